@@ -1,0 +1,19 @@
+// The study's selection, record ids and relay type, owned by the storage.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+inline QString nomPoste, nomDepart, nomPiquage, nomProtection;
+inline int16_t indexProtection = 0;
+inline QString nomPoste1, nomDepart1, nomPiquage1, nomProtection1;
+inline int16_t indexProtection1 = 0, idNumero1 = 0;
+inline QString nomPoste2, nomDepart2, nomPiquage2, nomProtection2;
+inline int16_t indexProtection2 = 0, idNumero2 = 0;
+inline int16_t idNumero = 0;
+inline int16_t numeroSaisi = 0;
+inline int16_t numeroDejaUtilise = 0;
+inline int32_t typeProtection = 0;
+inline int16_t pointeurSauve = 0;
+inline int16_t sauvegardeEnCours = 0;
+inline double vueGauche = 0, vueLargeur = 0, vueHaut = 0, vueHauteur = 0;
+inline int32_t idPoste = 0, idDepart = 0, idPiquage = 0, idAssociation = 0, idLigne = 0, idReglage = 0;

@@ -1,0 +1,9 @@
+#include "shell/demarrage.h"
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MORVELINE"));
+    return Main();
+}

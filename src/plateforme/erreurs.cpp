@@ -1,0 +1,18 @@
+#include "plateforme/erreurs.h"
+#include <QApplication>
+#include <QMessageBox>
+
+namespace plateforme {
+
+void BoiteMessage(const QString& texte, const QString& titre)
+{
+    if (interceptionBoiteMessage) {
+        interceptionBoiteMessage(texte, titre);
+        return;
+    }
+    QMessageBox boite(QMessageBox::NoIcon, titre.isEmpty() ? QStringLiteral("MORVELINE") : titre, texte,
+                      QMessageBox::Ok, QApplication::activeWindow());
+    boite.exec();
+}
+
+} // namespace plateforme

@@ -1,0 +1,42 @@
+// Error trapping of the window procedures and the platform's own message box.
+#pragma once
+#include "plateforme/vb.h"
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// 0 no error, -1 cancelled / refused / already reported, any other value the number of a caught error.
+inline int32_t codeErreur = 0;
+
+namespace plateforme {
+
+// The platform's plain message box (OK only). Tests may set the hook to see the texts instead.
+inline std::function<void(const QString& texte, const QString& titre)> interceptionBoiteMessage;
+void BoiteMessage(const QString& texte, const QString& titre = QString());
+
+// Runs the body; on a run-time error stores its number in codeErreur, shows " erreur" + the
+// procedure's number, and returns false.
+template <class F> bool Pieger(int32_t numeroProcedure, F&& corps)
+{
+    try {
+        corps();
+        return true;
+    } catch (const vb::ErreurExecution& e) {
+        codeErreur = e.numero;
+        BoiteMessage(QStringLiteral(" erreur") + QString::number(numeroProcedure));
+        return false;
+    }
+}
+
+// For the procedures that skip a failing statement and go on: runs one statement, swallows its error.
+template <class F> bool Essayer(F&& instruction)
+{
+    try {
+        instruction();
+        return true;
+    } catch (const vb::ErreurExecution&) {
+        return false;
+    }
+}
+
+} // namespace plateforme

@@ -1,0 +1,146 @@
+#include "plateforme/fenetres.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace plateforme {
+
+QString TexteModeFermeture(int16_t mode)
+{
+    switch (mode) {
+    case FermetureMenuSysteme: return QStringLiteral("Fermeture");
+    case FermetureCode: return QStringLiteral("Quitter");
+    case FermetureWindows: return QStringLiteral("Quitter Windows");
+    case FermetureGestionnaire: return QStringLiteral("Fermeture brutale");
+    default: return QStringLiteral("Fermeture");
+    }
+}
+
+std::vector<QPointer<Feuille>>& PileModale()
+{
+    static std::vector<QPointer<Feuille>> pile;
+    return pile;
+}
+
+Feuille::Feuille(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    qApp->installEventFilter(this);
+}
+
+Feuille::~Feuille()
+{
+    if (!dechargee && oublier) oublier();
+}
+
+bool Feuille::Decharger(int16_t mode)
+{
+    if (dechargee) return true;
+    if (enFermeture) return false;
+    enFermeture = true;
+    int16_t annuler = 0;
+    Form_QueryUnload(annuler, mode);
+    if (annuler == 0) Form_Unload(annuler);
+    enFermeture = false;
+    if (annuler != 0) return false;
+    dechargee = true;
+    if (oublier) oublier();
+    hide(); // ends a modal showing
+    deleteLater();
+    return true;
+}
+
+void Feuille::AfficherModal()
+{
+    PileModale().push_back(this);
+    QPointer<Feuille> moi(this);
+    exec();
+    auto& pile = PileModale();
+    for (auto it = pile.begin(); it != pile.end();) {
+        if (it->isNull() || *it == moi) it = pile.erase(it); else ++it;
+    }
+    // The window that opened this one is activated again, as the original did.
+    if (!pile.empty() && pile.back() && !pile.back()->estDechargee()) pile.back()->Form_Activate();
+}
+
+void Feuille::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (!dechargee) Decharger(FermetureMenuSysteme);
+}
+
+void Feuille::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    QPointer<Feuille> moi(this);
+    QTimer::singleShot(0, this, [moi] {
+        if (moi && moi->isVisible() && !moi->estDechargee()) moi->Form_Activate();
+    });
+}
+
+void Feuille::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) { e->accept(); return; }
+    QDialog::keyPressEvent(e);
+}
+
+static int CodeAscii(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    QString t = e->text();
+    if (t.size() == 1) return t.at(0).unicode();
+    return 0;
+}
+
+static int CodeTouche(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    default: break;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) return 112 + (e->key() - Qt::Key_F1);
+    if (e->key() >= 0x20 && e->key() <= 0x5a) return e->key();
+    return e->key() & 0xffff;
+}
+
+bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (!apercuTouches || evenement->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (!w || (w != this && !isAncestorOf(w)) || w->window() != this) return false;
+    auto* e = static_cast<QKeyEvent*>(evenement);
+    int majuscule = 0;
+    if (e->modifiers() & Qt::ShiftModifier) majuscule |= 1;
+    if (e->modifiers() & Qt::ControlModifier) majuscule |= 2;
+    if (e->modifiers() & Qt::AltModifier) majuscule |= 4;
+    int code = CodeTouche(e);
+    Form_KeyDown(code, majuscule);
+    if (code == 0) return true;
+    int ascii = CodeAscii(e);
+    if (ascii != 0) {
+        Form_KeyPress(ascii);
+        if (ascii == 0) return true;
+    }
+    return false;
+}
+
+} // namespace plateforme

@@ -1,0 +1,103 @@
+// Window life cycle of the original toolkit: a window is loaded once (its Form_Load runs, hidden),
+// shown modally (nesting through exec), hidden, and unloaded (its closing steps run, then it is
+// deleted later, never under running code). Charger<F>() is also the implicit load of a window
+// whose control is read.
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QCloseEvent;
+class QKeyEvent;
+
+namespace plateforme {
+
+// Why a window is being closed (the original's unload modes).
+enum ModeFermeture : int16_t {
+    FermetureMenuSysteme = 0, // close box or system menu: "Fermeture"
+    FermetureCode = 1,        // Unload from the program: "Quitter"
+    FermetureWindows = 2,     // the session ends: "Quitter Windows"
+    FermetureGestionnaire = 3 // the task manager: "Fermeture brutale"
+};
+QString TexteModeFermeture(int16_t mode);
+
+class Feuille : public QDialog {
+    Q_OBJECT
+public:
+    explicit Feuille(QWidget* parent = nullptr);
+    ~Feuille() override;
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(int16_t& annuler, int16_t modeFermeture) {}
+    virtual void Form_Unload(int16_t& annuler) {}
+    // Key preview (the original's KeyPreview): the form sees the keys before its controls.
+    // Setting codeTouche / codeAscii to 0 discards the key.
+    virtual void Form_KeyDown(int& codeTouche, int majuscule) {}
+    virtual void Form_KeyPress(int& codeAscii) {}
+
+    // Runs the closing steps (QueryUnload, Unload); false when one of them cancelled.
+    bool Decharger(int16_t mode = FermetureCode);
+    void Masquer() { hide(); }
+    void AfficherModal();
+    bool estDechargee() const { return dechargee; }
+
+    bool apercuTouches = false; // KeyPreview
+    std::function<void()> oublier; // set by Charger: forgets the instance
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void reject() override {} // Escape does not close a window by itself
+
+private:
+    bool dechargee = false;
+    bool enFermeture = false;
+};
+
+// Windows currently shown modally, innermost last.
+std::vector<QPointer<Feuille>>& PileModale();
+
+template <class F> F*& InstanceFeuille()
+{
+    static F* instance = nullptr;
+    return instance;
+}
+
+template <class F> bool EstChargee() { return InstanceFeuille<F>() != nullptr; }
+
+template <class F> F* Charger()
+{
+    F*& instance = InstanceFeuille<F>();
+    if (instance) return instance;
+    F* f = new F();
+    instance = f;
+    f->oublier = [] { InstanceFeuille<F>() = nullptr; };
+    f->Form_Load();
+    return f; // still alive even when its load unloaded it (deleted later)
+}
+
+template <class F> void AfficherModal()
+{
+    F* f = Charger<F>();
+    if (f->estDechargee()) return;
+    f->AfficherModal();
+}
+
+template <class F> bool Decharger(int16_t mode = FermetureCode)
+{
+    F* f = InstanceFeuille<F>();
+    if (!f) return true;
+    return f->Decharger(mode);
+}
+
+template <class F> void Masquer()
+{
+    if (F* f = InstanceFeuille<F>()) f->hide();
+}
+
+} // namespace plateforme

@@ -1,0 +1,40 @@
+// Display patterns of the numeric boxes ("##0.00", "#0.###", "0.0#", "####" ...) and the box
+// that carries its own pattern.
+#pragma once
+#include <QLineEdit>
+#include <QString>
+#include <QVariant>
+
+namespace plateforme {
+
+// The locale's decimal separator (the original obtained it by formatting 0 with "#.").
+QChar SeparateurDecimal();
+
+// Formats a number with a pattern: 0 a digit always shown, # a digit shown when significant,
+// the point the locale's separator. A text that is no number comes back unchanged; an empty
+// pattern gives the general form.
+QString FormaterNombre(const QVariant& valeur, const QString& motif);
+QString FormaterNombre(double valeur, const QString& motif);
+
+// A text box that carries its display pattern (the original's data-field property) and tells
+// when it gets and loses the focus.
+class ZoneNumerique : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ZoneNumerique(QWidget* parent = nullptr, const QString& motif = QString());
+    QString motif() const { return motif_; }
+    void definirMotif(const QString& m) { motif_ = m; }
+
+signals:
+    void priseFocus();
+    void perteFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QString motif_;
+};
+
+} // namespace plateforme

@@ -1,0 +1,3 @@
+#include "shell/demarrage.h"
+
+int Main() { return 0; }

@@ -1,0 +1,40 @@
+// Process-wide mode and study flags, and the message channel. Flags hold -1 (true) or 0.
+#pragma once
+#include "plateforme/erreurs.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Mode and study flags.
+inline int16_t quitterProgramme = 0;
+inline int16_t choixValide = 0;
+inline int16_t changerPoste = 0;
+inline int16_t modeSuperposition = 0;
+inline int16_t reglerTout = 0;
+inline int16_t donneesModifiees = 0;
+inline int16_t reglageTrace = 0;
+inline int16_t nouvelleLiaison = 0;
+inline int16_t calculInteractif = 0;
+inline int16_t protectionInconnue = 0;
+inline int16_t transitsCalcules = 0;
+inline int16_t reportMonoConfirme = 0;
+inline int16_t reportTriConfirme = 0;
+inline int16_t questionOuverte = 0;
+inline int16_t traceInitialiseEtude = 0;
+inline int16_t vueAppliqueeEtude = 0;
+inline int16_t margeCalculeeEtude = 0;
+
+// Tables filled by Main: reportsAutorises[case 0..2][type 1..12], nomsProtections[1..12].
+inline std::array<std::array<int16_t, 13>, 3> reportsAutorises{};
+inline std::array<QString, 13> nomsProtections{};
+
+inline QString repertoireDonnees;
+inline int32_t typeProtectionChoisi = 0;
+inline QString policeTrace;
+
+// Message channel of frmMessage and frmQuery; never reset by the boxes.
+inline QString titreMessage;
+inline QString texteMessage;
+inline int16_t iconeMessage = 0;
+inline std::array<QString, 3> boutonsQuestion{};
+inline int16_t reponseQuestion = 0;

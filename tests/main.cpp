@@ -1,0 +1,27 @@
+// Every test runs in its own process (CTest), in a fresh working folder with a new bd1.db,
+// on the offscreen platform, in the French locale.
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace support { void InstallerInterceptionBoites(); }
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir dossier;
+    QDir::setCurrent(dossier.path());
+    repertoireDonnees = dossier.path();
+    support::CreerBase(dossier.path());
+    support::InstallerInterceptionBoites();
+    const int r = RUN_ALL_TESTS();
+    QDir::setCurrent(QDir::tempPath());
+    return r;
+}

@@ -1,0 +1,64 @@
+#include "plateforme/format.h"
+#include "shell/routines.h"
+#include <gtest/gtest.h>
+
+using plateforme::FormaterNombre;
+using plateforme::ZoneNumerique;
+
+TEST(MotifsAffichage, ArrondiEtChiffresSelonLeMotif)
+{
+    struct Cas { double v; const char* motif; const char* attendu; };
+    const Cas cas[] = {
+        {12.346, "##0.00", "12,35"}, {0, "##0.00", "0,00"}, {3, "###0", "3"}, {1.5, "#0.##", "1,5"},
+        {2, "#0.##", "2"}, {0.25, "0.0#", "0,25"}, {0.2, "0.0#", "0,2"}, {7, "00", "07"},
+        {-1.234, "#0.000", "-1,234"}, {-0.0001, "0.00", "0,00"}, {1234.5, "####0", "1235"},
+        {0, "####", ""}, {0.5, "#.##", ",5"}, {2.5, "0", "3"}, {9.99, "0.0", "10,0"},
+        {0, "#.", ","},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(FormaterNombre(c.v, c.motif), QString::fromUtf8(c.attendu)) << c.v << " " << c.motif;
+}
+
+TEST(MotifsAffichage, TexteNonNumeriqueRendTelQuel)
+{
+    EXPECT_EQ(FormaterNombre(QVariant(QString("abc")), "##0.00"), "abc");
+    EXPECT_EQ(FormaterNombre(QVariant(QString("1,5")), "##0.00"), "1,50");
+    EXPECT_EQ(FormaterNombre(QVariant(QString("12,346")), "##0.00"), "12,35");
+}
+
+TEST(ZonesNumeriques, AfficherValeur)
+{
+    ZoneNumerique z(nullptr, "##0.00");
+    AfficherValeur(&z, QString());
+    EXPECT_EQ(z.text(), "0,00");
+    AfficherValeur(&z, 12.346);
+    EXPECT_EQ(z.text(), "12,35");
+    ZoneNumerique e(nullptr, "###0");
+    AfficherValeur(&e, 3);
+    EXPECT_EQ(e.text(), "3");
+    AfficherValeur(&e, QString("texte"));
+    EXPECT_EQ(e.text(), "texte");
+}
+
+TEST(ZonesNumeriques, LireValeurRendLaValeurAffichee)
+{
+    ZoneNumerique z(nullptr, "##0.00");
+    struct Cas { const char* texte; QVariant attendu; };
+    const Cas cas[] = {{"1,5", QString("1,50")}, {"12,346", QString("12,35")}, {"0", 0}, {",", 0}, {"", 0},
+                       {"abc", QString("abc")}};
+    for (const Cas& c : cas) {
+        z.setText(QString::fromUtf8(c.texte));
+        EXPECT_EQ(LireValeur(&z), c.attendu) << c.texte;
+    }
+    ZoneNumerique brute(nullptr, QString());
+    brute.setText("2,5,3");
+    EXPECT_EQ(LireValeur(&brute), QString("2,5,3"));
+    EXPECT_EQ(brute.text(), "2,5,3"); // the French separator is the comma: nothing changes
+}
+
+TEST(RoutinesCommunes, RemplacerEtNomExtremite)
+{
+    EXPECT_EQ(Remplacer("a : b : c", " : ", "\\"), "a\\b\\c");
+    EXPECT_EQ(Remplacer("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(NomExtremite(0), "");
+    EXPECT_EQ(NomExtremite(4), "");
+}

@@ -1,0 +1,140 @@
+#include "support/support.h"
+#include "plateforme/erreurs.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <deque>
+#include <stdexcept>
+
+namespace support {
+
+namespace {
+struct Reponse {
+    QString legende;
+    std::function<void(QWidget*)> action;
+};
+std::deque<Reponse>& File()
+{
+    static std::deque<Reponse> f;
+    return f;
+}
+QPointer<QWidget>& DernierRepondu()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+QTimer*& Minuterie()
+{
+    static QTimer* t = nullptr;
+    return t;
+}
+QStringList& Boites()
+{
+    static QStringList l;
+    return l;
+}
+
+QString SansEsperluette(QString s) { return s.remove('&'); }
+
+void Examiner()
+{
+    if (File().empty()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (modal == DernierRepondu()) return; // still closing after the last answer
+    Reponse r = File().front();
+    if (r.action) {
+        File().pop_front();
+        DernierRepondu() = modal;
+        r.action(modal);
+        return;
+    }
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if (b->text() == r.legende || SansEsperluette(b->text()) == SansEsperluette(r.legende)) {
+            File().pop_front();
+            DernierRepondu() = modal;
+            b->click();
+            return;
+        }
+    }
+}
+
+void Demarrer()
+{
+    if (!Minuterie()) {
+        Minuterie() = new QTimer(qApp);
+        Minuterie()->setInterval(15);
+        QObject::connect(Minuterie(), &QTimer::timeout, [] {
+            if (DernierRepondu() && !DernierRepondu()->isVisible()) DernierRepondu() = nullptr;
+            Examiner();
+        });
+    }
+    Minuterie()->start();
+}
+} // namespace
+
+QString DossierTest() { return QDir::currentPath(); }
+
+void CreerBase(const QString& dossier)
+{
+    const QString chemin = QDir(dossier).filePath("bd1.db");
+    QFile::remove(chemin);
+    QFile schema(QStringLiteral(MORVELINE_SCHEMA));
+    if (!schema.open(QIODevice::ReadOnly)) return; // no schema yet: no database
+    const QString texte = QString::fromUtf8(schema.readAll());
+    {
+        QSqlDatabase bd = QSqlDatabase::addDatabase("QSQLITE", "creation_test");
+        bd.setDatabaseName(chemin);
+        if (!bd.open()) throw std::runtime_error("bd1.db");
+        QSqlQuery q(bd);
+        for (const QString& instruction : texte.split(';')) {
+            if (instruction.trimmed().isEmpty()) continue;
+            if (!q.exec(instruction))
+                throw std::runtime_error(("schema: " + q.lastError().text()).toStdString());
+        }
+        bd.close();
+    }
+    QSqlDatabase::removeDatabase("creation_test");
+}
+
+void RepondreAuProchainModal(const QString& legende)
+{
+    File().push_back({legende, {}});
+    Demarrer();
+}
+
+void RepondreAuxProchainsModaux(const QStringList& legendes)
+{
+    for (const QString& l : legendes) File().push_back({l, {}});
+    Demarrer();
+}
+
+void AgirSurProchainModal(std::function<void(QWidget*)> action)
+{
+    File().push_back({QString(), std::move(action)});
+    Demarrer();
+}
+
+bool ReponsesEpuisees() { return File().empty(); }
+void OublierReponses() { File().clear(); }
+
+QStringList BoitesMessagesVues()
+{
+    QStringList l = Boites();
+    Boites().clear();
+    return l;
+}
+
+void InstallerInterceptionBoites()
+{
+    plateforme::interceptionBoiteMessage = [](const QString& texte, const QString&) { Boites() << texte; };
+}
+
+} // namespace support

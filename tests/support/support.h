@@ -1,0 +1,30 @@
+// What many tests need: the working folder, the database, answering modal boxes.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace support {
+
+// The test's working folder (fresh for each test process, holding a new bd1.db and no MORV.INI).
+QString DossierTest();
+
+// Creates bd1.db from the project's schema in the folder (replacing one that is there).
+void CreerBase(const QString& dossier);
+
+// Answers the next modal windows, in order, by clicking the button with that caption
+// (with or without its '&'). Nested modal windows are answered as they come.
+void RepondreAuProchainModal(const QString& legende);
+void RepondreAuxProchainsModaux(const QStringList& legendes);
+// Runs an action on the next modal window (to type into it, check it...), instead of a click.
+void AgirSurProchainModal(std::function<void(QWidget*)> action);
+// True when every queued answer was used.
+bool ReponsesEpuisees();
+void OublierReponses();
+
+// Texts shown by the platform's plain message box since the last call.
+QStringList BoitesMessagesVues();
+
+} // namespace support
