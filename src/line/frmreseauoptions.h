@@ -1,0 +1,8 @@
+// Network options dialog.
+#pragma once
+#include "plateforme/fenetres.h"
+
+class frmReseauOptions : public plateforme::Feuille {
+public:
+    frmReseauOptions() = default;
+};

@@ -1,0 +1,8 @@
+// Print options dialog.
+#pragma once
+#include "plateforme/fenetres.h"
+
+class frmPrint : public plateforme::Feuille {
+public:
+    frmPrint() = default;
+};
