@@ -1,5 +1,17 @@
-// The start procedure and the study loop.
+// The start procedure, the study loop and the preparation of a study.
 #pragma once
+#include <cstdint>
 
 // Fills the relay model tables, runs the study loop until the user quits; returns the exit code.
 int Main();
+void PreparerEtude();
+void PreparerSuperposition();
+// Non-zero: loads the current model's settings form hidden; 0: shows it modally.
+void ChargerProtection(int16_t& chargerSeulement);
+void RecalculerTransit();
+// True when the user chose "&Annuler": the window must stay open.
+bool DemanderSauvegarde();
+void ChoisirPolice();
+// Unloads the relay settings forms left loaded by the previous study, so that the next study
+// initialises its form afresh.
+void DechargerFormulairesReglages();
