@@ -1,0 +1,22 @@
+// Network values, line computation and three-ended line computation.
+#pragma once
+#include <cstdint>
+
+void CalculerValeursReseau();
+void InitialiserCalcul();
+
+void CalculerLigne();
+void CalculerLigneSimple();
+void CalculerLigneDoubleTerne();
+void CalculerLigneDeuxTroncons();
+void VerifierValeursCalculees();
+void ProposerReportCharge();
+void AfficherErreurCalcul();
+
+void CalculerLigneTroisBouts();
+void AfficherValeursTroisBouts();
+
+// Leg order of a three-ended line.
+void EchangerTroncons(int16_t i, int16_t j);
+void TrierTronconsParExtremite();
+void TrierTronconsParLongueur();
