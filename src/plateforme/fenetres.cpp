@@ -26,7 +26,6 @@ std::vector<QPointer<Feuille>>& PileModale()
 Feuille::Feuille(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    qApp->installEventFilter(this);
 }
 
 Feuille::~Feuille()
@@ -73,6 +72,11 @@ void Feuille::closeEvent(QCloseEvent* e)
 void Feuille::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    if (!filtreInstalle) {
+        // Installed once the window is built, so that no handler runs on a half-built window.
+        qApp->installEventFilter(this);
+        filtreInstalle = true;
+    }
     QPointer<Feuille> moi(this);
     QTimer::singleShot(0, this, [moi] {
         if (moi && moi->isVisible() && !moi->estDechargee()) moi->Form_Activate();

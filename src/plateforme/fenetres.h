@@ -57,6 +57,7 @@ protected:
 private:
     bool dechargee = false;
     bool enFermeture = false;
+    bool filtreInstalle = false;
 };
 
 // Windows currently shown modally, innermost last.
