@@ -41,6 +41,7 @@ QString TexteSymbole(const QString& texte)
         {'S', QChar(0x03A3)}, {'L', QChar(0x039B)}, {QChar(0xD0), QChar(0x2220)},
         {QChar(0xB0), QChar(0x00B0)}, {QChar(0xB1), QChar(0x00B1)}, {QChar(0xA3), QChar(0x2264)},
         {QChar(0xB3), QChar(0x2265)}, {QChar(0xB9), QChar(0x2260)}, {QChar(0xAE), QChar(0x2192)},
+        {QChar(0xDE), QChar(0x21D2)},
     };
     QString r;
     r.reserve(texte.size());

@@ -47,8 +47,8 @@ public:
     // Prints at CurrentX/CurrentY (top-left of the text); with a line end the pen goes back to the
     // left edge one text height lower, otherwise it moves right by the text's width.
     void Imprimer(const QString& texte, bool finDeLigne = true);
-    double TextWidth(const QString& texte);
-    double TextHeight(const QString& texte); // always positive, in user units
+    virtual double TextWidth(const QString& texte);
+    virtual double TextHeight(const QString& texte); // always positive, in user units
 
     void DefinirPolice(const QFont& f) { police = f; }
     void DefinirNomPolice(const QString& nom);

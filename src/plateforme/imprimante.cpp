@@ -1,0 +1,118 @@
+#include "plateforme/imprimante.h"
+#include "plateforme/ecran.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace plateforme {
+
+Imprimante::Imprimante()
+{
+    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+    versPdf_ = defaut.isNull();
+    if (versPdf_) {
+        imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        imprimante_->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        imprimante_ = std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
+    }
+    imprimante_->setDocName(QStringLiteral("MORVELINE"));
+    police = Police("Arial", 10);
+    EchelleMillimetres();
+}
+
+Imprimante::~Imprimante()
+{
+    if (peintre_) AbandonnerDocument();
+}
+
+double Imprimante::LargeurImprimableMm() const { return imprimante_->pageRect(QPrinter::Millimeter).width(); }
+double Imprimante::HauteurImprimableMm() const { return imprimante_->pageRect(QPrinter::Millimeter).height(); }
+
+void Imprimante::EchelleMillimetres() { DefinirEchelle(0, 0, LargeurImprimableMm(), HauteurImprimableMm()); }
+
+int Imprimante::LargeurPixels() const { return std::max(1, imprimante_->width()); }
+int Imprimante::HauteurPixels() const { return std::max(1, imprimante_->height()); }
+
+// Pen widths are counted in the dots of a 300 dpi printer, so frames keep their weight.
+double Imprimante::EpaisseurParPixel() const { return imprimante_->resolution() / 300.0; }
+
+double Imprimante::TextWidth(const QString& texte)
+{
+    QFontMetricsF fm(police, imprimante_.get());
+    return std::fabs(fm.horizontalAdvance(texte) * ScaleWidth() / LargeurPixels());
+}
+
+double Imprimante::TextHeight(const QString&)
+{
+    QFontMetricsF fm(police, imprimante_.get());
+    return std::fabs(fm.height() * ScaleHeight() / HauteurPixels());
+}
+
+QString Imprimante::NouveauNomFichier() const
+{
+    const QDir dossier(QDir::currentPath());
+    const QString base = QStringLiteral("MORVELINE_") + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
+    QString nom = dossier.filePath(base + ".pdf");
+    for (int n = 2; QFile::exists(nom) || fichiers_.contains(nom); ++n)
+        nom = dossier.filePath(base + "_" + QString::number(n) + ".pdf");
+    return nom;
+}
+
+QPainter* Imprimante::DebutPeinture()
+{
+    if (peintre_) return peintre_.get();
+    if (versPdf_) {
+        fichierCourant_ = NouveauNomFichier();
+        imprimante_->setOutputFileName(fichierCourant_);
+    }
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(imprimante_.get())) return nullptr;
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    peintre_ = std::move(p);
+    return peintre_.get();
+}
+
+void Imprimante::NouvellePage()
+{
+    if (DebutPeinture()) imprimante_->newPage();
+    CurrentX = ScaleLeft();
+    CurrentY = ScaleTop();
+}
+
+void Imprimante::FinDocument()
+{
+    if (!peintre_) return;
+    peintre_->end();
+    peintre_.reset();
+    if (versPdf_ && !fichierCourant_.isEmpty()) fichiers_ << fichierCourant_;
+    fichierCourant_.clear();
+    CurrentX = ScaleLeft();
+    CurrentY = ScaleTop();
+}
+
+void Imprimante::AbandonnerDocument()
+{
+    if (!peintre_) return;
+    if (!versPdf_) imprimante_->abort();
+    peintre_->end();
+    peintre_.reset();
+    if (versPdf_ && !fichierCourant_.isEmpty()) QFile::remove(fichierCourant_);
+    fichierCourant_.clear();
+    CurrentX = ScaleLeft();
+    CurrentY = ScaleTop();
+}
+
+Imprimante& Printer()
+{
+    static Imprimante* instance = new Imprimante; // lives until the process ends, past the application
+    return *instance;
+}
+
+} // namespace plateforme

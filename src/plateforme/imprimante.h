@@ -1,0 +1,55 @@
+// The paper side of the drawing surface: the printer in a user scale in millimetres, with new
+// page, end of document and abort. With no printer set up, each document is written as a PDF
+// file in the working folder.
+#pragma once
+#include "plateforme/surface.h"
+#include <QStringList>
+#include <memory>
+
+class QPrinter;
+
+namespace plateforme {
+
+class Imprimante : public SurfaceDessin {
+public:
+    Imprimante();
+    ~Imprimante() override;
+
+    // User scale in millimetres: x to the right, y downwards from the printable area's corner.
+    void EchelleMillimetres();
+    // The printable area in millimetres.
+    double LargeurImprimableMm() const;
+    double HauteurImprimableMm() const;
+
+    void NouvellePage();
+    void FinDocument();        // the document goes to the printer (or its PDF file is closed)
+    void AbandonnerDocument(); // discards what the document has drawn
+    bool DocumentOuvert() const { return peintre_ != nullptr; }
+
+    bool VersFichierPdf() const { return versPdf_; }
+    // PDF files written so far, in order (full paths).
+    const QStringList& FichiersEcrits() const { return fichiers_; }
+
+    int LargeurPixels() const override;
+    int HauteurPixels() const override;
+    double TextWidth(const QString& texte) override;
+    double TextHeight(const QString& texte) override;
+
+protected:
+    QPainter* DebutPeinture() override;
+    void FinPeinture() override {}
+    double EpaisseurParPixel() const override;
+
+private:
+    QString NouveauNomFichier() const;
+    std::unique_ptr<QPrinter> imprimante_;
+    std::unique_ptr<QPainter> peintre_;
+    bool versPdf_ = true;
+    QString fichierCourant_;
+    QStringList fichiers_;
+};
+
+// The one printer of the program.
+Imprimante& Printer();
+
+} // namespace plateforme
