@@ -1,0 +1,105 @@
+#include "shell/frmchoixprotection.h"
+#include "data/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
+#include "plot/etat.h"
+#include "shell/etat.h"
+#include "shell/frmtitre.h"
+#include "shell/icones.h"
+#include "shell/routines.h"
+#include <QKeyEvent>
+
+using namespace plateforme;
+
+void PreparerDialogueFixe(Feuille* f, double largeurTwips, double hauteurTwips)
+{
+    f->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint);
+    f->setFixedSize(Pixels(largeurTwips - 90), Pixels(hauteurTwips - 300));
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    f->setPalette(pal);
+    f->setFont(Police("MS Sans Serif", 8.25, true));
+    PoserMarqueFabricant(f);
+}
+
+frmChoixProtection::frmChoixProtection()
+{
+    PreparerDialogueFixe(this, 4830, 4545);
+    Frame1 = new QGroupBox("choisis une protection ...", this);
+    Frame1->setObjectName("Frame1");
+    Placer(Frame1, 240, 540, 4260, 2760);
+    static const char* const legendes[13] = {"",     "7 SA 511", "EPAC",  "PD3A",    "PDS",  "PXLC",
+                                             "PXLP", "PXLN",     "RAZOA", "REL 100", "REZ1", "RXAP",
+                                             "S321-5"};
+    for (int16_t i = 1; i <= 12; ++i) {
+        auto* o = new QRadioButton(legendes[i], Frame1);
+        o->setObjectName(QString("Option3D1_%1").arg(i));
+        // Two columns of six, in type-code order.
+        const int colonne = (i - 1) / 6, rang = (i - 1) % 6;
+        Placer(o, 240 + colonne * 2040, 300 + rang * 390, 1800, 315);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool coche) {
+            if (coche) Option3D1_Click(i);
+        });
+        Option3D1[i] = o;
+    }
+    Command1 = new QPushButton("&OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    Placer(Command1, 480, 3480, 1575, 435);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Command2 = new QPushButton("&Annuler", this);
+    Command2->setObjectName("Command2");
+    Placer(Command2, 2700, 3480, 1575, 435);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void frmChoixProtection::Form_Load()
+{
+    Pieger(45, [&] {
+        donneesModifieesAvant = donneesModifiees;
+        setWindowTitle(QStringLiteral("MORVELINE") + " [" + nomPoste + "]");
+        CentrerFeuille(this);
+        typeChoisi = static_cast<int16_t>(typeProtection);
+        if (typeChoisi > 0) {
+            if (typeChoisi > 12) vb::Lever(340); // no such choice
+            Option3D1[typeChoisi]->setChecked(true);
+        }
+    });
+}
+
+void frmChoixProtection::Option3D1_Click(int16_t index)
+{
+    typeChoisi = index;
+    donneesModifiees = -1;
+    nomProtection = Option3D1[index]->text();
+}
+
+void frmChoixProtection::Command1_Click()
+{
+    typeProtectionChoisi = typeChoisi;
+    typeProtection = typeChoisi;
+    caracteristiqueTracee = 0;
+    transitTrace = 0;
+    // The new protection has nothing stored yet that could be deleted.
+    if (EstChargee<frmtitre>()) Charger<frmtitre>()->cmdSupprimer->setEnabled(false);
+    Decharger();
+}
+
+void frmChoixProtection::Command2_Click()
+{
+    donneesModifiees = donneesModifieesAvant;
+    codeErreur = -1;
+    Decharger();
+}
+
+void frmChoixProtection::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        Command2->click();
+        return;
+    }
+    Feuille::keyPressEvent(e);
+}

@@ -1,0 +1,97 @@
+#include "shell/frmnumero.h"
+#include "data/base.h"
+#include "data/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
+#include "shell/etat.h"
+#include "shell/frmmessage.h"
+#include "shell/routines.h"
+#include <QLocale>
+
+using namespace plateforme;
+
+namespace {
+// The numbers a protection can have on its link; 0 when the text is no whole number from 1 to 6.
+int16_t NumeroValide(const QVariant& valeur)
+{
+    bool ok = false;
+    const double n = QLocale().toDouble(valeur.toString().trimmed(), &ok);
+    if (!ok || n != static_cast<int>(n) || n < 1 || n > 6) return 0;
+    return static_cast<int16_t>(n);
+}
+} // namespace
+
+frmnumero::frmnumero()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(Pixels(4590 - 90), Pixels(2910 - 300));
+    setFont(Police("MS Sans Serif", 8.25));
+    Label1 = new QLabel(QStringLiteral("numéro de la protection"), this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(Police("MS Sans Serif", 8.25, true));
+    Placer(Label1, 240, 240, 3240, 255);
+    txtnumero = new ZoneNumerique(this);
+    txtnumero->setObjectName("txtnumero");
+    Placer(txtnumero, 240, 720, 975, 315);
+    connect(txtnumero, &ZoneNumerique::priseFocus, this, [this] { txtnumero_GotFocus(); });
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Placer(Command1, 2400, 660, 1335, 420);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Label2 = new QLabel(QStringLiteral("Attention, ce numéro est déjà utilisé. Si tu confirmes, tu effaces "
+                                       "l'enregistrement précédent"),
+                        this);
+    Label2->setObjectName("Label2");
+    Label2->setWordWrap(true);
+    Label2->setStyleSheet("color: rgb(255, 0, 0);");
+    Placer(Label2, 240, 1320, 4080, 630);
+    Label2->hide();
+    Command3 = new QPushButton("Confirmer", this);
+    Command3->setObjectName("Command3");
+    Placer(Command3, 480, 2040, 1335, 420);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    Command2 = new QPushButton("Annuller", this);
+    Command2->setObjectName("Command2");
+    Placer(Command2, 2400, 2040, 1335, 420);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    setWindowTitle("numero");
+}
+
+void frmnumero::Form_Load()
+{
+    CentrerFeuille(this);
+    Command2->hide();
+    Command3->hide();
+    Command1->show();
+}
+
+void frmnumero::txtnumero_GotFocus() { SelectionnerContenu(txtnumero); }
+
+void frmnumero::Command1_Click()
+{
+    const int16_t numero = NumeroValide(LireValeur(txtnumero));
+    Command2->show();
+    if (numero == 0) {
+        // Only 1 to 6 can be stored: 0 marks a protection kept without a number.
+        Label2->hide();
+        Command3->hide();
+        texteMessage = QStringLiteral("Le numero doit etre un nombre entier de 1 a 6");
+        plateforme::AfficherModal<frmMessage>();
+        return;
+    }
+    numeroSaisi = numero;
+    OuvrirBase();
+    VerifierNumeroUtilise();
+    FermerBase();
+    Label2->setVisible(numeroDejaUtilise != 0);
+    Command3->show();
+}
+
+void frmnumero::Command3_Click()
+{
+    idNumero = numeroSaisi;
+    Decharger();
+}
+
+void frmnumero::Command2_Click() { Decharger(); }

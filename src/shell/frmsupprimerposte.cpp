@@ -1,0 +1,101 @@
+#include "shell/frmsupprimerposte.h"
+#include "data/etat.h"
+#include "data/suppression.h"
+#include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
+#include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmquery.h"
+#include "shell/frmtitre.h"
+#include "shell/routines.h"
+
+using namespace plateforme;
+
+frmSupprimerPoste::frmSupprimerPoste()
+{
+    PreparerDialogueFixe(this, 6585, 4260);
+    static const char* const noms[5] = {"Poste A", "Poste B", "Poste C", "Protection", "Numéro"};
+    QLabel** valeurs[5] = {&lblPoste, &lblDepart, &lblPiquage, &lblProtection, &lblnumero};
+    static const char* const nomsValeurs[5] = {"lblPoste", "lblDepart", "lblPiquage", "lblProtection",
+                                               "lblnumero"};
+    for (int i = 0; i < 5; ++i) {
+        Label2[i] = new QLabel(QString::fromUtf8(noms[i]), this);
+        Label2[i]->setObjectName(QString("Label2_%1").arg(i));
+        Placer(Label2[i], 360, 600 + i * 360, 1320, 255);
+        QLabel* v = new QLabel(this);
+        v->setObjectName(nomsValeurs[i]);
+        v->setStyleSheet("color: rgb(0, 0, 128);");
+        Placer(v, 1800, 600 + i * 360, 2280, 255);
+        *valeurs[i] = v;
+    }
+    chksupprimerposte = new QRadioButton("supprimer poste A", this);
+    chksupprimerposte->setObjectName("chksupprimerposte");
+    Placer(chksupprimerposte, 4200, 600, 2220, 315);
+    chksupprimerdepart = new QRadioButton("supprimer poste B (et C)", this);
+    chksupprimerdepart->setObjectName("chksupprimerdepart");
+    Placer(chksupprimerdepart, 4200, 1020, 2220, 315);
+    chksupprimerprotection = new QRadioButton(QStringLiteral("supprimer protection numéro n..."), this);
+    chksupprimerprotection->setObjectName("chksupprimerprotection");
+    Placer(chksupprimerprotection, 4200, 1440, 2220, 480);
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    Placer(cmdOK, 1200, 2580, 1575, 435);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    cmdcancel = new QPushButton("annuller", this);
+    cmdcancel->setObjectName("cmdcancel");
+    Placer(cmdcancel, 3600, 2580, 1575, 435);
+    connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancel_Click(); });
+}
+
+void frmSupprimerPoste::Form_Load()
+{
+    Pieger(62, [&] {
+        CentrerFeuille(this);
+        setWindowTitle(QStringLiteral("MORVELINE") + " : Suppression");
+        chksupprimerprotection->setChecked(true);
+        frmtitre* titre = Charger<frmtitre>();
+        lblPoste->setText(titre->txtposte->currentText());
+        lblDepart->setText(titre->txtDepart->currentText());
+        lblPiquage->setText(titre->txtPiquage->currentText());
+        lblProtection->setText(titre->txtProtection->currentText());
+        lblnumero->setText(titre->txtnumero->currentText());
+    });
+}
+
+void frmSupprimerPoste::cmdOK_Click()
+{
+    Pieger(61, [&] {
+        const QString liaison = nomPoste + " " + nomDepart + (nomPiquage.isEmpty() ? QString() : nomPiquage);
+        if (chksupprimerprotection->isChecked()) {
+            titreMessage = QStringLiteral("MORVELINE") + " : Suppression de protection";
+            texteMessage = "STP Confirme la suppression  de la protection " + nomProtection + " numero "
+                           + lblnumero->text() + " de la liaison " + liaison;
+        } else if (chksupprimerdepart->isChecked()) {
+            titreMessage = QStringLiteral("MORVELINE") + " : Suppression de liaison";
+            texteMessage = "STP Confirme la suppression de la liaison " + liaison;
+        } else {
+            titreMessage = QStringLiteral("MORVELINE") + " : Suppression de poste A";
+            texteMessage = "STP Confirme la suppression du poste A " + nomPoste;
+        }
+        boutonsQuestion = {QStringLiteral("&Supprimer"), QStringLiteral("&Annuler"), QString()};
+        AfficherModal<frmQuery>();
+        if (reponseQuestion != 0) return;
+        frmtitre* titre = Charger<frmtitre>();
+        if (chksupprimerprotection->isChecked()) {
+            SupprimerProtection();
+        } else if (chksupprimerdepart->isChecked()) {
+            SupprimerDepart();
+            titre->txtDepart->setEditText(QString());
+            titre->txtPiquage->setEditText(QString());
+        } else {
+            SupprimerPoste();
+            titre->txtposte->setEditText(QString());
+            titre->txtDepart->setEditText(QString());
+            titre->txtPiquage->setEditText(QString());
+        }
+        titre->txtProtection->setCurrentIndex(0);
+        Decharger();
+    });
+}
+
+void frmSupprimerPoste::cmdcancel_Click() { Decharger(); }
