@@ -30,6 +30,8 @@ inline std::array<QString, 13> nomsProtections{};
 
 inline QString repertoireDonnees;
 inline int32_t typeProtectionChoisi = 0;
+// 1 from a study window's change menu until the start window has loaded again.
+inline int16_t retourParChanger = 0;
 inline QString policeTrace;
 
 // Message channel of frmMessage and frmQuery; never reset by the boxes.

@@ -2,7 +2,7 @@
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "plot/etat.h"
+#include "shell/attente_data.h"
 #include "shell/etat.h"
 #include "shell/frmtitre.h"
 #include "shell/icones.h"
@@ -84,14 +84,14 @@ void frmChoixProtection::Command1_Click()
     transitTrace = 0;
     // The new protection has nothing stored yet that could be deleted.
     if (EstChargee<frmtitre>()) Charger<frmtitre>()->cmdSupprimer->setEnabled(false);
-    Decharger();
+    Feuille::Decharger();
 }
 
 void frmChoixProtection::Command2_Click()
 {
     donneesModifiees = donneesModifieesAvant;
     codeErreur = -1;
-    Decharger();
+    Feuille::Decharger();
 }
 
 void frmChoixProtection::keyPressEvent(QKeyEvent* e)

@@ -1,5 +1,5 @@
 #include "shell/frmnumero.h"
-#include "data/base.h"
+#include "shell/attente_data.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -91,7 +91,7 @@ void frmnumero::Command1_Click()
 void frmnumero::Command3_Click()
 {
     idNumero = numeroSaisi;
-    Decharger();
+    Feuille::Decharger();
 }
 
-void frmnumero::Command2_Click() { Decharger(); }
+void frmnumero::Command2_Click() { Feuille::Decharger(); }

@@ -1,6 +1,6 @@
 #include "shell/frmsupprimerposte.h"
 #include "data/etat.h"
-#include "data/suppression.h"
+#include "shell/attente_data.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
@@ -78,7 +78,7 @@ void frmSupprimerPoste::cmdOK_Click()
             texteMessage = "STP Confirme la suppression du poste A " + nomPoste;
         }
         boutonsQuestion = {QStringLiteral("&Supprimer"), QStringLiteral("&Annuler"), QString()};
-        AfficherModal<frmQuery>();
+        plateforme::AfficherModal<frmQuery>();
         if (reponseQuestion != 0) return;
         frmtitre* titre = Charger<frmtitre>();
         if (chksupprimerprotection->isChecked()) {
@@ -94,8 +94,8 @@ void frmSupprimerPoste::cmdOK_Click()
             titre->txtPiquage->setEditText(QString());
         }
         titre->txtProtection->setCurrentIndex(0);
-        Decharger();
+        Feuille::Decharger();
     });
 }
 
-void frmSupprimerPoste::cmdcancel_Click() { Decharger(); }
+void frmSupprimerPoste::cmdcancel_Click() { Feuille::Decharger(); }

@@ -1,6 +1,6 @@
 #include "shell/frmtitre.h"
 #include "data/etat.h"
-#include "data/stockage.h"
+#include "shell/attente_data.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/ecran.h"
@@ -617,7 +617,7 @@ void frmtitre::cmdOK_Click()
         }
         MemoriserSelection();
         choixValide = -1;
-        Decharger();
+        Feuille::Decharger();
         Charger<frmReseauOptions>();
     });
 }
@@ -625,7 +625,7 @@ void frmtitre::cmdOK_Click()
 void frmtitre::cmdSupprimer_Click()
 {
     Pieger(241, [&] {
-        AfficherModal<frmSupprimerPoste>();
+        plateforme::AfficherModal<frmSupprimerPoste>();
         cmdOK->setEnabled(LiaisonNommee1() && (!Superpose() || SelectionComplete2()));
     });
 }
@@ -633,7 +633,7 @@ void frmtitre::cmdSupprimer_Click()
 void frmtitre::cmdQuitter_Click()
 {
     quitterProgramme = -1;
-    Decharger();
+    Feuille::Decharger();
 }
 
-void frmtitre::a_propos_Click() { AfficherModal<frmAPropos>(); }
+void frmtitre::a_propos_Click() { plateforme::AfficherModal<frmAPropos>(); }

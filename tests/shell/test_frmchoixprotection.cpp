@@ -1,0 +1,75 @@
+#include "shell/frmchoixprotection.h"
+#include "data/etat.h"
+#include "shell/etat.h"
+#include "shell/frmtitre.h"
+#include "support/support.h"
+#include <QKeyEvent>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+TEST(ChoixProtection, LesDouzeChoixDansLOrdreDesCodes)
+{
+    const QStringList attendus = {"7 SA 511", "EPAC", "PD3A", "PDS",     "PXLC", "PXLP",
+                                  "PXLN",     "RAZOA", "REL 100", "REZ1", "RXAP", "S321-5"};
+    frmChoixProtection* f = Charger<frmChoixProtection>();
+    for (int t = 1; t <= 12; ++t) EXPECT_EQ(f->Option3D1[t]->text(), attendus[t - 1]) << t;
+    // Loaded at start while no model is known: nothing chosen, nothing marked modified.
+    for (int t = 1; t <= 12; ++t) EXPECT_FALSE(f->Option3D1[t]->isChecked());
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(f->typeChoisi, 0);
+}
+
+TEST(ChoixProtection, ModeleEnCoursPreselectionneEtAnnulerRendLEtat)
+{
+    typeProtection = 3;
+    nomPoste = "TAVEL";
+    frmChoixProtection* f = Charger<frmChoixProtection>();
+    EXPECT_TRUE(f->Option3D1[3]->isChecked());
+    EXPECT_EQ(f->windowTitle(), "MORVELINE [TAVEL]");
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(nomProtection, "PD3A");
+    f->Command2->click();
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(typeProtection, 3);
+    EXPECT_FALSE(EstChargee<frmChoixProtection>());
+}
+
+TEST(ChoixProtection, OKPrendLeModeleChoisiEtInterditLaSuppression)
+{
+    frmtitre* titre = Charger<frmtitre>();
+    titre->cmdSupprimer->setEnabled(true);
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = static_cast<frmChoixProtection*>(w);
+        f->Option3D1[7]->click();
+        f->Command1->click();
+    });
+    AfficherModal<frmChoixProtection>();
+    EXPECT_EQ(typeProtectionChoisi, 7);
+    EXPECT_EQ(typeProtection, 7);
+    EXPECT_EQ(nomProtection, "PXLN");
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_FALSE(titre->cmdSupprimer->isEnabled());
+    EXPECT_FALSE(EstChargee<frmChoixProtection>());
+}
+
+TEST(ChoixProtection, EchapAnnuleEtOKSansChoixDonneZero)
+{
+    typeProtectionChoisi = 5;
+    support::AgirSurProchainModal([](QWidget* w) {
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &echap);
+    });
+    AfficherModal<frmChoixProtection>();
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(typeProtectionChoisi, 5);
+
+    codeErreur = 0;
+    support::RepondreAuProchainModal("&OK");
+    AfficherModal<frmChoixProtection>();
+    EXPECT_EQ(typeProtectionChoisi, 0);
+    EXPECT_EQ(typeProtection, 0);
+    EXPECT_EQ(codeErreur, 0);
+}
