@@ -1,0 +1,94 @@
+// Diagnostics box of page 1: the failed setting checks of the relay with their limits.
+#include "print/diagnostics.h"
+#include "data/etat.h"
+#include "plateforme/format.h"
+#include "plateforme/imprimante.h"
+#include "print/impression.h"
+#include "print/textesdiagnostics.h"
+
+extern double uniteImpression;
+
+using plateforme::Printer;
+
+PlageDiagnostics PlageDiagnosticsModele(int32_t type)
+{
+    static const PlageDiagnostics plages[13] = {{0, -1},  {1, 6},   {7, 12},  {15, 21}, {22, 25}, {29, 34}, {35, 41},
+                                                {44, 49}, {50, 56}, {57, 62}, {64, 70}, {71, 76}, {79, 87}};
+    if (type < 1 || type > 12) return {};
+    return plages[type];
+}
+
+QString FormaterLimiteEcran(double valeur)
+{
+    QString t = plateforme::FormaterNombre(valeur, "##0.##");
+    if (!t.contains(plateforme::SeparateurDecimal())) t += plateforme::SeparateurDecimal();
+    return t;
+}
+
+static const MessageDiagnostic* MessageImprime(int slot)
+{
+    for (const MessageDiagnostic& m : messagesDiagnosticImprimes)
+        if (m.slot == slot) return &m;
+    return nullptr;
+}
+
+// The box is full: the messages go on in a full-page frame on a new sheet, under the same header.
+static double ContinuerSurFeuilleSuivante()
+{
+    auto& p = Printer();
+    p.NouvellePage();
+    ImprimerCadrePage();
+    ImprimerRectangle(cadreReglagesPleinePage);
+    p.DefinirTaillePolice(10);
+    p.CurrentY = cadreReglagesPleinePage[2] + uniteImpression;
+    p.DefinirGras(true);
+    AllerColonne(0);
+    p.Imprimer("Diagnostics (suite)", true);
+    p.DefinirGras(false);
+    p.Imprimer(QString(), true);
+    return cadreReglagesPleinePage[2] + cadreReglagesPleinePage[4];
+}
+
+void ImprimerDiagnostics()
+{
+    if (impressionAnnulee) return;
+    auto& p = Printer();
+    ImprimerRectangle(cadreDiagnostics);
+    p.CurrentY = static_cast<float>(cadreDiagnostics[2] + uniteImpression);
+    p.DefinirTaillePolice(10);
+    p.DefinirGras(true);
+    AllerColonne(0);
+    p.Imprimer("Diagnostics", true);
+    p.DefinirGras(false);
+    p.Imprimer(QString(), true);
+
+    const PlageDiagnostics plage = PlageDiagnosticsModele(typeProtection);
+    if (plage.dernier < plage.premier) return;
+    double bas = cadreDiagnostics[2] + cadreDiagnostics[4];
+    bool imprime = false;
+    for (int i = plage.premier; i <= plage.dernier; ++i) {
+        const MessageDiagnostic* m = MessageImprime(i);
+        if (drapeauxDiagnostic[i] != 0 && m) {
+            const double hauteur = (m->lignes.size() + 2) * p.TextHeight(" ");
+            if (p.CurrentY + hauteur > bas && !impressionAnnulee) bas = ContinuerSurFeuilleSuivante();
+            for (const QString& ligne : m->lignes) {
+                AllerColonne(0);
+                p.Imprimer(ligne, true);
+            }
+            AllerColonne(m->lignes.isEmpty() ? 0 : 5);
+            p.Imprimer(m->introduction, false);
+            p.Imprimer(plateforme::FormaterNombre(valeursDiagnostic[i], "##0.0#"), false);
+            ImprimerSymbole(" W");
+            p.Imprimer(" HT", true);
+            p.Imprimer(QString(), true);
+            imprime = true;
+        }
+        AvancerProgression(1);
+    }
+    AllerColonne(0);
+    if (!imprime) {
+        p.Imprimer(typeProtection == 12 ? QStringLiteral("Aucune non-conformite avec le guide de reglage.")
+                                        : QStringLiteral("Aucune non conformite avec le guide de reglages."),
+                   true);
+    }
+}

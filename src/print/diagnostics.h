@@ -1,0 +1,13 @@
+// The slots of the setting checks each relay model writes, and the "##0.##" form of the limits.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+struct PlageDiagnostics {
+    int premier = 0;
+    int dernier = -1; // empty range for a code outside 1 to 12
+};
+PlageDiagnostics PlageDiagnosticsModele(int32_t type);
+
+// "##0.##" as the original formatted it: the decimal separator stays when no decimal remains.
+QString FormaterLimiteEcran(double valeur);

@@ -1,0 +1,48 @@
+// A study ready to print: spacing unit, fonts, names, and the text of the documents printed.
+#pragma once
+#include "data/etat.h"
+#include "pdf.h"
+#include "plateforme/imprimante.h"
+#include "print/impression.h"
+#include "shell/etat.h"
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+extern double uniteImpression;
+
+class EtudeImprimee : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        uniteImpression = 1.0;
+        policeTrace = "Arial";
+        nomsProtections[1] = "7 SA 511";
+        nomsProtections[12] = "S321-5";
+        nomPoste = "Avoine";
+        nomDepart = "Chinon";
+        typeProtection = 1;
+        idNumero = 3;
+        partiesImpression = {-1, -1, -1};
+        plateforme::Printer().EchelleMillimetres();
+    }
+    // Opens a document on page 1 of the study layout, as the study job does before the pages.
+    void OuvrirPage1()
+    {
+        auto& p = plateforme::Printer();
+        p.DefinirNomPolice(policeTrace);
+        numeroPage = 1;
+        pageUtilisee = false;
+        CalculerMiseEnPageEtude();
+    }
+    static QString Dernier()
+    {
+        const QStringList& f = plateforme::Printer().FichiersEcrits();
+        return f.isEmpty() ? QString() : f.last();
+    }
+    static QString TexteDernier(bool disposition = true) { return pdf::Texte(Dernier(), disposition); }
+    static QString Terminer()
+    {
+        plateforme::Printer().FinDocument();
+        return TexteDernier();
+    }
+};

@@ -1,0 +1,125 @@
+#include "impression_test.h"
+
+using plateforme::Printer;
+
+class LignesRapport : public EtudeImprimee {};
+
+TEST_F(LignesRapport, ColonnesAuMillimetreArrondiAuPair)
+{
+    cadreReglages[1] = 20;
+    EXPECT_EQ(PositionColonne(0), 21);
+    EXPECT_EQ(PositionColonne(95), 116);
+    EXPECT_EQ(PositionColonne(158), 179);
+    cadreReglages[1] = 12.5;
+    EXPECT_EQ(PositionColonne(0), 14);
+    EXPECT_EQ(PositionColonne(1), 14);
+    AllerColonne(2);
+    EXPECT_EQ(Printer().CurrentX, 16);
+    impressionAnnulee = -1;
+    AllerColonne(50);
+    EXPECT_EQ(Printer().CurrentX, 16);
+}
+
+TEST_F(LignesRapport, NombresAlignesSurLeurVirgule)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    const double quatre = p.TextWidth("    ");
+    struct Cas { double v; QString entier, decimales; };
+    const Cas cas[] = {{12.5, "12", ",50"}, {2.996, "3", ""},     {0.004, "0", ""},
+                       {-7.25, "-7", ",25"}, {-0.003, "-0", ""}, {1234, "1234", ""}};
+    p.CurrentY = 20;
+    QStringList attendus;
+    for (const Cas& c : cas) {
+        AllerColonne(40);
+        const double x0 = p.CurrentX;
+        ImprimerNombreAligne(c.v);
+        // The integer part ends four spaces' width after the entry, the decimals follow.
+        EXPECT_NEAR(p.CurrentX, x0 + quatre + p.TextWidth(c.decimales), 1e-6) << c.v;
+        p.Imprimer(QString(), true);
+        attendus << c.entier + c.decimales;
+    }
+    AllerColonne(40);
+    const double x0 = p.CurrentX;
+    ImprimerNombreAligne(QString("Valeurs BT"));
+    EXPECT_NEAR(p.CurrentX, x0 + quatre, 1e-6);
+    p.Imprimer(QString(), true);
+    AllerColonne(100);
+    ImprimerPourcentageXL(37.456);
+    EXPECT_FALSE(p.police.bold());
+    p.Imprimer(QString(), true);
+    AllerColonne(100);
+    ImprimerPourcentageXL(-3.2);
+    p.Imprimer(QString(), true);
+    const QString t = Terminer();
+    for (const QString& a : attendus) EXPECT_TRUE(t.contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(a) + "\\s"))) << a.toStdString();
+    EXPECT_TRUE(t.contains("Valeurs BT"));
+    EXPECT_TRUE(t.contains("37,46 % XL"));
+    EXPECT_TRUE(t.contains("-3,20 % XL"));
+}
+
+TEST_F(LignesRapport, LigneDeReglageEtTexteBalise)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    p.CurrentY = 30;
+    ImprimerLigneReglage(2, "Zone 1", 1.25, 0, 80.5, "W", "/ph.");
+    EXPECT_FALSE(p.police.bold());
+    EXPECT_FALSE(p.police.italic());
+    EXPECT_EQ(p.CurrentX, 0);
+    DemarrerProgression(10, "Page 2 : reglages");
+    ImprimerLigneFormule(20, "**FN", QString("50\\    frequence du reseau en Hz"));
+    EXPECT_EQ(TexteBarreProgression(), "10");
+    ImprimerTexteBalise(QString("0,031\\    resistance directe lineique en #W/km"));
+    ImprimerTexteBalise(QString(",5~12,\\a##b"));
+    ImprimerTexteBalise(QString());
+    EXPECT_EQ(TexteBarreProgression(), "40");
+    EXPECT_FALSE(p.police.bold());
+    EXPECT_FALSE(p.police.italic());
+    EXPECT_EQ(qRound(p.police.pointSizeF()), 10);
+    ImprimerSousTitre("Temporisations");
+    ArreterProgression();
+    const QString t = Terminer();
+    EXPECT_TRUE(t.contains("Zone 1")) << t.toStdString();
+    EXPECT_TRUE(t.contains("1,25"));
+    EXPECT_TRUE(t.contains(QString(QChar(0x2126)) + "/ph."));
+    EXPECT_TRUE(t.contains("80,50 % XL"));
+    EXPECT_TRUE(t.contains("**FN"));
+    EXPECT_TRUE(t.contains("frequence du reseau en Hz"));
+    EXPECT_TRUE(t.contains(QString("resistance directe lineique en ") + QChar(0x2126) + "/km"));
+    EXPECT_TRUE(t.contains("0,5")); // a leading comma gets its zero
+    EXPECT_TRUE(t.contains(QRegularExpression("\\b12\\s"))); // the trailing comma goes
+    EXPECT_TRUE(t.contains("a#b")); // two hashes in a small run print one
+    EXPECT_TRUE(t.contains("Temporisations"));
+}
+
+TEST_F(LignesRapport, TabulationAuMultipleDeDouzeSuivant)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    p.CurrentY = 30;
+    // A boxed run printed from column 60 and then a tab: the small run starts on column 72,
+    // or on 84 when the boxed run reaches column 72 exactly.
+    AllerColonne(60);
+    ImprimerTexteBalise(QString("1\\x"));
+    p.CurrentY = 40;
+    p.CurrentX = PositionColonne(72) - p.TextWidth(" 7");
+    ImprimerTexteBalise(QString("7\\y"));
+    p.FinDocument();
+    // Word positions in the PDF, in points from the page's left edge.
+    QProcess q;
+    q.start("pdftotext", {"-bbox", Dernier(), "-"});
+    q.waitForFinished();
+    const QString html = QString::fromUtf8(q.readAllStandardOutput());
+    auto xMin = [&](const QString& mot) {
+        QRegularExpression re("xMin=\"([0-9.]+)\"[^>]*>" + mot + "<");
+        auto m = re.match(html);
+        return m.hasMatch() ? m.captured(1).toDouble() * 25.4 / 72 : -1.0;
+    };
+    const double origine = xMin("1") - (PositionColonne(60) + p.TextWidth(" ") - 0.0);
+    EXPECT_NEAR(xMin("x") - origine, PositionColonne(72), 0.6);
+    EXPECT_NEAR(xMin("y") - origine, PositionColonne(84), 0.6);
+}
