@@ -1,6 +1,7 @@
 // The study's selection, record ids and relay type, owned by the storage.
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 
 inline QString nomPoste, nomDepart, nomPiquage, nomProtection;
@@ -17,3 +18,11 @@ inline int16_t pointeurSauve = 0;
 inline int16_t sauvegardeEnCours = 0;
 inline double vueGauche = 0, vueLargeur = 0, vueHaut = 0, vueHauteur = 0;
 inline int32_t idPoste = 0, idDepart = 0, idPiquage = 0, idAssociation = 0, idLigne = 0, idReglage = 0;
+
+// Storage state: value list position, failed-read flag, list fills, deletion and view flags.
+inline int32_t positionTR = 0;
+inline int16_t lectureEchouee = 0;
+inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros
+inline int16_t suppressionDepart = 0;
+inline int16_t vueAppliquee = 0;
+inline QString cheminIni;

@@ -1,0 +1,136 @@
+#include "data/base.h"
+#include "data/etat.h"
+#include "plateforme/ecran.h"
+#include "shell/etat.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+
+const QString nomConnexion = QStringLiteral("morveline");
+int profondeurTransaction = 0;
+bool echecTransaction = false;
+bool baseOuverte = false;
+
+// bd1.db of the folder, matched without regard to case.
+QString CheminBase()
+{
+    const QDir dossier(repertoireDonnees.isEmpty() ? QDir::currentPath() : repertoireDonnees);
+    for (const QString& nom : dossier.entryList(QDir::Files))
+        if (nom.compare(QStringLiteral("bd1.db"), Qt::CaseInsensitive) == 0) return dossier.filePath(nom);
+    return dossier.filePath(QStringLiteral("bd1.db"));
+}
+
+} // namespace
+
+void OuvrirBase()
+{
+    if (profondeurTransaction > 0 && baseOuverte) return;
+    {
+        QSqlDatabase ancienne = QSqlDatabase::database(nomConnexion, false);
+        if (ancienne.isValid()) ancienne.close();
+    }
+    QSqlDatabase::removeDatabase(nomConnexion);
+    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomConnexion);
+    const QString chemin = CheminBase();
+    // mode=rw: a missing file is an error, never an empty new database.
+    bd.setDatabaseName(QStringLiteral("file:") + QFileInfo(chemin).absoluteFilePath() + QStringLiteral("?mode=rw"));
+    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    baseOuverte = QFileInfo::exists(chemin) && bd.open();
+    if (baseOuverte) {
+        // A file that is no database, or without the tables, counts as not installed.
+        QSqlQuery q(bd);
+        if (!q.exec(QStringLiteral("SELECT 1 FROM Poste LIMIT 1"))) {
+            bd.close();
+            baseOuverte = false;
+        }
+    }
+    profondeurTransaction = 0;
+    echecTransaction = false;
+}
+
+void FermerBase() {}
+
+int32_t ProchainIdentifiant(const QString& table)
+{
+    if (!baseOuverte) return 0;
+    QSqlQuery q(stockage::Connexion());
+    if (!stockage::Executer(q, QStringLiteral("SELECT max(id) FROM ") + table) || !q.next()) return 0;
+    const QVariant plusGrand = q.value(0);
+    if (plusGrand.isNull()) return 1;
+    const qlonglong n = std::max<qlonglong>(1, plusGrand.toLongLong());
+    if (n >= INT32_MAX) return 0;
+    return static_cast<int32_t>(n + 1);
+}
+
+namespace stockage {
+
+bool BaseOuverte() { return baseOuverte; }
+
+QSqlDatabase Connexion() { return QSqlDatabase::database(nomConnexion, false); }
+
+bool Executer(QSqlQuery& requete, const QString& sql, std::initializer_list<QVariant> valeurs)
+{
+    bool ok = baseOuverte && requete.prepare(sql);
+    if (ok) {
+        for (const QVariant& v : valeurs) requete.addBindValue(v);
+        ok = requete.exec();
+    }
+    if (!ok && profondeurTransaction > 0) echecTransaction = true;
+    return ok;
+}
+
+QString CleNom(const QString& nom) { return nom.toCaseFolded(); }
+
+bool MemeNom(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }
+
+bool DebuterTransaction()
+{
+    if (!baseOuverte) return false;
+    if (profondeurTransaction == 0) {
+        echecTransaction = false;
+        if (!Connexion().transaction()) return false;
+    }
+    ++profondeurTransaction;
+    return true;
+}
+
+bool TerminerTransaction()
+{
+    if (profondeurTransaction <= 0) return false;
+    if (--profondeurTransaction > 0) return !echecTransaction;
+    QSqlDatabase bd = Connexion();
+    if (!echecTransaction && bd.commit()) return true;
+    bd.rollback();
+    echecTransaction = false;
+    return false;
+}
+
+void AnnulerTransaction()
+{
+    if (profondeurTransaction <= 0) return;
+    echecTransaction = true;
+    TerminerTransaction();
+}
+
+bool TransactionEnCours() { return profondeurTransaction > 0; }
+bool TransactionEchouee() { return echecTransaction; }
+
+void GarderPointeur() { pointeurSauve = plateforme::SablierAffiche() ? 11 : 0; }
+
+void MontrerSablier()
+{
+    if (!plateforme::SablierAffiche()) plateforme::AfficherSablier();
+}
+
+void RemettrePointeur()
+{
+    if (pointeurSauve == 11) {
+        MontrerSablier();
+    } else {
+        while (plateforme::SablierAffiche()) plateforme::RestaurerPointeur();
+    }
+}
+
+} // namespace stockage

@@ -1,0 +1,43 @@
+// The study database bd1.db: the shared connection, the id rule, and what every storage
+// operation needs to run its statements with bound values inside a transaction.
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <initializer_list>
+
+// Opens bd1.db of repertoireDonnees (never creating it). Inside a running transaction the open
+// connection is kept, so that a check made in the middle of a save sees what the save wrote.
+void OuvrirBase();
+// Ends a storage operation; the connection stays open for the operation that goes on after it.
+void FermerBase();
+// Id for the row about to be added to the table: 1 + the larger of 1 and the largest id; 0 when
+// the table cannot be read (the caller then adds no row).
+int32_t ProchainIdentifiant(const QString& table);
+
+namespace stockage {
+
+bool BaseOuverte();
+QSqlDatabase Connexion();
+// A statement run with its values bound in order. False when it failed; inside a transaction a
+// failure marks the transaction to be rolled back.
+bool Executer(QSqlQuery& requete, const QString& sql, std::initializer_list<QVariant> valeurs = {});
+// Name folded for comparison without regard to case, accented letters included.
+QString CleNom(const QString& nom);
+bool MemeNom(const QString& a, const QString& b);
+
+// Transactions nest: only the outermost one commits (or rolls back when any statement failed).
+bool DebuterTransaction();
+bool TerminerTransaction(); // true when committed
+void AnnulerTransaction();
+bool TransactionEnCours();
+bool TransactionEchouee();
+
+// The mouse pointer around a storage operation: kept in pointeurSauve, hourglass, put back.
+void GarderPointeur();
+void MontrerSablier();
+void RemettrePointeur();
+
+} // namespace stockage

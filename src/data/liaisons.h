@@ -1,0 +1,23 @@
+// The link rows: names of the selection turned into ids, and the rows added when missing.
+#pragma once
+#include <cstdint>
+
+void ChercherIdPoste();
+void ChercherIdDepart();
+void ChercherIdPiquage();
+void ChercherIdProtection();
+void ChercherLiaison(); // the four lookups, in order
+int16_t ExisteAssociation();
+
+void AjouterPoste();
+void AjouterDepart();
+void AjouterPiquage();
+void AjouterReglage();
+void AjouterAssociation();
+void AjouterProtection();
+
+namespace stockage {
+// The id_piquage the link's associations carry: idPiquage, or -1 (matches no row) when the
+// selection names a tap that is not stored.
+int32_t PiquageDeLaLiaison();
+} // namespace stockage

@@ -1,0 +1,79 @@
+#include "data/listetr.h"
+#include "data/base.h"
+#include "data/etat.h"
+#include "plateforme/ecran.h"
+
+namespace {
+
+// Kinds of the stored values, numbered as the original's variant types.
+enum Genre : int { GenreInteger = 2, GenreLong = 3, GenreSingle = 4, GenreDouble = 5, GenreTexte = 8, GenreBooleen = 11 };
+
+void Ecrire(const QVariant& valeur, int genre)
+{
+    QSqlQuery q(stockage::Connexion());
+    stockage::Executer(q,
+                       QStringLiteral("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (?, ?, ?, ?) "
+                                      "ON CONFLICT (id_key, id_pos) DO UPDATE SET Valeur = excluded.Valeur, "
+                                      "genre = excluded.genre"),
+                       {idReglage, positionTR, valeur, genre});
+    ++positionTR;
+    plateforme::PatienterEvenements();
+}
+
+} // namespace
+
+void DebuterListeTR() { positionTR = 0; }
+
+QVariant LireValeurTR()
+{
+    QVariant resultat;
+    QSqlQuery q(stockage::Connexion());
+    q.setForwardOnly(true);
+    if (stockage::Executer(q, QStringLiteral("SELECT Valeur, genre FROM TR WHERE id_key = ? AND id_pos = ?"),
+                           {idReglage, positionTR}) &&
+        q.next()) {
+        const QVariant v = q.value(0);
+        const int genre = q.value(1).toInt();
+        if (!v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
+            switch (genre) {
+            case GenreInteger: resultat = QVariant::fromValue<short>(static_cast<short>(v.toInt())); break;
+            case GenreLong: resultat = QVariant::fromValue<int>(v.toInt()); break;
+            case GenreSingle: resultat = QVariant::fromValue<float>(static_cast<float>(v.toDouble())); break;
+            case GenreDouble: resultat = QVariant::fromValue<double>(v.toDouble()); break;
+            case GenreTexte: resultat = v.toString(); break;
+            case GenreBooleen: resultat = QVariant::fromValue<bool>(v.toLongLong() != 0); break;
+            default: resultat = v; break;
+            }
+        }
+    }
+    if (!resultat.isValid() || (resultat.typeId() == QMetaType::QString && resultat.toString().isEmpty()))
+        lectureEchouee = -1;
+    ++positionTR;
+    plateforme::PatienterEvenements();
+    return resultat;
+}
+
+void EcrireValeurTR(int16_t valeur) { Ecrire(static_cast<int>(valeur), GenreInteger); }
+void EcrireValeurTR(int32_t valeur) { Ecrire(valeur, GenreLong); }
+void EcrireValeurTR(float valeur) { Ecrire(static_cast<double>(valeur), GenreSingle); }
+void EcrireValeurTR(double valeur) { Ecrire(valeur, GenreDouble); }
+void EcrireValeurTR(bool valeur) { Ecrire(valeur ? -1 : 0, GenreBooleen); }
+void EcrireValeurTR(const QString& valeur) { Ecrire(valeur, GenreTexte); }
+void EcrireValeurTR(const char* valeur) { EcrireValeurTR(QString::fromUtf8(valeur)); }
+
+void EcrireValeurTR(const QVariant& valeur)
+{
+    switch (valeur.typeId()) {
+    case QMetaType::Short: EcrireValeurTR(static_cast<int16_t>(valeur.value<short>())); break;
+    case QMetaType::Int: EcrireValeurTR(static_cast<int32_t>(valeur.toInt())); break;
+    case QMetaType::Float: EcrireValeurTR(valeur.toFloat()); break;
+    case QMetaType::Double: EcrireValeurTR(valeur.toDouble()); break;
+    case QMetaType::Bool: EcrireValeurTR(valeur.toBool()); break;
+    case QMetaType::LongLong: EcrireValeurTR(valeur.toDouble()); break;
+    case QMetaType::QString: EcrireValeurTR(valeur.toString()); break;
+    default:
+        // An empty value: stored as null, read back as missing.
+        Ecrire(QVariant(), 0);
+        break;
+    }
+}

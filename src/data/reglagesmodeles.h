@@ -1,0 +1,6 @@
+// Each relay model's loader and saver of its stored value list, chosen by type code.
+#pragma once
+#include <cstdint>
+
+void LireReglagesModele(int32_t type);
+void EcrireReglagesModele(int32_t type);

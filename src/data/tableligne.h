@@ -1,0 +1,7 @@
+// The line record of the link (table Ligne) and the line-record variables of src/line/etat.h.
+#pragma once
+
+void AjouterLigne();
+void LireLigne();
+// False when the row could not be written (a save then rolls back).
+bool EcrireLigne();

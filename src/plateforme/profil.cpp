@@ -1,0 +1,121 @@
+#include "plateforme/profil.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringList>
+
+namespace plateforme {
+
+namespace {
+
+QStringList LireLignes(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray octets = f.readAll();
+    // Written as UTF-8; a file from the ANSI code page reads as Latin-1.
+    auto decodeur = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString texte = decodeur(octets);
+    if (decodeur.hasError()) texte = QString::fromLatin1(octets);
+    if (texte.startsWith(QChar(0xFEFF))) texte.remove(0, 1);
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lignes = texte.split('\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+    return lignes;
+}
+
+// The section's name when the line is a section header.
+bool EstSection(const QString& ligne, QString& nom)
+{
+    const QString t = ligne.trimmed();
+    if (!t.startsWith('[')) return false;
+    const int fin = t.indexOf(']');
+    nom = (fin < 0 ? t.mid(1) : t.mid(1, fin - 1)).trimmed();
+    return true;
+}
+
+bool EstCle(const QString& ligne, const QString& cle, QString* valeur = nullptr)
+{
+    const int egal = ligne.indexOf('=');
+    if (egal < 0) return false;
+    if (ligne.left(egal).trimmed().compare(cle.trimmed(), Qt::CaseInsensitive) != 0) return false;
+    if (valeur) {
+        QString v = ligne.mid(egal + 1).trimmed();
+        if (v.size() >= 2 && ((v.startsWith('"') && v.endsWith('"')) || (v.startsWith('\'') && v.endsWith('\''))))
+            v = v.mid(1, v.size() - 2);
+        *valeur = v;
+    }
+    return true;
+}
+
+bool MemeSection(const QString& a, const QString& b) { return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+QString CheminProfil(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (info.exists()) return chemin;
+    const QDir dossier = info.absoluteDir();
+    for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden)) {
+        if (nom.compare(info.fileName(), Qt::CaseInsensitive) == 0) return dossier.filePath(nom);
+    }
+    return chemin;
+}
+
+QString LireProfil(const QString& section, const QString& cle, const QString& defaut, const QString& chemin)
+{
+    const QStringList lignes = LireLignes(CheminProfil(chemin));
+    bool dedans = false;
+    for (const QString& ligne : lignes) {
+        QString nom;
+        if (EstSection(ligne, nom)) {
+            dedans = MemeSection(nom, section);
+            continue;
+        }
+        QString valeur;
+        if (dedans && EstCle(ligne, cle, &valeur)) return valeur;
+    }
+    return defaut;
+}
+
+bool EcrireProfil(const QString& section, const QString& cle, const QString& valeur, const QString& chemin)
+{
+    const QString fichier = CheminProfil(chemin);
+    QStringList lignes = LireLignes(fichier);
+    const QString nouvelle = cle + '=' + valeur;
+    int debut = -1; // header line of the section
+    int fin = -1;   // last line of the section holding something
+    bool remplacee = false;
+    for (int i = 0; i < lignes.size() && !remplacee; ++i) {
+        QString nom;
+        if (EstSection(lignes[i], nom)) {
+            if (debut >= 0) break;
+            if (MemeSection(nom, section)) debut = fin = i;
+            continue;
+        }
+        if (debut < 0) continue;
+        if (EstCle(lignes[i], cle)) {
+            lignes[i] = nouvelle;
+            remplacee = true;
+        } else if (!lignes[i].trimmed().isEmpty()) {
+            fin = i;
+        }
+    }
+    if (!remplacee) {
+        if (debut >= 0) {
+            lignes.insert(fin + 1, nouvelle);
+        } else {
+            if (!lignes.isEmpty() && !lignes.last().trimmed().isEmpty()) lignes << QString();
+            lignes << '[' + section + ']' << nouvelle;
+        }
+    }
+    QSaveFile sortie(fichier);
+    if (!sortie.open(QIODevice::WriteOnly)) return false;
+    sortie.write((lignes.join(QChar('\n')) + QChar('\n')).toUtf8());
+    return sortie.commit();
+}
+
+} // namespace plateforme
