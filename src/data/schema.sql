@@ -159,7 +159,7 @@ CREATE TABLE Reglage (
 );
 
 -- Ordered value lists of the settings records. Valeur has no declared type, so it keeps what it is
--- given; genre keeps the kind it was written with (2 Integer, 3 Long, 4 Single, 5 Double, 8 text,
+-- given, and genre keeps the kind it was written with (2 Integer, 3 Long, 4 Single, 5 Double, 8 text,
 -- 11 Boolean).
 CREATE TABLE TR (
     id_key INTEGER NOT NULL,

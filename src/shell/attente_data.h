@@ -1,21 +1,6 @@
-// Until the storage lands: the storage services the start window calls.
+// The storage services the start window calls, and until the plot lands its two marks.
 #pragma once
+#include "data/stockage.h"
 #include <cstdint>
-class QComboBox;
-void RemplirListesSelection(QComboBox*, QComboBox*, QComboBox*, QComboBox*, QComboBox*);
-void RemplirListePostes(QComboBox* liste);
-void RemplirListeDeparts(QComboBox* liste);
-void RemplirListePiquages(QComboBox* liste);
-void RemplirListeProtections(QComboBox* liste);
-void ActualiserListeProtections(QComboBox* liste);
-void RemplirListeNumeros(QComboBox* liste);
-void OuvrirBase();
-void FermerBase();
-void ChargerDonnees(bool seulementProtection = false);
-void MemoriserSelection();
-void VerifierNumeroUtilise();
-void SupprimerProtection();
-void SupprimerDepart();
-void SupprimerPoste();
 extern int16_t caracteristiqueTracee;
 extern int16_t transitTrace;
