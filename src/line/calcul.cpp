@@ -1,0 +1,277 @@
+// Network values of the voltage level and the line computation of two-ended lines.
+#include "line/calcul.h"
+#include "line/etat.h"
+#include "line/frmreportcharge.h"
+#include "line/frmvaleurs.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/vb.h"
+#include "shell/etat.h"
+#include "shell/frmmessage.h"
+#include <cmath>
+
+using plateforme::Essayer;
+using vb::Diviser;
+using vb::Verifier;
+
+namespace {
+
+const double racine3 = std::sqrt(3.0);
+
+// Source reactance seen behind the relay for the current load current (A, taken in kA).
+double ReactanceSource(double x, double vMax, double vMin, double courant, double xsMini)
+{
+    double i = courant / 1000;
+    double terme = Verifier(x * x + Diviser(4 * (vMax * vMax - vMin * vMin), Verifier(i * i)));
+    return Verifier((std::sqrt(std::fabs(terme)) - x) / 2 + 2 * xsMini);
+}
+
+double ArrondiOhm(double v) { return vb::CLng(v); }
+
+// Whole-ohm minimum of a short line's first and second zones, by voltage level.
+double MinimumNiveau()
+{
+    switch (tensionPrimaire) {
+    case 63: return ArrondiOhm(2.4);
+    case 90: return ArrondiOhm(3.5);
+    case 225: return ArrondiOhm(4.3);
+    case 400: return ArrondiOhm(3.9);
+    default: return 0;
+    }
+}
+
+bool GuideConserve()
+{
+    bool garder = true; // a test that cannot be evaluated lets its statements run
+    Essayer([&] { garder = vb::CLng(conserverGuide) == -1; });
+    return garder;
+}
+
+void ReachesLigneCourte(double x)
+{
+    Essayer([&] {
+        Xprim1 = std::max(ArrondiOhm(x), MinimumNiveau());
+        Xprim2 = Xprim1;
+    });
+}
+
+double Rad75() { return vb::DegresEnRadians(75); }
+
+void RemplacerZerosDoubleTerne()
+{
+    if (xLigne == 0) xLigne = 0.1;
+    if (rLigne == 0) rLigne = 0.01;
+    if (zLigne == 0) zLigne = 0.1;
+    if (longueurLigne == 0) longueurLigne = 1;
+    if (phiLigne == 0) phiLigne = Rad75();
+    if (phioLigne == 0) phioLigne = Rad75();
+}
+
+void CopierTroncon1()
+{
+    xLigne = XL[1];
+    rLigne = RL[1];
+    zLigne = ZL[1];
+    longueurLigne = Longueur[1];
+    xdLigne = Xd[1];
+    rdLigne = Rd[1];
+    phiLigne = PHI[1];
+}
+
+} // namespace
+
+void CalculerValeursReseau()
+{
+    for (int i = 1; i <= 3; ++i)
+        if (Longueur[i] == 0) Longueur[i] = 1;
+
+    double tensionTT = tensionPrimaire;
+    auto niveau = [&](double uMin, double uMax, double uTT, double xd, double rd) {
+        tensionComposeeMin = uMin;
+        tensionComposeeMax = uMax;
+        tensionTT = uTT;
+        for (int i = 1; i <= 3; ++i) {
+            Xd[i] = xd;
+            Rd[i] = rd;
+        }
+    };
+    switch (tensionPrimaire) {
+    case 63: niveau(54, 72.5, 60, 0.405, 0.18); break;
+    case 90: niveau(77.8, 100, 90, 0.405, 0.15); break;
+    case 225: niveau(200, 245, 220, 0.405, 0.085); break;
+    case 400: niveau(360, 420, 400, 0.3, 0.032); break;
+    default:
+        tensionComposeeMin = 0.88 * tensionPrimaire;
+        tensionComposeeMax = 1.1 * tensionPrimaire;
+        break;
+    }
+    rapportTT = tensionTT / 0.1;
+    tensionSimpleMin = tensionComposeeMin / racine3;
+    tensionSimpleMax = tensionComposeeMax / racine3;
+    Essayer([] { XSmini = Diviser(tensionPrimaire, racine3 * courantCourtCircuit); });
+    Essayer([] { XS = ReactanceSource(xLigne, tensionSimpleMax, tensionSimpleMin, transitCourant, XSmini); });
+}
+
+void InitialiserCalcul()
+{
+    resultatMonophase.clear();
+    resultatTriphase.clear();
+    CalculerValeursReseau();
+}
+
+void CalculerLigne()
+{
+    plateforme::Pieger(1, [] {
+        InitialiserCalcul();
+        for (int i = 1; i <= 3; ++i) {
+            if (!(XL[i] >= 0.1)) XL[i] = 0.1;
+            if (!(RL[i] >= 0.01)) RL[i] = 0.01;
+        }
+        switch (typeLigne) {
+        case 0:
+            CopierTroncon1();
+            if (phiLigne == 0) phiLigne = Rad75();
+            koLigne = ko[1];
+            if (koLigne == 0) koLigne = 2.0 / 3.0;
+            akoLigne = ako[1];
+            xoLigne = Xo[1];
+            roLigne = Ro[1];
+            phioLigne = vb::DegresEnRadians(phio[1]);
+            if (phioLigne == 0) phioLigne = Rad75();
+            CalculerLigneSimple();
+            break;
+        case 1:
+            CopierTroncon1();
+            koLigne = ko[1];
+            akoLigne = ako[1];
+            xoLigne = Xo[1];
+            roLigne = Ro[1];
+            phioLigne = std::atan(Diviser(Xo[1], Ro[1]));
+            kmLigne = kom;
+            RemplacerZerosDoubleTerne();
+            CalculerLigneDoubleTerne();
+            break;
+        case 2: {
+            xLigne = XL[1] + XL[2];
+            rLigne = RL[1] + RL[2];
+            zLigne = std::sqrt(std::fabs(rLigne * rLigne + xLigne * xLigne));
+            longueurLigne = Longueur[1] + Longueur[2];
+            xdLigne = Diviser(xLigne, longueurLigne);
+            rdLigne = Diviser(rLigne, longueurLigne);
+            phiLigne = std::atan(Diviser(xLigne, rLigne));
+            phioLigne = std::atan(Diviser(Xo[2] * Longueur[2] + Xo[1] * Longueur[1],
+                                          Ro[2] * Longueur[2] + Ro[1] * Longueur[1]));
+            koLigne = Diviser(ko[2] * XL[2] + ko[1] * XL[1], xLigne);
+            akoLigne = Diviser(ako[2] * XL[2] + ako[1] * XL[1], xLigne);
+            xoLigne = Verifier((3 * koLigne + 1) * xLigne);
+            roLigne = Diviser(xoLigne, std::tan(phioLigne));
+            kmLigne = Diviser(kom * Longueur[1], Longueur[1] + Longueur[2]);
+            RemplacerZerosDoubleTerne();
+            CalculerLigneDeuxTroncons();
+            break;
+        }
+        case 3:
+            CalculerLigneTroisBouts();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void CalculerLigneSimple()
+{
+    if (!GuideConserve()) {
+        if (ligneLongue != 0) {
+            Essayer([] { Xprim1 = Verifier(0.8 * xLigne); });
+            Essayer([] { Xprim2 = Verifier(1.2 * xLigne); });
+        } else {
+            ReachesLigneCourte(2.4 * xLigne);
+        }
+        Essayer([] { Xprim3 = Verifier(1.25 * Xprim2); });
+    }
+    VerifierValeursCalculees();
+}
+
+void CalculerLigneDoubleTerne()
+{
+    if (!GuideConserve()) {
+        const double x1 = XL[1];
+        if (ligneLongue != 0 && cableDeGarde != 0) {
+            Essayer([&] { Xprim1 = Verifier(0.7 * x1); });
+            Essayer([&] { Xprim2 = Verifier(1.7 * x1); });
+        } else if (ligneLongue != 0) {
+            Essayer([&] { Xprim1 = Verifier(0.6 * x1); });
+            Essayer([&] { Xprim2 = Verifier(1.9 * x1); });
+        } else {
+            ReachesLigneCourte(3.4 * x1);
+        }
+        Essayer([] { Xprim3 = Verifier(1.25 * Xprim2); });
+    }
+    VerifierValeursCalculees();
+}
+
+void CalculerLigneDeuxTroncons()
+{
+    if (!GuideConserve()) {
+        const double x1 = XL[1], x2 = XL[2];
+        if (ligneLongue != 0 && cableDeGarde != 0) {
+            Essayer([&] { Xprim1 = Verifier(0.7 * x1 + 0.8 * x2); });
+            Essayer([&] { Xprim2 = Verifier(1.7 * x1 + 1.2 * x2); });
+        } else if (ligneLongue != 0) {
+            Essayer([&] { Xprim1 = Verifier(0.6 * x1 + 0.8 * x2); });
+            Essayer([&] { Xprim2 = Verifier(1.9 * x1 + 1.2 * x2); });
+        } else {
+            ReachesLigneCourte(3.4 * xLigne);
+        }
+        Essayer([] { Xprim3 = Verifier(1.25 * Xprim2); });
+    }
+    VerifierValeursCalculees();
+}
+
+void VerifierValeursCalculees()
+{
+    if (calculInteractif != 0) {
+        codeErreur = 0;
+        plateforme::AfficherModal<frmValeurs>();
+        if (codeErreur != 0) return;
+    }
+    ProposerReportCharge();
+}
+
+void ProposerReportCharge()
+{
+    preparerReport = -1;
+    if (positionProtection == 0 && typeLiaison == 2) typeLiaison = 1;
+    else if (positionProtection == 1 && typeLiaison == 1) typeLiaison = 2;
+    if (typeLiaison == 1 || typeLiaison == 2) {
+        coefficientReportCalcule = 1;
+        return;
+    }
+    int16_t confirme;
+    if (modeReport == 0) confirme = reportTriConfirme;
+    else if (modeReport == 1) confirme = reportMonoConfirme;
+    else return;
+    if (calculInteractif != 0 || confirme == 0) {
+        if (plateforme::EstChargee<frmReportCharge>()) plateforme::Decharger<frmReportCharge>();
+        plateforme::AfficherModal<frmReportCharge>();
+    }
+}
+
+void AfficherErreurCalcul()
+{
+    if (calculInteractif == 0) return;
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention !");
+    QString cause;
+    switch (codeErreur) {
+    case 6: cause = QStringLiteral("Depassement de capacite"); break;
+    case 7: cause = QStringLiteral("Memoire insuffisante"); break;
+    case 11: cause = QStringLiteral("Division par zero"); break;
+    default: cause = QStringLiteral("Erreur \"") + vb::TexteErreur(codeErreur) + QStringLiteral("\""); break;
+    }
+    texteMessage = QStringLiteral("Le calcul est impossible avec les valeurs saisies.") + QStringLiteral("\r\n\r\n") +
+                   QStringLiteral("(") + cause + QStringLiteral(")");
+    iconeMessage = 1;
+    plateforme::AfficherModal<frmMessage>();
+    codeErreur = -1;
+}
