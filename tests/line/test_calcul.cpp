@@ -1,5 +1,7 @@
 #include "line/calcul.h"
 #include "line/etat.h"
+#include "line/frmreportcharge.h"
+#include "line/frmvaleurs.h"
 #include "plateforme/vb.h"
 #include "shell/etat.h"
 #include "support/support.h"
@@ -237,7 +239,7 @@ TEST(ReportCharge, DialogueProposeSelonLeCasEtLaConfirmation)
     typeLiaison = 0;
     QStringList vus;
     auto noter = [&](QWidget* w) {
-        vus << w->metaObject()->className() + QString::number(modeReport);
+        if (dynamic_cast<frmReportCharge*>(w)) vus << "frmReportCharge";
         w->close();
     };
     // Silent passes propose it only for an unconfirmed case; an interactive one always, but never case 2.
@@ -264,7 +266,7 @@ TEST(CalculLigne, PassageInteractifMontreLesValeursPuisLeReport)
     modeReport = 0;
     QStringList vus;
     auto noter = [&](QWidget* w) {
-        vus << w->metaObject()->className();
+        vus << (dynamic_cast<frmValeurs*>(w) ? "frmValeurs" : dynamic_cast<frmReportCharge*>(w) ? "frmReportCharge" : "?");
         w->close();
     };
     support::AgirSurProchainModal(noter);
