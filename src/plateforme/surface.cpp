@@ -50,6 +50,13 @@ void SurfaceDessin::PreparerPinceau(QPainter& p, int32_t couleur)
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    if (decoupeActive_) {
+        p.setClipRect(QRectF(QPointF(VersPixelX(decoupe_[0]), VersPixelY(decoupe_[1])),
+                             QPointF(VersPixelX(decoupe_[2]), VersPixelY(decoupe_[3])))
+                          .normalized());
+    } else {
+        p.setClipping(false);
+    }
     if (DrawMode == ModeXor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     else p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
@@ -123,6 +130,24 @@ void SurfaceDessin::Arc(double x, double y, double rayon, int32_t couleur, doubl
     }
     CurrentX = x;
     CurrentY = y;
+}
+
+void SurfaceDessin::DefinirDecoupe(double x1, double y1, double x2, double y2)
+{
+    decoupe_[0] = x1;
+    decoupe_[1] = y1;
+    decoupe_[2] = x2;
+    decoupe_[3] = y2;
+    decoupeActive_ = true;
+}
+
+void SurfaceDessin::AnnulerDecoupe()
+{
+    decoupeActive_ = false;
+    if (QPainter* p = DebutPeinture()) {
+        p->setClipping(false);
+        FinPeinture();
+    }
 }
 
 void SurfaceDessin::PSet(double x, double y, int32_t couleur)

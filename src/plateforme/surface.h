@@ -44,6 +44,9 @@ public:
     // Arc from angle debut to angle fin (radians, counter-clockwise as seen).
     void Arc(double x, double y, double rayon, int32_t couleur, double debut, double fin);
     void PSet(double x, double y, int32_t couleur);
+    // Limits the following lines, circles and arcs to a box in user units, until AnnulerDecoupe.
+    void DefinirDecoupe(double x1, double y1, double x2, double y2);
+    void AnnulerDecoupe();
     // Prints at CurrentX/CurrentY (top-left of the text); with a line end the pen goes back to the
     // left edge one text height lower, otherwise it moves right by the text's width.
     void Imprimer(const QString& texte, bool finDeLigne = true);
@@ -84,6 +87,8 @@ protected:
 private:
     void PreparerPinceau(QPainter& p, int32_t couleur);
     double gauche_ = 0, haut_ = 0, largeur_ = 1000, hauteur_ = 1000;
+    bool decoupeActive_ = false;
+    double decoupe_[4] = {0, 0, 0, 0};
 };
 
 // The screen side: a widget over a persistent image, so what is drawn stays until cleared.

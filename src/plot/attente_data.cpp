@@ -1,0 +1,2 @@
+// Until the storage lands AppliquerVueEnregistree: nothing to apply, zoneTrace stays as bound.
+void AppliquerVueEnregistree() {}

@@ -1,0 +1,77 @@
+#include "plot/caracteristique.h"
+#include "plot/etat.h"
+#include "data/etat.h"
+#include "plateforme/ecran.h"
+#include "shell/etat.h"
+#include <QtGlobal>
+
+#if __has_include("plot/transit.h")
+#include "plot/transit.h"
+#else
+void TracerTransit();
+#endif
+
+// Each relay model adds its builder's header here and one case below.
+
+void TracerCaracteristiqueCourante()
+{
+    try {
+        TracerTransit();
+        if ((~reglageTrace | protectionInconnue) != 0) return;
+        // Dispatch on the type code itself: 6 is PXLP and 7 PXLN.
+        switch (typeProtection) {
+        case 1: break;  // 7SA511
+        case 2: break;  // EPAC
+        case 3: break;  // PD3A
+        case 4: break;  // PDS
+        case 5: break;  // PXLC
+        case 6: break;  // PXLP
+        case 7: break;  // PXLN
+        case 8: break;  // RAZOA
+        case 9: break;  // REL 100
+        case 10: break; // REZ1
+        case 11: break; // RXAP
+        case 12: break; // S321-5
+        default: break;
+        }
+        while (plateforme::SablierAffiche()) plateforme::RestaurerPointeur();
+        caracteristiqueTracee = -1;
+    } catch (...) {
+        caracteristiqueTracee = 0;
+    }
+}
+
+void RedessinerCaracteristique()
+{
+    try {
+        TracerCaracteristiqueCourante();
+    } catch (...) {
+    }
+}
+
+// The five category colours made distinct in one call, each within the 24-bit colour range:
+// a colour equal to one after it in the order antipompage, monophase, triphase, zones,
+// directionnel moves to the next free value above it (below it, from white).
+void DistinguerCouleurs()
+{
+    int32_t* couleurs[5] = {&couleurAntipompage, &couleurMonophase, &couleurTriphase, &couleurZones,
+                            &couleurDirectionnel};
+    constexpr int32_t BLANC = 0xFFFFFF;
+    for (int32_t* c : couleurs) *c = qBound(0, *c, BLANC);
+    auto prise = [&](int i, int32_t v) {
+        for (int j = i + 1; j < 5; ++j)
+            if (*couleurs[j] == v) return true;
+        return false;
+    };
+    for (int i = 3; i >= 0; --i) {
+        int32_t v = *couleurs[i];
+        if (!prise(i, v)) continue;
+        int32_t candidat = v;
+        while (candidat < BLANC && prise(i, candidat)) ++candidat;
+        if (prise(i, candidat)) {
+            candidat = v;
+            while (candidat > 0 && prise(i, candidat)) --candidat;
+        }
+        *couleurs[i] = candidat;
+    }
+}

@@ -1,0 +1,25 @@
+// The plot area: once-per-study set-up, graduated axes, zooms, mouse pointer, and the conversions
+// between plot ohms and paper millimetres used by the print replay.
+#pragma once
+#include <cstdint>
+
+void InitialiserTrace();
+void AjusterEchelleInitiale();   // view fitted to the load area, then the axes
+void TracerAxes();               // clears the plot, its lists and labels, then draws the axes
+void TracerAxesSuperposition();
+void ZoomerAvant();              // halves the view around the origin, then the axes
+void ZoomerArriere();            // doubles it
+void ZoomerCarre(float x, float y); // square view from the gesture origin, then redraw
+void TracerCadreZoom(float x, float y, int32_t couleur);
+void ChoisirPointeurSouris();
+
+// Sets zoneTrace's view (left, top, width, height), skipping a zero extent as the picture does.
+void DefinirVue(double gauche, double haut, double largeur, double hauteur);
+
+double EchellePapier(); // millimetres of paper per ohm
+double XTraceVersPapier(double x);
+double YTraceVersPapier(double y);
+double XPapierVersTrace(double x);
+double YPapierVersTrace(double y);
+inline double XTraceVersEcran(double x) { return x; }
+inline double YTraceVersEcran(double y) { return y; }
