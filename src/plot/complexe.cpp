@@ -4,15 +4,8 @@
 #include "plateforme/vb.h"
 #include <cmath>
 
-#if __has_include("print/etat.h")
+#include "plateforme/imprimante.h"
 #include "print/etat.h"
-#else
-#include <array>
-extern int16_t impressionAnnulee;
-extern int16_t impressionNoir;
-extern int16_t impressionSansPointilles;
-extern std::array<double, 5> fenetreTraceImprimee;
-#endif
 
 namespace {
 
@@ -22,10 +15,10 @@ constexpr int32_t BLANC = 0xFFFFFF;
 bool Fini(double x) { return std::isfinite(x); }
 
 // The printed plot window, millimetres.
-struct Cadre {
+struct FenetreImprimee {
     double gauche, haut, largeur, hauteur;
 };
-Cadre CadreImprime()
+FenetreImprimee CadreImprime()
 {
     return {fenetreTraceImprimee[1], fenetreTraceImprimee[2], fenetreTraceImprimee[3], fenetreTraceImprimee[4]};
 }
@@ -39,6 +32,8 @@ int32_t CouleurImpression(int32_t couleur)
     if (impressionNoir) return 0;
     return couleur;
 }
+
+plateforme::SurfaceDessin& Papier() { return surfaceImpression ? *surfaceImpression : plateforme::Printer(); }
 
 } // namespace
 
@@ -127,15 +122,15 @@ void TracerCroix(const Complexe& point, int32_t couleur, bool surImprimante)
         zoneTrace->Ligne(point.re - 3 * u, point.im, point.re + 4 * u, point.im, couleur);
         return;
     }
-    if (impressionAnnulee || !surfaceImpression) return;
+    if (impressionAnnulee) return;
     const double px = XTraceVersPapier(point.re);
     const double py = YTraceVersPapier(point.im);
-    const Cadre c = CadreImprime();
+    const FenetreImprimee c = CadreImprime();
     if (!Fini(px) || !Fini(py)) return;
     if (px < c.gauche || px > c.gauche + c.largeur || py < c.haut || py > c.haut + c.hauteur) return;
     const int32_t teinte = impressionNoir ? 0 : couleur;
-    surfaceImpression->Ligne(px, py - 1, px, py + 1, teinte);
-    surfaceImpression->Ligne(px - 1, py, px + 1, py, teinte);
+    Papier().Ligne(px, py - 1, px, py + 1, teinte);
+    Papier().Ligne(px - 1, py, px + 1, py, teinte);
 }
 
 // ---- segments ----
@@ -165,9 +160,9 @@ void AjouterSegment(const Complexe& p1, const Complexe& p2, int32_t couleur, int
 
 static void TracerSegmentPapier(const Segment& seg)
 {
-    if (impressionAnnulee || !surfaceImpression) return;
-    plateforme::SurfaceDessin& papier = *surfaceImpression;
-    const Cadre c = CadreImprime();
+    if (impressionAnnulee) return;
+    plateforme::SurfaceDessin& papier = Papier();
+    const FenetreImprimee c = CadreImprime();
     const double droite = c.gauche + c.largeur, bas = c.haut + c.hauteur;
     double x1 = seg.debut.re, y1 = seg.debut.im, x2 = seg.fin.re, y2 = seg.fin.im;
     auto px = [](double x) { return XTraceVersPapier(x); };
@@ -343,13 +338,13 @@ void TracerArcEcran(const Arc& arc, const GeometrieArc& g, bool cercleComplet)
 // outside the window (white masks would also erase the frame drawn around it).
 void TracerArcPapier(const Arc& arc, const GeometrieArc& g, bool cercleComplet)
 {
-    if (impressionAnnulee || !surfaceImpression) return;
-    plateforme::SurfaceDessin& papier = *surfaceImpression;
+    if (impressionAnnulee) return;
+    plateforme::SurfaceDessin& papier = Papier();
     const double s = EchellePapier();
     const double px = XTraceVersPapier(arc.centre.re), py = YTraceVersPapier(arc.centre.im);
     const double r = g.rayon * s;
     if (!Fini(px) || !Fini(py) || !Fini(r)) return;
-    const Cadre c = CadreImprime();
+    const FenetreImprimee c = CadreImprime();
     const bool horsCadre = py - r < c.haut || c.haut + c.hauteur < py + r || px - r < c.gauche ||
                            c.gauche + c.largeur < px + r;
 

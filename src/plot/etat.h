@@ -8,8 +8,8 @@
 // else of frmDemarre. Bound once per study by AppliquerVueEnregistree.
 inline plateforme::ZoneImage* zoneTrace = nullptr;
 
-// The printer the paper paths of TracerCroix/TracerSegment/TracerArc draw on, in millimetres;
-// the print jobs point it at their printer before replaying the plot.
+// The paper the paper paths of TracerCroix/TracerSegment/TracerArc draw on, in millimetres:
+// plateforme::Printer() unless pointed at another surface.
 inline plateforme::SurfaceDessin* surfaceImpression = nullptr;
 
 inline int16_t pasGraduation = 0;      // step of the axis ticks, ohms
@@ -20,6 +20,7 @@ inline int16_t zoomRectangle = 0;      // -1 while the zoom square is armed
 inline int16_t traceInitialise = 0;    // kept by InitialiserTrace; public copy traceInitialiseEtude (shell)
 inline double uniteImpression = 0;     // spacing unit of the printed pages, millimetres
 inline int16_t caracteristiqueTracee = 0; // -1 once the current relay's builder has run
+inline int16_t transitTrace = 0;          // -1 once the load area has been drawn (TracerTransit)
 
 // Labels of the plot: picText elements 1 to compteurTextes of the current window (the label
 // being typed, texteEnCours, is in plot/etiquettes.h).

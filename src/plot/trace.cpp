@@ -11,21 +11,15 @@
 #include <QPixmap>
 #include <cmath>
 
-#if __has_include("print/etat.h")
+#include "data/chargement.h"
+#include "plateforme/imprimante.h"
 #include "print/etat.h"
-#else
-#include <array>
-extern std::array<double, 5> fenetreTraceImprimee;
-#endif
 
 #if __has_include("plot/zonetransit.h")
 #include "plot/zonetransit.h"
 #else
 extern std::array<Complexe, 10> pointsTransit;
 #endif
-
-// Bound by the storage once per study: zoneTrace and the saved view.
-void AppliquerVueEnregistree();
 
 namespace {
 
@@ -169,10 +163,9 @@ void InitialiserTrace()
     if (traceInitialise != -1) {
         traceInitialiseEtude = -1;
         AppliquerVueEnregistree();
-        if (surfaceImpression) {
-            surfaceImpression->DefinirNomPolice(policeTrace.isEmpty() ? QStringLiteral("Arial") : policeTrace);
-            surfaceImpression->DefinirGras(false);
-        }
+        plateforme::SurfaceDessin& papier = surfaceImpression ? *surfaceImpression : plateforme::Printer();
+        papier.DefinirNomPolice(policeTrace.isEmpty() ? QStringLiteral("Arial") : policeTrace);
+        papier.DefinirGras(false);
         uniteImpression = 1.0;
         // Without a plot picture the set-up fails here and runs again at the next call.
         if (!zoneTrace) vb::Lever(91);

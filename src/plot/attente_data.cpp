@@ -1,2 +1,0 @@
-// Until the storage lands AppliquerVueEnregistree: nothing to apply, zoneTrace stays as bound.
-void AppliquerVueEnregistree() {}
