@@ -297,3 +297,24 @@ TEST(ErreurCalcul, MessageSelonLeNumero)
     EXPECT_TRUE(texteMessage.isEmpty());
     EXPECT_EQ(codeErreur, 11);
 }
+
+TEST(CalculLigne, ErreurDansLaFenetreDesValeursSauteLeReport)
+{
+    LigneSimple(10, 225, -1);
+    calculInteractif = -1;
+    modeReport = 0;
+    int montres = 0;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        ++montres;
+        codeErreur = 65;
+        w->close();
+    });
+    support::AgirSurProchainModal([&](QWidget* w) {
+        ++montres;
+        w->close();
+    });
+    CalculerLigne();
+    EXPECT_EQ(montres, 1);
+    EXPECT_EQ(codeErreur, 65);
+    support::OublierReponses();
+}

@@ -1,5 +1,9 @@
 #include "line/calcul.h"
 #include "line/etat.h"
+#include "line/frmreportcharge.h"
+#include "line/frmvaleurtroisbouts.h"
+#include "support/support.h"
+#include <QWidget>
 #include "shell/etat.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -168,4 +172,22 @@ TEST(TroisBouts, LigneVueDuRelaisEtTransit)
     EXPECT_DOUBLE_EQ(longueurLigne, 30);
     EXPECT_EQ(transitCourant, 500);
     EXPECT_EQ(transitTroisBouts, 500);
+}
+
+TEST(TroisBouts, PassageInteractifMontreLesResultatsPuisLeReport)
+{
+    TroisBouts(4, 6, 8, 0);
+    calculInteractif = -1;
+    modeReport = 1;
+    QStringList vus;
+    auto noter = [&](QWidget* w) {
+        vus << (dynamic_cast<frmvaleurtroisbouts*>(w) ? "frmvaleurtroisbouts"
+                : dynamic_cast<frmReportCharge*>(w)   ? "frmReportCharge"
+                                                      : "?");
+        w->close();
+    };
+    support::AgirSurProchainModal(noter);
+    support::AgirSurProchainModal(noter);
+    CalculerLigne();
+    EXPECT_EQ(vus, (QStringList{"frmvaleurtroisbouts", "frmReportCharge"}));
 }
