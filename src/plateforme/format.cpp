@@ -45,6 +45,16 @@ QString FormaterNombre(double valeur, const QString& motif)
     while (decimales.size() > decimalesMin && decimales.endsWith('0')) decimales.chop(1);
     if (entiers == "0" && chiffresEntiersMin == 0) entiers.clear();
     while (entiers.size() < chiffresEntiersMin) entiers.prepend('0');
+    // A blank among the integer placeholders ("# ##0") separates the thousands when digits reach it.
+    int inseres = 0;
+    for (int i = partieEntiere.size() - 1, aDroite = 0; i >= 0; --i) {
+        const QChar c = partieEntiere.at(i);
+        if (c == '0' || c == '#') ++aDroite;
+        else if (c == ' ' && entiers.size() - inseres > aDroite) {
+            entiers.insert(entiers.size() - aDroite - inseres, ' ');
+            ++inseres;
+        }
+    }
 
     const bool nul = arrondie == 0;
     QString r = (valeur < 0 && !nul) ? QStringLiteral("-") : QString();
