@@ -17,14 +17,16 @@ signals:
     void doubleClic();
 
 protected:
+    // The label takes the click itself, so that the picture under a caption does not see it too.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        QLabel::mouseReleaseEvent(e);
+        e->accept();
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        QLabel::mouseDoubleClickEvent(e);
+        e->accept();
         if (e->button() == Qt::LeftButton) emit doubleClic();
     }
 };

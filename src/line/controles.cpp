@@ -1,0 +1,138 @@
+#include "line/controles.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/vb.h"
+#include "shell/routines.h"
+
+using plateforme::Placer;
+using plateforme::ZoneNumerique;
+
+namespace ligne {
+
+QLabel* CreerEtiquette(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                       double hauteur)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setWordWrap(hauteur > 300);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Placer(l, gauche, haut, largeur, hauteur);
+    return l;
+}
+
+QLabel* CreerSymbole(QWidget* parent, const QString& texte, double gauche, double haut)
+{
+    auto* l = new QLabel(plateforme::TexteSymbole(texte), parent);
+    l->setFont(plateforme::Police("Symbol", 9.75));
+    Placer(l, gauche, haut, 255, 285);
+    return l;
+}
+
+ZoneNumerique* CreerZone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur,
+                         double hauteur)
+{
+    auto* z = new ZoneNumerique(parent, motif);
+    z->setAlignment(Qt::AlignRight);
+    Placer(z, gauche, haut, largeur, hauteur);
+    QObject::connect(z, &ZoneNumerique::priseFocus, z, [z] { SelectionnerContenu(z); });
+    return z;
+}
+
+QRadioButton* CreerOption(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                          double hauteur)
+{
+    auto* o = new QRadioButton(texte, parent);
+    Placer(o, gauche, haut, largeur, hauteur);
+    return o;
+}
+
+QCheckBox* CreerCase(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                     double hauteur)
+{
+    auto* c = new QCheckBox(texte, parent);
+    Placer(c, gauche, haut, largeur, hauteur);
+    return c;
+}
+
+QGroupBox* CreerCadre(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
+                      double hauteur)
+{
+    auto* g = new QGroupBox(titre, parent);
+    Placer(g, gauche, haut, largeur, hauteur);
+    return g;
+}
+
+QPushButton* CreerBouton(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                         double hauteur)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setAutoDefault(false);
+    Placer(b, gauche, haut, largeur, hauteur);
+    return b;
+}
+
+void Selectionner(QRadioButton* option)
+{
+    if (!option) return;
+    if (option->isChecked()) emit option->toggled(true);
+    else option->setChecked(true);
+}
+
+void Cocher(QCheckBox* c, bool coche)
+{
+    if (c) c->setChecked(coche);
+}
+
+double LireNombre(ZoneNumerique* zone) { return vb::CDbl(LireValeur(zone)); }
+
+Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
+                   double hauteur)
+{
+    Onglet o;
+    o.image = new plateforme::EtiquetteCliquable(parent);
+    o.image->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    o.image->setLineWidth(2);
+    o.image->setAutoFillBackground(true);
+    Placer(o.image, gauche, haut, largeur, hauteur);
+    o.titre = new plateforme::EtiquetteCliquable(titre, o.image);
+    o.titre->setAlignment(Qt::AlignCenter);
+    o.titre->setGeometry(3, 3, o.image->width() - 6, o.image->height() - 6);
+    MontrerOnglet(o, false);
+    return o;
+}
+
+void MontrerOnglet(const Onglet& o, bool devant)
+{
+    if (!o.image) return;
+    QPalette p = o.image->palette();
+    p.setColor(QPalette::Window, devant ? QColor(236, 236, 236) : QColor(200, 200, 200));
+    o.image->setPalette(p);
+    o.image->setFrameShadow(devant ? QFrame::Raised : QFrame::Sunken);
+    QFont f = o.titre->font();
+    f.setBold(devant);
+    o.titre->setFont(f);
+    if (devant) o.image->raise();
+    else o.image->lower();
+}
+
+static std::array<TableTroncons*, 10> TablesTroncons()
+{
+    return {&Longueur, &XL, &RL, &ZL, &ko, &ako, &PHI, &Xo, &Ro, &phio};
+}
+
+TronconsSauves SauverTroncons()
+{
+    TronconsSauves t;
+    const auto tables = TablesTroncons();
+    for (size_t i = 0; i < tables.size(); ++i) t.tables[i] = *tables[i];
+    t.ordre = ordreExtremites;
+    return t;
+}
+
+void RestaurerTroncons(const TronconsSauves& t)
+{
+    const auto tables = TablesTroncons();
+    for (size_t i = 0; i < tables.size(); ++i) *tables[i] = t.tables[i];
+    ordreExtremites = t.ordre;
+}
+
+} // namespace ligne

@@ -1,0 +1,57 @@
+// What the line dialogs share: building their controls in twips, options that run their click
+// handling when selected from code, numbers read from the boxes, and drawn tab headers.
+#pragma once
+#include "plateforme/cliquable.h"
+#include "plateforme/format.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+
+namespace ligne {
+
+QLabel* CreerEtiquette(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                       double hauteur);
+// A label whose text is in the Symbol font: "W" is the ohm sign.
+QLabel* CreerSymbole(QWidget* parent, const QString& texte, double gauche, double haut);
+plateforme::ZoneNumerique* CreerZone(QWidget* parent, const QString& motif, double gauche, double haut,
+                                     double largeur, double hauteur = 285);
+QRadioButton* CreerOption(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                          double hauteur = 255);
+QCheckBox* CreerCase(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                     double hauteur = 255);
+QGroupBox* CreerCadre(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
+                      double hauteur);
+QPushButton* CreerBouton(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
+                         double hauteur = 375);
+
+// Selecting an option from code runs its click handling, even when it was already selected.
+void Selectionner(QRadioButton* option);
+// Ticks or clears a check box from code; its click handling runs when the state changes.
+void Cocher(QCheckBox* c, bool coche);
+
+// The box's value as a number, read as displayed (error 13 when the text is no number).
+double LireNombre(plateforme::ZoneNumerique* zone);
+
+// A tab header: the tab picture with its caption label on it.
+struct Onglet {
+    plateforme::EtiquetteCliquable* image = nullptr;
+    plateforme::EtiquetteCliquable* titre = nullptr;
+};
+Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
+                   double hauteur);
+// Draws the tab in front (raised, bold) or behind.
+void MontrerOnglet(const Onglet& o, bool devant);
+
+// The legs of the line as they stand, so that a cancelled dialog can put back the order it found.
+struct TronconsSauves {
+    std::array<std::array<double, 4>, 10> tables{};
+    std::array<int16_t, 4> ordre{};
+};
+TronconsSauves SauverTroncons();
+void RestaurerTroncons(const TronconsSauves& t);
+
+} // namespace ligne

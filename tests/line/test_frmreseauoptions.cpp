@@ -1,0 +1,315 @@
+#include "line/frmreseauoptions.h"
+#include "data/etat.h"
+#include "line/attente_shell.h"
+#include "line/etat.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+struct OptionsReseau : ::testing::Test {
+    void SetUp() override
+    {
+        nomPoste = "LYON";
+        nomDepart = "GRENOBLE";
+        tensionPrimaire = 225;
+        courantPrimaireTC = 1000;
+        courantSecondaireTC = 1;
+        courantCourtCircuit = 31.5;
+        Itmono = 400;
+        Ittri = 500;
+        Itmax = 600;
+        itclient = 100;
+        XAM = 12.5f;
+        XAV = 20;
+    }
+    frmReseauOptions* Ouvrir() { return Charger<frmReseauOptions>(); }
+};
+
+bool Visible(frmReseauOptions* f, QWidget* w) { return w->isVisibleTo(f); }
+
+} // namespace
+
+// The load derives the ratios from the line record; the record keeps a voltage or a CT current of 0.
+TEST_F(OptionsReseau, LeChargementDeriveLesRapports)
+{
+    struct Cas {
+        int32_t ip; float is; int32_t up;
+        int optionIp; int optionUp; const char* autreIp; const char* autreIs;
+        double tt, tc, impedance, icc;
+    };
+    const Cas cas[] = {
+        {1200, 1, 225, 0, 225, "1200", "", 2250, 1200, 1.875, 31.5},
+        {0, 0, 0, 5, 63, "", "", 630, 500, 1.26, 31.5},
+        {1000, 5, 400, 10, 400, "", "", 4000, 200, 20, 63},
+        {1000, 2.5f, 90, 10, 90, "", "2,5", 900, 400, 2.25, 31.5},
+        {3000, 1, 150, 30, 0, "", "", 1500, 3000, 0.5, 31.5},
+    };
+    for (const Cas& c : cas) {
+        courantPrimaireTC = c.ip;
+        courantSecondaireTC = c.is;
+        tensionPrimaire = c.up;
+        courantCourtCircuit = 0;
+        frmReseauOptions* f = Ouvrir();
+        EXPECT_TRUE(f->Option3D1[c.optionIp]->isChecked()) << c.ip;
+        EXPECT_TRUE(f->Option3d4[c.optionUp]->isChecked()) << c.up;
+        if (c.optionIp == 0) EXPECT_EQ(f->txtcustomip->text(), c.autreIp);
+        EXPECT_EQ(f->chkcustomis->isChecked(), *c.autreIs != 0) << c.is;
+        EXPECT_EQ(f->txtcustomis->text(), c.autreIs);
+        EXPECT_DOUBLE_EQ(rapportTT, c.tt) << c.up;
+        EXPECT_DOUBLE_EQ(rapportTC, c.tc) << c.ip;
+        EXPECT_DOUBLE_EQ(rapportImpedance, c.impedance) << c.ip;
+        EXPECT_DOUBLE_EQ(courantCourtCircuit, c.icc) << c.up;
+        EXPECT_EQ(tensionPrimaire, c.up); // kept until "&OK"
+        EXPECT_EQ(courantPrimaireTC, c.ip);
+        EXPECT_EQ(courantSecondaireTC, c.is == 0 ? 1.f : c.is);
+        f->Command2_Click();
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    }
+}
+
+TEST_F(OptionsReseau, OkEnregistreLesChoixEtLesIntensites)
+{
+    frmReseauOptions* f = Ouvrir();
+    f->Option3D1[0]->setChecked(true);
+    f->txtcustomip->setText("1200");
+    f->txtcustomip_LostFocus();
+    f->Option3d4[400]->setChecked(true);
+    EXPECT_DOUBLE_EQ(courantCourtCircuit, 31.5); // a choice reaches the record only through "&OK"
+    f->chklignelongue->setChecked(true);
+    f->chktypeligne[1]->setChecked(true);
+    f->chkcdg->setChecked(true);
+    f->txtxam->setText("7,25");
+    f->txtitmax->setText("300");
+    f->txtittri->setText("500");
+    f->txtitmono->setText("800");
+    f->txtita->setText("0");
+    codeErreur = 0;
+    f->Command1_Click();
+    EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(optionsReseauValidees, -1);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(typeLigne, 1);
+    EXPECT_EQ(ligneLongue, -1);
+    EXPECT_EQ(cableDeGarde, -1);
+    EXPECT_EQ(courantPrimaireTC, 1200);
+    EXPECT_EQ(tensionPrimaire, 400);
+    EXPECT_DOUBLE_EQ(courantCourtCircuit, 63);
+    EXPECT_DOUBLE_EQ(rapportTT, 4000);
+    EXPECT_DOUBLE_EQ(rapportTC, 1200);
+    EXPECT_FLOAT_EQ(XAM, 7.25f);
+    EXPECT_DOUBLE_EQ(Itmax, 800); // raised to the larger of the two reclosing currents
+    EXPECT_DOUBLE_EQ(ItA, 0);     // stored as typed
+}
+
+TEST_F(OptionsReseau, ZerosDevenusUnEtDepartClient)
+{
+    typeLiaison = 3;
+    Itmax = 250;
+    frmReseauOptions* f = Ouvrir();
+    EXPECT_TRUE(f->chkliaisonclient->isChecked());
+    EXPECT_TRUE(Visible(f, f->frmClient));
+    EXPECT_FALSE(Visible(f, f->frmautre[0]));
+    f->txtitclient->setText("0");
+    f->txtittri->setText("900");
+    f->Command1_Click();
+    EXPECT_DOUBLE_EQ(itclient, 1);
+    EXPECT_DOUBLE_EQ(Itmono, 1);
+    EXPECT_DOUBLE_EQ(Ittri, 1);
+    EXPECT_DOUBLE_EQ(Itmax, 250);
+
+    typeLiaison = 0;
+    f = Ouvrir();
+    f->txtittri->setText("");
+    f->txtitmono->setText("0");
+    f->txtitmax->setText("0");
+    f->Command1_Click();
+    EXPECT_DOUBLE_EQ(Ittri, 1);
+    EXPECT_DOUBLE_EQ(Itmono, 1);
+    EXPECT_DOUBLE_EQ(Itmax, 1);
+}
+
+// A CT secondary of 0.5 A is a rating of its own, not a division by zero.
+TEST_F(OptionsReseau, LeSecondaireGardeSesDecimales)
+{
+    frmReseauOptions* f = Ouvrir();
+    f->chkcustomis->setChecked(true);
+    f->txtcustomis->setText("0,5");
+    f->txtcustomis_LostFocus();
+    f->Command1_Click();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_FLOAT_EQ(courantSecondaireTC, 0.5f);
+    EXPECT_DOUBLE_EQ(rapportTC, 2000);
+    EXPECT_DOUBLE_EQ(rapportImpedance, 1.125);
+}
+
+// A CT current of 0 or a box that holds no number stores nothing and is not a confirmation.
+TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
+{
+    struct Cas { const char* secondaire; const char* xav; int32_t code; };
+    const Cas cas[] = {{"0", "5", 11}, {"", "5", 11}, {"1", "abc", 13}};
+    for (const Cas& c : cas) {
+        optionsReseauValidees = 0;
+        donneesModifiees = 0;
+        codeErreur = 0;
+        frmReseauOptions* f = Ouvrir();
+        f->chkcustomis->setChecked(true);
+        f->txtcustomis->setText(c.secondaire);
+        f->Option3d4[400]->setChecked(true);
+        f->txtxav->setText(c.xav);
+        support::BoitesMessagesVues();
+        f->Command1_Click();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur276"}) << c.secondaire;
+        EXPECT_EQ(codeErreur, c.code);
+        EXPECT_EQ(optionsReseauValidees, 0);
+        EXPECT_EQ(donneesModifiees, 0);
+        EXPECT_EQ(tensionPrimaire, 225);
+        EXPECT_FLOAT_EQ(courantSecondaireTC, 1);
+        EXPECT_FLOAT_EQ(XAV, 20);
+        EXPECT_DOUBLE_EQ(rapportTC, 1000);
+    }
+}
+
+// Cancel and the close box change nothing and tell the caller not to go on.
+TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
+{
+    typeLigne = 3;
+    nomPiquage = "VIENNE";
+    Longueur = {0, 2, 5, 8};
+    XL = {0, 0.8, 2, 3.2};
+    ordreExtremites = {0, 3, 1, 2};
+    for (int fermeture = 0; fermeture < 2; ++fermeture) {
+        codeErreur = 0;
+        frmReseauOptions* f = Ouvrir();
+        EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 2, 3})); // end order while it is open
+        f->Option3d4[400]->setChecked(true);
+        f->txtxam->setText("99");
+        f->txtxam->perteFocus();
+        f->txtita->setText("700");
+        f->txtita->perteFocus();
+        f->Option3D1[0]->setChecked(true);
+        f->txtcustomip->setText("2500");
+        f->txtcustomip_LostFocus();
+        if (fermeture == 0) f->Command2_Click();
+        else f->close();
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+        EXPECT_EQ(codeErreur, -1);
+        EXPECT_EQ(optionsReseauValidees, 0);
+        EXPECT_EQ(donneesModifiees, 0);
+        EXPECT_DOUBLE_EQ(courantCourtCircuit, 31.5);
+        EXPECT_FLOAT_EQ(XAM, 12.5f);
+        EXPECT_DOUBLE_EQ(ItA, 0);
+        EXPECT_EQ(courantPrimaireTC, 1000);
+        EXPECT_EQ(tensionPrimaire, 225);
+        EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 3, 1, 2}));
+        EXPECT_EQ(Longueur, (TableTroncons{0, 2, 5, 8}));
+    }
+}
+
+TEST_F(OptionsReseau, LigneATroisExtremites)
+{
+    nomPiquage = "VIENNE";
+    typeLigne = 0;
+    typeLiaison = 2;
+    Longueur = {0, 5, 3, 4};
+    XL = {0, 2, 1.2, 1.6};
+    ordreExtremites = {0, 1, 2, 3};
+    ItA = 300;
+    frmReseauOptions* f = Ouvrir();
+    EXPECT_EQ(ligneTroisBouts, -1);
+    EXPECT_EQ(typeLigne, 3);
+    EXPECT_TRUE(Visible(f, f->triple));
+    EXPECT_TRUE(Visible(f, f->Label13));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->chktypeligne[0], f->chktypeligne[1], f->chktypeligne[2],
+                                                      f->chklignecourte, f->chklignelongue, f->chkinterconnexion,
+                                                      f->chkliaisoncentrale, f->chkliaisonclient, f->chkcdg,
+                                                      f->txtx1pb, f->frmautre[0]})
+        EXPECT_FALSE(Visible(f, w));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->txtxam, f->txtxav, f->txtxaz, f->Label3, f->frmautre[1]})
+        EXPECT_TRUE(Visible(f, w));
+    EXPECT_EQ(f->Label3->text(), "impedance des transformateurs au poste C");
+    EXPECT_EQ(f->txtita->text(), "300");
+    f->txtitb->setText("450");
+    f->Command1_Click();
+    EXPECT_EQ(typeLigne, 3);
+    EXPECT_EQ(typeLiaison, 0);
+    EXPECT_DOUBLE_EQ(ItB, 450);
+    EXPECT_EQ(Longueur, (TableTroncons{0, 3, 4, 5}));
+    EXPECT_EQ(XL, (TableTroncons{0, 1.2, 1.6, 2}));
+    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 2, 3, 1}));
+}
+
+TEST_F(OptionsReseau, TypeDeLiaisonSelonLExtremiteDuRelais)
+{
+    struct Cas { int16_t stocke; int16_t position; int16_t attendu; };
+    const Cas cas[] = {{2, 0, 1}, {1, 1, 2}, {2, 2, 2}, {0, 0, 0}};
+    for (const Cas& c : cas) {
+        typeLiaison = c.stocke;
+        positionProtection = c.position;
+        frmReseauOptions* f = Ouvrir();
+        EXPECT_EQ(f->chkliaisoncentrale->isChecked(), c.stocke != 0);
+        EXPECT_EQ(f->typeLiaisonChoisi, c.attendu) << c.stocke << " " << c.position;
+        f->Command1_Click();
+        EXPECT_EQ(typeLiaison, c.attendu);
+    }
+    // With the relay at the tap, choosing the plant link leaves the link type as it was.
+    typeLiaison = 0;
+    positionProtection = 2;
+    frmReseauOptions* f = Ouvrir();
+    f->chkliaisoncentrale->setChecked(true);
+    EXPECT_EQ(f->typeLiaisonChoisi, 0);
+    f->Command2_Click();
+}
+
+TEST_F(OptionsReseau, AffichageSelonLaLigneEtLaLiaison)
+{
+    frmReseauOptions* f = Ouvrir();
+    EXPECT_TRUE(Visible(f, f->txtx1pb)); // short two-ended line
+    EXPECT_FALSE(Visible(f, f->chkcdg));
+    EXPECT_FALSE(Visible(f, f->txtpmax));
+    f->chklignelongue->setChecked(true);
+    EXPECT_FALSE(Visible(f, f->txtx1pb));
+    EXPECT_FALSE(Visible(f, f->lblX1PB[0]));
+    f->chktypeligne[2]->setChecked(true);
+    EXPECT_TRUE(Visible(f, f->chkcdg));
+    positionProtection = 0;
+    f->chkliaisoncentrale->setChecked(true);
+    EXPECT_TRUE(Visible(f, f->txtpmax));
+    EXPECT_TRUE(Visible(f, f->aidecentrale));
+    EXPECT_FALSE(Visible(f, f->txtxam));
+    EXPECT_FALSE(Visible(f, f->frmautre[0]));
+    EXPECT_EQ(ligneTroisBouts, 0);
+
+    // Hints of the load currents follow the voltage chosen when a tab title is clicked.
+    f->TitreOnglet_Click(3);
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_EQ(f->aidetri->text(), "IMAP (Hiver2)");
+    EXPECT_EQ(f->aidemax->text(), "IS3 (Hiver2)");
+    f->Option3d4[63]->setChecked(true);
+    f->TitreOnglet_Click(0);
+    EXPECT_EQ(f->aidemax->text(), "1,15 x IMAP (Hiver2)");
+    EXPECT_EQ(f->Aidemono->text(), "Il n'est pas obligatoire de renseigner cette valeur");
+    f->Command2_Click();
+}
+
+// Shown modally from the menu: the caption names end A, and "&OK" ends the modal showing.
+TEST_F(OptionsReseau, AfficheeModalement)
+{
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmReseauOptions*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "MORVELINE [LYON]");
+        f->Option3d2[5]->setChecked(true);
+        f->Command1->click();
+    });
+    codeErreur = 0;
+    AfficherModal<frmReseauOptions>();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_FLOAT_EQ(courantSecondaireTC, 5);
+    EXPECT_DOUBLE_EQ(rapportTC, 200);
+    EXPECT_EQ(optionsReseauValidees, -1);
+}
