@@ -304,13 +304,7 @@ GeometrieArc Geometrie(const Arc& arc)
     origineTraceX = static_cast<float>(arc.centre.re);
     origineTraceY = static_cast<float>(arc.centre.im);
     GeometrieArc g;
-    Complexe v, w;
-    DefinirComplexe(v, arc.debut.re - arc.centre.re, arc.debut.im - arc.centre.im);
-    g.rayon = std::min(v.module, 2000.0);
-    g.angleDebut = v.argument;
-    DefinirComplexe(w, arc.fin.re - arc.centre.re, arc.fin.im - arc.centre.im);
-    g.angleFin = w.argument;
-    g.cercle = std::fabs(g.angleDebut - g.angleFin) < PI / 180;
+    g.cercle = MesurerArc(arc, g.rayon, g.angleDebut, g.angleFin);
     return g;
 }
 
@@ -368,6 +362,17 @@ void TracerArcPapier(const Arc& arc, const GeometrieArc& g, bool cercleComplet)
 }
 
 } // namespace
+
+bool MesurerArc(const Arc& arc, double& rayon, double& angleDebut, double& angleFin)
+{
+    Complexe v, w;
+    DefinirComplexe(v, arc.debut.re - arc.centre.re, arc.debut.im - arc.centre.im);
+    rayon = std::min(v.module, 2000.0);
+    angleDebut = v.argument;
+    DefinirComplexe(w, arc.fin.re - arc.centre.re, arc.fin.im - arc.centre.im);
+    angleFin = w.argument;
+    return std::fabs(angleDebut - angleFin) < PI / 180;
+}
 
 void TracerArc(const Arc& arc, bool cercleComplet, bool surImprimante)
 {

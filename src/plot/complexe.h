@@ -69,6 +69,9 @@ void DefinirArc(Arc& arc, const Complexe& centre, const Complexe& debut, const C
                 int16_t style, int16_t epaisseur);
 void AjouterArc(const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style,
                 int16_t epaisseur);
+// The arc's radius (at most 2000) and its start and end angles seen from the centre; true when
+// it is drawn as a full circle (directions under one degree apart).
+bool MesurerArc(const Arc& arc, double& rayon, double& angleDebut, double& angleFin);
 // With cercleComplet the rest of the circle is drawn dotted.
 void TracerArc(const Arc& arc, bool cercleComplet, bool surImprimante);
 float DistanceOrigineTrace(float x, float y);

@@ -149,10 +149,15 @@ void TracerAxesCommun()
     CalculerPas(W, H, pasGraduation);
     const double rMin = std::min(L, L + W), rMax = std::max(L, L + W);
     const double xMin = std::min(T, T + H), xMax = std::max(T, T + H);
-    TracerRun(true, 1, L + W, rMin, rMax);
-    TracerRun(true, -1, L, rMin, rMax);
-    TracerRun(false, -1, T + H, xMin, xMax);
-    TracerRun(false, 1, T, xMin, xMax);
+    // The ticks of an axis that lies outside the view would not be seen.
+    if (xMin <= 0 && 0 <= xMax) {
+        TracerRun(true, 1, L + W, rMin, rMax);
+        TracerRun(true, -1, L, rMin, rMax);
+    }
+    if (rMin <= 0 && 0 <= rMax) {
+        TracerRun(false, -1, T + H, xMin, xMax);
+        TracerRun(false, 1, T, xMin, xMax);
+    }
 }
 
 } // namespace
