@@ -12,6 +12,7 @@ void TracerTransit();
 #endif
 
 // Each relay model adds its builder's header here and one case below.
+#include "relays/7sa511/caracteristique_7sa511.h"
 
 void TracerCaracteristiqueCourante()
 {
@@ -20,7 +21,7 @@ void TracerCaracteristiqueCourante()
         if ((~reglageTrace | protectionInconnue) != 0) return;
         // Dispatch on the type code itself: 6 is PXLP and 7 PXLN.
         switch (typeProtection) {
-        case 1: break;  // 7SA511
+        case 1: TracerCaracteristique7SA511(); break;
         case 2: break;  // EPAC
         case 3: break;  // PD3A
         case 4: break;  // PDS

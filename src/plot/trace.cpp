@@ -15,11 +15,7 @@
 #include "plateforme/imprimante.h"
 #include "print/etat.h"
 
-#if __has_include("plot/zonetransit.h")
 #include "plot/zonetransit.h"
-#else
-extern std::array<Complexe, 10> pointsTransit;
-#endif
 
 namespace {
 
@@ -168,6 +164,7 @@ void InitialiserTrace()
     if (traceInitialise != -1) {
         traceInitialiseEtude = -1;
         AppliquerVueEnregistree();
+        if (!surfaceImpression) plateforme::Printer().EchelleMillimetres();
         plateforme::SurfaceDessin& papier = surfaceImpression ? *surfaceImpression : plateforme::Printer();
         papier.DefinirNomPolice(policeTrace.isEmpty() ? QStringLiteral("Arial") : policeTrace);
         papier.DefinirGras(false);

@@ -5,12 +5,7 @@
 #include "shell/etat.h"
 #include <set>
 
-#if __has_include("plot/zonetransit.h")
 #include "plot/zonetransit.h"
-#else
-#include <array>
-extern std::array<Complexe, 10> pointsTransit;
-#endif
 
 namespace {
 
