@@ -70,7 +70,7 @@ bool BaseOuverte() { return baseOuverte; }
 
 QSqlDatabase Connexion() { return QSqlDatabase::database(nomConnexion, false); }
 
-bool Executer(QSqlQuery& requete, const QString& sql, std::initializer_list<QVariant> valeurs)
+bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs)
 {
     bool ok = baseOuverte && requete.prepare(sql);
     if (ok) {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <initializer_list>
 
 // Opens bd1.db of repertoireDonnees (never creating it). Inside a running transaction the open
 // connection is kept, so that a check made in the middle of a save sees what the save wrote.
@@ -23,7 +22,7 @@ bool BaseOuverte();
 QSqlDatabase Connexion();
 // A statement run with its values bound in order. False when it failed; inside a transaction a
 // failure marks the transaction to be rolled back.
-bool Executer(QSqlQuery& requete, const QString& sql, std::initializer_list<QVariant> valeurs = {});
+bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs = {});
 // Name folded for comparison without regard to case, accented letters included.
 QString CleNom(const QString& nom);
 bool MemeNom(const QString& a, const QString& b);

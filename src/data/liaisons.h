@@ -16,7 +16,11 @@ void AjouterReglage();
 void AjouterAssociation();
 void AjouterProtection();
 
+#include <QString>
+
 namespace stockage {
+// The caption of relay model 1 to 12.
+QString NomModele(int32_t type);
 // The id_piquage the link's associations carry: idPiquage, or -1 (matches no row) when the
 // selection names a tap that is not stored.
 int32_t PiquageDeLaLiaison();

@@ -1,0 +1,204 @@
+#include "data/chargement.h"
+#include "data/attente_plot.h"
+#include "data/base.h"
+#include "data/etat.h"
+#include "data/liaisons.h"
+#include "data/reglagesmodeles.h"
+#include "data/tableligne.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmquery.h"
+
+using plateforme::PatienterEvenements;
+using stockage::Connexion;
+using stockage::Executer;
+
+namespace {
+
+const QString nouvelleProtection = QStringLiteral("(Nouvelle Protection)");
+
+// The association of the selection: id, id_reglage, id_ligne of its first row.
+bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT id, id_reglage, id_ligne FROM Morveline WHERE id_poste = ? AND id_depart = ? "
+                                 "AND id_piquage = ? AND id_protection = ? AND id_numero = ? ORDER BY id LIMIT 1"),
+                  {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection, int(idNumero)}) ||
+        !q.next())
+        return false;
+    id = q.value(0).toInt();
+    reglage = q.value(1).toInt();
+    ligne = q.value(2).toInt();
+    return true;
+}
+
+bool DemanderCreation()
+{
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : attention !");
+    QString texte = QStringLiteral("la protection  ") + nomProtection + QStringLiteral("  ") + QStringLiteral("numero ") +
+                    QString::number(idNumero) + QStringLiteral("  ") + QStringLiteral("de la liaison ") + nomPoste +
+                    QStringLiteral("  ") + nomDepart + QStringLiteral("  ");
+    if (!nomPiquage.isEmpty()) texte += nomPiquage + QStringLiteral("  ");
+    texteMessage = texte + QStringLiteral(" n'existe pas.") + QStringLiteral("\r\n\r\n") + QStringLiteral("Creer ?");
+    boutonsQuestion = {QStringLiteral("&Creer"), QStringLiteral("&Annuler"), QString()};
+    stockage::RemettrePointeur();
+    PatienterEvenements();
+    plateforme::AfficherModal<frmQuery>();
+    stockage::MontrerSablier();
+    PatienterEvenements();
+    return reponseQuestion != 1;
+}
+
+} // namespace
+
+void ChargerDonnees(bool seulementProtection)
+{
+    stockage::GarderPointeur();
+    stockage::MontrerSablier();
+    PatienterEvenements();
+    OuvrirBase();
+    if (stockage::MemeNom(nomProtection, nouvelleProtection)) {
+        stockage::RemettrePointeur();
+        PatienterEvenements();
+        if (modeSuperposition == 0) plateforme::AfficherModal<frmChoixProtection>();
+        stockage::MontrerSablier();
+        PatienterEvenements();
+        if (codeErreur != -1) ChercherNomProtection();
+    }
+    if (codeErreur != -1 && !seulementProtection) {
+        ChargerAssociation();
+        if (codeErreur != -1) LireReglage();
+        if (codeErreur != -1) donneesModifiees = 0;
+    }
+    FermerBase();
+    stockage::RemettrePointeur();
+    PatienterEvenements();
+}
+
+void ChercherNomProtection()
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q, QStringLiteral("SELECT nom FROM Protection WHERE id = ?"), {typeProtectionChoisi})) {
+        nomProtection.clear();
+        typeProtection = 0;
+        codeErreur = -1;
+        return;
+    }
+    if (q.next()) {
+        nomProtection = q.value(0).toString();
+    } else if (typeProtectionChoisi >= 1 && typeProtectionChoisi <= 12 && !nomsProtections[typeProtectionChoisi].isEmpty()) {
+        // The model's row is missing: it will be added under the model's caption.
+        nomProtection = nomsProtections[typeProtectionChoisi];
+    }
+    typeProtection = typeProtectionChoisi;
+}
+
+void ChargerAssociation()
+{
+    idLigne = 0;
+    ChercherLiaison();
+    int32_t id = 0, reglage = 0, ligne = 0;
+    if (modeSuperposition == 0) {
+        const bool trouvee = ChercherAssociation(id, reglage, ligne);
+        if (!trouvee || idNumero == 0) {
+            if (!DemanderCreation()) {
+                codeErreur = -1;
+                return;
+            }
+        }
+        ChercherLiaison();
+    }
+    bool extremiteCreee = false;
+    if (idPoste == 0) {
+        AjouterPoste();
+        extremiteCreee = true;
+    }
+    if (idDepart == 0) {
+        AjouterDepart();
+        extremiteCreee = true;
+    }
+    if (!nomPiquage.isEmpty() && idPiquage == 0) {
+        AjouterPiquage();
+        extremiteCreee = true;
+    }
+    if (typeProtection == 0) {
+        AjouterProtection();
+        if (codeErreur == -1) return;
+    }
+    if (ChercherAssociation(id, reglage, ligne)) {
+        idAssociation = id;
+        idReglage = reglage;
+        idLigne = ligne;
+        if (idReglage == 0) AjouterReglage();
+        if (idLigne == 0) AjouterLigne();
+    } else {
+        if (extremiteCreee) {
+            AjouterLigne();
+            nouvelleLiaison = -1;
+        }
+        if (!ExisteAssociation()) {
+            // Every protection of a link shares the link's line record.
+            QSqlQuery q(Connexion());
+            q.setForwardOnly(true);
+            if (Executer(q,
+                         QStringLiteral("SELECT id_ligne FROM Morveline WHERE id_poste = ? AND id_depart = ? "
+                                        "AND id_piquage = ? AND id_ligne > 0 ORDER BY id LIMIT 1"),
+                         {idPoste, idDepart, stockage::PiquageDeLaLiaison()}) &&
+                q.next()) {
+                idLigne = q.value(0).toInt();
+            } else if (idLigne == 0) {
+                AjouterLigne();
+            }
+        }
+        AjouterReglage();
+        AjouterAssociation();
+    }
+    LireLigne();
+}
+
+void LireReglage()
+{
+    auto lire = [] {
+        QSqlQuery q(Connexion());
+        q.setForwardOnly(true);
+        if (!Executer(q,
+                      QStringLiteral("SELECT TypeReportCharge, \"Left\", \"Width\", \"Top\", \"Height\" FROM Reglage WHERE id = ?"),
+                      {idReglage}) ||
+            !q.next())
+            return false;
+        bool ok = false;
+        const int report = q.value(0).toInt(&ok);
+        if (ok && report >= -32768 && report <= 32767) modeReport = int16_t(report);
+        double* vue[] = {&vueGauche, &vueLargeur, &vueHaut, &vueHauteur};
+        for (int i = 0; i < 4; ++i) {
+            const double v = q.value(i + 1).toDouble(&ok);
+            if (ok && !q.value(i + 1).isNull()) *vue[i] = v;
+        }
+        return true;
+    };
+    if (!lire()) {
+        AjouterReglage();
+        lire();
+    }
+    lectureEchouee = 0;
+    PatienterEvenements();
+    LireReglagesModele(typeProtection);
+    if (lectureEchouee) nouvelleLiaison = -1;
+    lectureEchouee = 0;
+    FermerBase();
+}
+
+void AppliquerVueEnregistree()
+{
+    if (changerPoste) vueAppliquee = vueAppliqueeEtude;
+    if (vueAppliquee) return;
+    vueAppliqueeEtude = -1;
+    AppliquerVueSurTrace(vueGauche, vueLargeur, vueHaut, vueHauteur);
+    vueAppliquee = -1;
+    PatienterEvenements();
+}

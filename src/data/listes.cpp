@@ -1,0 +1,227 @@
+#include "data/listes.h"
+#include "data/base.h"
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/liaisons.h"
+#include "plateforme/erreurs.h"
+#include "shell/etat.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+using stockage::Connexion;
+using stockage::Executer;
+
+namespace {
+
+const QString nouvelleProtection = QStringLiteral("(Nouvelle Protection)");
+enum Liste { ListePostes = 0, ListeDeparts = 1, ListePiquages = 2, ListeProtections = 3, ListeNumeros = 4 };
+
+void Vider(QComboBox* liste)
+{
+    liste->clear();
+    if (liste->isEditable()) liste->clearEditText();
+}
+
+void DefinirTexte(QComboBox* liste, const QString& texte)
+{
+    if (liste->isEditable()) liste->setEditText(texte);
+}
+
+// Steps shared by the three name lists: the box's text becomes the current name (preset from the
+// settings file on the first fill), the box is emptied and shows that name again.
+void PreparerListeNoms(QComboBox* liste, Liste numero, QString& nomCourant, const QString& cle)
+{
+    nomCourant = liste->currentText();
+    Vider(liste);
+    if (listesInitialisees[numero] != -1) {
+        lectureEchouee = 0;
+        nomCourant = LireIni(QStringLiteral("Postes"), cle);
+        lectureEchouee = 0;
+    }
+    DefinirTexte(liste, nomCourant);
+    listesInitialisees[numero] = -1;
+}
+
+void AjouterNoms(QComboBox* liste, QSqlQuery& q)
+{
+    QStringList noms;
+    while (q.next()) noms << q.value(0).toString();
+    const QString texte = liste->currentText();
+    liste->addItems(noms);
+    DefinirTexte(liste, texte);
+}
+
+// The protections of the link's associations, first occurrence of each name; with voisinsSeulement
+// a name is dropped only when it repeats the one just before it.
+void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeulement)
+{
+    OuvrirBase();
+    ChercherIdPoste();
+    ChercherIdDepart();
+    ChercherIdPiquage();
+    if (!voisinsSeulement) {
+        Vider(liste);
+        if (listesInitialisees[ListeProtections] != -1) {
+            nomProtection = liste->currentText();
+            lectureEchouee = 0;
+            const QString lu = LireIni(QStringLiteral("Postes"), QStringLiteral("id_Protection"));
+            if (lectureEchouee) {
+                typeProtectionChoisi = 0;
+            } else {
+                bool ok = false;
+                const int n = lu.trimmed().toInt(&ok);
+                if (ok && n >= -32768 && n <= 32767) typeProtectionChoisi = n;
+            }
+            lectureEchouee = 0;
+            listesInitialisees[ListeProtections] = -1;
+        }
+    } else {
+        nomProtection = liste->currentText();
+        Vider(liste);
+    }
+    if (avecNouvelle && (modeSuperposition == 0 || retourParChanger == 1)) liste->addItem(nouvelleProtection);
+    typeProtection = typeProtectionChoisi;
+    if (idPoste > 0 && idDepart > 0) {
+        QSqlQuery q(Connexion());
+        q.setForwardOnly(true);
+        if (Executer(q,
+                     QStringLiteral("SELECT p.nom FROM Morveline m JOIN Protection p ON p.id = m.id_protection "
+                                    "WHERE m.id_poste = ? AND m.id_depart = ? AND m.id_piquage = ? ORDER BY m.id"),
+                     {idPoste, idDepart, stockage::PiquageDeLaLiaison()})) {
+            QStringList gardes;
+            QString precedent;
+            bool premier = true;
+            while (q.next()) {
+                const QString nom = q.value(0).toString();
+                bool garder;
+                if (voisinsSeulement) {
+                    garder = premier || !stockage::MemeNom(nom, precedent);
+                } else {
+                    garder = gardes.size() < 12 &&
+                             std::none_of(gardes.begin(), gardes.end(), [&](const QString& g) { return stockage::MemeNom(g, nom); });
+                }
+                if (garder) gardes << nom;
+                precedent = nom;
+                premier = false;
+            }
+            liste->addItems(gardes);
+        }
+    }
+    lectureEchouee = 0;
+    const QString index = LireIni(QStringLiteral("Postes"), QStringLiteral("idxProtection"));
+    if (lectureEchouee) {
+        if (liste->count() > 0) liste->setCurrentIndex(0);
+    } else {
+        bool ok = false;
+        const int i = index.trimmed().toInt(&ok);
+        if (!ok) {
+            if (liste->count() > 0) liste->setCurrentIndex(0);
+        } else if (i >= 0 && i < liste->count()) {
+            liste->setCurrentIndex(i);
+        } else {
+            liste->setCurrentIndex(-1);
+        }
+    }
+    lectureEchouee = 0;
+}
+
+} // namespace
+
+void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* piquages, QComboBox* protections,
+                            QComboBox* numeros)
+{
+    OuvrirBase();
+    listesInitialisees.fill(0);
+    RemplirListePostes(postes);
+    RemplirListeDeparts(departs);
+    RemplirListePiquages(piquages);
+    RemplirListeProtections(protections);
+    RemplirListeNumeros(numeros);
+}
+
+void RemplirListePostes(QComboBox* liste)
+{
+    if (!liste) return;
+    OuvrirBase();
+    PreparerListeNoms(liste, ListePostes, nomPoste, QStringLiteral("Poste"));
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q, QStringLiteral("SELECT nom FROM Poste ORDER BY id"))) {
+        plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        return;
+    }
+    AjouterNoms(liste, q);
+}
+
+void RemplirListeDeparts(QComboBox* liste)
+{
+    if (!liste) return;
+    OuvrirBase();
+    ChercherIdPoste();
+    PreparerListeNoms(liste, ListeDeparts, nomDepart, QStringLiteral("Depart"));
+    idDepart = 0;
+    if (idPoste == 0) return;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (Executer(q, QStringLiteral("SELECT nom FROM Depart WHERE id_poste = ? ORDER BY id"), {idPoste})) AjouterNoms(liste, q);
+}
+
+void RemplirListePiquages(QComboBox* liste)
+{
+    if (!liste) return;
+    OuvrirBase();
+    ChercherIdPoste();
+    ChercherIdDepart();
+    PreparerListeNoms(liste, ListePiquages, nomPiquage, QStringLiteral("Piquage"));
+    idPiquage = 0;
+    if (idPoste == 0) return;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (Executer(q, QStringLiteral("SELECT nom FROM Piquage WHERE id_poste = ? AND id_depart = ? ORDER BY id"),
+                 {idPoste, idDepart}))
+        AjouterNoms(liste, q);
+}
+
+void RemplirListeProtections(QComboBox* liste)
+{
+    if (liste) RemplirProtections(liste, true, false);
+}
+
+void ActualiserListeProtections(QComboBox* liste)
+{
+    if (liste) RemplirProtections(liste, false, true);
+}
+
+void RemplirListeNumeros(QComboBox* liste)
+{
+    if (!liste) return;
+    OuvrirBase();
+    ChercherLiaison();
+    Vider(liste);
+    if (listesInitialisees[ListeNumeros] != -1) {
+        lectureEchouee = 0;
+        const QString lu = LireIni(QStringLiteral("Postes"), QStringLiteral("id_numero"));
+        bool ok = false;
+        const int n = lu.trimmed().toInt(&ok);
+        if (!lectureEchouee && ok && n >= -32768 && n <= 32767) idNumero = int16_t(n);
+        lectureEchouee = 0;
+        listesInitialisees[ListeNumeros] = -1;
+    }
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT id_numero FROM Morveline WHERE id_poste = ? AND id_depart = ? AND id_piquage = ? "
+                                 "AND id_protection = ? ORDER BY id_numero"),
+                  {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection}))
+        return;
+    int precedent = 0;
+    bool aucune = true;
+    while (q.next()) {
+        aucune = false;
+        const int n = q.value(0).toInt();
+        if (n > 0 && n != precedent) liste->addItem(QString::number(n));
+        precedent = n;
+    }
+    if (aucune) idNumero = 0;
+    if (nomProtection.isEmpty() || stockage::MemeNom(nomProtection, nouvelleProtection)) idNumero = 0;
+}

@@ -1,0 +1,228 @@
+#include "data/sauvegarde.h"
+#include "data/attente_plot.h"
+#include "data/base.h"
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/liaisons.h"
+#include "data/reglagesmodeles.h"
+#include "data/suppression.h"
+#include "data/tableligne.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
+#include "shell/etat.h"
+#include "shell/frmmessage.h"
+#include "shell/frmnumero.h"
+
+using plateforme::PatienterEvenements;
+using stockage::Connexion;
+using stockage::Executer;
+
+namespace {
+
+// The ids of the selection, put back when a save is rolled back: rows added inside it are gone.
+struct Identifiants {
+    int32_t poste = idPoste, depart = idDepart, piquage = idPiquage, protection = typeProtection;
+    int32_t association = idAssociation, reglage = idReglage, ligne = idLigne;
+    int16_t numero = idNumero;
+    void Remettre() const
+    {
+        idPoste = poste;
+        idDepart = depart;
+        idPiquage = piquage;
+        typeProtection = protection;
+        idAssociation = association;
+        idReglage = reglage;
+        idLigne = ligne;
+        idNumero = numero;
+    }
+};
+
+void SignalerEchec()
+{
+    plateforme::BoiteMessage(QStringLiteral("Les valeurs n'ont pas été sauvegardées : la base de données ne peut "
+                                            "pas être écrite."));
+}
+
+// Rewrites the row of that id, or reports that there is none.
+bool Reecrire(const QString& sql, const QVariantList& valeurs)
+{
+    QSqlQuery q(Connexion());
+    return Executer(q, sql, valeurs) && q.numRowsAffected() > 0;
+}
+
+bool ReglageExiste(int32_t id)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM Reglage WHERE id = ?"), {id}) && q.next();
+}
+
+} // namespace
+
+bool SauverDonnees()
+{
+    sauvegardeEnCours = -1;
+    stockage::GarderPointeur();
+    stockage::MontrerSablier();
+    PatienterEvenements();
+    OuvrirBase();
+    const Identifiants avant;
+    bool ecrite = false;
+    bool annulee = false;
+    if (stockage::DebuterTransaction()) {
+        bool ok = EcrireLigne();
+        EnregistrerPoste();
+        EnregistrerDepart();
+        EnregistrerPiquage();
+        EnregistrerProtection();
+        if (!EnregistrerAssociation()) {
+            annulee = true;
+            stockage::AnnulerTransaction();
+        } else {
+            EcrireReglage();
+            // The provisional number-0 association of this model goes; the confirmed number stays.
+            const Identifiants etude;
+            idNumero = 0;
+            SupprimerProtection();
+            etude.Remettre();
+            ok = ok && !stockage::TransactionEchouee();
+            if (ok) {
+                ecrite = stockage::TerminerTransaction();
+            } else {
+                stockage::AnnulerTransaction();
+            }
+        }
+    }
+    if (ecrite) {
+        MemoriserSelection();
+        donneesModifiees = 0;
+    } else {
+        avant.Remettre();
+        donneesModifiees = -1;
+        if (!annulee) SignalerEchec();
+    }
+    FermerBase();
+    stockage::RemettrePointeur();
+    PatienterEvenements();
+    sauvegardeEnCours = 0;
+    return ecrite;
+}
+
+bool SauverReglage()
+{
+    stockage::GarderPointeur();
+    stockage::MontrerSablier();
+    PatienterEvenements();
+    OuvrirBase();
+    bool ecrite = false;
+    if (stockage::DebuterTransaction()) {
+        EcrireReglage();
+        ecrite = stockage::TerminerTransaction();
+    }
+    if (ecrite) {
+        donneesModifiees = 0;
+    } else {
+        SignalerEchec();
+    }
+    FermerBase();
+    stockage::RemettrePointeur();
+    PatienterEvenements();
+    return ecrite;
+}
+
+void EnregistrerPoste()
+{
+    if (!Reecrire(QStringLiteral("UPDATE Poste SET nom = ?, nom_cle = ? WHERE id = ?"),
+                  {nomPoste, stockage::CleNom(nomPoste), idPoste}))
+        AjouterPoste();
+}
+
+void EnregistrerDepart()
+{
+    if (nomDepart.isEmpty()) return;
+    if (!Reecrire(QStringLiteral("UPDATE Depart SET nom = ?, id_poste = ? WHERE id = ?"), {nomDepart, idPoste, idDepart}))
+        AjouterDepart();
+}
+
+void EnregistrerPiquage()
+{
+    if (nomPiquage.isEmpty()) return;
+    if (!Reecrire(QStringLiteral("UPDATE Piquage SET nom = ?, id_depart = ?, id_poste = ? WHERE id = ?"),
+                  {nomPiquage, idDepart, idPoste, idPiquage}))
+        AjouterPiquage();
+}
+
+void EnregistrerProtection()
+{
+    if (typeProtection == 0) return;
+    if (!Reecrire(QStringLiteral("UPDATE Protection SET nom = ? WHERE id = ?"), {nomProtection, typeProtection}))
+        AjouterProtection();
+}
+
+bool EnregistrerAssociation()
+{
+    if (idNumero < 1 || idNumero > 6) {
+        texteMessage = QStringLiteral("choisis un numero de 1 a 6 dans la table suivante");
+        PatienterEvenements();
+        stockage::RemettrePointeur();
+        plateforme::AfficherModal<frmMessage>();
+        stockage::MontrerSablier();
+        plateforme::Charger<frmnumero>();
+        stockage::RemettrePointeur();
+        plateforme::AfficherModal<frmnumero>();
+        stockage::MontrerSablier();
+        // Cancelled, or a number the link cannot have: nothing is saved.
+        if (idNumero < 1 || idNumero > 6) return false;
+    }
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (Executer(q,
+                 QStringLiteral("SELECT id, id_reglage FROM Morveline WHERE id_poste = ? AND id_depart = ? AND id_piquage = ? "
+                                "AND id_protection = ? AND id_numero = ? ORDER BY id LIMIT 1"),
+                 {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection, int(idNumero)}) &&
+        q.next()) {
+        idAssociation = q.value(0).toInt();
+        idReglage = q.value(1).toInt();
+        q.finish();
+        // An association whose settings record is gone gets a new one, so its values stay reachable.
+        if (!ReglageExiste(idReglage)) {
+            AjouterReglage();
+            QSqlQuery m(Connexion());
+            Executer(m, QStringLiteral("UPDATE Morveline SET id_reglage = ? WHERE id = ?"), {idReglage, idAssociation});
+        }
+    } else {
+        AjouterReglage();
+        AjouterAssociation();
+    }
+    return true;
+}
+
+void EcrireReglage()
+{
+    if (modeSuperposition != -1) {
+        double gauche = vueGauche, largeur = vueLargeur, haut = vueHaut, hauteur = vueHauteur;
+        LireVueTrace(gauche, largeur, haut, hauteur);
+        // The view is kept as Singles.
+        QSqlQuery q(Connexion());
+        Executer(q,
+                 QStringLiteral("UPDATE Reglage SET TypeReportCharge = ?, \"Left\" = ?, \"Width\" = ?, \"Top\" = ?, "
+                                "\"Height\" = ? WHERE id = ?"),
+                 {int(modeReport), double(float(gauche)), double(float(largeur)), double(float(haut)),
+                  double(float(hauteur)), idReglage});
+    }
+    EcrireReglagesModele(typeProtection);
+}
+
+void VerifierNumeroUtilise()
+{
+    numeroDejaUtilise = 0;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT 1 FROM Morveline WHERE id_poste = ? AND id_depart = ? AND id_piquage = ? "
+                                 "AND id_protection = ? AND id_numero = ? LIMIT 1"),
+                  {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection, int(numeroSaisi)}))
+        return;
+    if (q.next()) numeroDejaUtilise = 1;
+}

@@ -1,0 +1,199 @@
+#include "data/suppression.h"
+#include "data/base.h"
+#include "data/etat.h"
+#include "data/liaisons.h"
+#include "plateforme/erreurs.h"
+#include "shell/etat.h"
+
+using stockage::Connexion;
+using stockage::Executer;
+
+namespace {
+
+// The association rows of the selection's link; the tap is always compared, so that a two-ended
+// link never reaches the rows of a three-ended one on the same feeder.
+const QString conditionLiaison = QStringLiteral("id_poste = ? AND id_depart = ? AND id_piquage = ?");
+QVariantList ValeursLiaison() { return {idPoste, idDepart, stockage::PiquageDeLaLiaison()}; }
+
+int Compter(const QString& sql, const QVariantList& valeurs)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q, sql, valeurs) || !q.next()) return -1;
+    return q.value(0).toInt();
+}
+
+bool Supprimer(const QString& sql, const QVariantList& valeurs)
+{
+    QSqlQuery q(Connexion());
+    return Executer(q, sql, valeurs);
+}
+
+void SignalerEchec()
+{
+    plateforme::BoiteMessage(QStringLiteral("La suppression n'a pas été faite : la base de données ne peut pas être "
+                                            "écrite."));
+}
+
+// Runs a deletion in its own transaction (or in the save's one); tells the user when it failed.
+template <class F> void EnTransaction(F&& suppression)
+{
+    const bool imbriquee = stockage::TransactionEnCours();
+    if (!stockage::DebuterTransaction()) {
+        SignalerEchec();
+        return;
+    }
+    suppression();
+    if (!stockage::TerminerTransaction() && !imbriquee) SignalerEchec();
+}
+
+// The protection typeProtection / idNumero of the link, whose ids are known.
+void SupprimerProtectionCourante()
+{
+    const int lignes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison());
+    if (lignes < 0) return;
+    const QString conditionProtection = conditionLiaison + QStringLiteral(" AND id_protection = ? AND id_numero = ?");
+    QVariantList valeurs = ValeursLiaison();
+    valeurs << typeProtection << int(idNumero);
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q, QStringLiteral("SELECT id_reglage FROM Morveline WHERE ") + conditionProtection + QStringLiteral(" ORDER BY id"),
+                  valeurs) ||
+        !q.next())
+        return;
+    idReglage = q.value(0).toInt();
+    q.finish();
+    Supprimer(QStringLiteral("DELETE FROM TR WHERE id_key = ?"), {idReglage});
+    if (lignes > 1 || suppressionDepart != 0) {
+        Supprimer(QStringLiteral("DELETE FROM Morveline WHERE ") + conditionProtection, valeurs);
+    } else {
+        // The link's last association stays as the link's own row, without relay model or
+        // settings, so that it keeps the line record and names no deleted settings record.
+        QVariantList v{0, 0, 0};
+        v << valeurs;
+        Supprimer(QStringLiteral("UPDATE Morveline SET id_protection = ?, id_numero = ?, id_reglage = ? WHERE ") +
+                      conditionProtection,
+                  v);
+    }
+    Supprimer(QStringLiteral("DELETE FROM Reglage WHERE id = ?"), {idReglage});
+}
+
+// The link idPoste / idDepart / idPiquage: its protections, then its rows nobody else uses.
+void SupprimerLiaisonCourante()
+{
+    int32_t ligne = 0;
+    {
+        QSqlQuery q(Connexion());
+        q.setForwardOnly(true);
+        if (Executer(q, QStringLiteral("SELECT id_ligne FROM Morveline WHERE ") + conditionLiaison + QStringLiteral(" ORDER BY id LIMIT 1"),
+                     ValeursLiaison()) &&
+            q.next())
+            ligne = q.value(0).toInt();
+    }
+    int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison());
+    while (restantes > 0) {
+        int32_t protection = 0;
+        {
+            QSqlQuery q(Connexion());
+            q.setForwardOnly(true);
+            if (!Executer(q,
+                          QStringLiteral("SELECT id_protection, id_numero FROM Morveline WHERE ") + conditionLiaison +
+                              QStringLiteral(" ORDER BY id LIMIT 1"),
+                          ValeursLiaison()) ||
+                !q.next())
+                break;
+            protection = q.value(0).toInt();
+            idNumero = int16_t(q.value(1).toInt());
+        }
+        if (protection > 0) {
+            QSqlQuery q(Connexion());
+            q.setForwardOnly(true);
+            if (Executer(q, QStringLiteral("SELECT nom FROM Protection WHERE id = ?"), {protection}) && q.next())
+                nomProtection = q.value(0).toString();
+            typeProtection = protection;
+            suppressionDepart = -1;
+            SupprimerProtectionCourante();
+            suppressionDepart = 0;
+        } else {
+            QVariantList v = ValeursLiaison();
+            v << 0;
+            Supprimer(QStringLiteral("DELETE FROM Morveline WHERE ") + conditionLiaison + QStringLiteral(" AND id_protection = ?"), v);
+        }
+        const int apres = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison());
+        if (apres < 0 || apres >= restantes) break; // a pass that removed nothing ends the loop
+        restantes = apres;
+    }
+    if (Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_depart = ?"), {idDepart}) == 0)
+        Supprimer(QStringLiteral("DELETE FROM Depart WHERE id = ?"), {idDepart});
+    if (idPiquage != 0) Supprimer(QStringLiteral("DELETE FROM Piquage WHERE id = ?"), {idPiquage});
+    if (ligne != 0 && Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_ligne = ?"), {ligne}) == 0)
+        Supprimer(QStringLiteral("DELETE FROM Ligne WHERE id = ?"), {ligne});
+}
+
+} // namespace
+
+void SupprimerProtection()
+{
+    OuvrirBase();
+    if (!stockage::BaseOuverte()) {
+        SignalerEchec();
+        return;
+    }
+    ChercherLiaison();
+    EnTransaction([] { SupprimerProtectionCourante(); });
+}
+
+void SupprimerDepart()
+{
+    OuvrirBase();
+    if (!stockage::BaseOuverte()) {
+        SignalerEchec();
+        return;
+    }
+    ChercherLiaison();
+    EnTransaction([] { SupprimerLiaisonCourante(); });
+}
+
+void SupprimerPoste()
+{
+    OuvrirBase();
+    if (!stockage::BaseOuverte()) {
+        SignalerEchec();
+        return;
+    }
+    ChercherLiaison();
+    nomPiquage.clear();
+    EnTransaction([] {
+        int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste});
+        while (restantes > 0) {
+            {
+                QSqlQuery q(Connexion());
+                q.setForwardOnly(true);
+                if (!Executer(q, QStringLiteral("SELECT id_depart, id_piquage FROM Morveline WHERE id_poste = ? ORDER BY id LIMIT 1"),
+                              {idPoste}) ||
+                    !q.next())
+                    break;
+                idDepart = q.value(0).toInt();
+                idPiquage = q.value(1).toInt();
+            }
+            QSqlQuery q(Connexion());
+            q.setForwardOnly(true);
+            if (Executer(q, QStringLiteral("SELECT nom FROM Depart WHERE id = ?"), {idDepart}) && q.next())
+                nomDepart = q.value(0).toString();
+            nomPiquage.clear();
+            if (idPiquage != 0 && Executer(q, QStringLiteral("SELECT nom FROM Piquage WHERE id = ?"), {idPiquage}) && q.next())
+                nomPiquage = q.value(0).toString();
+            q.finish();
+            SupprimerLiaisonCourante();
+            const int apres = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste});
+            if (apres < 0 || apres >= restantes) break;
+            restantes = apres;
+        }
+        nomPiquage.clear();
+        // Feeders and taps without association go with their substation: a later substation that
+        // got the same id must not inherit them.
+        Supprimer(QStringLiteral("DELETE FROM Piquage WHERE id_poste = ?"), {idPoste});
+        Supprimer(QStringLiteral("DELETE FROM Depart WHERE id_poste = ?"), {idPoste});
+        Supprimer(QStringLiteral("DELETE FROM Poste WHERE id = ?"), {idPoste});
+    });
+}
