@@ -1,9 +1,14 @@
-// Until the plot lands: stands for pointsTransit(1).module.
+// Until the load area (plot/zonetransit.h) and the study windows land.
 #include "data/attente_plot.h"
+#if __has_include("plot/zonetransit.h")
+#include "plot/zonetransit.h"
+double& ModuleTransit1() { return pointsTransit[1].module; }
+#else
 double& ModuleTransit1()
 {
     static double module = 0;
     return module;
 }
-void AppliquerVueSurTrace(double, double, double, double) {}
-bool LireVueTrace(double&, double&, double&, double&) { return false; }
+#endif
+// The main window binds zoneTrace to its imgCaracteristique when it loads, for now.
+void LierZoneTrace() {}

@@ -6,6 +6,7 @@
 #include "data/reglagesmodeles.h"
 #include "data/tableligne.h"
 #include "line/etat.h"
+#include "plot/etat.h"
 #include "plateforme/ecran.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
@@ -198,7 +199,13 @@ void AppliquerVueEnregistree()
     if (changerPoste) vueAppliquee = vueAppliqueeEtude;
     if (vueAppliquee) return;
     vueAppliqueeEtude = -1;
-    AppliquerVueSurTrace(vueGauche, vueLargeur, vueHaut, vueHauteur);
+    LierZoneTrace();
+    if (zoneTrace) {
+        zoneTrace->DefinirScaleLeft(vueGauche);
+        zoneTrace->DefinirScaleWidth(vueLargeur);
+        zoneTrace->DefinirScaleTop(vueHaut);
+        zoneTrace->DefinirScaleHeight(vueHauteur);
+    }
     vueAppliquee = -1;
     PatienterEvenements();
 }

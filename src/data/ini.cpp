@@ -1,8 +1,8 @@
 #include "data/ini.h"
-#include "data/attente_plot.h"
 #include "data/attente_shell.h"
 #include "data/etat.h"
 #include "plateforme/profil.h"
+#include "plot/etat.h"
 #include "print/etat.h"
 #include "shell/etat.h"
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "data/suppression.h"
 #include "data/tableligne.h"
 #include "line/etat.h"
+#include "plot/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
@@ -202,7 +203,12 @@ void EcrireReglage()
 {
     if (modeSuperposition != -1) {
         double gauche = vueGauche, largeur = vueLargeur, haut = vueHaut, hauteur = vueHauteur;
-        LireVueTrace(gauche, largeur, haut, hauteur);
+        if (zoneTrace) {
+            gauche = zoneTrace->ScaleLeft();
+            largeur = zoneTrace->ScaleWidth();
+            haut = zoneTrace->ScaleTop();
+            hauteur = zoneTrace->ScaleHeight();
+        }
         // The view is kept as Singles.
         QSqlQuery q(Connexion());
         Executer(q,

@@ -1,0 +1,42 @@
+// Looks at bd1.db of the test folder through a connection of its own.
+#pragma once
+#include "support/support.h"
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+namespace verif {
+
+inline QSqlDatabase Base()
+{
+    const QString nom = QStringLiteral("verification");
+    if (!QSqlDatabase::contains(nom)) {
+        QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        bd.setDatabaseName(QDir(support::DossierTest()).filePath(QStringLiteral("bd1.db")));
+        bd.open();
+    }
+    return QSqlDatabase::database(nom);
+}
+
+inline QVariant Valeur(const QString& sql, const QVariantList& valeurs = {})
+{
+    QSqlQuery q(Base());
+    q.prepare(sql);
+    for (const QVariant& v : valeurs) q.addBindValue(v);
+    if (!q.exec() || !q.next()) return {};
+    return q.value(0);
+}
+
+inline int Nombre(const QString& sql, const QVariantList& valeurs = {}) { return Valeur(sql, valeurs).toInt(); }
+
+inline bool Executer(const QString& sql, const QVariantList& valeurs = {})
+{
+    QSqlQuery q(Base());
+    q.prepare(sql);
+    for (const QVariant& v : valeurs) q.addBindValue(v);
+    return q.exec();
+}
+
+} // namespace verif

@@ -1,0 +1,84 @@
+#include "data/base.h"
+#include "data/etat.h"
+#include "data/listetr.h"
+#include "outils.h"
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(ListeTR, LesValeursReviennentAvecLeurGenreEtToutesLeursDecimales)
+{
+    OuvrirBase();
+    idReglage = 5;
+    DebuterListeTR();
+    EcrireValeurTR(int16_t(-32768));
+    EcrireValeurTR(int32_t(2147483647));
+    EcrireValeurTR(0.1f);
+    EcrireValeurTR(M_PI / 7);
+    EcrireValeurTR(QStringLiteral("Saint-Jean-d'Angély"));
+    EcrireValeurTR(true);
+    EXPECT_EQ(positionTR, 6);
+
+    lectureEchouee = 0;
+    DebuterListeTR();
+    const QVariant entier = LireValeurTR(), long_ = LireValeurTR(), simple = LireValeurTR(), double_ = LireValeurTR(),
+                   texte = LireValeurTR(), booleen = LireValeurTR();
+    EXPECT_EQ(entier.typeId(), QMetaType::Short);
+    EXPECT_EQ(entier.value<short>(), -32768);
+    EXPECT_EQ(long_.typeId(), QMetaType::Int);
+    EXPECT_EQ(long_.toInt(), 2147483647);
+    EXPECT_EQ(simple.typeId(), QMetaType::Float);
+    EXPECT_EQ(simple.toFloat(), 0.1f);
+    EXPECT_EQ(double_.typeId(), QMetaType::Double);
+    EXPECT_EQ(double_.toDouble(), M_PI / 7);
+    EXPECT_EQ(texte.toString(), QString::fromUtf8("Saint-Jean-d'Angély"));
+    EXPECT_EQ(booleen.typeId(), QMetaType::Bool);
+    EXPECT_TRUE(booleen.toBool());
+    EXPECT_EQ(lectureEchouee, 0);
+    EXPECT_EQ(positionTR, 6);
+}
+
+TEST(ListeTR, UnePositionVideSePasseEtLeDrapeauResteLeve)
+{
+    OuvrirBase();
+    idReglage = 9;
+    DebuterListeTR();
+    EcrireValeurTR(1.5);
+    verif::Executer("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (9, 2, NULL, 5)");
+    verif::Executer("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (9, 3, 7, 2)");
+    lectureEchouee = 0;
+    DebuterListeTR();
+    EXPECT_EQ(LireValeurTR().toDouble(), 1.5);
+    EXPECT_EQ(lectureEchouee, 0);
+    EXPECT_FALSE(LireValeurTR().isValid()); // no row
+    EXPECT_EQ(lectureEchouee, -1);
+    EXPECT_FALSE(LireValeurTR().isValid()); // null
+    EXPECT_EQ(LireValeurTR().value<short>(), 7);
+    EXPECT_EQ(lectureEchouee, -1);          // never cleared by a read
+    EXPECT_EQ(positionTR, 4);
+}
+
+TEST(ListeTR, RecrireUneListeLaMetAJourSurPlace)
+{
+    OuvrirBase();
+    idReglage = 3;
+    for (int passe = 0; passe < 2; ++passe) {
+        DebuterListeTR();
+        for (int i = 0; i < 50; ++i) EcrireValeurTR(double(i + passe * 100));
+    }
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM TR WHERE id_key = 3"), 50);
+    EXPECT_EQ(verif::Valeur("SELECT Valeur FROM TR WHERE id_key = 3 AND id_pos = 49").toDouble(), 149);
+}
+
+TEST(ListeTR, SansBaseToutEstPerduMaisLaPositionAvance)
+{
+    QFile::remove(support::DossierTest() + "/bd1.db");
+    OuvrirBase();
+    idReglage = 1;
+    DebuterListeTR();
+    EcrireValeurTR(2.0);
+    lectureEchouee = 0;
+    DebuterListeTR();
+    EXPECT_FALSE(LireValeurTR().isValid());
+    EXPECT_EQ(lectureEchouee, -1);
+    EXPECT_EQ(positionTR, 1);
+}
