@@ -200,7 +200,8 @@ void AppliquerVueEnregistree()
     if (vueAppliquee) return;
     vueAppliqueeEtude = -1;
     LierZoneTrace();
-    if (zoneTrace) {
+    // A view of no size (no study read yet) leaves the plot's own.
+    if (zoneTrace && vueLargeur != 0 && vueHauteur != 0) {
         zoneTrace->DefinirScaleLeft(vueGauche);
         zoneTrace->DefinirScaleWidth(vueLargeur);
         zoneTrace->DefinirScaleTop(vueHaut);
