@@ -2,7 +2,7 @@
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/attente_data.h"
+#include "plot/etat.h"
 #include "shell/etat.h"
 #include "shell/frmtitre.h"
 #include "shell/icones.h"

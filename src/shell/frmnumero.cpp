@@ -1,5 +1,5 @@
 #include "shell/frmnumero.h"
-#include "shell/attente_data.h"
+#include "data/stockage.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"

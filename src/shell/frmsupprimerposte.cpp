@@ -1,6 +1,6 @@
 #include "shell/frmsupprimerposte.h"
 #include "data/etat.h"
-#include "shell/attente_data.h"
+#include "data/stockage.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
@@ -13,7 +13,7 @@ using namespace plateforme;
 
 frmSupprimerPoste::frmSupprimerPoste()
 {
-    PreparerDialogueFixe(this, 6585, 4260);
+    PreparerDialogueFixe(this, 7365, 3750);
     static const char* const noms[5] = {"Poste A", "Poste B", "Poste C", "Protection", "Numéro"};
     QLabel** valeurs[5] = {&lblPoste, &lblDepart, &lblPiquage, &lblProtection, &lblnumero};
     static const char* const nomsValeurs[5] = {"lblPoste", "lblDepart", "lblPiquage", "lblProtection",
@@ -30,20 +30,20 @@ frmSupprimerPoste::frmSupprimerPoste()
     }
     chksupprimerposte = new QRadioButton("supprimer poste A", this);
     chksupprimerposte->setObjectName("chksupprimerposte");
-    Placer(chksupprimerposte, 4200, 600, 2220, 315);
+    Placer(chksupprimerposte, 4080, 600, 3060, 315);
     chksupprimerdepart = new QRadioButton("supprimer poste B (et C)", this);
     chksupprimerdepart->setObjectName("chksupprimerdepart");
-    Placer(chksupprimerdepart, 4200, 1020, 2220, 315);
+    Placer(chksupprimerdepart, 4080, 1020, 3060, 315);
     chksupprimerprotection = new QRadioButton(QStringLiteral("supprimer protection numéro n..."), this);
     chksupprimerprotection->setObjectName("chksupprimerprotection");
-    Placer(chksupprimerprotection, 4200, 1440, 2220, 480);
+    Placer(chksupprimerprotection, 4080, 1440, 3060, 315);
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    Placer(cmdOK, 1200, 2580, 1575, 435);
+    Placer(cmdOK, 1560, 2640, 1575, 435);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     cmdcancel = new QPushButton("annuller", this);
     cmdcancel->setObjectName("cmdcancel");
-    Placer(cmdcancel, 3600, 2580, 1575, 435);
+    Placer(cmdcancel, 4080, 2640, 1575, 435);
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancel_Click(); });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/frmtitre.h"
 #include "data/etat.h"
-#include "shell/attente_data.h"
+#include "data/stockage.h"
+#include "plot/zonetransit.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/ecran.h"
@@ -228,12 +229,16 @@ void frmtitre::Form_Load()
         setWindowTitle("MORVELINE");
         CentrerFeuille(this);
         AfficherOnglet(0);
+        // The change menu marks its return in angleImpossible1, a variable the load area shares:
+        // the lists read the mark from retourParChanger.
+        if (angleImpossible1 == 1) retourParChanger = 1;
         RemplirListesSelection(txtposte, txtDepart, txtPiquage, txtProtection, txtnumero);
         if (retourParChanger == 1) {
             // Back from another study: the number is chosen again with the protection.
             txtnumero->hide();
             lblnumero->hide();
             retourParChanger = 0;
+            angleImpossible1 = 0;
         }
     });
 }

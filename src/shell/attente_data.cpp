@@ -1,2 +1,0 @@
-// Until the plot lands.
-#include "shell/attente_data.h"
