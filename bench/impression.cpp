@@ -1,0 +1,97 @@
+// Prints a full study report to PDF (plot page, diagnostics, line page) in a temporary folder.
+// Run by hand: build/bench_impression
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/imprimante.h"
+#include "print/impression.h"
+#include "shell/etat.h"
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+extern double uniteImpression;
+
+namespace {
+
+void PreparerEtude()
+{
+    uniteImpression = 1;
+    policeTrace = "Arial";
+    nomsProtections[1] = "7 SA 511";
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    typeProtection = 1;
+    idNumero = 2;
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    typeLigne = 0;
+    typeLiaison = 0;
+    tensionPrimaire = 225;
+    Longueur[1] = 42.5;
+    RL[1] = 2.5; XL[1] = 14.2; Ro[1] = 8.1; Xo[1] = 44.7;
+    Ittri = 1200; Itmono = 1500; Itmax = 1800; CRt = 1.25; CRm = 1.5;
+    courantPrimaireTC = 1000; courantSecondaireTC = 1;
+    rapportTT = 2200; rapportTC = 1000; rapportImpedance = 2.2;
+    XAM = 60; XAV = 72.5;
+    for (int i = 1; i <= 6; ++i) {
+        drapeauxDiagnostic[i] = -1;
+        valeursDiagnostic[i] = 10.5 * i;
+    }
+}
+
+// What a model's report adds after the plot page, until the models print their own.
+void PagesCommunes()
+{
+    if (!PageAImprimer()) return;
+    plateforme::Printer().DefinirTaillePolice(8);
+    DemarrerProgression(6, "Page 1 : diagnostics");
+    ImprimerDiagnostics();
+    PasserPageSuivante();
+    if (PageAImprimer()) {
+        DemarrerProgression(13, "Page 2 : Ligne");
+        ImprimerCaracteristiquesLigne();
+    }
+}
+
+void BM_ImprimerEtude(benchmark::State& etat)
+{
+    PreparerEtude();
+    auto& p = plateforme::Printer();
+    for (auto _ : etat) {
+        impressionAnnulee = 0;
+        numeroPage = 1;
+        pageUtilisee = false;
+        p.EchelleMillimetres();
+        p.DefinirNomPolice(policeTrace);
+        CalculerMiseEnPageEtude();
+        DemarrerProgression(100, "Page 1 : trace");
+        ImprimerTrace();
+        ImprimerCadrePage();
+        PagesCommunes();
+        p.FinDocument();
+        ArreterProgression();
+        ImprimerEtude();
+    }
+    if (!qEnvironmentVariableIsSet("MORVELINE_GARDER_PDF"))
+        for (const QString& f : p.FichiersEcrits()) QFile::remove(f);
+}
+BENCHMARK(BM_ImprimerEtude)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QApplication application(argc, argv);
+    plateforme::interceptionBoiteMessage = [](const QString&, const QString&) {}; // the PDF file's name
+    QTemporaryDir dossier;
+    const bool garder = qEnvironmentVariableIsSet("MORVELINE_GARDER_PDF");
+    QDir::setCurrent(garder ? QDir::currentPath() : dossier.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

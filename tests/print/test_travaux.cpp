@@ -1,0 +1,135 @@
+#include "impression_test.h"
+#include "line/etat.h"
+#include "support/support.h"
+#include <QFileInfo>
+
+using plateforme::Printer;
+
+class TravauxImpression : public EtudeImprimee {};
+
+TEST_F(TravauxImpression, PageUnAvecEnTeteTitreEtCasDeReport)
+{
+    nomPiquage.clear();
+    positionProtection = 1;
+    modeReport = 1;
+    nombreCopies = 0;
+    ImprimerEtude();
+    EXPECT_EQ(nombreCopies, 1);
+    EXPECT_EQ(progressionActive, 0);
+    ASSERT_EQ(Printer().FichiersEcrits().size(), 1);
+    const QString t = TexteDernier();
+    EXPECT_TRUE(t.contains("MORVELINE"));
+    EXPECT_TRUE(t.contains("Poste A :"));
+    EXPECT_TRUE(t.contains("AVOINE"));
+    EXPECT_TRUE(t.contains("Poste B:"));
+    EXPECT_TRUE(t.contains("CHINON"));
+    EXPECT_FALSE(t.contains("Poste C:"));
+    EXPECT_TRUE(t.contains(QRegularExpression(QString("7 SA 511\\s+n°\\s+3")))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("\\b1\\s*\\n"))); // the page number
+    EXPECT_TRUE(t.contains(QDate::currentDate().toString("dd/MM/yyyy")));
+    // The study's load-transfer case, though none was clicked.
+    EXPECT_TRUE(t.contains("report de charge monophase"));
+    EXPECT_EQ(pdf::NombrePages(Dernier()), 1);
+    const QStringList boites = support::BoitesMessagesVues();
+    ASSERT_EQ(boites.size(), 1);
+    EXPECT_TRUE(boites.first().contains(QFileInfo(Dernier()).fileName()));
+
+    // The picture shows the frames, the header and the plot window.
+    const QImage image(pdf::Image(Dernier(), 1));
+    ASSERT_FALSE(image.isNull());
+    const double parMm = image.width() / 210.0;
+    const QPoint coinFenetre(qRound((fenetreTraceImprimee[1] + fenetreTraceImprimee[3] / 2) * parMm),
+                             qRound(fenetreTraceImprimee[2] * parMm));
+    bool traitTrouve = false;
+    for (int dy = -6; dy <= 6 && !traitTrouve; ++dy)
+        traitTrouve = qGray(image.pixel(coinFenetre + QPoint(0, dy))) < 128;
+    EXPECT_TRUE(traitTrouve);
+}
+
+TEST_F(TravauxImpression, CopiesEnDocumentsSeparesEtPagesChoisies)
+{
+    nombreCopies = 2;
+    ImprimerEtude();
+    ASSERT_EQ(Printer().FichiersEcrits().size(), 2);
+    for (const QString& f : Printer().FichiersEcrits()) EXPECT_TRUE(pdf::Texte(f).contains("MORVELINE"));
+    support::BoitesMessagesVues();
+
+    // Page 1 not ticked and no model pages: nothing at all is printed.
+    partiesImpression = {0, -1, -1};
+    ImprimerEtude();
+    EXPECT_EQ(Printer().FichiersEcrits().size(), 2);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+
+    // Already cancelled: the job touches neither the printer nor the progress.
+    partiesImpression = {-1, -1, -1};
+    impressionAnnulee = -1;
+    progressionActive = -1;
+    ImprimerEtude();
+    EXPECT_EQ(Printer().FichiersEcrits().size(), 2);
+    EXPECT_EQ(progressionActive, -1);
+}
+
+TEST_F(TravauxImpression, PassageDePageSansFeuilleBlanche)
+{
+    struct Cas { std::array<int16_t, 3> parties; int pages; QStringList numeros; };
+    const Cas cas[] = {
+        {{-1, 0, -1}, 2, {"1", "3"}},
+        {{0, 0, -1}, 1, {"3"}},
+        {{0, -1, 0}, 1, {"2"}},
+    };
+    for (const Cas& c : cas) {
+        partiesImpression = c.parties;
+        OuvrirPage1();
+        if (PageAImprimer()) ImprimerCadrePage();
+        PasserPageSuivante();
+        PasserPageSuivante();
+        EXPECT_EQ(numeroPage, 3);
+        const QString t = Terminer();
+        EXPECT_EQ(pdf::NombrePages(Dernier()), c.pages);
+        const QStringList pages = t.split('\f', Qt::SkipEmptyParts);
+        for (int i = 0; i < c.numeros.size() && i < pages.size(); ++i)
+            EXPECT_TRUE(pages[i].contains(QRegularExpression("\\b" + c.numeros[i] + "\\s*\\n"))) << pages[i].toStdString();
+    }
+}
+
+TEST_F(TravauxImpression, SuperpositionIdentitesEtDeuxCadres)
+{
+    nomPoste1 = "Avoine"; nomDepart1 = "Chinon"; nomProtection1 = "7 SA 511";
+    nomPoste2 = "Chinon"; nomDepart2 = "Avoine"; nomProtection2 = "EPAC";
+    nombreCopies = 1;
+    ImprimerEtudeSuperposition();
+    QString t = TexteDernier();
+    EXPECT_EQ(pdf::NombrePages(Dernier()), 2);
+    EXPECT_TRUE(t.contains("Superposition de deux reglages"));
+    EXPECT_TRUE(t.contains("la protection se trouve placee au poste indique en caracteres gras:"));
+    EXPECT_TRUE(t.contains("Protection :"));
+    EXPECT_TRUE(t.contains("EPAC"));
+    EXPECT_FALSE(t.contains("poste C :"));
+    EXPECT_TRUE(t.contains("REGLAGES DU POSTE 1:"));
+    EXPECT_TRUE(t.contains("REGLAGES DU POSTE 2:"));
+
+    partiesImpression = {0, 0, 0}; // page 2 comes out alone, on the first sheet, numbered 2
+    ImprimerEtudeSuperposition();
+    t = TexteDernier();
+    EXPECT_EQ(pdf::NombrePages(Dernier()), 1);
+    EXPECT_TRUE(t.contains("REGLAGES DU POSTE 2:"));
+    EXPECT_TRUE(t.contains(QRegularExpression("\\b2\\s*\\n")));
+}
+
+TEST_F(TravauxImpression, MiseEnPageDeLEtude)
+{
+    OuvrirPage1();
+    const int16_t marge = MargeGauche();
+    EXPECT_EQ(MargeHaute(), marge / 2);
+    EXPECT_DOUBLE_EQ(cadrePage[3], Printer().ScaleWidth() - 1.5 * marge);
+    EXPECT_DOUBLE_EQ(fenetreTraceImprimee[3], fenetreTraceImprimee[4]);
+    EXPECT_DOUBLE_EQ(fenetreTraceImprimee[1], cadreEnTete[1] + 25);
+    // Frames end 1 mm above the bottom of the page frame (2 mm for the full-page frame).
+    const double basPage = cadrePage[2] + cadrePage[4];
+    EXPECT_NEAR(cadreDiagnostics[2] + cadreDiagnostics[4], basPage - 1, 1e-9);
+    EXPECT_NEAR(cadreReglages[2] + cadreReglages[4], basPage - 1, 1e-9);
+    EXPECT_NEAR(cadreReglagesPleinePage[2] + cadreReglagesPleinePage[4], basPage - 2, 1e-9);
+    // The margin is kept for the study, whatever the font when asked again.
+    Printer().DefinirTaillePolice(30);
+    EXPECT_EQ(MargeGauche(), marge);
+}
