@@ -223,7 +223,7 @@ void TracerSegment(const Segment& seg, bool surImprimante)
     zoneTrace->DrawStyle = 0;
 }
 
-bool IntersecterSegments(Complexe& point, const Segment& s1, const Segment& s2)
+static bool Intersection(Complexe& point, const Segment& s1, const Segment& s2)
 {
     const double x1d = s1.debut.re, y1d = s1.debut.im, x1f = s1.fin.re, y1f = s1.fin.im;
     const double x2d = s2.debut.re, y2d = s2.debut.im, x2f = s2.fin.re, y2f = s2.fin.im;
@@ -258,6 +258,11 @@ bool IntersecterSegments(Complexe& point, const Segment& s1, const Segment& s2)
     if (!Fini(y)) return false;
     DefinirComplexe(point, x2d, y);
     return entre(point.re, x1d, x1f);
+}
+
+int16_t IntersecterSegments(Complexe& point, const Segment& s1, const Segment& s2)
+{
+    return Intersection(point, s1, s2) ? -1 : 0;
 }
 
 // ---- arcs ----

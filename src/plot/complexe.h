@@ -62,8 +62,9 @@ void DefinirSegment(Segment& seg, const Complexe& p1, const Complexe& p2, int32_
                     int16_t epaisseur);
 void AjouterSegment(const Complexe& p1, const Complexe& p2, int32_t couleur, int16_t style, int16_t epaisseur);
 void TracerSegment(const Segment& seg, bool surImprimante);
-// Crossing of the lines carrying s1 and s2; true when it lies strictly within the R span of one of them.
-bool IntersecterSegments(Complexe& point, const Segment& s1, const Segment& s2);
+// Crossing of the lines carrying s1 and s2; -1 when it lies strictly within the R span of one of
+// them, else 0 (parallel or both vertical: point unchanged).
+int16_t IntersecterSegments(Complexe& point, const Segment& s1, const Segment& s2);
 
 void DefinirArc(Arc& arc, const Complexe& centre, const Complexe& debut, const Complexe& fin, int32_t couleur,
                 int16_t style, int16_t epaisseur);

@@ -181,8 +181,8 @@ TEST(Complexe, IntersecterSegments)
     for (const Cas& c : cas) {
         Complexe p;
         DefinirComplexe(p, 123, 456);
-        const bool r = IntersecterSegments(p, c.s1, c.s2);
-        EXPECT_EQ(r, c.resultat) << c.s1.debut.re << " " << c.s2.debut.re;
+        const int16_t r = IntersecterSegments(p, c.s1, c.s2);
+        EXPECT_EQ(r, c.resultat ? -1 : 0) << c.s1.debut.re << " " << c.s2.debut.re;
         if (c.resultat) {
             EXPECT_NEAR(p.re, c.x, 1e-9);
             EXPECT_NEAR(p.im, c.y, 1e-9);
