@@ -47,7 +47,8 @@ void SurfaceDessin::PreparerPinceau(QPainter& p, int32_t couleur)
     QPen pen(CouleurVB(couleur));
     pen.setWidthF(std::max(1, DrawWidth) * EpaisseurParPixel());
     pen.setStyle(StyleQt(DrawStyle, DrawWidth));
-    pen.setCapStyle(Qt::FlatCap);
+    // Wide pens have round ends, so that strokes drawn piece by piece (the eraser) join up.
+    pen.setCapStyle(DrawWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     if (decoupeActive_) {
