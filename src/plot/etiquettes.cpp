@@ -151,6 +151,19 @@ void Etiquette::Replacer()
         move(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
 }
 
+void Etiquette::CopierModele(const Etiquette& modele)
+{
+    legende_ = modele.legende_;
+    nomPolice_ = modele.nomPolice_;
+    taillePolice_ = modele.taillePolice_;
+    gras_ = modele.gras_;
+    opaque_ = modele.opaque_;
+    fond_ = modele.fond_;
+    texte_ = modele.texte_;
+    DefinirCentre(modele.centre_);
+    Appliquer();
+}
+
 // Sized to its text, like an auto-size label.
 void Etiquette::Appliquer()
 {
@@ -207,6 +220,7 @@ Etiquette* TableauEtiquettes::Charger(int16_t index)
     if (static_cast<size_t>(index) >= elements_.size()) elements_.resize(static_cast<size_t>(index) + 1);
     if (elements_[index]) return elements_[index];
     auto* e = new Etiquette(conteneur_, index);
+    if (elements_[0]) e->CopierModele(*elements_[0]);
     QObject::connect(e, &Etiquette::clic, e, [this](int16_t i) {
         if (surClic) surClic(i);
     });

@@ -44,6 +44,8 @@ public:
     void AuDernierPlan();            // ZOrder 1
     // Places the label again from its edges (after a change of the container's view).
     void Replacer();
+    // Takes every property of the template but its index and place.
+    void CopierModele(const Etiquette& modele);
 
 signals:
     void clic(int16_t index);

@@ -101,3 +101,17 @@ TEST_F(PlotTest, LeTableauQuiDisparaitNEstPlusLeCourant)
     EXPECT_EQ(etiquettesDemarre, nullptr);
     EXPECT_EQ(TableauEtiquettesCourant(), &picText); // found again through zoneTrace
 }
+
+TEST_F(PlotTest, LesEtiquettesSontDesCopiesDuModele)
+{
+    Etiquette* modele = picText[0];
+    ASSERT_NE(modele, nullptr);
+    EXPECT_FALSE(modele->isVisible());
+    modele->DefinirFontSize(8);
+    modele->DefinirFontBold(false);
+    AjouterEtiquetteCentree(QString("N2"));
+    Etiquette* e = picText[1];
+    EXPECT_EQ(e->FontSize(), 8);
+    EXPECT_FALSE(e->FontBold());
+    EXPECT_EQ(e->FontName(), "Arial"); // every label gets policeTrace
+}
