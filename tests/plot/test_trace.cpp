@@ -279,3 +279,24 @@ TEST_F(PlotTest, EffacerElementsTracesVideToutesLesListes)
     EXPECT_EQ(EtiquettesChargees(picText), 0);
     EXPECT_NE(picText[0], nullptr); // the template stays
 }
+
+TEST_F(PlotTest, TracesALEcranRemettentLeCrayon)
+{
+    Complexe a, b;
+    DefinirComplexe(b, 100, 50);
+    AjouterSegment(a, b, 255, 2, 3);
+    image.DrawMode = plateforme::ModeXor;
+    TracerSegment(dernierSegment, false);
+    EXPECT_EQ(image.DrawWidth, 1);
+    EXPECT_EQ(image.DrawStyle, 0);
+    AjouterArc(a, b, b, 255, 1, 2);
+    TracerArc(dernierArc, true, false);
+    EXPECT_EQ(image.DrawMode, plateforme::ModeCopie); // arcs always draw in copy mode
+    EXPECT_EQ(image.DrawWidth, 1);
+    EXPECT_EQ(image.DrawStyle, 0);
+    // The pen is left at the end of a cross's horizontal bar, where tick values are placed.
+    AjouterPointTrace(-40, 20);
+    TracerCroix(dernierPoint, 0, false);
+    EXPECT_DOUBLE_EQ(image.CurrentX, -40 + 4 * 600.0 / 400);
+    EXPECT_DOUBLE_EQ(image.CurrentY, 20);
+}
