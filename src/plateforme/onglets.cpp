@@ -1,0 +1,102 @@
+#include "plateforme/onglets.h"
+#include "plateforme/ecran.h"
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace plateforme {
+
+BandeOnglets::BandeOnglets(QWidget* feuille) : QObject(feuille), feuille_(feuille) {}
+
+int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, double gaucheOnglet,
+                          double hautOnglet, double largeurOnglet, double hauteurOnglet)
+{
+    const int page = NombrePages();
+    auto* onglet = new QLabel(feuille_);
+    onglet->setObjectName(QStringLiteral("Onglet%1").arg(page));
+    onglet->setFrameShape(QFrame::Panel);
+    onglet->setAutoFillBackground(true);
+    Placer(onglet, gaucheOnglet, hautOnglet, largeurOnglet, hauteurOnglet);
+    auto* libelle = new QLabel(onglet);
+    libelle->setObjectName(QStringLiteral("TitreOnglet%1").arg(page));
+    // The '&' marks the access key: shown underlined, as on the original tabs.
+    libelle->setTextFormat(Qt::RichText);
+    QString texte = titre.toHtmlEscaped();
+    const qsizetype k = texte.indexOf('&');
+    if (k >= 0 && k + 1 < texte.size()) texte = texte.left(k) + "<u>" + texte.mid(k + 1, 1) + "</u>" + texte.mid(k + 2);
+    libelle->setText(texte);
+    libelle->setWordWrap(true);
+    libelle->setAlignment(Qt::AlignCenter);
+    libelle->setGeometry(2, 2, onglet->width() - 4, onglet->height() - 4);
+    libelle->setProperty("titre", titre);
+    auto* cadre = new QGroupBox(legendeCadre, feuille_);
+    cadre->setObjectName(QStringLiteral("options%1").arg(page));
+    cadre->setAutoFillBackground(true);
+    onglet->installEventFilter(this);
+    libelle->installEventFilter(this);
+    Onglet.push_back(onglet);
+    TitreOnglet.push_back(libelle);
+    options.push_back(cadre);
+    if (!options.empty() && options.front() != cadre) cadre->setGeometry(options.front()->geometry());
+    Habiller(page, false);
+    return page;
+}
+
+void BandeOnglets::PlacerCadres(double gauche, double haut, double largeur, double hauteur)
+{
+    for (auto* c : options) Placer(c, gauche, haut, largeur, hauteur);
+}
+
+void BandeOnglets::Habiller(int page, bool devant)
+{
+    QLabel* onglet = Onglet[page];
+    QGroupBox* cadre = options[page];
+    QPalette p = onglet->palette();
+    p.setColor(QPalette::Window, devant ? feuille_->palette().color(QPalette::Window) : QColor(192, 192, 192));
+    onglet->setPalette(p);
+    onglet->setFrameShadow(devant ? QFrame::Raised : QFrame::Sunken);
+    QFont f = TitreOnglet[page]->font();
+    f.setBold(devant);
+    TitreOnglet[page]->setFont(f);
+    cadre->setEnabled(devant);
+    cadre->setVisible(devant);
+    if (devant) {
+        cadre->raise();
+        onglet->raise();
+    } else {
+        cadre->lower();
+    }
+}
+
+void BandeOnglets::AmenerDevant(int page)
+{
+    if (page < 0 || page >= NombrePages()) return;
+    Habiller(page, true);
+    devant_ = page;
+}
+
+void BandeOnglets::RenvoyerDerriere(int page)
+{
+    if (page < 0 || page >= NombrePages()) return;
+    Habiller(page, false);
+    if (devant_ == page) devant_ = -1;
+}
+
+int BandeOnglets::PageDevant() const { return devant_; }
+
+bool BandeOnglets::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(evenement);
+        if (e->button() == Qt::LeftButton) {
+            for (int i = 0; i < NombrePages(); ++i) {
+                if (objet == Onglet[i] || objet == TitreOnglet[i]) {
+                    emit clicOnglet(i);
+                    return true;
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(objet, evenement);
+}
+
+} // namespace plateforme

@@ -1,0 +1,43 @@
+#include "relays/commun/listetr.h"
+#include "data/listetr.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/vb.h"
+
+namespace {
+
+bool EstVide(const QVariant& v)
+{
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+} // namespace
+
+void LireListeTR(const ListeTR& liste)
+{
+    DebuterListeTR();
+    for (const VariableTR& variable : liste) {
+        const QVariant v = LireValeurTR();
+        std::visit(
+            [&](auto* cible) {
+                using T = std::remove_pointer_t<decltype(cible)>;
+                if (EstVide(v)) {
+                    *cible = T{};
+                    return;
+                }
+                plateforme::Essayer([&] {
+                    if constexpr (std::is_same_v<T, double>) *cible = vb::CDbl(v);
+                    else if constexpr (std::is_same_v<T, float>) *cible = vb::CSng(v);
+                    else if constexpr (std::is_same_v<T, int32_t>) *cible = vb::CLng(v);
+                    else *cible = vb::CInt(v);
+                });
+            },
+            variable);
+    }
+}
+
+void EcrireListeTR(const ListeTR& liste)
+{
+    DebuterListeTR();
+    for (const VariableTR& variable : liste)
+        std::visit([](auto* source) { EcrireValeurTR(*source); }, variable);
+}

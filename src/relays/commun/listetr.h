@@ -1,0 +1,15 @@
+// A relay model's stored value list in table TR: one table of variables, each with the kind it is
+// written and read as, walked in order by both the loader and the saver so they can never disagree.
+#pragma once
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+using VariableTR = std::variant<double*, float*, int32_t*, int16_t*>;
+using ListeTR = std::vector<VariableTR>; // the position of a value is its index
+
+// Loads every position in order: a missing or empty value gives 0, a value that does not convert to
+// the variable's kind leaves it as it was; the load goes on in any case.
+void LireListeTR(const ListeTR& liste);
+// Writes every position in order, each with its own kind; a failing write is skipped.
+void EcrireListeTR(const ListeTR& liste);

@@ -1,0 +1,46 @@
+#include "relays/commun/onglets.h"
+#include "plateforme/ecran.h"
+#include "plateforme/fenetres.h"
+#include "shell/etat.h"
+#include "shell/frmquery.h"
+
+bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet)
+{
+    if (!(onglet < ongletCourant && reglerTout == -1)) return true;
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
+    iconeMessage = 3;
+    texteMessage = QStringLiteral("Attention, en mode ") + QChar('"') + QStringLiteral("retour") + QChar('"') +
+                   QStringLiteral("\r\n") +
+                   QStringLiteral("la selection d'un onglet plus a gauche provoquera le recalcul de tous les "
+                                  "onglets de droite.");
+    boutonsQuestion[0] = QStringLiteral("&Continuer");
+    boutonsQuestion[1] = QStringLiteral("&Annuler");
+    boutonsQuestion[2] = QString();
+    questionOuverte = -1;
+    plateforme::AfficherModal<frmQuery>();
+    questionOuverte = 0;
+    plateforme::PatienterEvenements();
+    return reponseQuestion == 0;
+}
+
+bool BasculerOnglet(plateforme::BandeOnglets& bande, int16_t& ongletCourant, int16_t onglet)
+{
+    if (!AccepterChangementOnglet(ongletCourant, onglet)) return false;
+    bande.AmenerDevant(onglet);
+    if (onglet != ongletCourant) bande.RenvoyerDerriere(ongletCourant);
+    ongletCourant = onglet;
+    return true;
+}
+
+int16_t ClicAvecAlt(Qt::KeyboardModifiers modificateurs)
+{
+    const auto m = modificateurs & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return m == Qt::AltModifier ? -1 : 0;
+}
+
+int16_t OngletDeTouche(int codeAscii, const QString& lettres)
+{
+    for (int i = 0; i < lettres.size(); ++i)
+        if (lettres.at(i).unicode() == codeAscii) return static_cast<int16_t>(i);
+    return -1;
+}

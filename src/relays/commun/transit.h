@@ -1,0 +1,18 @@
+// The load area seen by the settings forms: the sector rule on its corners and the clearances.
+#pragma once
+
+struct Complexe;
+
+// The factor applied to every load-area distance, always as 0.9 x value / 1.1.
+inline double AvecMargeTransit(double valeur) { return 0.9 * valeur / 1.1; }
+
+// Brings corners 3 to 6 of pointsTransit back onto the 30, 150, 330 and 210 degree directions (their
+// modulus and argument only), each when it lies beyond its direction or when angleImpossible1 is set.
+void RamenerCoinsTransit();
+
+// The resistive coordinate of a load point, with the margin: |cos(arg P)| x |P| x 0.9 / 1.1.
+double DegagementResistif(const Complexe& p);
+
+// The resistance at which the line through P at the line angle phi crosses the R axis, with the
+// margin: |sin(phi - arg P) / sin(phi)| x |P| x 0.9 / 1.1.
+double DistanceTransitLigne(const Complexe& p, double phi);
