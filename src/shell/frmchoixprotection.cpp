@@ -5,7 +5,7 @@
 #include "plot/etat.h"
 #include "shell/etat.h"
 #include "shell/frmtitre.h"
-#include "shell/icones.h"
+#include "shell/frmmessage.h"
 #include "shell/routines.h"
 #include <QKeyEvent>
 
@@ -13,15 +13,8 @@ using namespace plateforme;
 
 void PreparerDialogueFixe(Feuille* f, double largeurTwips, double hauteurTwips)
 {
-    f->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowCloseButtonHint);
-    f->setFixedSize(Pixels(largeurTwips - 90), Pixels(hauteurTwips - 300));
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    f->setPalette(pal);
-    f->setFont(Police("MS Sans Serif", 8.25, true));
-    PoserMarqueFabricant(f);
+    PreparerBoiteFixe(f, largeurTwips, hauteurTwips);
+    f->setWindowFlags(f->windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 frmChoixProtection::frmChoixProtection()

@@ -186,6 +186,14 @@ frmtitre::frmtitre()
     relier(txtnumero2, &frmtitre::txtnumero2_GotFocus, &frmtitre::txtnumero2_LostFocus);
     connect(txtProtection, &QComboBox::currentIndexChanged, this, [this] { txtProtection_Click(); });
     connect(txtprotection2, &QComboBox::currentIndexChanged, this, [this] { txtprotection2_Click(); });
+
+    // The boxes in the order of a selection, then the buttons; the window opens on end A.
+    QWidget* const ordre[] = {txtposte,  txtDepart,      txtPiquage, txtProtection, txtnumero,
+                              txtposte2, txtdepart2,     txtPiquage2, txtprotection2, txtnumero2,
+                              cmdOK,     cmdSupprimer,   cmdQuitter, chksuperposer};
+    for (size_t i = 1; i < std::size(ordre); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+    txtposte->setFocus();
 }
 
 // --- conditions ------------------------------------------------------------------------------
