@@ -1,4 +1,5 @@
 #include "plateforme/listes.h"
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -67,6 +68,7 @@ void ZoneListe::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    if (view() && view()->window() != window() && view()->window()->isVisible()) return; // own list open
     if (!aLeFocus_) return;
     aLeFocus_ = false;
     emit perteFocus();

@@ -1,23 +1,493 @@
 #include "shell/frmtitre.h"
-#include "data/etat.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "line/frmreseauoptions.h"
+#include "plateforme/ecran.h"
+#include "plot/zonetransit.h"
 #include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmsupprimerposte.h"
 #include "support/support.h"
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
 
-TEST(FenetreDepart, Image)
+namespace {
+
+// Rows written straight into the test's bd1.db, as an earlier run of the program would have left them.
+class Base {
+public:
+    Base()
+    {
+        bd = QSqlDatabase::addDatabase("QSQLITE", "essai_titre");
+        bd.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
+        bd.open();
+    }
+    ~Base()
+    {
+        bd.close();
+        bd = QSqlDatabase();
+        QSqlDatabase::removeDatabase("essai_titre");
+    }
+    int Executer(const QString& sql, const QVariantList& valeurs = {})
+    {
+        QSqlQuery q(bd);
+        q.prepare(sql);
+        for (const QVariant& v : valeurs) q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << sql.toStdString();
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    int Compter(const QString& table, const QString& condition = "1", const QVariantList& valeurs = {})
+    {
+        return Executer("SELECT COUNT(*) FROM " + table + " WHERE " + condition, valeurs);
+    }
+    int Poste(const QString& nom)
+    {
+        const int id = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Poste");
+        Executer("INSERT INTO Poste (id, nom, nom_cle) VALUES (?, ?, ?)", {id, nom, stockage::CleNom(nom)});
+        return id;
+    }
+    int Depart(int poste, const QString& nom)
+    {
+        const int id = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Depart");
+        Executer("INSERT INTO Depart (id, id_poste, nom) VALUES (?, ?, ?)", {id, poste, nom});
+        return id;
+    }
+    // A protection of a link with its line record and settings record.
+    void Protection(int poste, int depart, int type, int numero)
+    {
+        int ligne = Executer("SELECT id_ligne FROM Morveline WHERE id_poste = ? AND id_depart = ?", {poste, depart});
+        if (ligne == 0) {
+            ligne = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Ligne");
+            Executer("INSERT INTO Ligne (id, Tl, Up, Ip, Icc) VALUES (?, 0, 225, 1000, 31.5)", {ligne});
+        }
+        const int reglage = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Reglage");
+        Executer("INSERT INTO Reglage (id, TypeReportCharge, \"Left\", \"Width\", \"Top\", \"Height\") "
+                 "VALUES (?, 0, -20, 40, 20, -40)",
+                 {reglage});
+        const int id = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Morveline");
+        Executer("INSERT INTO Morveline (id, id_poste, id_depart, id_piquage, id_protection, id_numero, id_ligne, "
+                 "id_reglage) VALUES (?, ?, ?, 0, ?, ?, ?, ?)",
+                 {id, poste, depart, type, numero, ligne, reglage});
+    }
+    QSqlDatabase bd;
+};
+
+QStringList Entrees(QComboBox* liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i) l << liste->itemText(i);
+    return l;
+}
+
+// What the user does in a box: the focus comes, a text is typed or an entry chosen, the focus leaves.
+void Saisir(frmtitre* f, ZoneListe* zone, const QString& texte)
+{
+    auto entrer = zone == f->txtposte        ? &frmtitre::txtposte_GotFocus
+                  : zone == f->txtDepart     ? &frmtitre::txtDepart_GotFocus
+                  : zone == f->txtPiquage    ? &frmtitre::txtPiquage_GotFocus
+                  : zone == f->txtProtection ? &frmtitre::txtProtection_GotFocus
+                                             : &frmtitre::txtnumero_GotFocus;
+    auto sortir = zone == f->txtposte        ? &frmtitre::txtposte_LostFocus
+                  : zone == f->txtDepart     ? &frmtitre::txtDepart_LostFocus
+                  : zone == f->txtPiquage    ? &frmtitre::txtPiquage_LostFocus
+                  : zone == f->txtProtection ? &frmtitre::txtProtection_LostFocus
+                                             : &frmtitre::txtnumero_LostFocus;
+    (f->*entrer)();
+    if (zone->isEditable()) zone->setEditText(texte);
+    else zone->setCurrentIndex(zone->findText(texte));
+    (f->*sortir)();
+}
+
+void SauverImage(QWidget* w, const QString& nom)
+{
+    const QString dossier = qEnvironmentVariable("MORVELINE_IMAGES");
+    if (!dossier.isEmpty()) w->grab().save(QDir(dossier).filePath(nom));
+}
+
+} // namespace
+
+TEST(FenetreDepart, ListesTrieesEtPrechargeesDeLaDerniereSelection)
+{
+    {
+        Base b;
+        const int tavel = b.Poste("TAVEL");
+        b.Poste("ALBERTVILLE");
+        b.Poste("Éguzon");
+        const int gi = b.Depart(tavel, "GRANDE ILE");
+        b.Depart(tavel, "COULANGE");
+        b.Protection(tavel, gi, 2, 1);  // EPAC 1
+        b.Protection(tavel, gi, 5, 1);  // PXLC 1
+        b.Protection(tavel, gi, 5, 3);  // PXLC 3
+    }
+    QFile ini(QDir(support::DossierTest()).filePath("MORV.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Postes]\r\nPoste=TAVEL\r\nDepart=GRANDE ILE\r\nPiquage=\r\nidxProtection=2\r\nid_Protection=5\r\n"
+              "id_numero=3\r\n");
+    ini.close();
+
+    frmtitre* f = Charger<frmtitre>();
+    EXPECT_EQ(f->windowTitle(), "MORVELINE");
+    EXPECT_EQ(repertoireDonnees, QDir::currentPath());
+    EXPECT_EQ(Entrees(f->txtposte), (QStringList{"ALBERTVILLE", "Éguzon", "TAVEL"}));
+    EXPECT_EQ(f->txtposte->currentText(), "TAVEL");
+    EXPECT_EQ(Entrees(f->txtDepart), (QStringList{"COULANGE", "GRANDE ILE"}));
+    EXPECT_EQ(f->txtDepart->currentText(), "GRANDE ILE");
+    EXPECT_EQ(Entrees(f->txtProtection), (QStringList{"(Nouvelle Protection)", "EPAC", "PXLC"}));
+    EXPECT_EQ(f->txtProtection->currentText(), "PXLC");
+    EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
+    EXPECT_FALSE(f->Onglet[1]->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdSupprimer->isVisibleTo(f));
+    EXPECT_FALSE(f->Status->isVisibleTo(f));
+
+    f->show();
+    SauverImage(f, "frmtitre.png");
+}
+
+TEST(FenetreDepart, RetourParChangerCacheLeNumero)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        b.Protection(p, b.Depart(p, "GRANDE ILE"), 2, 1);
+    }
+    QFile ini(QDir(support::DossierTest()).filePath("MORV.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Postes]\r\nPoste=TAVEL\r\nDepart=GRANDE ILE\r\nidxProtection=1\r\n");
+    ini.close();
+    angleImpossible1 = 1; // left by the change menu
+    frmtitre* f = Charger<frmtitre>();
+    EXPECT_EQ(f->txtProtection->currentText(), "EPAC");
+    EXPECT_FALSE(f->txtnumero->isVisibleTo(f));
+    EXPECT_FALSE(f->lblnumero->isVisibleTo(f));
+    EXPECT_EQ(retourParChanger, 0);
+    EXPECT_EQ(angleImpossible1, 0);
+    f->txtProtection->setCurrentIndex(0);
+    f->txtProtection->setCurrentIndex(1);
+    EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
+}
+
+// "&Ouvrir" follows the boxes as the focus moves, and the status label says what is missing.
+TEST(FenetreDepart, OuvrirSuitLaSelection)
 {
     frmtitre* f = Charger<frmtitre>();
-    f->txtposte->addItems({"TAVEL", "ALBERTVILLE", "GRANDE ILE"});
-    f->txtposte->setEditText("ALBERTVILLE");
+    f->txtposte->setEditText("TAVEL");
+    f->txtDepart_GotFocus();
+    EXPECT_FALSE(f->Status->isVisibleTo(f));
+    EXPECT_FALSE(f->cmdOK->isEnabled()); // no protection yet
+
+    f->txtposte->setEditText("");
+    f->txtDepart_GotFocus();
+    EXPECT_TRUE(f->Status->isVisibleTo(f));
+    EXPECT_EQ(f->Status->text(), "Tu dois selectionner un poste prealablement");
+
+    f->txtposte->setEditText("TAVEL");
+    f->txtPiquage_GotFocus();
+    EXPECT_EQ(f->Status->text(), "Tu dois selectionner un poste et un depart prealablement");
+    EXPECT_TRUE(f->Status->isVisibleTo(f));
+
+    f->txtProtection->setCurrentIndex(-1);
+    f->txtProtection_GotFocus(); // no feeder named: nothing to offer
+    EXPECT_EQ(f->Status->text(), "Tu dois utiliser des postes existants ");
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+
     f->txtDepart->setEditText("GRANDE ILE");
-    f->txtProtection->addItems({"PXLC", "(Nouvelle Protection)", "EPAC"});
+    f->txtPiquage_GotFocus();
+    EXPECT_FALSE(f->Status->isVisibleTo(f));
+    f->txtProtection_GotFocus(); // a new link still offers a new protection
+    EXPECT_EQ(f->txtProtection->currentText(), "(Nouvelle Protection)");
+    EXPECT_FALSE(f->txtnumero->isVisibleTo(f));
+    EXPECT_FALSE(f->Status->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdOK->isEnabled());
+    f->txtProtection_LostFocus();
+    EXPECT_EQ(nomProtection, "(Nouvelle Protection)");
+    EXPECT_EQ(idNumero, 0);
+    EXPECT_FALSE(f->cmdSupprimer->isEnabled()); // the link is not stored
+
+    f->txtposte->setEditText("");
+    f->txtposte_GotFocus();
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+    f->txtposte->setEditText("TAVEL");
+    f->txtposte_GotFocus();
+    EXPECT_TRUE(f->cmdOK->isEnabled());
+    f->txtnumero_GotFocus();
+    EXPECT_TRUE(f->cmdOK->isEnabled());
+    f->txtnumero_LostFocus();
+    EXPECT_EQ(idNumero, 0);
+
+    // Superposing: both tabs must name a protection.
+    f->chksuperposer->setChecked(true);
+    EXPECT_EQ(modeSuperposition, -1);
+    EXPECT_TRUE(f->Onglet[1]->isVisibleTo(f));
+    EXPECT_FALSE(f->cmdSupprimer->isVisibleTo(f));
+    EXPECT_EQ(f->txtposte->currentText(), "");
+    EXPECT_EQ(f->txtDepart->currentText(), "");
+    EXPECT_EQ(f->txtProtection->currentIndex(), -1);
+    EXPECT_EQ(f->ongletCourant, 0);
+    f->AfficherOnglet(1);
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+    EXPECT_TRUE(f->options[1]->isEnabled());
+    EXPECT_FALSE(f->options[0]->isEnabled());
+    EXPECT_FALSE(f->TitreOnglet[0]->isEnabled());
+    f->txtposte2->setEditText("TAVEL");
+    f->txtdepart2->setEditText("GRANDE ILE");
+    f->txtprotection2_GotFocus(); // no stored protection, and no new one while superposing
+    EXPECT_EQ(f->txtprotection2->count(), 0);
+    EXPECT_EQ(f->Status->text(), "tu dois utiliser des postes existants ");
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+    f->chksuperposer->setChecked(false);
+    EXPECT_EQ(modeSuperposition, 0);
+    EXPECT_FALSE(f->Onglet[1]->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdSupprimer->isVisibleTo(f));
+}
+
+TEST(FenetreDepart, ChangerDePosteVideLesAutresBoites)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        b.Protection(p, b.Depart(p, "GRANDE ILE"), 2, 1);
+        b.Poste("COULANGE");
+    }
+    frmtitre* f = Charger<frmtitre>();
+    Saisir(f, f->txtposte, "TAVEL");
+    EXPECT_EQ(Entrees(f->txtDepart), QStringList{"GRANDE ILE"});
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    f->txtPiquage->setEditText("X");
+    Saisir(f, f->txtposte, "TAVEL"); // unchanged: the other boxes stay
+    EXPECT_EQ(f->txtDepart->currentText(), "GRANDE ILE");
+    EXPECT_EQ(f->txtPiquage->currentText(), "X");
+    Saisir(f, f->txtposte, "COULANGE");
+    EXPECT_EQ(f->txtDepart->currentText(), "");
+    EXPECT_EQ(f->txtPiquage->currentText(), "");
+    EXPECT_EQ(f->txtDepart->count(), 0);
+    EXPECT_EQ(nomPoste, "COULANGE");
+    Saisir(f, f->txtposte, "INCONNU");
+    EXPECT_FALSE(f->cmdSupprimer->isEnabled());
+}
+
+TEST(FenetreDepart, NouvelleLiaisonCreeeParLeModeleEtCreer)
+{
+    frmtitre* f = Charger<frmtitre>();
+    Saisir(f, f->txtposte, "TAVEL");
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    Saisir(f, f->txtProtection, "(Nouvelle Protection)");
+    ASSERT_TRUE(f->cmdOK->isEnabled());
+
+    // First refused at "Creer ?": the window stays, on its protection.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* c = static_cast<frmChoixProtection*>(w);
+        c->Option3D1[2]->click();
+        c->Command1->click();
+    });
+    support::RepondreAuProchainModal("&Annuler");
+    f->cmdOK->click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_TRUE(EstChargee<frmtitre>());
+    EXPECT_EQ(choixValide, 0);
+    EXPECT_EQ(f->txtProtection->currentText(), "(Nouvelle Protection)");
+
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* c = static_cast<frmChoixProtection*>(w);
+        c->Option3D1[2]->click();
+        c->Command1->click();
+    });
+    support::RepondreAuProchainModal("&Creer");
+    f->cmdOK->click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(choixValide, -1);
+    EXPECT_FALSE(EstChargee<frmtitre>());
+    EXPECT_TRUE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(typeProtection, 2);
+    EXPECT_EQ(nomPoste1, "TAVEL");
+    EXPECT_EQ(nomDepart1, "GRANDE ILE");
+    EXPECT_EQ(ligneTroisBouts, 0);
+    Base b;
+    EXPECT_EQ(b.Compter("Poste", "nom = 'TAVEL'"), 1);
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 2"), 1);
+    EXPECT_EQ(LireIni("Postes", "Poste"), "TAVEL");
+    EXPECT_EQ(LireIni("Postes", "Depart"), "GRANDE ILE");
+}
+
+TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        const int d = b.Depart(p, "GRANDE ILE");
+        b.Protection(p, d, 2, 1);
+        b.Protection(p, d, 2, 3);
+        b.Protection(p, d, 5, 2);
+    }
+    frmtitre* f = Charger<frmtitre>();
+    Saisir(f, f->txtposte, "TAVEL");
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    Saisir(f, f->txtPiquage, "");
+    f->txtProtection_GotFocus();
+    EXPECT_EQ(Entrees(f->txtProtection), (QStringList{"(Nouvelle Protection)", "EPAC", "PXLC"}));
     f->txtProtection->setCurrentIndex(1);
-    f->txtnumero->addItems({"1", "3"});
+    EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
+    f->txtProtection_LostFocus();
+    EXPECT_TRUE(f->cmdSupprimer->isEnabled());
+    EXPECT_EQ(Entrees(f->txtnumero), (QStringList{"1", "3"}));
+    Saisir(f, f->txtnumero, "3");
+    EXPECT_EQ(idNumero, 3);
+    f->cmdOK->click(); // no question: everything exists
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(choixValide, -1);
+    EXPECT_FALSE(EstChargee<frmtitre>());
+    EXPECT_EQ(typeProtection, 2);
+    EXPECT_EQ(idNumero1, 3);
+    EXPECT_EQ(nomProtection1, "EPAC");
+    EXPECT_EQ(indexProtection1, 1);
+    EXPECT_EQ(LireIni("Postes", "idxProtection"), "1");
+    EXPECT_EQ(LireIni("Postes", "id_numero"), "3");
+
+    // The next start window opens on that study.
+    PatienterEvenements();
+    f = Charger<frmtitre>();
+    EXPECT_EQ(f->txtposte->currentText(), "TAVEL");
+    EXPECT_EQ(f->txtDepart->currentText(), "GRANDE ILE");
+    EXPECT_EQ(f->txtProtection->currentText(), "EPAC");
+}
+
+TEST(FenetreDepart, QuitterEtCaseDeFermeture)
+{
+    support::AgirSurProchainModal([](QWidget* w) { w->close(); });
+    AfficherModal<frmtitre>();
+    EXPECT_EQ(quitterProgramme, 0);
+    EXPECT_EQ(choixValide, 0);
+    EXPECT_FALSE(EstChargee<frmtitre>());
+    support::RepondreAuProchainModal("&Quitter");
+    AfficherModal<frmtitre>();
+    EXPECT_EQ(quitterProgramme, -1);
+    EXPECT_FALSE(EstChargee<frmtitre>());
+}
+
+TEST(FenetreDepart, SuppressionConfirmee)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        const int d = b.Depart(p, "GRANDE ILE");
+        b.Protection(p, d, 2, 1);
+        b.Protection(p, d, 5, 1);
+    }
+    frmtitre* f = Charger<frmtitre>();
+    Saisir(f, f->txtposte, "TAVEL");
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    f->txtProtection_GotFocus();
+    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
+    f->txtProtection_LostFocus();
+    Saisir(f, f->txtnumero, "1");
+    ASSERT_TRUE(f->cmdSupprimer->isEnabled());
+
+    QStringList vus;
+    // The clicks run from the dialog's own loop, so that the question boxes they open get answered.
+    support::AgirSurProchainModal([&vus](QWidget* w) {
+        QTimer::singleShot(0, w, [&vus, w] {
+            auto* s = static_cast<frmSupprimerPoste*>(w);
+            vus << s->windowTitle() << s->lblPoste->text() << s->lblDepart->text() << s->lblPiquage->text()
+                << s->lblProtection->text() << s->lblnumero->text();
+            EXPECT_TRUE(s->chksupprimerprotection->isChecked());
+            s->cmdOK->click(); // answered "&Annuler": nothing deleted, the dialog stays
+            vus << titreMessage << texteMessage;
+            EXPECT_TRUE(EstChargee<frmSupprimerPoste>());
+            s->cmdOK->click(); // answered "&Supprimer"
+        });
+    });
+    support::RepondreAuxProchainsModaux({"&Annuler", "&Supprimer"});
+    f->cmdSupprimer->click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(vus, (QStringList{"MORVELINE : Suppression", "TAVEL", "GRANDE ILE", "", "EPAC", "1",
+                                "MORVELINE : Suppression de protection",
+                                "STP Confirme la suppression  de la protection EPAC numero 1 de la liaison TAVEL "
+                                "GRANDE ILE"}));
+    EXPECT_FALSE(EstChargee<frmSupprimerPoste>());
+    EXPECT_EQ(f->txtProtection->currentIndex(), 0);
+    Base b;
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 2"), 0);
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 5"), 1);
+}
+
+// The three deletions: their question and which boxes of the start window they empty.
+TEST(FenetreDepart, SuppressionDeLiaisonEtDePoste)
+{
+    struct Cas { int option; const char* titre; const char* texte; bool posteVide; int postesRestants; };
+    const Cas cas[] = {
+        {1, "MORVELINE : Suppression de liaison", "STP Confirme la suppression de la liaison TAVEL GRANDE ILEBEAUCAIRE",
+         false, 1},
+        {2, "MORVELINE : Suppression de poste A", "STP Confirme la suppression du poste A TAVEL", true, 0},
+    };
+    for (const Cas& c : cas) {
+        {
+            Base b;
+            b.Executer("DELETE FROM Morveline");
+            b.Executer("DELETE FROM Poste");
+            b.Executer("DELETE FROM Depart");
+            const int p = b.Poste("TAVEL");
+            b.Protection(p, b.Depart(p, "GRANDE ILE"), 2, 1);
+        }
+        frmtitre* f = Charger<frmtitre>();
+        f->txtposte->setEditText("TAVEL");
+        f->txtDepart->setEditText("GRANDE ILE");
+        f->txtPiquage->setEditText("BEAUCAIRE");
+        nomPoste = "TAVEL";
+        nomDepart = "GRANDE ILE";
+        nomPiquage = "BEAUCAIRE";
+        frmSupprimerPoste* s = Charger<frmSupprimerPoste>();
+        (c.option == 1 ? s->chksupprimerdepart : s->chksupprimerposte)->setChecked(true);
+        support::RepondreAuProchainModal("&Supprimer");
+        s->cmdOK_Click();
+        EXPECT_EQ(titreMessage, c.titre);
+        EXPECT_EQ(texteMessage, c.texte);
+        EXPECT_EQ(boutonsQuestion[2], "");
+        EXPECT_EQ(f->txtDepart->currentText(), "");
+        EXPECT_EQ(f->txtPiquage->currentText(), "");
+        EXPECT_EQ(f->txtposte->currentText().isEmpty(), c.posteVide);
+        EXPECT_FALSE(EstChargee<frmSupprimerPoste>());
+        Decharger<frmtitre>();
+        PatienterEvenements();
+        Base b;
+        EXPECT_EQ(b.Compter("Poste"), c.postesRestants) << c.option;
+    }
+}
+
+// The rules run as the focus really moves from box to box, not when the box's own list drops down.
+TEST(FenetreDepart, LeFocusDeclencheLesRegles)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        b.Depart(p, "GRANDE ILE");
+    }
+    frmtitre* f = Charger<frmtitre>();
     f->show();
-    f->grab().save("/tmp/titre.png");
-    EXPECT_EQ(f->txtposte->itemText(0), "ALBERTVILLE");
-    EXPECT_EQ(f->txtProtection->itemText(0), "(Nouvelle Protection)");
+    f->activateWindow();
+    PatienterEvenements();
+    ASSERT_EQ(QApplication::focusWidget(), f->txtposte);
+    EXPECT_EQ(Entrees(f->txtposte), QStringList{"TAVEL"});
+    f->txtposte->setEditText("TAVEL");
+    f->txtposte->showPopup();
+    PatienterEvenements();
+    f->txtposte->hidePopup();
+    PatienterEvenements();
+    EXPECT_EQ(f->txtDepart->count(), 0); // still in the box
+    f->txtDepart->setFocus(Qt::TabFocusReason);
+    PatienterEvenements();
+    EXPECT_EQ(nomPoste, "TAVEL");
+    EXPECT_EQ(Entrees(f->txtDepart), QStringList{"GRANDE ILE"});
+    EXPECT_FALSE(f->Status->isVisibleTo(f));
+    f->txtPiquage->setFocus(Qt::TabFocusReason);
+    PatienterEvenements();
+    EXPECT_EQ(f->Status->text(), "Tu dois selectionner un poste et un depart prealablement");
+    EXPECT_TRUE(f->Status->isVisibleTo(f));
 }
