@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-extern double uniteImpression;
+#include "plot/etat.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "print/impression.h"
 #include "print/textesdiagnostics.h"
 
-extern double uniteImpression;
+#include "plot/etat.h"
 
 using plateforme::Printer;
 

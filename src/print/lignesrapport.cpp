@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-extern double uniteImpression;
+#include "plot/etat.h"
 
 using plateforme::FormaterNombre;
 using plateforme::Printer;

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <cmath>
 
-extern double uniteImpression;
+#include "plot/etat.h"
 
 using plateforme::Printer;
 

@@ -7,7 +7,7 @@
 #include "shell/etat.h"
 #include <QFileInfo>
 
-extern double uniteImpression;
+#include "plot/etat.h"
 extern int16_t typeProtectionPoste1, typeProtectionPoste2;
 extern int16_t positionProtectionPoste1, positionProtectionPoste2;
 

@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-extern double uniteImpression;
+#include "plot/etat.h"
+#include "support/support.h"
+#include <QDir>
 
 class EtudeImprimee : public ::testing::Test {
 protected:
