@@ -1,5 +1,5 @@
 #include "shell/frmnumero.h"
-#include "data/etat.h"
+#include "data/stockage.h"
 #include "shell/etat.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
@@ -52,4 +52,30 @@ TEST(NumeroProtection, ConfirmerPrendLeNumeroAnnullerNeChangeRien)
     f->Command3->click();
     EXPECT_EQ(idNumero, 4);
     EXPECT_FALSE(EstChargee<frmnumero>());
+}
+
+TEST(NumeroProtection, NumeroDejaUtiliseAvertitMaisSeConfirme)
+{
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    ASSERT_TRUE(stockage::Executer(q, "INSERT INTO Morveline (id, id_poste, id_depart, id_piquage, id_protection, "
+                                      "id_numero, id_ligne, id_reglage) VALUES (1, 4, 5, 0, 2, 3, 1, 1)"));
+    FermerBase();
+    idPoste = 4;
+    idDepart = 5;
+    idPiquage = 0;
+    typeProtection = 2;
+
+    frmnumero* f = Charger<frmnumero>();
+    f->txtnumero->setText("2");
+    f->Command1->click();
+    EXPECT_EQ(numeroDejaUtilise, 0);
+    EXPECT_FALSE(f->Label2->isVisibleTo(f));
+    f->txtnumero->setText("3");
+    f->Command1->click();
+    EXPECT_EQ(numeroDejaUtilise, 1);
+    EXPECT_TRUE(f->Label2->isVisibleTo(f));
+    EXPECT_TRUE(f->Command3->isVisibleTo(f));
+    f->Command3->click();
+    EXPECT_EQ(idNumero, 3);
 }

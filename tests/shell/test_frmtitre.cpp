@@ -491,3 +491,58 @@ TEST(FenetreDepart, LeFocusDeclencheLesRegles)
     EXPECT_EQ(f->Status->text(), "Tu dois selectionner un poste et un depart prealablement");
     EXPECT_TRUE(f->Status->isVisibleTo(f));
 }
+
+// Two protections: "&Ouvrir" hands both selections over and makes poste 1 the working one.
+TEST(FenetreDepart, SuperpositionDeDeuxProtections)
+{
+    {
+        Base b;
+        const int tavel = b.Poste("TAVEL");
+        b.Protection(tavel, b.Depart(tavel, "GRANDE ILE"), 2, 1);
+        const int gi = b.Poste("GRANDE ILE");
+        b.Protection(gi, b.Depart(gi, "TAVEL"), 5, 2);
+    }
+    frmtitre* f = Charger<frmtitre>();
+    f->chksuperposer->setChecked(true);
+    Saisir(f, f->txtposte, "TAVEL");
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    f->txtProtection_GotFocus();
+    EXPECT_EQ(Entrees(f->txtProtection), QStringList{"EPAC"}); // no new protection while superposing
+    f->txtProtection_LostFocus();
+    Saisir(f, f->txtnumero, "1");
+
+    f->Onglet_Click(1);
+    EXPECT_FALSE(f->cmdOK->isEnabled());
+    f->txtposte2_GotFocus();
+    f->txtposte2->setEditText("GRANDE ILE");
+    f->txtposte2_LostFocus();
+    f->txtdepart2_GotFocus();
+    f->txtdepart2->setEditText("TAVEL");
+    f->txtdepart2_LostFocus();
+    f->txtprotection2_GotFocus();
+    EXPECT_EQ(f->txtprotection2->currentText(), "PXLC");
+    EXPECT_TRUE(f->txtnumero2->isVisibleTo(f));
+    f->txtprotection2_LostFocus();
+    EXPECT_TRUE(f->cmdOK->isEnabled());
+    f->txtnumero2_GotFocus();
+    EXPECT_EQ(Entrees(f->txtnumero2), QStringList{"2"});
+    f->txtnumero2->setCurrentIndex(0);
+    f->txtnumero2_LostFocus();
+    EXPECT_EQ(idNumero2, 2);
+
+    f->cmdOK->click();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(choixValide, -1);
+    EXPECT_EQ(modeSuperposition, -1);
+    EXPECT_EQ(nomPoste1, "TAVEL");
+    EXPECT_EQ(nomProtection1, "EPAC");
+    EXPECT_EQ(idNumero1, 1);
+    EXPECT_EQ(nomPoste2, "GRANDE ILE");
+    EXPECT_EQ(nomDepart2, "TAVEL");
+    EXPECT_EQ(nomPiquage2, "");
+    EXPECT_EQ(nomProtection2, "PXLC");
+    EXPECT_EQ(indexProtection2, 0);
+    EXPECT_EQ(nomPoste, "TAVEL");
+    EXPECT_EQ(nomDepart, "GRANDE ILE");
+    EXPECT_EQ(typeProtection, 2);
+}
