@@ -1,2 +1,3 @@
-// Until the main window lands: the state of its circles toggle (chkcercles).
+// Until the main window lands: its circles toggle (chkcercles) and its diagnostics button.
 bool CerclesCompletsDemarre() { return false; }
+void RelacherBoutonDiagnostics() {}

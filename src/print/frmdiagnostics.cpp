@@ -1,0 +1,124 @@
+#include "print/frmdiagnostics.h"
+#include "data/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
+#include "print/diagnostics.h"
+#include "print/etat.h"
+#include "print/textesdiagnostics.h"
+#include "shell/routines.h"
+#include <QFontMetrics>
+#include <cmath>
+
+using namespace plateforme;
+
+void RelacherBoutonDiagnostics();
+
+namespace {
+const char* const titres[13] = {"",
+                                "Diagnostics concernant la 7 SA 511",
+                                "Diagnostics concernant l'EPAC",
+                                "Diagnostics concernant la PD3A",
+                                "Diagnostics concernant la PDS",
+                                "Diagnostics concernant la PXLC",
+                                "Diagnostics concernant la PXLP",
+                                "Diagnostics concernant la PXLN",
+                                "Diagnostics concernant la RAZOA",
+                                "Diagnostics concernant la REL100",
+                                "Diagnostics concernant la REZ1",
+                                "Diagnostics concernant la RXAP",
+                                "Diagnostics concernant la S 321-5"};
+
+QString LibelleFenetre(int slot)
+{
+    for (const LibelleDiagnostic& l : libellesDiagnosticFenetre)
+        if (l.slot == slot) return l.texte;
+    return QString();
+}
+} // namespace
+
+frmDiagnostics::frmDiagnostics()
+{
+    setFixedSize(Pixels(10485), Pixels(8085));
+    setFont(Police("MS Sans Serif", 8.25));
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Placer(Command1, 9000, 6600, 1335, 495);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    const QFontMetrics mesure(Police("MS Sans Serif", 8.25));
+    for (int t = 1; t <= 12; ++t) {
+        const PlageDiagnostics plage = PlageDiagnosticsModele(t);
+        auto* panneau = new QFrame(this);
+        panneau->setFrameShape(QFrame::Panel);
+        panneau->setFrameShadow(QFrame::Raised);
+        Placer(panneau, 240, 120, 9075, t == 8 ? 7335 : 6375);
+        panneau->hide();
+        Panel3D1[t] = panneau;
+        Label4[t] = new QLabel(QString::fromUtf8(titres[t]), panneau);
+        Label4[t]->setAlignment(Qt::AlignCenter);
+        Label4[t]->setStyleSheet("color: rgb(0, 0, 255);");
+        Label4[t]->setFont(Police("MS Sans Serif", 8.25, true));
+        Placer(Label4[t], (9075 - 4935) / 2, 120, 4935, 255);
+        aucun[t] = new QLabel(QStringLiteral("Aucune non conformité avec le guide de réglage"), panneau);
+        Placer(aucun[t], 240, t == 12 ? 5940 : 480, 6000, 255);
+        // Rows one under the other; a hidden row keeps its place.
+        double haut = t == 12 ? 480 : 840;
+        for (int i = plage.premier; i <= plage.dernier; ++i) {
+            const QString texte = LibelleFenetre(i);
+            const int lignes = std::clamp(static_cast<int>(std::ceil(mesure.horizontalAdvance(texte) / double(Pixels(5800)))), 1, 3);
+            const double hauteur = 195.0 * lignes;
+            Label1[i] = new QLabel(texte, panneau);
+            Label1[i]->setWordWrap(true);
+            Placer(Label1[i], 240, haut, 5800, hauteur);
+            const double bas = haut + hauteur - 195;
+            txtD1[i] = new QLabel(QStringLiteral("0"), panneau);
+            txtD1[i]->setStyleSheet("color: rgb(255, 0, 0);");
+            txtD1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Placer(txtD1[i], 6240, bas, 735, 195);
+            Label3[i] = new QLabel(QStringLiteral("ohm HT"), panneau);
+            Placer(Label3[i], 7200, bas, 795, 195);
+            Label1[i]->hide();
+            txtD1[i]->hide();
+            Label3[i]->hide();
+            haut += hauteur + (t == 12 ? 90 : 150);
+        }
+    }
+}
+
+void frmDiagnostics::Form_Load()
+{
+    Pieger(265, [&] {
+        CentrerFeuille(this);
+        setWindowTitle(QStringLiteral("MORVELINE") + " [" + nomPoste + "]");
+        AfficherDiagnostics();
+        diagnosticsAffiches = -1;
+    });
+}
+
+void frmDiagnostics::AfficherDiagnostics()
+{
+    Pieger(267, [&] {
+        const int32_t t = typeProtection;
+        if (t < 1 || t > 12) vb::Lever(9); // no panel for this model
+        Panel3D1[t]->setVisible(true);
+        aucun[t]->setVisible(true);
+        const PlageDiagnostics plage = PlageDiagnosticsModele(t);
+        for (int i = plage.premier; i <= plage.dernier; ++i) {
+            const bool echoue = drapeauxDiagnostic[i] == -1;
+            if (echoue) aucun[t]->setVisible(false);
+            txtD1[i]->setText(FormaterLimiteEcran(valeursDiagnostic[i]));
+            Label1[i]->setVisible(echoue);
+            txtD1[i]->setVisible(echoue);
+            Label3[i]->setVisible(echoue);
+        }
+    });
+}
+
+void frmDiagnostics::Command1_Click() { Decharger(); }
+
+void frmDiagnostics::Form_Unload(int16_t&)
+{
+    Pieger(266, [&] {
+        diagnosticsAffiches = 0;
+        RelacherBoutonDiagnostics();
+    });
+}

@@ -1,0 +1,57 @@
+#include "data/etat.h"
+#include "print/etat.h"
+#include "print/frmdiagnostics.h"
+#include "support/support.h"
+#include <gtest/gtest.h>
+
+using plateforme::Charger;
+
+TEST(frmDiagnostics, LignesDesControlesEchouesSeulement)
+{
+    typeProtection = 1;
+    nomPoste = "POSTE1";
+    drapeauxDiagnostic[2] = -1;
+    valeursDiagnostic[2] = 12.5;
+    drapeauxDiagnostic[5] = -1;
+    valeursDiagnostic[5] = 7;
+    drapeauxDiagnostic[8] = -1; // another model's slot
+    frmDiagnostics* f = Charger<frmDiagnostics>();
+    EXPECT_EQ(f->windowTitle(), "MORVELINE [POSTE1]");
+    EXPECT_EQ(diagnosticsAffiches, -1);
+    EXPECT_FALSE(f->Panel3D1[1]->isHidden());
+    EXPECT_TRUE(f->Panel3D1[2]->isHidden());
+    EXPECT_TRUE(f->aucun[1]->isHidden());
+    for (int i = 1; i <= 6; ++i) {
+        const bool echoue = i == 2 || i == 5;
+        EXPECT_EQ(!f->Label1[i]->isHidden(), echoue) << i;
+        EXPECT_EQ(!f->txtD1[i]->isHidden(), echoue) << i;
+        EXPECT_EQ(!f->Label3[i]->isHidden(), echoue) << i;
+    }
+    EXPECT_EQ(f->txtD1[2]->text(), "12,5");
+    EXPECT_EQ(f->txtD1[5]->text(), "7,");
+    EXPECT_EQ(f->Label3[2]->text(), "ohm HT");
+    EXPECT_TRUE(f->Label1[1]->text().startsWith(QString::fromUtf8("La troisième zone")));
+    // Rows keep their places: slot 5 stands lower than slot 2.
+    EXPECT_GT(f->Label1[5]->y(), f->Label1[2]->y());
+    support::RepondreAuProchainModal("&OK");
+    f->AfficherModal();
+    EXPECT_FALSE(plateforme::EstChargee<frmDiagnostics>());
+    EXPECT_EQ(diagnosticsAffiches, 0);
+}
+
+TEST(frmDiagnostics, SansEchecEtModeleInconnu)
+{
+    typeProtection = 12;
+    frmDiagnostics* f = Charger<frmDiagnostics>();
+    EXPECT_FALSE(f->aucun[12]->isHidden());
+    EXPECT_EQ(f->aucun[12]->text(), QString::fromUtf8("Aucune non conformité avec le guide de réglage"));
+    EXPECT_EQ(f->Label4[12]->text(), "Diagnostics concernant la S 321-5");
+    plateforme::Decharger<frmDiagnostics>();
+
+    typeProtection = 0;
+    support::BoitesMessagesVues();
+    f = Charger<frmDiagnostics>();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur267"});
+    EXPECT_EQ(diagnosticsAffiches, -1);
+    for (int t = 1; t <= 12; ++t) EXPECT_TRUE(f->Panel3D1[t]->isHidden());
+}

@@ -1,0 +1,97 @@
+#include "data/etat.h"
+#include "plateforme/format.h"
+#include "print/etat.h"
+#include "print/frmprint.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <gtest/gtest.h>
+
+using plateforme::AfficherModal;
+
+namespace {
+// Looks at the dialog, changes it, then presses one of its buttons.
+void Repondre(std::function<void(frmPrint*)> agir, int bouton)
+{
+    support::AgirSurProchainModal([agir, bouton](QWidget* w) {
+        auto* f = qobject_cast<frmPrint*>(w);
+        ASSERT_NE(f, nullptr);
+        agir(f);
+        f->cmd[bouton]->click();
+    });
+}
+} // namespace
+
+TEST(frmPrint, PremiereOuvertureEtOK)
+{
+    typeProtection = 1;
+    bool vu = false;
+    Repondre([&](frmPrint* f) {
+        vu = true;
+        EXPECT_EQ(f->windowTitle(), "MORVELINE : imprimer");
+        EXPECT_TRUE(f->chkblack->isChecked());
+        EXPECT_FALSE(f->chknodots->isChecked());
+        for (auto* c : f->chkpart) EXPECT_FALSE(c->isChecked());
+        EXPECT_FALSE(f->chkpart[2]->isHidden());
+        EXPECT_EQ(f->txtcopies->text(), "1");
+        f->chkblack->setChecked(false);
+        f->chknodots->setChecked(true);
+        f->chkpart[0]->setChecked(true);
+        f->chkpart[2]->setChecked(true);
+        f->txtcopies->setText("3");
+    }, 0);
+    AfficherModal<frmPrint>();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(nombreCopies, 3);
+    EXPECT_EQ(impressionNoir, -1);
+    EXPECT_EQ(impressionSansPointilles, -1);
+    EXPECT_EQ(partiesImpression, (std::array<int16_t, 3>{-1, 0, -1}));
+    EXPECT_FALSE(plateforme::EstChargee<frmPrint>());
+}
+
+TEST(frmPrint, AnnullerNeChangeAucuneOption)
+{
+    impressionSansPointilles = -1;
+    partiesImpression = {-1, -1, 0};
+    nombreCopies = 2;
+    Repondre([](frmPrint* f) {
+        EXPECT_TRUE(f->chknodots->isChecked());
+        f->chknodots->setChecked(false);
+        f->chkpart[0]->setChecked(false);
+        f->txtcopies->setText("7");
+    }, 1);
+    AfficherModal<frmPrint>();
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(impressionSansPointilles, -1);
+    EXPECT_EQ(partiesImpression, (std::array<int16_t, 3>{-1, -1, 0}));
+    EXPECT_EQ(nombreCopies, 2);
+}
+
+TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
+{
+    const struct { const char* saisie; const char* affiche; int16_t copies; } cas[] = {
+        {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}, {"abc", "abc", 1}};
+    for (const auto& c : cas) {
+        Repondre([&](frmPrint* f) {
+            f->txtcopies->setText(c.saisie);
+            f->txtcopies_LostFocus();
+            EXPECT_EQ(f->txtcopies->text(), c.affiche);
+            f->txtcopies->setText(c.saisie); // typed again: OK checks it all the same
+        }, 0);
+        AfficherModal<frmPrint>();
+        EXPECT_EQ(nombreCopies, c.copies) << c.saisie;
+    }
+}
+
+TEST(frmPrint, ReglagesOffertsSelonLeModele)
+{
+    const struct { int32_t type; int16_t superpose; bool offert; } cas[] = {
+        {1, 0, true}, {3, 0, false}, {4, 0, false}, {11, 0, false}, {6, 0, true}, {12, 0, true}, {1, -1, false}};
+    for (const auto& c : cas) {
+        typeProtection = c.type;
+        modeSuperposition = c.superpose;
+        Repondre([&](frmPrint* f) { EXPECT_EQ(!f->chkpart[2]->isHidden(), c.offert) << c.type; }, 1);
+        AfficherModal<frmPrint>();
+    }
+    modeSuperposition = 0;
+}
