@@ -465,7 +465,7 @@ void frmtitre::txtProtection_Click()
 
 void frmtitre::txtnumero_GotFocus()
 {
-    RemplirListeNumeros(txtnumero);
+    Essayer([&] { RemplirListeNumeros(txtnumero); });
     Status->hide();
     cmdOK->setEnabled(LiaisonNommee1() && (!Superpose() || SelectionComplete2()));
 }
@@ -582,7 +582,7 @@ void frmtitre::txtprotection2_Click()
 
 void frmtitre::txtnumero2_GotFocus()
 {
-    RemplirListeNumeros(txtnumero2);
+    Essayer([&] { RemplirListeNumeros(txtnumero2); });
     Status->hide();
     cmdOK->setEnabled(LiaisonNommee2() && SelectionComplete1());
 }

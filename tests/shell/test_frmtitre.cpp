@@ -513,6 +513,7 @@ TEST(FenetreDepart, SuperpositionDeDeuxProtections)
 
     f->Onglet_Click(1);
     EXPECT_FALSE(f->cmdOK->isEnabled());
+    SauverImage(f, "frmtitre_poste2.png");
     f->txtposte2_GotFocus();
     f->txtposte2->setEditText("GRANDE ILE");
     f->txtposte2_LostFocus();
