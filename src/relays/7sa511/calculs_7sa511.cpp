@@ -4,7 +4,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
-#include "relays/commun/attente_plot.h"
+#include "plot/zonetransit.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/frmsa511.h"
 #include "relays/commun/diagnostics.h"

@@ -2,7 +2,7 @@
 #include "line/etat.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
-#include "relays/commun/attente_plot.h"
+#include "plot/zonetransit.h"
 #include <cmath>
 
 namespace {
