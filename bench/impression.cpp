@@ -1,4 +1,5 @@
-// Prints a full study report to PDF (plot page, diagnostics, line page) in a temporary folder.
+// Prints a full 7SA511 study report to PDF (plot, diagnostics, line and settings pages) in a
+// temporary folder.
 // Run by hand: build/bench_impression
 #include "data/etat.h"
 #include "line/etat.h"
@@ -42,37 +43,12 @@ void PreparerEtude()
     }
 }
 
-// What a model's report adds after the plot page, until the models print their own.
-void PagesCommunes()
-{
-    if (!PageAImprimer()) return;
-    plateforme::Printer().DefinirTaillePolice(8);
-    DemarrerProgression(6, "Page 1 : diagnostics");
-    ImprimerDiagnostics();
-    PasserPageSuivante();
-    if (PageAImprimer()) {
-        DemarrerProgression(13, "Page 2 : Ligne");
-        ImprimerCaracteristiquesLigne();
-    }
-}
-
 void BM_ImprimerEtude(benchmark::State& etat)
 {
     PreparerEtude();
     auto& p = plateforme::Printer();
     for (auto _ : etat) {
         impressionAnnulee = 0;
-        numeroPage = 1;
-        pageUtilisee = false;
-        p.EchelleMillimetres();
-        p.DefinirNomPolice(policeTrace);
-        CalculerMiseEnPageEtude();
-        DemarrerProgression(100, "Page 1 : trace");
-        ImprimerTrace();
-        ImprimerCadrePage();
-        PagesCommunes();
-        p.FinDocument();
-        ArreterProgression();
         ImprimerEtude();
     }
     if (!qEnvironmentVariableIsSet("MORVELINE_GARDER_PDF"))

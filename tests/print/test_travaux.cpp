@@ -29,7 +29,7 @@ TEST_F(TravauxImpression, PageUnAvecEnTeteTitreEtCasDeReport)
     EXPECT_TRUE(t.contains(QDate::currentDate().toString("dd/MM/yyyy")));
     // The study's load-transfer case, though none was clicked.
     EXPECT_TRUE(t.contains("report de charge monophase"));
-    EXPECT_EQ(pdf::NombrePages(Dernier()), 1);
+    EXPECT_EQ(pdf::NombrePages(Dernier()), 3); // with the relay model's pages
     const QStringList boites = support::BoitesMessagesVues();
     ASSERT_EQ(boites.size(), 1);
     EXPECT_TRUE(boites.first().contains(QFileInfo(Dernier()).fileName()));
@@ -54,7 +54,8 @@ TEST_F(TravauxImpression, CopiesEnDocumentsSeparesEtPagesChoisies)
     for (const QString& f : Printer().FichiersEcrits()) EXPECT_TRUE(pdf::Texte(f).contains("MORVELINE"));
     support::BoitesMessagesVues();
 
-    // Page 1 not ticked and no model pages: nothing at all is printed.
+    // Page 1 not ticked and a model that prints no pages: nothing at all is printed.
+    typeProtection = 5;
     partiesImpression = {0, -1, -1};
     ImprimerEtude();
     EXPECT_EQ(Printer().FichiersEcrits().size(), 2);
@@ -132,4 +133,28 @@ TEST_F(TravauxImpression, MiseEnPageDeLEtude)
     // The margin is kept for the study, whatever the font when asked again.
     Printer().DefinirTaillePolice(30);
     EXPECT_EQ(MargeGauche(), marge);
+}
+
+TEST_F(TravauxImpression, EtudeCompleteAvecLesPagesDuModele)
+{
+    typeLigne = 0;
+    tensionPrimaire = 225;
+    drapeauxDiagnostic[3] = -1;
+    valeursDiagnostic[3] = 40;
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QString t = TexteDernier().simplified();
+    EXPECT_EQ(pdf::NombrePages(Dernier()), 3);
+    EXPECT_TRUE(t.contains("Z2 ne devrait pas depasser 40,0"));
+    EXPECT_TRUE(t.contains("ligne 225 Kv simple terne a deux extremites"));
+    EXPECT_EQ(progressionActive, 0);
+
+    // Only the line page: one sheet, numbered 2, without a blank sheet before it.
+    partiesImpression = {0, -1, 0};
+    ImprimerEtude();
+    EXPECT_EQ(pdf::NombrePages(Dernier()), 1);
+    const QString seule = TexteDernier();
+    EXPECT_TRUE(seule.contains("Caracteristiques de la ligne"));
+    EXPECT_FALSE(seule.contains("Diagnostics"));
+    EXPECT_TRUE(seule.contains(QRegularExpression("\\b2\\s*\\n")));
 }
