@@ -1,0 +1,8 @@
+// Line values dialog.
+#pragma once
+#include "plateforme/fenetres.h"
+
+class frmreseauvaleurs : public plateforme::Feuille {
+public:
+    frmreseauvaleurs() = default;
+};
