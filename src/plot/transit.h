@@ -1,9 +1,6 @@
 // Drawing of the load area: the first step of every redraw of a single-relay study.
 #pragma once
-#include <cstdint>
-
-// -1 once the load area has been drawn in single-relay mode; other steps clear it.
-inline int16_t transitTrace = 0;
+#include "plot/etat.h" // transitTrace
 
 // Sets the transformer reactances seen from the relay's end, clears the plot and draws the axes;
 // in single-relay mode then the line image, the 30-degree lines, the transformer reach limits,

@@ -17,7 +17,7 @@
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
 #include "plot/transit.h"
-#include "plot/zonetransit.h"
+#include "shell/attente_line.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
 #include "print/frmprint.h"
