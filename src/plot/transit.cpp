@@ -136,8 +136,10 @@ void TracerTransit()
     Essayer([] { TracerAxes(); });
     if (modeSuperposition) return;
 
+    // The toggles are released while the main window is not loaded; a redraw never loads it.
     Bascules b;
     Essayer([&] {
+        if (!plateforme::EstChargee<frmDemarre>()) return;
         frmDemarre* f = plateforme::Charger<frmDemarre>();
         b.cercles = f->chkcercles->isChecked();
         b.points = f->chkpoints->isChecked();

@@ -4,15 +4,15 @@
 #include <array>
 #include <cstdint>
 
-// Legend flags: -1 while the category is shown, 0 while hidden.
-inline int16_t afficherTransit = -1;
-inline int16_t afficherImageLigne = -1;
-inline int16_t afficherAntipompage = -1;
-inline int16_t afficherMonophase = -1;
-inline int16_t afficherDroites30 = -1;
-inline int16_t afficherTriphase = -1;
-inline int16_t afficherZones = -1;
-inline int16_t afficherDirectionnel = -1;
+// Legend flags: -1 while the category is shown, 0 while hidden; the main window's load shows all.
+inline int16_t afficherTransit = 0;
+inline int16_t afficherImageLigne = 0;
+inline int16_t afficherAntipompage = 0;
+inline int16_t afficherMonophase = 0;
+inline int16_t afficherDroites30 = 0;
+inline int16_t afficherTriphase = 0;
+inline int16_t afficherZones = 0;
+inline int16_t afficherDirectionnel = 0;
 
 // Text of the load-transfer case last selected (read by the study print job).
 inline QString descriptionReport;

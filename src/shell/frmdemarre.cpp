@@ -798,6 +798,8 @@ void frmDemarre::lblline_MouseDown(int i, int bouton)
 
 void ActiverChoixReport(int16_t type)
 {
+    // Only the study's own window has the options; the superposition never loads it from here.
+    if (!plateforme::EstChargee<frmDemarre>()) return;
     Essayer([&] {
         frmDemarre* f = plateforme::Charger<frmDemarre>();
         switch (typeLiaison) {
