@@ -32,6 +32,8 @@ void Preparer(double ra1, double ra2, double xv, double xm, double bande)
     couleurTriphase = 0xFF0000;
     couleurZones = 0x00FFFF;
     couleurDirectionnel = 0xFF00FF;
+    // Every category shown, as the main window's load leaves them.
+    afficherAntipompage = afficherMonophase = afficherTriphase = afficherZones = afficherDirectionnel = -1;
     EffacerElementsTraces();
 }
 
