@@ -158,3 +158,25 @@ TEST_F(TravauxImpression, EtudeCompleteAvecLesPagesDuModele)
     EXPECT_FALSE(seule.contains("Diagnostics"));
     EXPECT_TRUE(seule.contains(QRegularExpression("\\b2\\s*\\n")));
 }
+
+TEST_F(TravauxImpression, ExtremiteDuRelaisEnRougeMemeEnNoir)
+{
+    impressionNoir = -1;
+    auto rougesEnTete = [&](int16_t position) {
+        positionProtection = position;
+        OuvrirPage1();
+        ImprimerCadrePage();
+        Printer().FinDocument();
+        const QImage page(pdf::Image(Dernier(), 1, 72));
+        int rouges = 0;
+        for (int y = 0; y < page.height() / 6; ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 100 && c.blue() < 100) ++rouges;
+            }
+        return rouges;
+    };
+    EXPECT_GT(rougesEnTete(1), 10);
+    EXPECT_EQ(rougesEnTete(7), 0);
+    EXPECT_TRUE(TexteDernier().contains("CHINON"));
+}
