@@ -1,6 +1,6 @@
 #include "line/frmreseauvaleurs.h"
 #include "data/etat.h"
-#include "line/attente_shell.h"
+#include "shell/etat_demarre.h"
 #include "line/etat.h"
 #include "plateforme/vb.h"
 #include "shell/etat.h"
