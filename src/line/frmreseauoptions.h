@@ -8,8 +8,10 @@
 #include <array>
 #include <map>
 
-// On the main window: the line-end menus follow the stored line and link types.
+// On the main window: the line-end menus follow the stored line and link types; the load-transfer
+// options follow the link type once the dialog is gone.
 void MettreAJourMenusReseau();
+void ActiverTransitsPrincipale();
 
 class frmReseauOptions : public plateforme::Feuille {
     Q_OBJECT

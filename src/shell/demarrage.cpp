@@ -1,10 +1,196 @@
 #include "shell/demarrage.h"
+#include "data/etat.h"
+#include "data/sauvegarde.h"
+#include "data/suppression.h"
+#include "line/calcul.h"
+#include "line/etat.h"
+#include "line/frmreseauoptions.h"
+#include "plateforme/ecran.h"
+#include "plateforme/fenetres.h"
+#include "plot/caracteristique.h"
+#include "plot/etat.h"
+#include "plot/zonetransit.h"
+#include "print/etat.h"
+#include "print/frmdiagnostics.h"
+#include "relays/7sa511/frmsa511.h"
+#include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmmessage.h"
+#include "shell/frmquery.h"
+#include "shell/frmtitre.h"
+#include "superposition/frmsuperposer.h"
 
-int Main() { return 0; }
-void PreparerEtude() {}
-void PreparerSuperposition() {}
-void ChargerProtection(int16_t&) {}
-void RecalculerTransit() {}
-bool DemanderSauvegarde() { return false; }
-void ChoisirPolice() {}
-void DechargerFormulairesReglages() {}
+using namespace plateforme;
+
+namespace {
+
+// Loads (hidden) or shows the settings form of the current relay model; any other code does nothing.
+void OuvrirFormulaireReglages(bool chargerSeulement)
+{
+    switch (typeProtection) {
+    case 1:
+        if (chargerSeulement) Charger<frmsa511>();
+        else AfficherModal<frmsa511>();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+int Main()
+{
+    quitterProgramme = 0;
+    for (int t = 1; t <= 12; ++t) {
+        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
+        nomsProtections[t] = Charger<frmChoixProtection>()->Option3D1[t]->text();
+    }
+    Decharger<frmChoixProtection>();
+    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+
+    do {
+        do {
+            choixValide = 0;
+            AfficherModal<frmtitre>();
+        } while (choixValide == 0 && quitterProgramme == 0);
+        if (quitterProgramme != -1) {
+            if (modeSuperposition != 0) {
+                PreparerSuperposition();
+                AfficherModal<frmsuperposer>();
+            } else {
+                PreparerEtude();
+                AfficherModal<frmDemarre>();
+            }
+        }
+        PatienterEvenements();
+    } while (quitterProgramme == 0);
+    return 0;
+}
+
+void PreparerEtude()
+{
+    ChoisirPolice();
+    reportTriConfirme = -1;
+    reportMonoConfirme = -1;
+    if (nouvelleLiaison != -1) {
+        transitsCalcules = 0;
+        const int16_t modeGarde = modeReport;
+        calculInteractif = 0;
+        for (int16_t cas : {0, 1, 2}) {
+            modeReport = cas;
+            transitCourant = cas == 0 ? Ittri : (cas == 1 ? Itmono : Itmax);
+            CalculerLigne();
+        }
+        modeReport = modeGarde;
+    }
+    transitsCalcules = -1;
+    reglageTrace = 0;
+    if (nouvelleLiaison != -1) {
+        int16_t chargerSeulement = -1;
+        ChargerProtection(chargerSeulement);
+        RecalculerTransit();
+    }
+    donneesModifiees = 0;
+    protectionInconnue = 0;
+}
+
+void PreparerSuperposition()
+{
+    ChoisirPolice();
+    reportMonoConfirme = -1;
+    reportTriConfirme = -1;
+    transitsCalcules = -1;
+    reglageTrace = 0;
+    donneesModifiees = 0;
+    protectionInconnue = 0;
+}
+
+void ChargerProtection(int16_t& chargerSeulement)
+{
+    AfficherSablier();
+    PatienterEvenements();
+    codeErreur = 0;
+    reglageTrace = 0;
+    caracteristiqueTracee = 0;
+    if (diagnosticsAffiches != 0) Decharger<frmDiagnostics>();
+    RestaurerPointeur();
+
+    if (chargerSeulement != 0) {
+        if (typeProtection == 0) {
+            texteMessage = QStringLiteral("Choisis de nouveau la protection");
+            PatienterEvenements();
+            AfficherModal<frmMessage>();
+        }
+        OuvrirFormulaireReglages(true);
+    } else {
+        conserverGuide = 0;
+        OuvrirFormulaireReglages(false);
+        conserverGuide = -1;
+    }
+
+    if (codeErreur != 0) {
+        reglageTrace = 0;
+        AfficherErreurCalcul();
+        reglerTout = -1;
+    } else {
+        reglageTrace = -1;
+        caracteristiqueTracee = 0;
+        transitTrace = 0;
+        if (EstChargee<frmReseauOptions>()) Decharger<frmReseauOptions>();
+        Charger<frmDemarre>();
+        RecalculerTransit();
+        reglerTout = 0;
+    }
+    donneesModifiees = -1;
+}
+
+void RecalculerTransit()
+{
+    ActiverChoixReport(typeProtection);
+    frmDemarre* f = Charger<frmDemarre>();
+    if (f->chktriphase->isChecked()) modeReport = 0;
+    else if (f->chkmonophase->isChecked()) modeReport = 1;
+    else if (f->chkmaximal->isChecked()) modeReport = 2;
+    else modeReport = 0;
+    switch (modeReport) {
+    case 0: transitCourant = Ittri; break;
+    case 1: transitCourant = Itmono; break;
+    default:
+        if (typeLiaison == 0) transitCourant = Itmax;
+        else if (typeLiaison == 3) transitCourant = itclient;
+        break;
+    }
+    CalculerZoneTransit();
+    TracerCaracteristiqueCourante();
+    reportMonoConfirme = -1;
+    reportTriConfirme = -1;
+}
+
+bool DemanderSauvegarde()
+{
+    bool annuler = false;
+    if (donneesModifiees != 0) {
+        texteMessage = QStringLiteral("Sauvegarder les nouvelles valeurs ?");
+        iconeMessage = 3;
+        boutonsQuestion = {QStringLiteral("&Oui"), QStringLiteral("&Annuler"), QStringLiteral("&Non")};
+        AfficherModal<frmQuery>();
+        switch (reponseQuestion) {
+        case 0: SauverDonnees(); break;
+        case 1: annuler = true; break;
+        case 2:
+            if (idNumero == 0) SupprimerProtection();
+            break;
+        default: break;
+        }
+    }
+    return annuler;
+}
+
+void ChoisirPolice() { policeTrace = QStringLiteral("Arial"); }
+
+void DechargerFormulairesReglages()
+{
+    if (EstChargee<frmsa511>()) Decharger<frmsa511>();
+}

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -42,6 +43,22 @@ QStringList& Boites()
 
 QString SansEsperluette(QString s) { return s.remove('&'); }
 
+// Forgets the last answered window as soon as it hides: the same window may be shown again at once.
+struct OubliAuMasquage : QObject {
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && objet == DernierRepondu()) DernierRepondu() = nullptr;
+        return false;
+    }
+};
+
+void Retenir(QWidget* modal)
+{
+    static OubliAuMasquage* filtre = new OubliAuMasquage;
+    DernierRepondu() = modal;
+    modal->installEventFilter(filtre);
+}
+
 void Examiner()
 {
     if (File().empty()) return;
@@ -51,7 +68,7 @@ void Examiner()
     Reponse r = File().front();
     if (r.action) {
         File().pop_front();
-        DernierRepondu() = modal;
+        Retenir(modal);
         r.action(modal);
         return;
     }
@@ -59,7 +76,7 @@ void Examiner()
         if (!b->isVisible() || !b->isEnabled()) continue;
         if (b->text() == r.legende || SansEsperluette(b->text()) == SansEsperluette(r.legende)) {
             File().pop_front();
-            DernierRepondu() = modal;
+            Retenir(modal);
             b->click();
             return;
         }
