@@ -156,6 +156,8 @@ void ChargerAssociation()
                 AjouterLigne();
             }
         }
+        // The lookups above see the new rows: the link still counts as new.
+        if (extremiteCreee) nouvelleLiaison = -1;
         AjouterReglage();
         AjouterAssociation();
     }

@@ -1,5 +1,4 @@
 #include "data/sauvegarde.h"
-#include "data/attente_plot.h"
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/ini.h"

@@ -1,8 +1,8 @@
 #include "data/tableligne.h"
-#include "data/attente_plot.h"
 #include "data/base.h"
 #include "data/etat.h"
 #include "line/etat.h"
+#include "plot/zonetransit.h"
 #include "shell/etat.h"
 #include <QStringList>
 #include <cmath>
@@ -72,7 +72,7 @@ const std::vector<Colonne>& Colonnes()
         reel("ItB", &ItB, 1);
         reel("ItC", &ItC, 1);
         for (int i = 1; i <= 3; ++i) entier(i == 1 ? "Ex1" : i == 2 ? "Ex2" : "Ex3", &ordreExtremites[i], int16_t(i));
-        reel("n1", &ModuleTransit1());
+        reel("n1", &pointsTransit[1].module);
         reel("itclient", &itclient, 1);
         const std::pair<const char*, TableTroncons*> homopolaires[] = {{"ako", &ako}, {"zo", &zo}, {"phio", &phio}};
         for (int i = 1; i <= 3; ++i)

@@ -1,0 +1,252 @@
+// A study's life in the database: opened, created after "Creer ?", saved under a number,
+// reopened, deleted; and what must never happen to the stored data on the way.
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "outils.h"
+#include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmnumero.h"
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Selectionner(const QString& poste, const QString& depart, const QString& piquage, const QString& protection,
+                  int16_t numero)
+{
+    nomPoste = poste;
+    nomDepart = depart;
+    nomPiquage = piquage;
+    nomProtection = protection;
+    idNumero = numero;
+    codeErreur = 0;
+}
+
+// Opens the selection, answering "&Creer" when asked.
+void Ouvrir()
+{
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+}
+
+// The number request, then the number window with that number confirmed (or cancelled).
+void RepondreNumero(const QString& numero, bool confirmer = true)
+{
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([numero, confirmer](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText(numero);
+        f->Command1->click();
+        (confirmer ? f->Command3 : f->Command2)->click();
+    });
+}
+
+int Lignes(const char* table) { return verif::Nombre(QStringLiteral("SELECT count(*) FROM ") + table); }
+
+} // namespace
+
+TEST(Etude, UneLiaisonNeuveCreeeSauveeSousLeNumero2RouverteEtSupprimee)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 0);
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(titreMessage, "MORVELINE : attention !");
+    EXPECT_EQ(texteMessage, "la protection  EPAC  numero 0  de la liaison Avoine  Chinon   n'existe pas.\r\n\r\nCreer ?");
+    EXPECT_EQ(Lignes("Poste"), 1);
+    EXPECT_EQ(Lignes("Depart"), 1);
+    EXPECT_EQ(Lignes("Ligne"), 1);
+    EXPECT_EQ(Lignes("Reglage"), 1);
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline WHERE id_numero = 0 AND id_protection = 2 AND id_ligne = 1 "
+                            "AND id_reglage = 1 AND id_piquage = 0"),
+              1);
+    EXPECT_EQ(nouvelleLiaison, -1);
+    EXPECT_EQ(tensionPrimaire, 63);
+
+    tensionPrimaire = 225;
+    modeReport = 2;
+    donneesModifiees = -1;
+    RepondreNumero("2");
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(idNumero, 2); // kept: the next save does not ask again
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne WHERE id = 1"), 225);
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline"), 1);
+    EXPECT_EQ(verif::Nombre("SELECT id_numero FROM Morveline"), 2);
+    const int reglage = verif::Nombre("SELECT id_reglage FROM Morveline");
+    EXPECT_EQ(idReglage, reglage);
+    EXPECT_EQ(verif::Nombre("SELECT TypeReportCharge FROM Reglage WHERE id = ?", {reglage}), 2);
+    EXPECT_EQ(Lignes("Reglage"), 1); // the number-0 settings record went with its association
+    EXPECT_EQ(LireIni("Postes", "id_numero"), "2");
+
+    // A second save asks nothing and adds nothing.
+    ASSERT_TRUE(SauverDonnees());
+    EXPECT_EQ(Lignes("Morveline"), 1);
+    EXPECT_EQ(Lignes("Reglage"), 1);
+
+    Selectionner("AVOINE", "chinon", "", "epac", 2);
+    tensionPrimaire = 0;
+    ChargerDonnees(); // no question: nothing queued
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(idReglage, reglage);
+    EXPECT_EQ(tensionPrimaire, 225);
+    EXPECT_EQ(modeReport, 2);
+    EXPECT_EQ(nouvelleLiaison, 0);
+    EXPECT_EQ(Lignes("Poste"), 1);
+
+    SupprimerProtection();
+    EXPECT_EQ(Lignes("Reglage"), 0);
+    EXPECT_EQ(Lignes("TR"), 0);
+    // The link keeps its line record; no association names a deleted settings record.
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline m WHERE m.id_reglage <> 0 AND NOT EXISTS "
+                            "(SELECT 1 FROM Reglage r WHERE r.id = m.id_reglage)"),
+              0);
+    EXPECT_EQ(verif::Nombre("SELECT id_ligne FROM Morveline"), 1);
+
+    SupprimerDepart();
+    EXPECT_EQ(Lignes("Morveline"), 0);
+    EXPECT_EQ(Lignes("Depart"), 0);
+    EXPECT_EQ(Lignes("Ligne"), 0);
+    SupprimerPoste();
+    EXPECT_EQ(Lignes("Poste"), 0);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+TEST(Etude, AnnulerLaCreationNEcritRien)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    support::RepondreAuProchainModal("&Annuler");
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, -1);
+    for (const char* t : {"Poste", "Depart", "Ligne", "Reglage", "Morveline"}) EXPECT_EQ(Lignes(t), 0) << t;
+}
+
+TEST(Etude, AnnulerLeNumeroAnnuleLaSauvegarde)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 0);
+    Ouvrir();
+    tensionPrimaire = 400;
+    donneesModifiees = -1;
+    RepondreNumero("2", false);
+    EXPECT_FALSE(SauverDonnees());
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(idNumero, 0);
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 63);
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline WHERE id_numero = 0"), 1);
+    EXPECT_EQ(Lignes("Reglage"), 1);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty()); // the user's choice, not a failure
+}
+
+TEST(Etude, UneSauvegardeQuiEchoueEnRouteLaisseLaBaseCommeElleEtait)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    verif::Executer("CREATE TRIGGER refus BEFORE UPDATE ON Reglage BEGIN SELECT RAISE(ABORT, 'refus'); END");
+    nomDepart = "Chinon 2";
+    tensionPrimaire = 400;
+    donneesModifiees = -1;
+    EXPECT_FALSE(SauverDonnees());
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 63);
+    EXPECT_EQ(verif::Valeur("SELECT nom FROM Depart").toString(), "Chinon");
+    EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+
+    verif::Executer("DROP TRIGGER refus");
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 400);
+    EXPECT_EQ(verif::Valeur("SELECT nom FROM Depart").toString(), "Chinon 2");
+}
+
+TEST(Etude, SansBaseLaSauvegardeNeDitPasQuElleAReussi)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    Ouvrir();
+    QFile::remove(support::DossierTest() + "/bd1.db");
+    donneesModifiees = -1;
+    EXPECT_FALSE(SauverDonnees());
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+}
+
+TEST(Etude, UneLiaisonADeuxBoutsNeTouchePasCelleATroisBoutsDuMemeDepart)
+{
+    Selectionner("Avoine", "Chinon", "Bourgueil", "EPAC", 1);
+    Ouvrir();
+    const int32_t reglageTrois = idReglage, ligneTrois = idLigne;
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    Ouvrir();
+    EXPECT_NE(idReglage, reglageTrois);
+    EXPECT_NE(idLigne, ligneTrois);
+    EXPECT_EQ(Lignes("Morveline"), 2);
+
+    tensionPrimaire = 90;
+    ASSERT_TRUE(SauverDonnees());
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne WHERE id = ?", {ligneTrois}), 63);
+
+    SupprimerDepart();
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline WHERE id_reglage = ?", {reglageTrois}), 1);
+    EXPECT_EQ(Lignes("Depart"), 1); // still used by the three-ended link
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Ligne WHERE id = ?", {ligneTrois}), 1);
+
+    Selectionner("Avoine", "Chinon", "Bourgueil", "EPAC", 1);
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(idReglage, reglageTrois);
+}
+
+TEST(Etude, UneNouvelleProtectionSurUneLiaisonPartageSaLigne)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    Ouvrir();
+    const int32_t ligne = idLigne;
+    Selectionner("Avoine", "Chinon", "", "RXAP", 2);
+    Ouvrir();
+    EXPECT_EQ(idLigne, ligne);
+    EXPECT_EQ(Lignes("Ligne"), 1);
+    EXPECT_EQ(Lignes("Morveline"), 2);
+    EXPECT_EQ(Lignes("Reglage"), 2);
+    SupprimerProtection();
+    EXPECT_EQ(Lignes("Morveline"), 1);
+    EXPECT_EQ(Lignes("Reglage"), 1);
+}
+
+TEST(Etude, ApostrophesEtAccentsPartout)
+{
+    const QString poste = QString::fromUtf8("Saint-Jean-d'Angély"), depart = QString::fromUtf8("L'Isle-d'Abeau \"Nord\"");
+    Selectionner(poste, depart, QString::fromUtf8("Écully"), "EPAC", 4);
+    Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(verif::Valeur("SELECT nom FROM Poste").toString(), poste);
+    EXPECT_EQ(verif::Valeur("SELECT nom FROM Depart").toString(), depart);
+    const int32_t reglage = idReglage;
+    Selectionner(QString::fromUtf8("SAINT-JEAN-D'ANGÉLY"), depart.toLower(), QString::fromUtf8("écully"), "epac", 4);
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(idReglage, reglage);
+    EXPECT_EQ(Lignes("Poste"), 1);
+    EXPECT_EQ(Lignes("Piquage"), 1);
+    ASSERT_TRUE(SauverDonnees());
+    EXPECT_EQ(LireIni("Postes", "Poste"), QString::fromUtf8("SAINT-JEAN-D'ANGÉLY"));
+}
+
+TEST(Etude, UnModeleSansLigneProtectionPrendSonNomEtPasCeluiDeLaNouvelleProtection)
+{
+    verif::Executer("DELETE FROM Protection WHERE id = 3");
+    Selectionner("Avoine", "Chinon", "", "(Nouvelle Protection)", 0);
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmChoixProtection*>(w);
+        ASSERT_NE(f, nullptr);
+        f->Option3D1[3]->setChecked(true);
+        f->Command1->click();
+    });
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(typeProtection, 3);
+    EXPECT_EQ(verif::Valeur("SELECT nom FROM Protection WHERE id = 3").toString(), "PD3A");
+    EXPECT_EQ(verif::Nombre("SELECT id_protection FROM Morveline"), 3);
+}

@@ -1,0 +1,113 @@
+#include "data/attente_shell.h"
+#include "data/etat.h"
+#include "data/ini.h"
+#include "plateforme/profil.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+void EcrireFichier(const QString& nom, const QByteArray& texte)
+{
+    QFile f(QDir(support::DossierTest()).filePath(nom));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texte);
+}
+QString LireFichier(const QString& nom)
+{
+    QFile f(QDir(support::DossierTest()).filePath(nom));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+TEST(Ini, SectionsEtClesSansEgardALaCasseEtValeursParDefaut)
+{
+    EcrireFichier("morv.ini", "[COULEURS]\nposteaval=255\nTRANSIT 1 = 65280\nZones=bleu\n[trace]\nrouge=12\n"
+                              "Epaisseur=epais\n[Postes]\nPoste=(DEFAULT)\n");
+    couleurPoste1 = 77;
+    largeurStylo = 4;
+    impressionNoir = -1;
+    LireOptionsIni();
+    EXPECT_EQ(couleurPosteAval, 255);
+    EXPECT_EQ(couleurTransit, 65280);
+    EXPECT_EQ(couleurZones, 0);   // not a number
+    EXPECT_EQ(couleurPoste1, 0);  // missing
+    EXPECT_EQ(couleurStylo[0], 12);
+    EXPECT_EQ(largeurStylo, 4);   // present but not a number: kept
+    EXPECT_EQ(impressionNoir, -1); // missing: kept
+    lectureEchouee = 0;
+    EXPECT_EQ(LireIni("postes", "POSTE"), QString());
+    EXPECT_EQ(lectureEchouee, -1);
+}
+
+TEST(Ini, SansFichierLesCouleursSontNoiresEtLePinceauDeLargeurUn)
+{
+    couleurTransit = 5;
+    largeurStylo = 3;
+    nombreCopies = 2;
+    LireOptionsIni();
+    EXPECT_EQ(couleurTransit, 0);
+    EXPECT_EQ(largeurStylo, 1);
+    EXPECT_EQ(nombreCopies, 2);
+}
+
+TEST(Ini, UneEcritureRemplaceLaCleSurPlaceEtGardeLeReste)
+{
+    EcrireFichier("Morv.Ini", "; notes\n[Postes]\nposte=Ancien\nDepart=B\n\n[Autre]\nx=1\n");
+    nomPoste = QString::fromUtf8("Saint-Jean-d'Angély");
+    nomDepart = "B2";
+    nomPiquage.clear();
+    indexProtection = 2;
+    typeProtection = 11;
+    idNumero = 3;
+    MemoriserSelection();
+    const QString texte = LireFichier("Morv.Ini");
+    EXPECT_TRUE(texte.startsWith("; notes\n[Postes]\nPoste=Saint-Jean-d'Angély\nDepart=B2\n")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("[Autre]\nx=1\n"));
+    EXPECT_EQ(LireIni("Postes", "Poste"), QString::fromUtf8("Saint-Jean-d'Angély"));
+    EXPECT_EQ(LireIni("Postes", "id_Protection"), "11");
+    EXPECT_EQ(LireIni("Postes", "id_numero"), "3");
+    lectureEchouee = 0;
+    EXPECT_EQ(LireIni("Postes", "Piquage"), QString());
+    EXPECT_EQ(lectureEchouee, 0); // present, empty
+    EXPECT_EQ(QDir(support::DossierTest()).entryList(QDir::Files).filter(".ini", Qt::CaseInsensitive).size(), 1);
+}
+
+TEST(Ini, LesOptionsEcritesSeRelisent)
+{
+    couleurTransit = vb::RGB(1, 2, 3);
+    couleurPosteAval = vb::RGB(255, 255, 255);
+    impressionNoir = -1;
+    nombreCopies = 3;
+    partiesImpression = {-1, 0, -1};
+    couleurStylo = {10, 20, 30};
+    largeurStylo = 2;
+    styleStylo = 4;
+    EcrireOptionsIni();
+    couleurTransit = couleurPosteAval = 0;
+    impressionNoir = nombreCopies = 0;
+    partiesImpression = {};
+    couleurStylo = {};
+    largeurStylo = styleStylo = 0;
+    LireOptionsIni();
+    EXPECT_EQ(couleurTransit, vb::RGB(1, 2, 3));
+    EXPECT_EQ(couleurPosteAval, vb::RGB(255, 255, 255));
+    EXPECT_EQ(impressionNoir, -1);
+    EXPECT_EQ(nombreCopies, 3);
+    EXPECT_EQ(partiesImpression[2], -1);
+    EXPECT_EQ(couleurStylo[2], 30);
+    EXPECT_EQ(largeurStylo, 2);
+    EXPECT_EQ(styleStylo, 4);
+    EXPECT_TRUE(LireFichier("MORV.INI").contains("[Couleurs]\nTransit 1=197121\n"));
+}
+
+TEST(Ini, UneValeurTropLongueRevientCoupeeA255)
+{
+    EcrireIni("Postes", "Poste", QString(300, 'x'));
+    EXPECT_EQ(LireIni("Postes", "Poste"), QString(255, 'x'));
+}
