@@ -5,11 +5,7 @@
 #include "shell/etat.h"
 #include <QtGlobal>
 
-#if __has_include("plot/transit.h")
 #include "plot/transit.h"
-#else
-void TracerTransit();
-#endif
 
 // Each relay model adds its builder's header here and one case below.
 #include "relays/7sa511/caracteristique_7sa511.h"
