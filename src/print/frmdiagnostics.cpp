@@ -5,15 +5,24 @@
 #include "print/diagnostics.h"
 #include "print/etat.h"
 #include "print/textesdiagnostics.h"
+#include "shell/frmdemarre.h"
 #include "shell/routines.h"
 #include <QFontMetrics>
 #include <cmath>
 
 using namespace plateforme;
 
-void RelacherBoutonDiagnostics();
-
 namespace {
+// The main window's diagnostics button comes back up when the window closes.
+void RelacherBoutonDiagnostics()
+{
+    if (!EstChargee<frmDemarre>()) return;
+    if (QPushButton* b = Charger<frmDemarre>()->cmdDiagnostics) {
+        b->setDown(false);
+        if (b->isCheckable()) b->setChecked(false);
+    }
+}
+
 const char* const titres[13] = {"",
                                 "Diagnostics concernant la 7 SA 511",
                                 "Diagnostics concernant l'EPAC",

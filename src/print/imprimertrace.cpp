@@ -6,14 +6,22 @@
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
 #include "print/impression.h"
+#include "shell/frmdemarre.h"
+#include <QPushButton>
 #include "plateforme/erreurs.h"
 #include <cmath>
 
 using plateforme::Printer;
 
-bool CerclesCompletsDemarre();
-
 namespace {
+
+// The main window's circles toggle; off when that window is not there.
+bool CerclesCompletsDemarre()
+{
+    if (!plateforme::EstChargee<frmDemarre>()) return false;
+    QPushButton* bouton = plateforme::Charger<frmDemarre>()->chkcercles;
+    return bouton && bouton->isChecked();
+}
 
 // Element i of n of a stage that starts at b per cent fills its 20 per cent.
 void Progression(int b, int32_t i, int32_t n)
