@@ -20,9 +20,11 @@ int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, dou
     libelle->setObjectName(QStringLiteral("TitreOnglet%1").arg(page));
     // The '&' marks the access key: shown underlined, as on the original tabs.
     libelle->setTextFormat(Qt::RichText);
+    const qsizetype k = titre.indexOf('&');
     QString texte = titre.toHtmlEscaped();
-    const qsizetype k = texte.indexOf('&');
-    if (k >= 0 && k + 1 < texte.size()) texte = texte.left(k) + "<u>" + texte.mid(k + 1, 1) + "</u>" + texte.mid(k + 2);
+    if (k >= 0 && k + 1 < titre.size())
+        texte = titre.left(k).toHtmlEscaped() + "<u>" + titre.mid(k + 1, 1).toHtmlEscaped() + "</u>" +
+                titre.mid(k + 2).toHtmlEscaped();
     libelle->setText(texte);
     libelle->setWordWrap(true);
     libelle->setAlignment(Qt::AlignCenter);

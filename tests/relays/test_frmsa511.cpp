@@ -475,3 +475,35 @@ TEST_F(Formulaire7SA511, LesSixControlesASesLimites)
         EXPECT_NEAR(valeursDiagnostic[6], 1.3 * X1PB - 1.06 * xLigne, 1e-9);
     }
 }
+
+// The reactance the plant-link clearance is measured up to is X+A as this computation proposes it,
+// in primary ohms, not the secondary value held before the chain.
+TEST_F(Formulaire7SA511, LiaisonCentralePosteMesureJusquaXPlusAProposee)
+{
+    typeLiaison = 1;
+    Pmax = 300;
+    tensionSimpleMin = 130;
+    reglages7SA511.xMiseEnRouteAvalBT = 0; // a new study
+    Ouvrir();
+    const double xc = std::clamp(1.25 * std::min(Xprim2 / K, 130.0), 0.1, 200.0) * K;
+    const Complexe& p1 = pointsTransit[1];
+    double attendu;
+    if (1.1 / 0.9 * xc > std::fabs(std::sin(p1.argument)) * p1.module) {
+        attendu = DegagementResistif(p1);
+    } else {
+        const double w = 1.5 * tensionSimpleMin * tensionSimpleMin / Pmax;
+        attendu = (w + std::sqrt(w * w - xc * xc)) * 0.9 / 1.1;
+    }
+    EXPECT_NEAR(distancesTransitMaximal[1], attendu, 1e-9);
+    EXPECT_NEAR(transitMinimal, std::min(distancesTransitMaximal[1], distancesTransitMaximal[2]), 1e-12);
+    EXPECT_EQ(modeReport, 2);
+    plateforme::Decharger<frmsa511>();
+    QApplication::processEvents();
+
+    // A failure inside the clearance still gives the study its load case back.
+    rapportImpedance = 0;
+    Charger<frmsa511>();
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur110"));
+    EXPECT_EQ(modeReport, 2);
+    EXPECT_NE(codeErreur, 0);
+}
