@@ -6,7 +6,7 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/7sa511/etat.h"
-#include "relays/commun/attente_shell.h"
+#include "shell/etat_demarre.h"
 #include <cmath>
 #include <initializer_list>
 
