@@ -3,6 +3,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/vb.h"
 #include "shell/routines.h"
+#include <QPainter>
 
 using plateforme::Placer;
 using plateforme::ZoneNumerique;
@@ -112,6 +113,29 @@ void MontrerOnglet(const Onglet& o, bool devant)
     o.titre->setFont(f);
     if (devant) o.image->raise();
     else o.image->lower();
+}
+
+QPixmap ImageRelais(bool allume)
+{
+    QPixmap p(36, 40);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 2));
+    g.drawLine(18, 0, 18, 8); // the connection to the line
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(QColor(160, 160, 160));
+    g.drawRect(3, 8, 30, 30);
+    g.setBrush(allume ? QColor(40, 90, 230) : QColor(205, 205, 205));
+    g.drawRect(7, 12, 22, 22);
+    if (allume) {
+        // The characteristic sign: a circle through the origin and the line's image.
+        g.setPen(QPen(Qt::white, 1.5));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QRectF(11, 15, 13, 13));
+        g.drawLine(QPointF(12, 31), QPointF(25, 15));
+    }
+    return p;
 }
 
 static std::array<TableTroncons*, 10> TablesTroncons()

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QPixmap>
 #include <QRadioButton>
 #include <array>
 #include <cstdint>
@@ -45,6 +46,9 @@ Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double 
                    double hauteur);
 // Draws the tab in front (raised, bold) or behind.
 void MontrerOnglet(const Onglet& o, bool devant);
+
+// The relay connected to the line: lit face (blue, with the characteristic sign) or grey face.
+QPixmap ImageRelais(bool allume);
 
 // The legs of the line as they stand, so that a cancelled dialog can put back the order it found.
 struct TronconsSauves {

@@ -3,6 +3,7 @@
 #include "line/attente_shell.h"
 #include "line/calcul.h"
 #include "line/etat.h"
+#include "line/frmtroisbouts.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
@@ -232,6 +233,8 @@ void frmReseauOptions::ChargerOptions()
             frmautre[1]->hide();
         }
         TrierTronconsParExtremite();
+        // The end states belong to the currents of this study, never to the last one opened.
+        if (typeLigne == 3) DeduireExtremitesPassives();
         typeLigneChoisi = typeLigne;
         if (typeLigneChoisi >= 0 && typeLigneChoisi < 3) Selectionner(chktypeligne[typeLigneChoisi]);
 

@@ -1,0 +1,191 @@
+#include "line/frmdeuxbouts.h"
+#include "line/frmreseauoptions.h"
+#include "line/frmtroisbouts.h"
+#include "data/etat.h"
+#include "line/etat.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+struct ExtremitesRelais : ::testing::Test {
+    void SetUp() override
+    {
+        nomPoste = "LYON";
+        nomDepart = "GRENOBLE";
+        nomPiquage = "VIENNE";
+        XAM = 10;
+        XAV = 20;
+        XAZ = 30;
+        xTransfoAmont = xTransfoAval = xTransfoTiers = 0;
+    }
+};
+
+bool Allumee(QLabel* image, QLabel* allumee) { return image->pixmap().toImage() == allumee->pixmap().toImage(); }
+
+} // namespace
+
+TEST_F(ExtremitesRelais, DeuxExtremites)
+{
+    positionProtection = 1;
+    ordreExtremites = {0, 1, 2, 3};
+    frmdeuxbouts* f = Charger<frmdeuxbouts>();
+    EXPECT_EQ(f->windowTitle(), "MORVELINE [LYON]");
+    EXPECT_EQ(f->Label14[1]->text(), "LYON");
+    EXPECT_EQ(f->Label14[2]->text(), "GRENOBLE");
+    EXPECT_EQ(f->extremiteChoisie, 1);
+    EXPECT_TRUE(Allumee(f->imgprotec[1], f->picture1[1]));
+    EXPECT_FALSE(Allumee(f->imgprotec[0], f->picture1[1]));
+    f->imgprotec[0]->clic();
+    EXPECT_FLOAT_EQ(xTransfoAmont, 10);
+    EXPECT_FLOAT_EQ(xTransfoAval, 20);
+    EXPECT_TRUE(Allumee(f->imgprotec[0], f->picture1[1]));
+    EXPECT_FALSE(Allumee(f->imgprotec[1], f->picture1[1]));
+    codeErreur = 0;
+    f->Command1_Click();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(positionProtection, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_FALSE(EstChargee<frmdeuxbouts>());
+}
+
+// Cancel and the close box leave the position and the reactances as they were.
+TEST_F(ExtremitesRelais, AnnulerNeChangeRien)
+{
+    for (int fermeture = 0; fermeture < 2; ++fermeture) {
+        positionProtection = 0;
+        xTransfoAmont = 10;
+        xTransfoAval = 20;
+        codeErreur = 0;
+        frmdeuxbouts* f = Charger<frmdeuxbouts>();
+        f->imgprotec_Click(1);
+        EXPECT_FLOAT_EQ(xTransfoAmont, 20);
+        EXPECT_FLOAT_EQ(xTransfoAval, 10);
+        if (fermeture == 0) f->Command2_Click();
+        else f->close();
+        EXPECT_EQ(codeErreur, -1);
+        EXPECT_EQ(positionProtection, 0);
+        EXPECT_FLOAT_EQ(xTransfoAmont, 10);
+        EXPECT_FLOAT_EQ(xTransfoAval, 20);
+        EXPECT_EQ(donneesModifiees, 0);
+    }
+}
+
+// A relay at the tap has no picture on a two-ended line: said, and "OK" then places it at end A.
+TEST_F(ExtremitesRelais, PositionSansImage)
+{
+    positionProtection = 2;
+    support::BoitesMessagesVues();
+    frmdeuxbouts* f = Charger<frmdeuxbouts>();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur263"});
+    EXPECT_EQ(f->extremiteChoisie, 0);
+    EXPECT_FALSE(Allumee(f->imgprotec[0], f->picture1[1]));
+    f->Command1_Click();
+    EXPECT_EQ(positionProtection, 0);
+}
+
+TEST_F(ExtremitesRelais, ReactancesVuesDeChaqueExtremite)
+{
+    struct Cas { int extremite; float amont, aval, tiers; };
+    const Cas cas[] = {{0, 10, 20, 30}, {1, 30, 10, 20}, {2, 20, 30, 10}};
+    positionProtection = 0;
+    frmtroisbouts* f = Charger<frmtroisbouts>();
+    for (const Cas& c : cas) {
+        f->imgprotec[c.extremite]->clic();
+        EXPECT_EQ(f->extremiteChoisie, c.extremite);
+        EXPECT_FLOAT_EQ(xTransfoAmont, c.amont) << c.extremite;
+        EXPECT_FLOAT_EQ(xTransfoAval, c.aval) << c.extremite;
+        EXPECT_FLOAT_EQ(xTransfoTiers, c.tiers) << c.extremite;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(Allumee(f->imgprotec[k], f->picture1[1]), k == c.extremite);
+    }
+    f->Command1_Click();
+    EXPECT_EQ(positionProtection, 2);
+}
+
+TEST_F(ExtremitesRelais, CourantsBrenoxEtOnglets)
+{
+    ordreExtremites = {0, 1, 2, 3};
+    iccDisponibles = -1;
+    ICCACT = 2500;
+    IPCCBM = 1234.5;
+    frmtroisbouts* f = Charger<frmtroisbouts>();
+    EXPECT_EQ(f->Label14[3]->text(), "VIENNE");
+    EXPECT_TRUE(f->chkbrenox->isChecked());
+    EXPECT_TRUE(f->onglets[2].image->isVisibleTo(f));
+    EXPECT_TRUE(f->onglets[3].image->isVisibleTo(f));
+    EXPECT_EQ(f->txticcact->text(), "2500");
+    EXPECT_EQ(f->txtipccbm->text(), "1234,5");
+    EXPECT_EQ(f->ongletCourant, 1);
+    f->TitreOnglet_Click(3);
+    EXPECT_EQ(f->ongletCourant, 3);
+    f->chkbrenox->setChecked(false);
+    EXPECT_FALSE(f->onglets[2].image->isVisibleTo(f));
+    EXPECT_FALSE(f->onglets[3].image->isVisibleTo(f));
+    f->txtipcabt->setText("870");
+    f->Command1_Click();
+    EXPECT_EQ(iccDisponibles, 0);
+    EXPECT_DOUBLE_EQ(IPCABT, 870); // hidden tabs are read all the same
+    EXPECT_DOUBLE_EQ(ICCACT, 2500);
+    EXPECT_DOUBLE_EQ(IPCCBM, 1234.5);
+    EXPECT_DOUBLE_EQ(ICCBCM, 1); // a box left at 0 stores 1 A
+    EXPECT_DOUBLE_EQ(IPCBAT, 1);
+}
+
+// End states come from the three-phase currents alone, whatever an earlier study left.
+TEST_F(ExtremitesRelais, ExtremitesPassivesSelonLesCourants)
+{
+    struct Cas { const char* act; const char* bct; const char* abt; const char* cbt; int16_t actives, a, b, c; };
+    const Cas cas[] = {
+        {"500", "400", "300", "200", -1, 0, 0, 0},
+        {"5", "400", "300", "200", 0, -1, 0, 0},
+        {"10", "400", "300", "200", 0, 0, 0, 0},
+        {"500", "400", "3", "200", 0, 0, 0, 0},
+        {"500", "0", "300", "2", 0, 0, -1, -1},
+    };
+    for (const Cas& c : cas) {
+        troisExtremitesActives = extremiteAPassive = extremiteBPassive = extremiteCPassive = 7;
+        frmtroisbouts* f = Charger<frmtroisbouts>();
+        f->txticcact->setText(c.act);
+        f->txticcbct->setText(c.bct);
+        f->txticcabt->setText(c.abt);
+        f->txticccbt->setText(c.cbt);
+        f->Command1_Click();
+        EXPECT_EQ(troisExtremitesActives, c.actives) << c.act << " " << c.abt;
+        EXPECT_EQ(extremiteAPassive, c.a) << c.act;
+        EXPECT_EQ(extremiteBPassive, c.b) << c.bct;
+        EXPECT_EQ(extremiteCPassive, c.c) << c.cbt;
+    }
+    // Opening a three-ended study derives them from its own stored currents.
+    ICCACT = 3;
+    ICCBCT = ICCABT = ICCCBT = 800;
+    extremiteAPassive = 0;
+    extremiteCPassive = -1;
+    Charger<frmReseauOptions>();
+    EXPECT_EQ(extremiteAPassive, -1);
+    EXPECT_EQ(extremiteCPassive, 0);
+}
+
+TEST_F(ExtremitesRelais, TroisExtremitesAnnulerOuTexteNonNumerique)
+{
+    positionProtection = 0;
+    ICCACT = 400;
+    frmtroisbouts* f = Charger<frmtroisbouts>();
+    f->imgprotec_Click(2);
+    f->txticcact->setText("abc");
+    codeErreur = 0;
+    support::BoitesMessagesVues();
+    f->Command1_Click();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur311"});
+    EXPECT_TRUE(EstChargee<frmtroisbouts>()); // stays open to be corrected
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(positionProtection, 0);
+    EXPECT_DOUBLE_EQ(ICCACT, 400);
+    f->close();
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_FLOAT_EQ(xTransfoAmont, 0);
+    EXPECT_EQ(positionProtection, 0);
+    EXPECT_EQ(donneesModifiees, 0);
+}
