@@ -1,12 +1,13 @@
 #include "line/frmreseauoptions.h"
 #include "data/etat.h"
-#include "line/attente_shell.h"
+#include "shell/etat_demarre.h"
 #include "line/calcul.h"
 #include "line/etat.h"
 #include "line/frmtroisbouts.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
+#include "shell/frmdemarre.h"
 #include "shell/routines.h"
 
 using namespace ligne;
@@ -577,4 +578,25 @@ void frmReseauOptions::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)
     if (modeFermeture == plateforme::FermetureMenuSysteme) Annuler();
 }
 
-void frmReseauOptions::Form_Unload(int16_t& annuler) { ActiverTransitsPrincipale(); }
+void frmReseauOptions::Form_Unload(int16_t& annuler)
+{
+    if (plateforme::EstChargee<frmDemarre>()) {
+        frmDemarre* f = plateforme::Charger<frmDemarre>();
+        f->chkmonophase->setEnabled(false);
+        f->chktriphase->setEnabled(false);
+        if (chkinterconnexion->isChecked()) {
+            if (typeProtection >= 1 && typeProtection <= 12 && reportsAutorises[1][typeProtection] != 0)
+                f->chkmonophase->setEnabled(true);
+            f->chktriphase->setEnabled(true);
+        }
+    }
+}
+
+void MettreAJourMenusReseau()
+{
+    if (!plateforme::EstChargee<frmDemarre>()) return;
+    frmDemarre* f = plateforme::Charger<frmDemarre>();
+    f->mnutroisbouts->setVisible(typeLigne == 3);
+    f->mnudeuxbouts->setVisible(typeLiaison != 3 && typeLigne != 3);
+}
+

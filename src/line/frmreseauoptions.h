@@ -8,10 +8,8 @@
 #include <array>
 #include <map>
 
-// On the main window: the line-end menus follow the stored line and link types; the load-transfer
-// options follow the link type once the dialog is gone.
+// On the main window: the line-end menus follow the stored line and link types.
 void MettreAJourMenusReseau();
-void ActiverTransitsPrincipale();
 
 class frmReseauOptions : public plateforme::Feuille {
     Q_OBJECT

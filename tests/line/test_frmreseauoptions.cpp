@@ -1,6 +1,6 @@
 #include "line/frmreseauoptions.h"
 #include "data/etat.h"
-#include "line/attente_shell.h"
+#include "shell/etat_demarre.h"
 #include "line/etat.h"
 #include "shell/etat.h"
 #include "support/support.h"

@@ -1,0 +1,295 @@
+#include "line/frmreseauvaleurs.h"
+#include "data/etat.h"
+#include "shell/etat_demarre.h"
+#include "line/etat.h"
+#include "plateforme/vb.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+struct SaisieValeursReseau : ::testing::Test {
+    void SetUp() override
+    {
+        nomPoste = "LYON";
+        nomDepart = "GRENOBLE";
+        nomPiquage = "VIENNE";
+        typeLigne = 0;
+        Longueur = {0, 12, 0, 0};
+        XL = {0, 4.8, 0, 0};
+        RL = {0, 1.02, 0, 0};
+        ZL = {0, 4.907, 0, 0};
+        PHI = {0, vb::DegresEnRadians(78), 0, 0};
+        Ro = {0, 3, 0, 0};
+        Xo = {0, 14, 0, 0};
+    }
+    frmreseauvaleurs* Ouvrir() { return Charger<frmreseauvaleurs>(); }
+};
+
+} // namespace
+
+TEST_F(SaisieValeursReseau, OngletsSelonLeTypeDeLigne)
+{
+    struct Cas { int16_t type; int16_t nb; const char* titres[3]; bool kom; };
+    const Cas cas[] = {
+        {0, 1, {"LYON - GRENOBLE", "", ""}, false},
+        {1, 1, {"LYON - GRENOBLE", "", ""}, true},
+        {2, 2, {"LYON - GRENOBLE (1)", "LYON - GRENOBLE (2)", ""}, true},
+        {3, 3, {"LYON - Piquage", "GRENOBLE - Piquage", "VIENNE - Piquage"}, false},
+    };
+    for (const Cas& c : cas) {
+        typeLigne = c.type;
+        frmreseauvaleurs* f = Ouvrir();
+        EXPECT_EQ(f->nbTroncons, c.nb);
+        for (int i = 1; i <= 3; ++i) {
+            if (i <= c.nb) EXPECT_EQ(f->onglets[i].titre->text(), c.titres[i - 1]) << c.type;
+            EXPECT_EQ(f->onglets[i].image->isVisibleTo(f), i <= c.nb) << c.type << " " << i;
+        }
+        EXPECT_EQ(f->txtkom->isVisibleTo(f), c.kom);
+        EXPECT_EQ(f->ongletCourant, 1);
+        EXPECT_EQ(f->fraoptions[1]->title(), c.titres[0]);
+        // Every section opens with R and X entry for both impedances.
+        for (int i = 1; i <= c.nb; ++i) {
+            EXPECT_TRUE(f->chkcart[i]->isChecked()) << c.type << " " << i;
+            EXPECT_TRUE(f->chkhcart[i]->isChecked()) << c.type << " " << i;
+            EXPECT_TRUE(f->txtrl[i]->isEnabledTo(f->fraoptions[i]));
+            EXPECT_FALSE(f->txtzl[i]->isEnabledTo(f->fraoptions[i]));
+            EXPECT_FALSE(f->txtkto[i]->isEnabledTo(f->fraoptions[i]));
+            EXPECT_EQ(f->fraoptions[i]->isEnabled(), i == 1); // only the page in front
+        }
+        f->Command2_Click();
+    }
+}
+
+TEST_F(SaisieValeursReseau, ImpedanceDirecteDansLesDeuxSens)
+{
+    frmreseauvaleurs* f = Ouvrir();
+    EXPECT_EQ(f->txtphi[1]->text(), "78,000");
+    f->chkpol[1]->setChecked(true);
+    EXPECT_TRUE(f->txtzl[1]->isEnabled());
+    EXPECT_FALSE(f->txtrl[1]->isEnabled());
+    f->txtzl[1]->setText("10");
+    f->txtphi[1]->setText("90");
+    f->txtphi_LostFocus(1);
+    EXPECT_EQ(f->txtrl[1]->text(), "0,000");
+    EXPECT_EQ(f->txtxl[1]->text(), "10,000");
+
+    f->chkcart[1]->setChecked(true);
+    f->txtrl[1]->setText("3");
+    f->txtxl[1]->setText("4");
+    f->txtxl_LostFocus(1);
+    EXPECT_EQ(f->txtzl[1]->text(), "5,000");
+    EXPECT_EQ(f->txtphi[1]->text(), "53,130");
+
+    // R = 0: the modulus is shown, the angle cannot be and keeps its content.
+    support::BoitesMessagesVues();
+    f->txtrl[1]->setText("0");
+    f->txtrl_LostFocus(1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur84"});
+    EXPECT_EQ(f->txtzl[1]->text(), "4,000");
+    EXPECT_EQ(f->txtphi[1]->text(), "53,130");
+    f->Command2_Click();
+}
+
+// The zero-sequence impedance given by k0 and back: the forms agree with one another.
+TEST_F(SaisieValeursReseau, ImpedanceHomopolaireParK0EtRetour)
+{
+    struct Cas { const char* k; const char* a; const char* z0; const char* phi0; const char* r0; const char* x0; };
+    const Cas cas[] = {
+        {"0,5", "0", "25,000", "80,000", "4,341", "24,620"},
+        {"0,5", "10", "25,000", "86,017", "1,737", "24,940"},
+        {"1", "-5", "40,000", "76,249", "9,508", "38,854"},
+    };
+    for (const Cas& c : cas) {
+        frmreseauvaleurs* f = Ouvrir();
+        f->chkpol[1]->setChecked(true);
+        f->txtzl[1]->setText("10");
+        f->txtphi[1]->setText("80");
+        f->chkko[1]->setChecked(true);
+        EXPECT_TRUE(f->txtkto[1]->isEnabled());
+        EXPECT_FALSE(f->txtro[1]->isEnabled());
+        f->txtkto[1]->setText(c.k);
+        f->txtkao[1]->setText(c.a);
+        f->txtkao_LostFocus(1);
+        EXPECT_EQ(f->txtzo[1]->text(), c.z0) << c.k << " " << c.a;
+        EXPECT_EQ(f->txtphio[1]->text(), c.phi0) << c.a;
+        EXPECT_EQ(f->txtro[1]->text(), c.r0) << c.a;
+        EXPECT_EQ(f->txtxo[1]->text(), c.x0) << c.a;
+        EXPECT_DOUBLE_EQ(zo[1], 0); // shown, not stored before "&OK"
+
+        // R0 and X0 give back k0.
+        f->chkhcart[1]->setChecked(true);
+        f->txtxo_LostFocus(1);
+        EXPECT_NEAR(vb::CDbl(f->txtkto[1]->text()), vb::CDbl(QString(c.k)), 0.002) << c.a;
+        EXPECT_NEAR(vb::CDbl(f->txtkao[1]->text()), vb::CDbl(QString(c.a)), 0.01) << c.a;
+
+        // Modulus and angle give back k0 and R0, X0.
+        f->chkhpol[1]->setChecked(true);
+        f->txtphio_LostFocus(1);
+        EXPECT_NEAR(vb::CDbl(f->txtkto[1]->text()), vb::CDbl(QString(c.k)), 0.002) << c.a;
+        EXPECT_EQ(f->txtro[1]->text(), c.r0) << c.a;
+        f->Command2_Click();
+    }
+}
+
+TEST_F(SaisieValeursReseau, CasParticuliersDeLaFormeCartesienne)
+{
+    frmreseauvaleurs* f = Ouvrir();
+    f->chkpol[1]->setChecked(true);
+    f->txtzl[1]->setText("0");
+    f->chkhcart[1]->setChecked(true);
+    f->txtphio[1]->setText("70");
+    f->txtkto[1]->setText("0,25");
+    f->txtro[1]->setText("0");
+    f->txtxo_LostFocus(1);
+    EXPECT_EQ(f->txtzo[1]->text(), "14,000");
+    EXPECT_EQ(f->txtphio[1]->text(), "70");   // R0 = 0: the angle keeps its content
+    EXPECT_EQ(f->txtkto[1]->text(), "0,25");  // Z1 = 0: k0 keeps its content
+    EXPECT_EQ(f->txtkao[1]->text(), "-18,381"); // computed from the k0 shown
+    // The polar form has no such test: Z1 = 0 is reported.
+    support::BoitesMessagesVues();
+    f->chkhpol[1]->setChecked(true);
+    f->txtzo_LostFocus(1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur75"});
+    f->Command2_Click();
+}
+
+TEST_F(SaisieValeursReseau, OkEnregistreChaqueTroncon)
+{
+    typeLigne = 2;
+    kom = 0;
+    frmreseauvaleurs* f = Ouvrir();
+    f->txtlongueur[2]->setText("7,5");
+    f->txtrl[2]->setText("0,6");
+    f->txtxl[2]->setText("3,2");
+    f->txtxl_LostFocus(2);
+    f->txtkom->setText("0,6");
+    codeErreur = 0;
+    f->Command1_Click();
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(valeursReseauValidees, -1);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_DOUBLE_EQ(kom, 0.6);
+    EXPECT_DOUBLE_EQ(Longueur[2], 7.5);
+    EXPECT_DOUBLE_EQ(XL[2], 3.2);
+    EXPECT_DOUBLE_EQ(ZL[2], 3.256);
+    EXPECT_NEAR(PHI[2], vb::DegresEnRadians(79.38), 1e-5);
+    EXPECT_DOUBLE_EQ(XL[1], 4.8);
+    EXPECT_DOUBLE_EQ(Xo[1], 14);
+    EXPECT_DOUBLE_EQ(XL[3], 0); // beyond the sections shown
+
+    // kom is stored from its box even when the line type hides it.
+    typeLigne = 0;
+    f = Ouvrir();
+    f->txtkom->setText("0,3");
+    f->Command1_Click();
+    EXPECT_DOUBLE_EQ(kom, 0.3);
+}
+
+// A box that holds no number is pointed out; the dialog stays open and the record unchanged.
+TEST_F(SaisieValeursReseau, UneValeurNonNumeriqueNestPasEnregistree)
+{
+    frmreseauvaleurs* f = Ouvrir();
+    f->txtlongueur[1]->setText("30");
+    f->txtxo[1]->setText("abc");
+    support::BoitesMessagesVues();
+    f->Command1_Click();
+    EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+    EXPECT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    EXPECT_EQ(valeursReseauValidees, 0);
+    f->txtxo[1]->setText("15");
+    f->Command1_Click();
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+    EXPECT_DOUBLE_EQ(Xo[1], 15);
+}
+
+TEST_F(SaisieValeursReseau, TroisExtremitesOrdreEtAnnulation)
+{
+    typeLigne = 3;
+    Longueur = {0, 8, 2, 5};
+    XL = {0, 3.2, 0.8, 2};
+    ordreExtremites = {0, 3, 1, 2};
+    for (int fermeture = 0; fermeture < 2; ++fermeture) {
+        codeErreur = 0;
+        frmreseauvaleurs* f = Ouvrir();
+        // End order while open: the page of end A shows the leg that reaches A.
+        EXPECT_EQ(f->txtlongueur[1]->text(), "2,000");
+        EXPECT_EQ(f->txtlongueur[3]->text(), "8,00");
+        f->chkpol[2]->setChecked(true);
+        f->txtkto[2]->setText("0,5");
+        f->chkko[2]->setChecked(true);
+        f->txtkao_LostFocus(2);
+        f->txtlongueur[1]->setText("40");
+        if (fermeture == 0) f->Command2_Click();
+        else f->close();
+        EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+        EXPECT_EQ(codeErreur, -1);
+        EXPECT_EQ(valeursReseauValidees, 0);
+        EXPECT_EQ(Longueur, (TableTroncons{0, 8, 2, 5}));
+        EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 3, 1, 2}));
+        EXPECT_EQ(zo, (TableTroncons{}));
+    }
+    frmreseauvaleurs* f = Ouvrir();
+    f->txtlongueur[2]->setText("9");
+    f->Command1_Click();
+    EXPECT_EQ(Longueur, (TableTroncons{0, 2, 8, 9}));
+    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 3, 2}));
+}
+
+TEST_F(SaisieValeursReseau, ChangerDOngletGardeLesFormesDeSaisie)
+{
+    typeLigne = 3;
+    Longueur = {0, 2, 5, 8};
+    Ro = {0, 3, 2, 0};
+    ordreExtremites = {0, 1, 2, 3};
+    frmreseauvaleurs* f = Ouvrir();
+    f->chkpol[1]->setChecked(true);
+    f->chkhpol[1]->setChecked(true);
+    f->TitreOnglet_Click(2);
+    EXPECT_EQ(f->ongletCourant, 2);
+    EXPECT_TRUE(f->chkpol[2]->isChecked());
+    EXPECT_TRUE(f->chkhpol[2]->isChecked());
+    EXPECT_TRUE(f->fraoptions[2]->isEnabled());
+    EXPECT_FALSE(f->fraoptions[1]->isEnabled());
+    f->Onglet_Click(3); // R0 of section 3 reads 0: R0 and X0 entry
+    EXPECT_TRUE(f->chkpol[3]->isChecked());
+    EXPECT_TRUE(f->chkhcart[3]->isChecked());
+    // A click on a k0 label selects that section's k0 option.
+    f->etiquettes[3][9]->clic();
+    EXPECT_TRUE(f->chkko[3]->isChecked());
+    f->etiquettes[3][2]->clic();
+    EXPECT_TRUE(f->chkpol[3]->isChecked());
+    f->etiquettes[3][0]->clic();
+    EXPECT_TRUE(f->chkcart[3]->isChecked());
+    f->Command2_Click();
+
+    // A tab beyond the sections only beeps.
+    typeLigne = 0;
+    f = Ouvrir();
+    f->TitreOnglet_Click(3);
+    EXPECT_EQ(f->ongletCourant, 1);
+    f->Command2_Click();
+}
+
+TEST_F(SaisieValeursReseau, AfficheeModalement)
+{
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "MORVELINE [LYON]");
+        f->txtxl[1]->setText("5");
+        f->Command1->click();
+    });
+    codeErreur = 0;
+    AfficherModal<frmreseauvaleurs>();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_DOUBLE_EQ(XL[1], 5);
+}
