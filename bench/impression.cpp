@@ -43,14 +43,28 @@ void PreparerEtude()
     }
 }
 
+// Counts the stages the print goes through and the figures it shows.
+struct Suivi : AffichageProgression {
+    QString barre;
+    int etapes = 0, mises = 0;
+    QString TexteBarre() const override { return barre; }
+    void DefinirBarre(const QString& t) override { barre = t; ++mises; }
+    void DefinirEtape(const QString&) override { ++etapes; }
+};
+
 void BM_ImprimerEtude(benchmark::State& etat)
 {
     PreparerEtude();
+    Suivi suivi;
+    affichageProgression = &suivi;
     auto& p = plateforme::Printer();
     for (auto _ : etat) {
         impressionAnnulee = 0;
         ImprimerEtude();
     }
+    affichageProgression = nullptr;
+    etat.counters["etapes"] = benchmark::Counter(suivi.etapes, benchmark::Counter::kAvgIterations);
+    etat.counters["figures"] = benchmark::Counter(suivi.mises, benchmark::Counter::kAvgIterations);
     if (!qEnvironmentVariableIsSet("MORVELINE_GARDER_PDF"))
         for (const QString& f : p.FichiersEcrits()) QFile::remove(f);
 }
