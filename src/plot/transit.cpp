@@ -6,7 +6,7 @@
 #include "plot/etat.h"
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
-#include "shell/attente_line.h"
+#include "plot/zonetransit.h"
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmdemarre.h"

@@ -17,7 +17,7 @@
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
 #include "plot/transit.h"
-#include "shell/attente_line.h"
+#include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
 #include "print/frmprint.h"
@@ -631,6 +631,8 @@ void frmDemarre::Form_Load()
             modele->DefinirFontBold(false);
         }
         InitialiserLegende();
+        // The study's plot is this window's picture (the superposition binds its own).
+        if (!modeSuperposition) zoneTrace = imgCaracteristique;
         InitialiserTrace();
         outilTrace = 1;
         cmdoption[1]->setChecked(true);

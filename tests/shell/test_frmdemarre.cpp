@@ -1,0 +1,491 @@
+// The main window of a single-relay study: closing questions, load-transfer options, legend and
+// colours, help line, keys, drawing tools and zooms, line-length warning.
+#include "data/etat.h"
+#include "data/ini.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "plot/etiquettes.h"
+#include "plot/trace.h"
+#include "plot/zonetransit.h"
+#include "print/etat.h"
+#include "shell/etat.h"
+#include "shell/etat_demarre.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmquery.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+// A stored interconnection whose three cases are computed: the case click only redraws.
+class FenetreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nomPoste = QStringLiteral("TAVEL");
+        transitsCalcules = -1;
+        typeLiaison = 0;
+        typeProtection = 3;
+        f = Charger<frmDemarre>();
+        f->show(); // the mouse reaches shown controls only
+        DefinirVue(-300, 300, 600, -600);
+    }
+    void Touche(int touche, const QString& texte = QString())
+    {
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(f->Status, &appui);
+    }
+    void Survoler(QWidget* w)
+    {
+        QEvent entree(QEvent::Enter);
+        QApplication::sendEvent(w, &entree);
+    }
+    frmDemarre* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(FenetreTest, ChargementLegendeOutilEtTitre)
+{
+    EXPECT_EQ(f->windowTitle(), "MORVELINE [TAVEL]");
+    EXPECT_EQ(outilTrace, 1);
+    EXPECT_TRUE(f->chktriphase->isChecked()); // modeReport 0
+    EXPECT_EQ(descriptionReport, "report de charge triphase");
+    EXPECT_EQ(chargementFenetre, 0);
+    EXPECT_EQ(nouvelleLiaison, 0);
+    EXPECT_EQ(optionsReseauValidees, -1); // a stored link: both network dialogs count as confirmed
+    EXPECT_EQ(valeursReseauValidees, -1);
+    EXPECT_EQ(zoneTrace, f->imgCaracteristique);
+    for (QPushButton* b : {f->chkcercles, f->chkpoints, f->chklabels}) EXPECT_FALSE(b->isChecked());
+    for (int16_t* drapeau : {&afficherTransit, &afficherImageLigne, &afficherAntipompage, &afficherMonophase,
+                             &afficherDroites30, &afficherTriphase, &afficherZones, &afficherDirectionnel})
+        EXPECT_EQ(*drapeau, -1);
+    EXPECT_FALSE(f->Line[4]->isHidden()); // PD3A has a single-phase start-up
+    EXPECT_EQ(f->imgCaracteristique->width(), f->imgCaracteristique->height());
+}
+
+TEST(Fenetre, LegendeMonoMasqueePourLesModelesSansMiseEnRouteMono)
+{
+    for (int32_t type : {1, 2, 6, 7, 11, 3, 12}) {
+        SCOPED_TRACE(type);
+        transitsCalcules = -1;
+        typeProtection = type;
+        frmDemarre* f = Charger<frmDemarre>();
+        const bool sansMono = type == 1 || type == 2 || type == 6 || type == 7 || type == 11;
+        EXPECT_EQ(f->Line[4]->isHidden(), sansMono);
+        EXPECT_EQ(f->txtmono->isHidden(), sansMono);
+        EXPECT_EQ(afficherMonophase, -1);
+        delete f;
+        InstanceFeuille<frmDemarre>() = nullptr;
+    }
+}
+
+TEST_F(FenetreTest, OptionsDeTransitSelonLaLiaisonEtLeModele)
+{
+    reportsAutorises = {};
+    for (int t = 1; t <= 12; ++t) {
+        reportsAutorises[0][t] = reportsAutorises[2][t] = -1;
+        reportsAutorises[1][t] = (t == 1 || t == 2 || t == 6 || t == 7 || t == 11) ? 0 : -1;
+    }
+    struct Cas {
+        int16_t liaison, type;
+        bool tri, mono, max;
+    } cas[] = {
+        {0, 3, true, true, true}, {0, 1, true, false, true}, {0, 11, true, false, true},
+        {1, 3, false, false, true}, {2, 3, false, false, true}, {3, 3, false, false, true},
+        {0, 0, false, false, true}, // out of range: unchanged from the case before
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.liaison << " " << c.type);
+        typeLiaison = c.liaison;
+        ActiverChoixReport(c.type);
+        EXPECT_EQ(f->chktriphase->isEnabled(), c.tri);
+        EXPECT_EQ(f->chkmonophase->isEnabled(), c.mono);
+        EXPECT_EQ(f->chkmaximal->isEnabled(), c.max);
+    }
+}
+
+TEST_F(FenetreTest, CasDejaCalculeNeFaitQueRedessiner)
+{
+    donneesModifiees = 0;
+    reportMonoConfirme = reportTriConfirme = -1;
+    f->chkmaximal->setChecked(true);
+    EXPECT_EQ(modeReport, 2);
+    EXPECT_EQ(descriptionReport, "transit maximal sans report");
+    EXPECT_EQ(reportMonoConfirme, 0);
+    EXPECT_EQ(reportTriConfirme, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    reportMonoConfirme = reportTriConfirme = -1;
+    f->chkmonophase->setChecked(true);
+    EXPECT_EQ(modeReport, 1);
+    EXPECT_EQ(reportMonoConfirme, 0);
+    EXPECT_EQ(reportTriConfirme, -1);
+    // The settings modes.
+    f->ChoisirModeRetour();
+    EXPECT_EQ(reglerTout, -1);
+    f->ChoisirModeModifier();
+    EXPECT_EQ(reglerTout, 0);
+}
+
+// ---- closing ----
+
+TEST_F(FenetreTest, FermetureParLaCaseQuestionDeQuitterAnnulable)
+{
+    QPointer<frmDemarre> garde(f);
+    support::RepondreAuProchainModal("&Annuler");
+    EXPECT_FALSE(f->Decharger(FermetureMenuSysteme));
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(titreMessage, "MORVELINE : Fermeture");
+    EXPECT_EQ(boutonsQuestion[0], "&Quitter");
+    EXPECT_EQ(iconeMessage, 3);
+    EXPECT_EQ(quitterProgramme, 0);
+    EXPECT_TRUE(EstChargee<frmDemarre>());
+
+    support::RepondreAuProchainModal("&Quitter");
+    EXPECT_TRUE(f->Decharger(FermetureMenuSysteme));
+    EXPECT_EQ(quitterProgramme, -1);
+    EXPECT_FALSE(EstChargee<frmDemarre>());
+}
+
+TEST_F(FenetreTest, BoutonQuitterPuisAnnulerGardeLaFenetre)
+{
+    changerPoste = -1; // left by an earlier "Changer..."
+    support::RepondreAuProchainModal("&Annuler");
+    f->cmdQuitter_Click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(titreMessage, "MORVELINE : Quitter");
+    EXPECT_EQ(changerPoste, 0);
+    EXPECT_EQ(quitterProgramme, -1);
+    EXPECT_TRUE(EstChargee<frmDemarre>());
+    // A later change sets the quit mark back.
+    f->mnuChangerPoste_Click();
+    EXPECT_EQ(quitterProgramme, 0);
+    EXPECT_FALSE(EstChargee<frmDemarre>());
+}
+
+TEST_F(FenetreTest, ChangerSansQuestionDeQuitterEtMarquesEffacees)
+{
+    traceInitialiseEtude = vueAppliqueeEtude = margeCalculeeEtude = -1;
+    f->mnuChangerPoste_Click();
+    EXPECT_FALSE(EstChargee<frmDemarre>()); // no question was asked: nothing was queued
+    EXPECT_EQ(changerPoste, -1);
+    EXPECT_EQ(quitterProgramme, 0);
+    EXPECT_EQ(angleImpossible1, 1);
+    EXPECT_EQ(traceInitialiseEtude, 0);
+    EXPECT_EQ(vueAppliqueeEtude, 0);
+    EXPECT_EQ(margeCalculeeEtude, 0);
+
+    // The next study of the run: the menu "Quitter" leads back to the start window.
+    transitsCalcules = -1;
+    frmDemarre* g = Charger<frmDemarre>();
+    g->mnuQuitter_Click();
+    EXPECT_EQ(titreMessage, "MORVELINE : Changer...");
+    EXPECT_FALSE(EstChargee<frmDemarre>());
+    EXPECT_EQ(quitterProgramme, 0);
+}
+
+// ---- legend and colours ----
+
+TEST_F(FenetreTest, ClicsDeLaLegende)
+{
+    f->Legende_MouseDown(7, 1);
+    EXPECT_TRUE(f->Line[7]->isHidden());
+    EXPECT_EQ(afficherZones, 0);
+    Survoler(f->txtZones);
+    EXPECT_EQ(f->Status->text(), "Si tu cliques, les zones seront affichees");
+    f->lblline_MouseDown(7, 1); // the sample line's area never shows an entry again
+    EXPECT_TRUE(f->Line[7]->isHidden());
+    EXPECT_EQ(afficherZones, 0);
+    f->Legende_MouseDown(7, 1);
+    EXPECT_FALSE(f->Line[7]->isHidden());
+    EXPECT_EQ(afficherZones, -1);
+    Survoler(f->txtZones);
+    EXPECT_EQ(f->Status->text(), "Si tu cliques, les zones ne seront plus affichees");
+    f->lblline_MouseDown(1, 1);
+    EXPECT_EQ(afficherTransit, 0);
+}
+
+TEST_F(FenetreTest, CouleurChoisieAppliqueeEtGardee)
+{
+    couleurZones = 0x123456;
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* d = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setCurrentColor(QColor(10, 20, 30));
+        d->accept();
+    });
+    f->Legende_MouseDown(7, 2); // a right click: the colour, never the visibility
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(couleurZones, vb::RGB(10, 20, 30));
+    EXPECT_FALSE(f->Line[7]->isHidden());
+    EXPECT_EQ(f->txtZones->palette().color(QPalette::WindowText), QColor(10, 20, 30));
+    EXPECT_EQ(LireIni("Couleurs", "Zones").toInt(), vb::RGB(10, 20, 30));
+
+    // The dialog starts on the colour it returned last.
+    QColor depart;
+    support::AgirSurProchainModal([&depart](QWidget* w) {
+        auto* d = qobject_cast<QColorDialog*>(w);
+        depart = d->currentColor();
+        d->accept();
+    });
+    f->mnuCouleur_Click(1);
+    EXPECT_EQ(depart, QColor(10, 20, 30));
+    EXPECT_EQ(couleurTransit, vb::RGB(10, 20, 30));
+}
+
+TEST_F(FenetreTest, CouleurAnnuleeNeChangeRien)
+{
+    couleurDirectionnel = 0x00AA00;
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* d = qobject_cast<QColorDialog*>(w);
+        d->setCurrentColor(Qt::red);
+        d->reject();
+    });
+    f->mnuCouleur_Click(8);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(couleurDirectionnel, 0x00AA00);
+    EXPECT_TRUE(QDir::current().entryList({"*.ini", "*.INI"}, QDir::Files).isEmpty()); // nothing written
+}
+
+// ---- help line ----
+
+TEST_F(FenetreTest, TextesDAideAuSurvol)
+{
+    struct Cas {
+        QWidget* controle;
+        QString texte;
+    } cas[] = {
+        {f->Status, "Ligne d'aide"},
+        {f->chkmaximal, "Choix du report de charge definissant la zone de transit"},
+        {f->panel3d1, "Choix du report de charge definissant la zone de transit"},
+        {f->chkreglertout, "La modification d'une valeur relance le calcul des autres valeurs"},
+        {f->chkpanneauprotection, "Chaque valeur est reglee independamment"},
+        {f->cmdextra, "Reglage de la protection"},
+        {f->cmdDiagnostics, "Diagnostics de reglages"},
+        {f->cmdprint, "Impression du reglage"},
+        {f->cmdsave, "Sauvegarde de l'ensemble des informations (Reseau + Protection)"},
+        {f->cmdQuitter, "Quitter MORVELINE"},
+        {f->cmdhelp, QString::fromUtf8("Une petite aide sur les icônes")},
+        {f->Label2[3], QString::fromUtf8("Une petite aide sur les icônes...")},
+        {f->chkcercles, "Cercles complets (en pointilles)"},
+        {f->chklabels, "Points caracteristiques du trace, avec leur nom"},
+        {f->printbar, "Barre d'avancement de l'impression"},
+        {f->Label1, "VDN - KSO Est"},
+        {f->cmdoption[2], "Option de trace : dessin a main levee (Shift-click pour le menu de trace)"},
+        {f->txtTransit1, "Si tu cliques, le transit ne sera plus affiche"},
+        {f, "MORVELINE"},
+    };
+    for (const Cas& c : cas) {
+        Survoler(c.controle);
+        EXPECT_EQ(f->Status->text(), c.texte);
+    }
+    f->imgCaracteristique_MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(f->Status->text(), "Zone de trace : cliquer pour inserer un texte");
+    zoomRectangle = -1;
+    f->imgCaracteristique_MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(f->Status->text(), "Zone de trace : cliquer sur le centre du carre, maintenir pour agrandir");
+}
+
+TEST(Fenetre, CoordonneesDansLesQuatreQuadrants)
+{
+    struct Cas {
+        double x, y;
+        QString angle;
+    } cas[] = {{10, 10, "45"}, {-10, 10, "135"}, {-10, -10, "-135"}, {10, -10, "-45"}, {0, 5, "90"}};
+    for (const Cas& c : cas) {
+        const QString t = frmDemarre::TexteCoordonnees(c.x, c.y);
+        SCOPED_TRACE(t.toStdString());
+        const QStringList lignes = t.split(QChar(13));
+        ASSERT_EQ(lignes.size(), 2);
+        EXPECT_TRUE(lignes[1].endsWith(QChar(0xD0) + QString(" ") + c.angle + QString::fromUtf8(" °")));
+    }
+    EXPECT_EQ(frmDemarre::TexteCoordonnees(3, 4).split(QChar(13))[1].left(3), "5 W");
+}
+
+// ---- keys ----
+
+TEST_F(FenetreTest, ToucheEchapSeulementPendantUneImpression)
+{
+    impressionAnnulee = 0;
+    progressionActive = 0;
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(impressionAnnulee, 0);
+    progressionActive = -1;
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(impressionAnnulee, -1);
+}
+
+TEST_F(FenetreTest, SaisieDUnTexteDuTrace)
+{
+    f->imgCaracteristique_MouseDown(1, 0, 50, 40);
+    f->imgCaracteristique_MouseUp(1, 0, 50, 40);
+    ASSERT_NE(texteEnCours, nullptr);
+    Etiquette* e = texteEnCours;
+    Touche(Qt::Key_A, "a");
+    Touche(Qt::Key_B, "b");
+    Touche(Qt::Key_Backspace);
+    Touche(Qt::Key_C, "c");
+    EXPECT_EQ(e->Caption(), "ac");
+    Touche(Qt::Key_Return, "\r");
+    EXPECT_EQ(texteEnCours, nullptr);
+    EXPECT_EQ(e->Caption(), "ac");
+
+    // Escape removes the text being typed.
+    f->imgCaracteristique_MouseUp(1, 0, -50, -40);
+    ASSERT_NE(texteEnCours, nullptr);
+    const int16_t index = texteEnCours->Index;
+    Touche(Qt::Key_X, "x");
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(texteEnCours, nullptr);
+    EXPECT_EQ((*f->picText)[index], nullptr);
+}
+
+// ---- drawing tools and zooms ----
+
+TEST_F(FenetreTest, OutilsDeDessinEnregistrentLeTraceFini)
+{
+    couleurStylo = {0, 0, 255};
+    largeurStylo = 2;
+    styleStylo = 1;
+
+    f->cmdoption_Click(0); // pointer: nothing drawn or recorded
+    const int segmentsAvant = nbSegmentsTraces, arcsAvant = nbArcsTraces;
+    f->imgCaracteristique_MouseDown(1, 0, 10, 10);
+    f->imgCaracteristique_MouseMove(1, 0, 20, 20);
+    f->imgCaracteristique_MouseUp(1, 0, 20, 20);
+    EXPECT_EQ(nbSegmentsTraces, segmentsAvant);
+    EXPECT_EQ(nbArcsTraces, arcsAvant);
+
+    f->cmdoption_Click(4); // a click with the circle tool: a circle of radius 0
+    f->imgCaracteristique_MouseDown(1, 0, 30, 40);
+    f->imgCaracteristique_MouseUp(1, 0, 30, 40);
+    ASSERT_EQ(nbArcsTraces, arcsAvant + 1);
+    EXPECT_EQ(dernierArc.centre.re, 30);
+    EXPECT_EQ(dernierArc.debut.re, 30);
+    EXPECT_EQ(dernierArc.fin.im, 40);
+    EXPECT_EQ(dernierArc.couleur, vb::RGB(0, 0, 255));
+    EXPECT_EQ(f->imgCaracteristique->DrawMode, ModeCopie);
+
+    f->cmdoption_Click(5); // straight line: from the press to the release
+    f->imgCaracteristique_MouseDown(1, 0, 0, 0);
+    f->imgCaracteristique_MouseMove(1, 0, 50, 50);
+    f->imgCaracteristique_MouseMove(1, 0, 100, 50);
+    f->imgCaracteristique_MouseUp(1, 0, 100, 50);
+    EXPECT_EQ(nbSegmentsTraces, segmentsAvant + 1);
+    EXPECT_EQ(dernierSegment.fin.re, 100);
+    EXPECT_EQ(dernierSegment.styleTrait, 1);
+    EXPECT_EQ(dernierSegment.epaisseurTrait, 2);
+
+    f->cmdoption_Click(2); // free hand: one segment per move
+    f->imgCaracteristique_MouseDown(1, 0, 0, 0);
+    f->imgCaracteristique_MouseMove(1, 0, 5, 5);
+    f->imgCaracteristique_MouseMove(1, 0, 10, 5);
+    f->imgCaracteristique_MouseUp(1, 0, 10, 5);
+    EXPECT_EQ(nbSegmentsTraces, segmentsAvant + 3);
+
+    f->cmdoption_Click(3); // the eraser: 18 wide in the background colour
+    f->imgCaracteristique_MouseDown(1, 0, 0, 0);
+    f->imgCaracteristique_MouseMove(1, 0, 5, 5);
+    EXPECT_EQ(dernierSegment.epaisseurTrait, 18);
+    EXPECT_EQ(dernierSegment.couleur, f->imgCaracteristique->BackColor);
+
+    // A right press pops the zoom menu up and ends the gesture without recording.
+    f->imgCaracteristique_MouseDown(2, 0, 5, 5);
+    EXPECT_EQ(f->gesteEnCours, 0);
+    f->mnuZoom->hide();
+    f->imgCaracteristique_MouseMove(1, 0, 50, 50);
+    EXPECT_EQ(nbSegmentsTraces, segmentsAvant + 4);
+}
+
+TEST_F(FenetreTest, ZoomCarreEtZoomsDuMenu)
+{
+    donneesModifiees = 0;
+    f->mnuCustomZoom_Click();
+    EXPECT_EQ(zoomRectangle, -1);
+    f->imgCaracteristique_MouseDown(1, 0, 10, 10);
+    EXPECT_EQ(outilTrace, 6);
+    f->imgCaracteristique_MouseMove(1, 0, 30, 15);
+    f->imgCaracteristique_MouseUp(1, 0, 40, 20);
+    EXPECT_EQ(zoomRectangle, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleLeft(), -20);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleTop(), 40);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleWidth(), 60);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleHeight(), -60);
+
+    // Released on the vertical through its start: no zoom, but disarmed and marked modified.
+    donneesModifiees = 0;
+    f->mnuCustomZoom_Click();
+    f->imgCaracteristique_MouseDown(1, 0, 0, 0);
+    f->imgCaracteristique_MouseUp(1, 0, 0, 25);
+    EXPECT_EQ(zoomRectangle, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleWidth(), 60);
+
+    donneesModifiees = 0;
+    f->mnuZoomOut_Click();
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleWidth(), 120);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleLeft(), -60);
+    EXPECT_EQ(donneesModifiees, -1);
+    donneesModifiees = 0;
+    f->mnuZoomIn_Click();
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleWidth(), 60);
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleLeft(), -30);
+    EXPECT_EQ(donneesModifiees, -1);
+    donneesModifiees = 0;
+    pointsTransit[1].module = 100;
+    f->mnuZoomIdeal_Click();
+    EXPECT_DOUBLE_EQ(zoneTrace->ScaleWidth(), 300);
+    EXPECT_EQ(donneesModifiees, -1);
+}
+
+// ---- line-length warning ----
+
+TEST_F(FenetreTest, AvertissementDeLongueurDeLigne)
+{
+    struct Cas {
+        int16_t typeLigne, longue, valide;
+        double l1, l2;
+        QString texte; // empty: no warning
+    } cas[] = {
+        {0, -1, -1, 8, 0, "Attention, tu consideres comme longue une ligne de moins de 10 km."},
+        {0, 0, -1, 20, 0, "Attention, tu consideres comme courte une ligne de plus de 15 km."},
+        {2, 0, -1, 9, 7, "Attention, tu consideres comme courte une ligne de plus de 15 km."},
+        {0, -1, -1, 10, 0, ""},
+        {1, 0, -1, 15, 0, ""},
+        {0, -1, -1, 1, 0, ""},
+        {3, 0, -1, 40, 0, ""},
+        {0, -1, 0, 8, 0, ""}, // the network data not confirmed yet
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.typeLigne << " " << c.l1 << " " << c.longue);
+        typeLigne = c.typeLigne;
+        ligneLongue = c.longue;
+        optionsReseauValidees = valeursReseauValidees = c.valide;
+        Longueur[1] = c.l1;
+        Longueur[2] = c.l2;
+        texteMessage.clear();
+        if (!c.texte.isEmpty()) support::RepondreAuProchainModal("OK");
+        f->VerifierLongueurLigne();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        EXPECT_EQ(texteMessage, c.texte);
+        support::OublierReponses();
+    }
+}
