@@ -879,8 +879,11 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
     static const int numeros[3][2] = {{11, 12}, {8, 9}, {6, 7}};
     Pieger(numeros[cas][doubleClic ? 1 : 0], [&] {
         descriptionReport = QString::fromLatin1(texteCas[cas]);
-        if (cas != 0) reportMonoConfirme = 0;
-        if (cas != 1) reportTriConfirme = 0;
+        // The load computes silently: the confirmed coefficients stand, so no dialog proposes them.
+        if (chargementFenetre == 0) {
+            if (cas != 0) reportMonoConfirme = 0;
+            if (cas != 1) reportTriConfirme = 0;
+        }
         auto ouvrirReglages = [&] {
             ChoisirModeRetour();
             int16_t seulement = chargementFenetre;

@@ -100,6 +100,7 @@ TEST(PreparationEtude, NouvelleLiaisonNeCalculeNiNeChargeRien)
 
 TEST(PreparationEtude, SansModeleLaFenetreDEtudeSeChargeCommeApresUnSucces)
 {
+    transitsCalcules = -1; // the three cases computed, as PreparerEtude leaves them
     typeProtection = 0;
     int16_t montrer = 0;
     reglerTout = -1;
@@ -117,6 +118,7 @@ TEST(PreparationEtude, CasDeReportSelonLesOptionsDeLaFenetre)
     Ittri = 500;
     Itmono = 300;
     itclient = 100;
+    transitsCalcules = -1; // the three cases computed, as PreparerEtude leaves them
     frmDemarre* f = Charger<frmDemarre>();
     // No option selected: case 0.
     // The options are set without their click handling (which computes the line interactively).

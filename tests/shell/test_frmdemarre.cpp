@@ -46,6 +46,7 @@ protected:
         f = Charger<frmDemarre>();
         f->show(); // the mouse reaches shown controls only
         DefinirVue(-300, 300, 600, -600);
+        donneesModifiees = 0; // the load's case click marked the study modified
     }
     void Touche(int touche, const QString& texte = QString())
     {
@@ -125,18 +126,14 @@ TEST_F(FenetreTest, OptionsDeTransitSelonLaLiaisonEtLeModele)
 TEST_F(FenetreTest, CasDejaCalculeNeFaitQueRedessiner)
 {
     donneesModifiees = 0;
-    reportMonoConfirme = reportTriConfirme = -1;
     f->chkmaximal->setChecked(true);
     EXPECT_EQ(modeReport, 2);
     EXPECT_EQ(descriptionReport, "transit maximal sans report");
-    EXPECT_EQ(reportMonoConfirme, 0);
-    EXPECT_EQ(reportTriConfirme, 0);
     EXPECT_EQ(donneesModifiees, -1);
-    reportMonoConfirme = reportTriConfirme = -1;
+    EXPECT_EQ(transitTrace, -1); // redrawn
     f->chkmonophase->setChecked(true);
     EXPECT_EQ(modeReport, 1);
-    EXPECT_EQ(reportMonoConfirme, 0);
-    EXPECT_EQ(reportTriConfirme, -1);
+    EXPECT_EQ(descriptionReport, "report de charge monophase");
     // The settings modes.
     f->ChoisirModeRetour();
     EXPECT_EQ(reglerTout, -1);
@@ -180,6 +177,23 @@ TEST_F(FenetreTest, BoutonQuitterPuisAnnulerGardeLaFenetre)
     EXPECT_FALSE(EstChargee<frmDemarre>());
 }
 
+TEST_F(FenetreTest, QuestionDeSauvegardeDAbordEtAnnulable)
+{
+    donneesModifiees = -1;
+    traceInitialiseEtude = vueAppliqueeEtude = margeCalculeeEtude = -1;
+    support::RepondreAuProchainModal("&Annuler");
+    f->mnuChangerPoste_Click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage, "Sauvegarder les nouvelles valeurs ?");
+    EXPECT_EQ(titreMessage, "MORVELINE : Changer...");
+    EXPECT_TRUE(EstChargee<frmDemarre>());
+    EXPECT_EQ(changerPoste, -1);
+    EXPECT_EQ(quitterProgramme, 0);
+    EXPECT_EQ(traceInitialiseEtude, 0);
+    EXPECT_EQ(vueAppliqueeEtude, 0);
+    EXPECT_EQ(margeCalculeeEtude, 0);
+}
+
 TEST_F(FenetreTest, ChangerSansQuestionDeQuitterEtMarquesEffacees)
 {
     traceInitialiseEtude = vueAppliqueeEtude = margeCalculeeEtude = -1;
@@ -195,6 +209,7 @@ TEST_F(FenetreTest, ChangerSansQuestionDeQuitterEtMarquesEffacees)
     // The next study of the run: the menu "Quitter" leads back to the start window.
     transitsCalcules = -1;
     frmDemarre* g = Charger<frmDemarre>();
+    donneesModifiees = 0;
     g->mnuQuitter_Click();
     EXPECT_EQ(titreMessage, "MORVELINE : Changer...");
     EXPECT_FALSE(EstChargee<frmDemarre>());
