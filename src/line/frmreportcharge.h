@@ -1,8 +1,55 @@
-// Placeholder, filled in with the line dialogs.
+// Load-transfer coefficient dialog: the coefficient of the case being computed, typed or computed
+// from the adjacent link, then confirmed.
 #pragma once
+#include "line/controles.h"
 #include "plateforme/fenetres.h"
 
 class frmReportCharge : public plateforme::Feuille {
+    Q_OBJECT
 public:
-    frmReportCharge() = default;
+    frmReportCharge();
+
+    void Form_Load() override;
+    void Form_QueryUnload(int16_t& annuler, int16_t modeFermeture) override;
+
+    void CalculerReport();
+    void PreparerFeuille();
+    void ProposerCalcul();
+    void TerminerCalcul();
+    void ProposerContinuer();
+
+    void Command2_Click();
+    void chkTension_Click(int tension); // 400, 225, 90, 63, or 0 for "autre"
+    void chkcalcul_Click();
+    void chksaisie_Click();
+    void txtcrt_Change();
+    void txtcrm_Change();
+    void txtxla_Change();
+
+    int16_t etatBouton = 0;          // 0 "&Calculer", 1 nothing due (passing), 2 "&Continuer"
+    int16_t remplissageEnCours = 0;  // -1 while the dialog fills its own boxes
+    int16_t valeursNonConfirmees = 0;
+
+    QPushButton* Command2 = nullptr;
+    QGroupBox* panel3d1 = nullptr;
+    QRadioButton* chksaisie = nullptr;
+    QLabel* Label4 = nullptr;
+    plateforme::ZoneNumerique* txtcrt = nullptr;
+    QWidget* Frame2 = nullptr;
+    QLabel* Label5 = nullptr;
+    plateforme::ZoneNumerique* txtcrm = nullptr;
+    QRadioButton* chkcalcul = nullptr;
+    QGroupBox* Fracalcul = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton *chk400kv = nullptr, *chk225kv = nullptr, *chk90kv = nullptr, *chk63kv = nullptr,
+                 *chkautre = nullptr;
+    QLabel* Label1 = nullptr;
+    plateforme::ZoneNumerique* txtxla = nullptr;
+    QLabel* Label2 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int32_t tensionAutre = 0; // the voltage "autre" stands for
 };

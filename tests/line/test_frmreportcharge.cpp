@@ -1,0 +1,176 @@
+#include "line/frmreportcharge.h"
+#include "data/etat.h"
+#include "line/etat.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace plateforme;
+
+namespace {
+
+struct FenetreReportCharge : ::testing::Test {
+    void SetUp() override
+    {
+        nomPoste = "LYON";
+        typeProtection = 3;
+        typeLiaison = 0;
+        tensionPrimaire = 225;
+        courantCourtCircuit = 31.5;
+        xLigne = 8;
+        transitCourant = 1000;
+        tensionSimpleMin = 200 / std::sqrt(3.0);
+        tensionSimpleMax = 245 / std::sqrt(3.0);
+        modeReport = 0;
+        UnA = 400;
+        XLA = 20;
+    }
+    frmReportCharge* Ouvrir()
+    {
+        preparerReport = -1;
+        return Charger<frmReportCharge>();
+    }
+};
+
+} // namespace
+
+// The worked example: adjacent link at 400 kV with 20 ohm, line of 8 ohm at 225 kV.
+TEST_F(FenetreReportCharge, ExempleDuCalcul)
+{
+    frmReportCharge* f = Ouvrir();
+    EXPECT_EQ(preparerReport, 0);
+    EXPECT_TRUE(f->chk400kv->isChecked());
+    EXPECT_EQ(f->txtxla->text(), "20,00"); // the stored adjacent link, not the line
+    EXPECT_NEAR(XSmini, 4.1239, 1e-4);
+    EXPECT_NEAR(XLD, 6.3281, 1e-4);
+    EXPECT_NEAR(XS, 76.968, 1e-3);
+    EXPECT_NEAR(CRt, 2.1452, 1e-4);
+    EXPECT_EQ(f->txtcrt->text(), "2,145");
+    EXPECT_EQ(f->Command2->text(), "&Continuer");
+    EXPECT_TRUE(f->chksaisie->isChecked());
+    EXPECT_EQ(UnA, 400);
+
+    // The adjacent link at the line's voltage with 8 ohm.
+    f->chk225kv->setChecked(true);
+    EXPECT_EQ(f->Command2->text(), "&Calculer");
+    f->txtxla->setText("8");
+    f->Command2_Click();
+    EXPECT_NEAR(XS, 86.046, 1e-3);
+    EXPECT_NEAR(CRt, 1.9149, 1e-4);
+    EXPECT_EQ(f->Command2->text(), "&Continuer");
+    EXPECT_EQ(XLA, 8);
+    EXPECT_EQ(UnA, 225);
+}
+
+TEST_F(FenetreReportCharge, ConfirmerUnCasNeConfirmePasLAutre)
+{
+    frmReportCharge* f = Ouvrir();
+    f->txtcrt->setText("1,8");
+    EXPECT_EQ(f->Command2->text(), "&Continuer"); // typing a coefficient keeps "&Continuer"
+    f->Command2_Click();
+    EXPECT_FALSE(EstChargee<frmReportCharge>());
+    EXPECT_DOUBLE_EQ(CRt, 1.8);
+    EXPECT_EQ(reportTriConfirme, -1);
+    EXPECT_EQ(reportMonoConfirme, 0);
+
+    // A confirmed case opens with its stored coefficient and computes nothing.
+    XS = 0;
+    f = Ouvrir();
+    EXPECT_EQ(f->txtcrt->text(), "1,800");
+    EXPECT_DOUBLE_EQ(XS, 0);
+    f->Command2_Click();
+    EXPECT_DOUBLE_EQ(CRt, 1.8);
+}
+
+TEST_F(FenetreReportCharge, NouvelleLiaisonEtModeles)
+{
+    // Without a stored adjacent link the line itself stands for it: 2 - xLigne / (xLigne + XS).
+    XLA = 0;
+    UnA = 0;
+    modeReport = 1;
+    frmReportCharge* f = Ouvrir();
+    EXPECT_TRUE(f->chk225kv->isChecked());
+    EXPECT_EQ(UnA, 225);
+    EXPECT_DOUBLE_EQ(XLD, 8);
+    EXPECT_NEAR(CRm, 2 - 8 / (8 + XS), 1e-12);
+    EXPECT_TRUE(f->txtcrm->isVisibleTo(f));
+    f->Command2_Click();
+    EXPECT_EQ(reportMonoConfirme, -1);
+    EXPECT_EQ(reportTriConfirme, 0);
+
+    for (int32_t type : {1, 2, 6, 7, 11}) {
+        typeProtection = type;
+        f = Ouvrir();
+        EXPECT_FALSE(f->Label5->isVisibleTo(f)) << type;
+        EXPECT_FALSE(f->txtcrm->isVisibleTo(f)) << type;
+        Decharger<frmReportCharge>();
+    }
+}
+
+TEST_F(FenetreReportCharge, TensionAutreEtDepartClient)
+{
+    tensionPrimaire = 150;
+    UnA = 0;
+    frmReportCharge* f = Ouvrir();
+    EXPECT_TRUE(f->chkautre->isChecked());
+    EXPECT_EQ(f->chkautre->text(), "     150  kV");
+    EXPECT_EQ(UnA, 150);
+    Decharger<frmReportCharge>();
+
+    // A customer feeder computes nothing: "&Calculer" copies the last coefficient into the case.
+    tensionPrimaire = 225;
+    typeLiaison = 3;
+    coefficientReportCalcule = 1.3;
+    CRt = 0;
+    XS = 0;
+    f = Ouvrir();
+    EXPECT_DOUBLE_EQ(CRt, 1.3);
+    EXPECT_DOUBLE_EQ(XS, 0);
+    coefficientReportCalcule = 0;
+    f->chkcalcul->setChecked(true);
+    EXPECT_FALSE(f->txtcrt->isEnabled());
+    f->Command2_Click();
+    EXPECT_DOUBLE_EQ(CRt, 0);
+    EXPECT_FALSE(f->txtcrt->isVisibleTo(f)); // a coefficient of 0 hides its box
+    Decharger<frmReportCharge>();
+}
+
+TEST_F(FenetreReportCharge, ReactanceAdjacenteNulle)
+{
+    frmReportCharge* f = Ouvrir();
+    const double avant = CRt;
+    f->txtxla->setText("0");
+    support::BoitesMessagesVues();
+    f->Command2_Click();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur388"});
+    EXPECT_DOUBLE_EQ(XLA, 0);
+    EXPECT_DOUBLE_EQ(XLD, 0);
+    EXPECT_NEAR(XS, 2 * XSmini, 1e-12);
+    EXPECT_DOUBLE_EQ(CRt, avant); // the coefficient is not computed
+    Decharger<frmReportCharge>();
+}
+
+// Closing with an edited, unsettled box asks; "&Annuler" keeps the window, "Con&firmer" stores.
+TEST_F(FenetreReportCharge, FermerAvecDesValeursNonConfirmees)
+{
+    frmReportCharge* f = Ouvrir();
+    f->chkcalcul->setChecked(true);
+    f->chksaisie->setChecked(true);
+    f->txtxla->setText("10");
+    f->txtcrt->blockSignals(true);
+    f->txtcrt->setText("1,5");
+    f->txtcrt->blockSignals(false);
+    EXPECT_EQ(f->valeursNonConfirmees, -1);
+    support::RepondreAuProchainModal("&Annuler");
+    f->close();
+    EXPECT_TRUE(EstChargee<frmReportCharge>());
+    EXPECT_EQ(texteMessage, "Valeurs non confirmees. Continuer avec les anciennes valeurs ?");
+    support::RepondreAuProchainModal("Con&firmer");
+    f->close();
+    EXPECT_FALSE(EstChargee<frmReportCharge>());
+    // Recomputed from the edited adjacent link.
+    EXPECT_DOUBLE_EQ(XLA, 10);
+    EXPECT_DOUBLE_EQ(XLD, 10 * (225.0 / 400) * (225.0 / 400));
+    EXPECT_NEAR(CRt, 8 / XLD + 1 - (64 / XLD) / (8 + XS), 1e-12);
+}
