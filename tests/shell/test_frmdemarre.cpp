@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -503,4 +504,46 @@ TEST_F(FenetreTest, AvertissementDeLongueurDeLigne)
         EXPECT_EQ(texteMessage, c.texte);
         support::OublierReponses();
     }
+}
+
+// ---- print and "Régler" ----
+
+TEST_F(FenetreTest, ImpressionAnnuleeNImprimeRienEtRangeLePanneau)
+{
+    codeErreur = -1; // an earlier dialog's cancel must not decide for the print options
+    bool panneauVisible = false;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        panneauVisible = f->frmImpress->isVisible() && !f->Logo->isVisible();
+        EXPECT_EQ(f->printstatus->text(), "impression du reglage");
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == "&Annuller") b->click();
+    });
+    f->cmdprint_Click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_TRUE(panneauVisible);
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_FALSE(f->frmImpress->isVisible());
+    EXPECT_TRUE(f->Logo->isVisible());
+    EXPECT_EQ(impressionAnnulee, 0);
+}
+
+TEST_F(FenetreTest, EntreeAppuieSurReglerQuiChoisitDAbordLeCas)
+{
+    typeProtection = 0;
+    for (QRadioButton* o : {f->chktriphase, f->chkmonophase, f->chkmaximal}) {
+        QSignalBlocker bloque(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    modeReport = 1;
+    reglerTout = -1;
+    f->chkreglertout->setChecked(true);
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(f->Status, &appui);
+    EXPECT_TRUE(f->chkmonophase->isChecked());
+    EXPECT_EQ(modeReport, 1);
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_TRUE(f->chkpanneauprotection->isChecked()); // back to "Modifier" after the form
+    EXPECT_EQ(reglerTout, 0);
 }
