@@ -15,6 +15,7 @@
 #include "shell/frmdemarre.h"
 #include "shell/frmquery.h"
 #include "support/support.h"
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -546,4 +547,40 @@ TEST_F(FenetreTest, EntreeAppuieSurReglerQuiChoisitDAbordLeCas)
     EXPECT_EQ(codeErreur, 0);
     EXPECT_TRUE(f->chkpanneauprotection->isChecked()); // back to "Modifier" after the form
     EXPECT_EQ(reglerTout, 0);
+}
+
+// ---- network menus ----
+
+TEST_F(FenetreTest, MenuReseauAnnuleAvertitPuisSArrete)
+{
+    optionsReseauValidees = valeursReseauValidees = -1;
+    typeLigne = 0;
+    ligneLongue = -1;
+    Longueur[1] = 8;
+    reglerTout = 0;
+    f->ChoisirModeModifier();
+    support::RepondreAuxProchainsModaux({"&Annuler", "OK"});
+    f->mnuValeursReseau_Click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage, "Attention, tu consideres comme longue une ligne de moins de 10 km.");
+    EXPECT_EQ(codeErreur, -1);
+    // Nothing further: no recomputation, no change of mode.
+    EXPECT_EQ(transitsCalcules, -1);
+    EXPECT_TRUE(f->chkpanneauprotection->isChecked());
+}
+
+TEST_F(FenetreTest, MenusDesExtremitesALaChargeSelonLaLigne)
+{
+    struct Cas {
+        int16_t troisBouts, liaison;
+        bool deux, trois;
+    } cas[] = {{0, 0, true, false}, {-1, 0, false, true}, {0, 3, false, false}, {1, 1, true, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.troisBouts << " " << c.liaison);
+        ligneTroisBouts = c.troisBouts;
+        typeLiaison = c.liaison;
+        f->Form_Load();
+        EXPECT_EQ(f->mnudeuxbouts->isVisible(), c.deux);
+        EXPECT_EQ(f->mnutroisbouts->isVisible(), c.trois);
+    }
 }
