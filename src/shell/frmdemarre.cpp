@@ -896,7 +896,6 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
         } else if (doubleClic && cas == 2) {
             conserverGuide = 0;
             calculInteractif = static_cast<int16_t>(~chargementFenetre);
-            bool calcule = true;
             switch (typeLiaison) {
             case 0:
                 transitCourant = Itmax;
@@ -914,9 +913,8 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
                 transitCourant = itclient;
                 CalculerLigne();
                 break;
-            default: calcule = false; break;
+            default: break;
             }
-            (void)calcule;
             transitsCalcules = -1;
             RecalculerTransit();
             ouvrirReglages();
