@@ -4,6 +4,8 @@
 #include "line/frmreseauoptions.h"
 #include "plateforme/ecran.h"
 #include "plot/zonetransit.h"
+#include "relays/7sa511/frmsa511.h"
+#include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmsupprimerposte.h"
@@ -340,7 +342,9 @@ TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
     EXPECT_EQ(Entrees(f->txtnumero), (QStringList{"1", "3"}));
     Saisir(f, f->txtnumero, "3");
     EXPECT_EQ(idNumero, 3);
+    Charger<frmsa511>(); // left loaded by the last study
     f->cmdOK->click(); // no question: everything exists
+    EXPECT_FALSE(EstChargee<frmsa511>()); // the new study initialises its own form
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
     EXPECT_FALSE(EstChargee<frmtitre>());
@@ -546,4 +550,41 @@ TEST(FenetreDepart, SuperpositionDeDeuxProtections)
     EXPECT_EQ(nomPoste, "TAVEL");
     EXPECT_EQ(nomDepart, "GRANDE ILE");
     EXPECT_EQ(typeProtection, 2);
+}
+
+// From the study loop: a new user names a link, asks for a new protection, picks its model, answers
+// "Creer ?" and reaches the main window.
+TEST(FenetreDepart, UnNouvelUtilisateurArriveALaFenetreDEtude)
+{
+    QStringList vues;
+    support::AgirSurProchainModal([&vues](QWidget* w) {
+        vues << w->metaObject()->className();
+        // From the window's own loop, so that the dialogs "&Ouvrir" opens get answered.
+        QTimer::singleShot(0, w, [w] {
+            auto* f = static_cast<frmtitre*>(w);
+            Saisir(f, f->txtposte, "TAVEL");
+            Saisir(f, f->txtDepart, "GRANDE ILE");
+            Saisir(f, f->txtProtection, "(Nouvelle Protection)");
+            f->cmdOK->click();
+        });
+    });
+    support::AgirSurProchainModal([&vues](QWidget* w) {
+        vues << w->metaObject()->className();
+        auto* c = static_cast<frmChoixProtection*>(w);
+        c->Option3D1[1]->click();
+        c->Command1->click();
+    });
+    support::RepondreAuProchainModal("&Creer");
+    support::AgirSurProchainModal([&vues](QWidget* w) {
+        vues << w->metaObject()->className();
+        quitterProgramme = -1;
+        w->hide();
+    });
+    Main();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(vues, (QStringList{"frmtitre", "frmChoixProtection", "frmDemarre"}));
+    EXPECT_EQ(typeProtection, 1);
+    EXPECT_EQ(nomPoste, "TAVEL");
+    Base b;
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 1"), 1);
 }
