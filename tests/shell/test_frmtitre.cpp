@@ -7,6 +7,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
+#include "shell/frmdemarre.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmsupprimerposte.h"
 #include "support/support.h"
@@ -575,11 +576,17 @@ TEST(FenetreDepart, UnNouvelUtilisateurArriveALaFenetreDEtude)
         c->Command1->click();
     });
     support::RepondreAuProchainModal("&Creer");
-    support::AgirSurProchainModal([&vues](QWidget* w) {
+    // The start window is still in front for a moment after the question: wait for the main window.
+    std::function<void(QWidget*)> quitter = [&vues, &quitter](QWidget* w) {
+        if (!dynamic_cast<frmDemarre*>(w)) {
+            support::AgirSurProchainModal(quitter);
+            return;
+        }
         vues << w->metaObject()->className();
         quitterProgramme = -1;
         w->hide();
-    });
+    };
+    support::AgirSurProchainModal(quitter);
     Main();
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(vues, (QStringList{"frmtitre", "frmChoixProtection", "frmDemarre"}));
