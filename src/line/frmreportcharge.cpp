@@ -18,37 +18,37 @@ frmReportCharge::frmReportCharge()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(plateforme::Police("MS Sans Serif", 8.25));
-    Placer(this, 0, 0, 6360, 4380);
+    Placer(this, 0, 0, 6360, 4620);
     setFixedSize(size());
     setStyleSheet("frmReportCharge { border: 2px outset rgb(160, 160, 160); }");
 
-    panel3d1 = CreerCadre(this, "Report de charge", 120, 120, 6120, 3540);
+    panel3d1 = CreerCadre(this, "Report de charge", 120, 120, 6120, 3780);
     chksaisie = CreerOption(panel3d1, QString::fromUtf8("saisie du coefficient de report de charge triphasé"), 120,
                             300, 5800);
     Label4 = CreerEtiquette(panel3d1, QString::fromUtf8("sur intensité admettant le report triphasé     "), 420, 600,
                             3900, 285);
     txtcrt = CreerZone(panel3d1, "0.000", 4440, 600, 1000);
     Frame2 = new QWidget(panel3d1);
-    Placer(Frame2, 300, 930, 5700, 360);
+    Placer(Frame2, 120, 930, 5880, 360);
     Label5 = CreerEtiquette(Frame2, QString::fromUtf8("sur intensité admettant le report monophasé                  "),
-                            120, 30, 3900, 285);
-    txtcrm = CreerZone(Frame2, "0.000", 4140, 30, 1000);
+                            300, 30, 4000, 285);
+    txtcrm = CreerZone(Frame2, "0.000", 4320, 30, 1000);
     chkcalcul = CreerOption(panel3d1, QString::fromUtf8("Calcul du coefficient de report de charge triphasé"), 120,
                             1380, 5800);
-    Fracalcul = CreerCadre(panel3d1, " ", 120, 1680, 5880, 1740);
-    Frame1 = CreerCadre(Fracalcul, "Tension de la liaison adjacente", 120, 240, 5640, 720);
-    chk400kv = CreerOption(Frame1, "      400kV", 60, 330, 1080);
-    chk225kv = CreerOption(Frame1, "      225 kV", 1140, 330, 1080);
-    chk90kv = CreerOption(Frame1, "      90 kV", 2220, 330, 1080);
-    chk63kv = CreerOption(Frame1, "      63 kV", 3300, 330, 1080);
-    chkautre = CreerOption(Frame1, "  ", 4380, 330, 1200);
+    Fracalcul = CreerCadre(panel3d1, " ", 120, 1680, 5880, 1980);
+    Frame1 = CreerCadre(Fracalcul, "Tension de la liaison adjacente", 120, 240, 5640, 1020);
+    chk400kv = CreerOption(Frame1, "      400kV", 60, 300, 1800);
+    chk225kv = CreerOption(Frame1, "      225 kV", 1860, 300, 1800);
+    chk90kv = CreerOption(Frame1, "      90 kV", 3660, 300, 1800);
+    chk63kv = CreerOption(Frame1, "      63 kV", 60, 630, 1800);
+    chkautre = CreerOption(Frame1, "  ", 1860, 630, 1800);
     chk400kv->setChecked(true);
-    Label1 = CreerEtiquette(Fracalcul, QString::fromUtf8("Réactance directe de la liaison adjacente  "), 120, 1200,
+    Label1 = CreerEtiquette(Fracalcul, QString::fromUtf8("Réactance directe de la liaison adjacente  "), 120, 1440,
                             3900, 285);
-    txtxla = CreerZone(Fracalcul, "##0.00", 4140, 1200, 1000);
-    Label2 = CreerSymbole(Fracalcul, "W", 5200, 1200);
+    txtxla = CreerZone(Fracalcul, "##0.00", 4140, 1440, 1000);
+    Label2 = CreerSymbole(Fracalcul, "W", 5200, 1440);
 
-    Command2 = CreerBouton(this, "Calculer, etc.", 4560, 3810, 1680, 435);
+    Command2 = CreerBouton(this, "Calculer, etc.", 4560, 4050, 1680, 435);
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
