@@ -3,6 +3,7 @@
 #include "shell/etat_demarre.h"
 #include "line/etat.h"
 #include "shell/etat.h"
+#include "shell/frmdemarre.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 
@@ -312,4 +313,31 @@ TEST_F(OptionsReseau, AfficheeModalement)
     EXPECT_FLOAT_EQ(courantSecondaireTC, 5);
     EXPECT_DOUBLE_EQ(rapportTC, 200);
     EXPECT_EQ(optionsReseauValidees, -1);
+}
+
+// Once the dialog is gone, the main window's load-transfer options follow the link type chosen.
+TEST_F(OptionsReseau, FermetureRegleLesOptionsDeTransitDeLaFenetrePrincipale)
+{
+    typeProtection = 3;
+    reportsAutorises[1][3] = -1;
+    transitsCalcules = -1;
+    frmDemarre* principale = Charger<frmDemarre>();
+    struct Cas { int16_t liaison; int32_t type; bool mono, tri; };
+    const Cas cas[] = {{0, 3, true, true}, {0, 1, false, true}, {1, 3, false, false}, {3, 3, false, false}};
+    for (const Cas& c : cas) {
+        typeLiaison = c.liaison;
+        typeProtection = c.type;
+        principale->chkmonophase->setEnabled(!c.mono);
+        principale->chktriphase->setEnabled(!c.tri);
+        frmReseauOptions* f = Ouvrir();
+        f->Command2_Click();
+        EXPECT_EQ(principale->chkmonophase->isEnabled(), c.mono) << c.liaison << " " << c.type;
+        EXPECT_EQ(principale->chktriphase->isEnabled(), c.tri) << c.liaison << " " << c.type;
+    }
+    // "&OK" shows the line-end menu of the line type stored.
+    nomPiquage = "VIENNE";
+    frmReseauOptions* f = Ouvrir();
+    f->Command1_Click();
+    EXPECT_TRUE(principale->mnutroisbouts->isVisible());
+    EXPECT_FALSE(principale->mnudeuxbouts->isVisible());
 }
