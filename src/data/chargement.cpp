@@ -1,5 +1,4 @@
 #include "data/chargement.h"
-#include "data/attente_plot.h"
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/liaisons.h"
@@ -201,7 +200,7 @@ void AppliquerVueEnregistree()
     if (changerPoste) vueAppliquee = vueAppliqueeEtude;
     if (vueAppliquee) return;
     vueAppliqueeEtude = -1;
-    LierZoneTrace();
+    // zoneTrace is bound by the study window as it loads.
     // A view of no size (no study read yet) leaves the plot's own.
     if (zoneTrace && vueLargeur != 0 && vueHauteur != 0) {
         zoneTrace->DefinirScaleLeft(vueGauche);

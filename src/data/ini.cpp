@@ -1,5 +1,5 @@
 #include "data/ini.h"
-#include "data/attente_shell.h"
+#include "shell/etat_demarre.h"
 #include "data/etat.h"
 #include "plateforme/profil.h"
 #include "plot/etat.h"

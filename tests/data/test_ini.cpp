@@ -1,4 +1,4 @@
-#include "data/attente_shell.h"
+#include "shell/etat_demarre.h"
 #include "data/etat.h"
 #include "data/ini.h"
 #include "plateforme/profil.h"
