@@ -1124,7 +1124,8 @@ void frmDemarre::mnuChangerPoste_Click()
     angleImpossible1 = 1;
     quitterProgramme = 0;
     changerPoste = -1;
-    Decharger(plateforme::FermetureCode);
+    // The next study must not show this one's settings or checks.
+    if (Decharger(plateforme::FermetureCode)) DechargerFormulairesReglages();
     traceInitialiseEtude = 0;
     vueAppliqueeEtude = 0;
     margeCalculeeEtude = 0;

@@ -180,3 +180,16 @@ TEST(ChangementEtude, LesFormulairesDeReglageDeLEtudePrecedenteSontDecharges)
     DechargerFormulairesReglages();
     EXPECT_FALSE(EstChargee<frmsa511>());
 }
+
+TEST(ChangementEtude, LeMenuChangerDechargeLeFormulaireDeReglagesDeLEtude)
+{
+    transitsCalcules = -1; // as the study's preparation leaves it
+    Charger<frmsa511>();
+    frmDemarre* f = Charger<frmDemarre>();
+    donneesModifiees = 0;
+    f->mnuChangerPoste_Click();
+    EXPECT_FALSE(EstChargee<frmDemarre>());
+    EXPECT_FALSE(EstChargee<frmsa511>());
+    EXPECT_EQ(changerPoste, -1);
+    EXPECT_EQ(quitterProgramme, 0);
+}
