@@ -250,3 +250,32 @@ TEST(Etude, UnModeleSansLigneProtectionPrendSonNomEtPasCeluiDeLaNouvelleProtecti
     EXPECT_EQ(verif::Valeur("SELECT nom FROM Protection WHERE id = 3").toString(), "PD3A");
     EXPECT_EQ(verif::Nombre("SELECT id_protection FROM Morveline"), 3);
 }
+
+TEST(Etude, UneProtectionInconnueEstRefuseeAvecSonMessage)
+{
+    typeProtectionChoisi = 0;
+    Selectionner("Avoine", "Chinon", "", "XR 99", 1);
+    support::RepondreAuxProchainsModaux({"&Creer", "OK"});
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(texteMessage, "La protection\"XR 99\" n'est pas geree par MORVELINE.");
+    EXPECT_EQ(Lignes("Protection"), 12);
+    EXPECT_EQ(Lignes("Morveline"), 0);
+    EXPECT_EQ(Lignes("Poste"), 1); // the ends created before the refusal stay
+}
+
+TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    modeSuperposition = -1;
+    ChargerDonnees(); // created without a question
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(Lignes("Morveline"), 1);
+    modeReport = 2;
+    vueGauche = 5;
+    donneesModifiees = -1;
+    EXPECT_TRUE(SauverReglage());
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(verif::Nombre("SELECT TypeReportCharge FROM Reglage WHERE id = ?", {idReglage}), 0);
+    EXPECT_EQ(verif::Nombre("SELECT \"Left\" FROM Reglage WHERE id = ?", {idReglage}), -20);
+}
