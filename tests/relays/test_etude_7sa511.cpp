@@ -1,0 +1,165 @@
+// A 7SA511 set end to end in a single-relay study: a new link, its line data, the proposal through
+// "Régler", the characteristic on the main window, the checks, the save, the reopening and the report.
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/7sa511/caracteristique_7sa511.h"
+#include "relays/7sa511/etat.h"
+#include "relays/7sa511/frmsa511.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+// A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
+void SaisirLigne()
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    ligneLongue = 0;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = 20;
+    RL[1] = 4.25;
+    Longueur[1] = 50;
+    Ittri = 800;
+    Itmono = 800;
+    Itmax = 1000;
+    CRt = 1.2;
+    CRm = 1.5;
+    xTransfoAval = 60;
+    xTransfoAmont = 60;
+    X1PB = 16;
+    rapportTT = 2200;
+    rapportTC = 1000;
+    rapportImpedance = rapportTT / rapportTC;
+}
+
+void NumeroPuisOK(const QString& numero)
+{
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([numero](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText(numero);
+        f->Command1->click();
+        f->Command3->click();
+    });
+}
+
+} // namespace
+
+TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "7 SA 511";
+    nomsProtections[1] = "7 SA 511";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 1);
+
+    // The network options and values confirmed: the study is computed and its form proposes.
+    SaisirLigne();
+    // The user's colours (MORV.INI), so that the categories can be told apart on the picture.
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    // The plot is the main window's picture (bound here while the storage's binding is provisional).
+    if (!zoneTrace) zoneTrace = Charger<frmDemarre>()->imgCaracteristique;
+    PreparerEtude();
+    frmDemarre* principale = Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(EstChargee<frmsa511>());
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_GT(xLigne, 0);
+
+    // "Régler": the form shown, accepted as proposed; OK rescales and unloads the form.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmsa511*>(w);
+        ASSERT_NE(f, nullptr);
+        f->Command1->click();
+    });
+    reglerTout = -1;
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_FALSE(EstChargee<frmsa511>());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    const Reglages7SA511 regles = reglages7SA511;
+    EXPECT_NEAR(regles.xZones[1], Xprim1 / rapportImpedance, 0.005); // as its box shows it
+    EXPECT_GT(regles.ra1eBT, 0.1);
+    // The characteristic is on the plot, over the load area.
+    EXPECT_EQ(segmentValide[1], -1);
+    int caracteristique = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurTriphase || segmentsTraces[i].couleur == couleurAntipompage)
+            ++caracteristique;
+    EXPECT_GE(caracteristique, 8);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) principale->grab().save(QDir(dossier).filePath("principale_7sa511.png"));
+    principale->hide();
+
+    // Saved under number 1, then reopened with the same settings.
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    reglages7SA511 = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    const auto& r = reglages7SA511;
+    EXPECT_EQ(r.ra1BT, regles.ra1BT);
+    EXPECT_EQ(r.xMiseEnRouteAvalBT, regles.xMiseEnRouteAvalBT);
+    EXPECT_EQ(r.phia, regles.phia);
+    EXPECT_EQ(r.rapportRX, regles.rapportRX);
+    EXPECT_EQ(r.courantMinimalTerre, 0.1);
+    EXPECT_EQ(r.zonesVerrouillees, regles.zonesVerrouillees);
+    EXPECT_EQ(r.prolongationEmission, regles.prolongationEmission);
+
+    // The report's settings pages show the set values.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 3);
+    QString ligneX1;
+    for (const QString& l : texte.split('\n'))
+        if (l.contains("X1 = Reactance de premiere zone (1302)")) ligneX1 = l.simplified();
+    EXPECT_TRUE(ligneX1.contains(" " + FormaterNombre(r.xZones[1], "##0.00") + " ")) << ligneX1.toStdString();
+    EXPECT_TRUE(texte.contains("Reglage de la mise en route"));
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("rapport_7sa511.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_7sa511.pdf"));
+    }
+}
