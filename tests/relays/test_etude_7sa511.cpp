@@ -90,8 +90,6 @@ TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
     nouvelleLiaison = 0;
     reglerTout = -1;
-    // The plot is the main window's picture (bound here while the storage's binding is provisional).
-    if (!zoneTrace) zoneTrace = Charger<frmDemarre>()->imgCaracteristique;
     PreparerEtude();
     frmDemarre* principale = Charger<frmDemarre>();
     principale->show();
