@@ -14,6 +14,8 @@ void ProposerReportCharge();
 void AfficherErreurCalcul();
 
 void CalculerLigneTroisBouts();
+// The end states of a three-ended line, from the stored three-phase short-circuit currents.
+void DeduireExtremitesPassives();
 void AfficherValeursTroisBouts();
 
 // Leg order of a three-ended line.

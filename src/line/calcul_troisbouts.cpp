@@ -65,8 +65,18 @@ double Moyenne(const TableTroncons& v, int k)
 
 } // namespace
 
+void DeduireExtremitesPassives()
+{
+    troisExtremitesActives = (ICCACT > 10 && ICCBCT > 10 && ICCABT > 10 && ICCCBT > 10) ? -1 : 0;
+    extremiteAPassive = ICCACT < 10 ? -1 : 0;
+    extremiteBPassive = ICCBCT < 10 ? -1 : 0;
+    extremiteCPassive = ICCCBT < 10 ? -1 : 0;
+}
+
 void CalculerLigneTroisBouts()
 {
+    // Never left from an earlier study: the end states follow the currents stored now.
+    DeduireExtremitesPassives();
     if (XL[1] == 0) XL[1] = 0.1;
     if (XL[2] == 0) XL[2] = 0.1;
     for (double* i : {&ICCACM, &ICCABM, &ICCACT, &ICCABT, &IPCBAM, &IPCBAT, &IPCCAM, &IPCCAT, &IPCABM, &IPCABT,

@@ -1,4 +1,5 @@
 #include "line/frmtroisbouts.h"
+#include "line/calcul.h"
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
@@ -11,14 +12,6 @@ using namespace ligne;
 using plateforme::Pieger;
 using plateforme::Placer;
 using plateforme::ZoneNumerique;
-
-void DeduireExtremitesPassives()
-{
-    troisExtremitesActives = (ICCACT > 10 && ICCBCT > 10 && ICCABT > 10 && ICCCBT > 10) ? -1 : 0;
-    extremiteAPassive = ICCACT < 10 ? -1 : 0;
-    extremiteBPassive = ICCBCT < 10 ? -1 : 0;
-    extremiteCPassive = ICCCBT < 10 ? -1 : 0;
-}
 
 namespace {
 

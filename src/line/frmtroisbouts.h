@@ -1,15 +1,13 @@
 // Relay end dialog of a three-ended line: the relay at end A, B or C, and the short-circuit
 // currents of the three-ended configuration copied from the short-circuit program's results.
 #pragma once
+#include "line/calcul.h"
 #include "line/controles.h"
 #include "plateforme/fenetres.h"
 #include <array>
 #include <utility>
 #include <vector>
 
-// The end states from the stored three-phase currents at the first-zone limits: an end whose
-// current is under 10 A is passive; the three ends are active when all four exceed 10 A.
-void DeduireExtremitesPassives();
 
 class frmtroisbouts : public plateforme::Feuille {
     Q_OBJECT

@@ -23,6 +23,15 @@ void TroisBouts(double x1, double x2, double x3, int16_t position)
     modeReport = 2; // no load-transfer dialog
     XL = {0, x1, x2, x3};
     positionProtection = position;
+    ICCACT = ICCBCT = ICCABT = ICCCBT = 100; // every end feeds the fault
+}
+
+// An end is passive when its stored three-phase short-circuit current is below 10 A.
+void Passives(bool a, bool b, bool c)
+{
+    ICCACT = a ? 1 : 100;
+    ICCBCT = b ? 1 : 100;
+    ICCCBT = c ? 1 : 100;
 }
 
 } // namespace
@@ -57,9 +66,8 @@ TEST(TroisBouts, CasDesExtremitesPassives)
     for (Cas c : {Cas{-1, -1, 0, 0, 0.8 * (6 + 8)}, Cas{0, -1, 0, 0, 0.8 * (4 + 8)}, Cas{0, 0, -1, 0, 0.8 * (4 + 6)},
                   Cas{-1, -1, -1, -1, 0.8 * (4 + 6)}, Cas{0, 0, 0, -1, 0.8 * (4 + 6)}}) {
         TroisBouts(4, 6, 8, 0);
-        extremiteAPassive = c.a;
-        extremiteBPassive = c.b;
-        extremiteCPassive = c.c;
+        Passives(c.a, c.b, c.c);
+        extremiteAPassive = extremiteBPassive = extremiteCPassive = 0; // left by an earlier study
         CalculerLigne();
         EXPECT_EQ(troisExtremitesActives, c.actives);
         EXPECT_DOUBLE_EQ(Xprim1, c.xprim1);
@@ -92,7 +100,7 @@ TEST(TroisBouts, CouvertureExtremitePassive)
 {
     TroisBouts(1, 4, 6, 0);
     iccDisponibles = -1;
-    extremiteAPassive = -1;
+    Passives(true, false, false);
     IPCCAM = 100, IPCBAM = 100; // 1.1 x 1 x 2 + 0.38 x 4 - 0.72 x 6 < 0
     IPCCAT = 300, IPCBAT = 100;
     CalculerLigne();
@@ -108,7 +116,8 @@ TEST(TroisBouts, TestImpossibleAEvaluerNEstPasAssure)
         TroisBouts(1.5e308, 1.5e308, 1.5e308, 0);
         iccDisponibles = -1;
         ICCBCM = ICCBCT = ICCCBM = ICCCBT = 1e10;
-        extremiteAPassive = passive;
+        ICCACT = passive ? 1 : 10; // end A passive below 10 A
+        ICCABT = 1;
         Xprim1 = 5;
         Xprim2 = 6;
         xLigne = 7;
