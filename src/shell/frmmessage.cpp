@@ -10,7 +10,8 @@ using namespace plateforme;
 void PreparerBoiteFixe(Feuille* f, double largeurTwips, double hauteurTwips)
 {
     f->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    f->setFixedSize(Pixels(largeurTwips - 90), Pixels(hauteurTwips - 300));
+    // The heights given are those of the client area: the controls reach their bottom edge.
+    f->setFixedSize(Pixels(largeurTwips - 60), Pixels(hauteurTwips));
     f->setAutoFillBackground(true);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));

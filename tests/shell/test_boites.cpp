@@ -148,3 +148,17 @@ TEST(BoiteAPropos, TitreNomLongEtFermetureParClic)
     EXPECT_EQ(initiales, "MORVELINE");
     EXPECT_FALSE(EstChargee<frmAPropos>());
 }
+
+TEST(BoitesFixes, ToutesLesCommandesTiennentDansLaFenetre)
+{
+    auto dedans = [](QWidget* f) {
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (w->parentWidget() != f || w->objectName() == "Ligne1") continue;
+            if (w->geometry().bottom() >= f->height() || w->geometry().right() >= f->width()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(dedans(Charger<frmMessage>()));
+    EXPECT_TRUE(dedans(Charger<frmQuery>()));
+    EXPECT_TRUE(dedans(Charger<frmAPropos>()));
+}
