@@ -159,4 +159,12 @@ void RestaurerTroncons(const TronconsSauves& t)
     ordreExtremites = t.ordre;
 }
 
+QLabel* CreerValeur(QWidget* parent, double gauche, double haut)
+{
+    QLabel* l = CreerEtiquette(parent, QString(), gauche, haut, 1000, 285);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return l;
+}
+
 } // namespace ligne

@@ -16,6 +16,8 @@ namespace ligne {
 
 QLabel* CreerEtiquette(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
                        double hauteur);
+// A computed value shown right-aligned in a sunken frame.
+QLabel* CreerValeur(QWidget* parent, double gauche, double haut);
 // A label whose text is in the Symbol font: "W" is the ohm sign.
 QLabel* CreerSymbole(QWidget* parent, const QString& texte, double gauche, double haut);
 plateforme::ZoneNumerique* CreerZone(QWidget* parent, const QString& motif, double gauche, double haut,

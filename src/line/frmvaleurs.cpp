@@ -13,18 +13,6 @@ using plateforme::FormaterNombre;
 using plateforme::Pieger;
 using plateforme::Placer;
 
-namespace {
-
-QLabel* Valeur(QWidget* parent, double gauche, double haut)
-{
-    QLabel* l = CreerEtiquette(parent, QString(), gauche, haut, 1000, 285);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return l;
-}
-
-} // namespace
-
 frmValeurs::frmValeurs()
 {
     setFont(plateforme::Police("MS Sans Serif", 8.25));
@@ -38,7 +26,7 @@ frmValeurs::frmValeurs()
     for (int i = 0; i < 3; ++i) {
         const double y = 270 + 330 * i;
         CreerEtiquette(verifier, QString::fromUtf8(zones[i]), 120, y, 3000, 285);
-        *prim[i] = Valeur(verifier, 3360, y);
+        *prim[i] = CreerValeur(verifier, 3360, y);
         CreerSymbole(verifier, "W", 4440, y);
         CreerEtiquette(verifier, "HT", 4740, y, 400, 285);
     }
@@ -50,7 +38,7 @@ frmValeurs::frmValeurs()
     for (int i = 0; i < 5; ++i) {
         const double y = 270 + 315 * i;
         CreerEtiquette(rappels, QString::fromUtf8(libelles[i]), 120, y, 3000, 285);
-        *valeurs[i] = Valeur(rappels, 3360, y);
+        *valeurs[i] = CreerValeur(rappels, 3360, y);
         CreerEtiquette(rappels, unites[i], 4440, y, 500, 285);
     }
     QGroupBox* extremites = CreerCadre(this, QString::fromUtf8("extrémités"), 120, 3540, 4080, 900);

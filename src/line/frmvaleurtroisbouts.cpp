@@ -15,18 +15,6 @@ using plateforme::FormaterNombre;
 using plateforme::Pieger;
 using plateforme::Placer;
 
-namespace {
-
-QLabel* Valeur(QWidget* parent, double gauche, double haut)
-{
-    QLabel* l = CreerEtiquette(parent, QString(), gauche, haut, 1000, 285);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return l;
-}
-
-} // namespace
-
 frmvaleurtroisbouts::frmvaleurtroisbouts()
 {
     setFont(plateforme::Police("MS Sans Serif", 8.25));
@@ -35,10 +23,10 @@ frmvaleurtroisbouts::frmvaleurtroisbouts()
 
     QGroupBox* reglages = CreerCadre(this, QString::fromUtf8("Réglages"), 120, 120, 6360, 2100);
     CreerEtiquette(reglages, QString::fromUtf8("réglage de première zone"), 120, 270, 3000, 285);
-    txtxprim1 = Valeur(reglages, 3360, 270);
+    txtxprim1 = CreerValeur(reglages, 3360, 270);
     CreerSymbole(reglages, "W", 4440, 270);
     CreerEtiquette(reglages, QString::fromUtf8("réglage de deuxième zone"), 120, 600, 3000, 285);
-    txtxprim2 = Valeur(reglages, 3360, 600);
+    txtxprim2 = CreerValeur(reglages, 3360, 600);
     CreerSymbole(reglages, "W", 4440, 600);
     txttroisexactives = CreerEtiquette(reglages, QString::fromUtf8("Les trois extrémités sont actives"), 120, 990,
                                        5000, 255);
@@ -54,7 +42,7 @@ frmvaleurtroisbouts::frmvaleurtroisbouts()
     for (int i = 0; i < 3; ++i) {
         const double y = 270 + 300 * i;
         CreerEtiquette(intensites, QString::fromUtf8(libelles[i]), 120, y, 3000, 285);
-        *it[i] = Valeur(intensites, 3360, y);
+        *it[i] = CreerValeur(intensites, 3360, y);
         CreerEtiquette(intensites, "A", 4440, y, 400, 285);
     }
     fraresults = CreerCadre(this, QString::fromUtf8("Résultats du calcul des courants de court circuit"), 120, 3540,
