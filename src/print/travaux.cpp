@@ -4,13 +4,12 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
+#include "superposition/etat.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "shell/etat.h"
 #include <QFileInfo>
 
 #include "plot/etat.h"
-extern int16_t typeProtectionPoste1, typeProtectionPoste2;
-extern int16_t positionProtectionPoste1, positionProtectionPoste2;
 
 using plateforme::Printer;
 
