@@ -42,8 +42,9 @@ int Imprimante::HauteurPixels() const { return std::max(1, imprimante_->height()
 // Pen widths are counted in the dots of a 300 dpi printer, so frames keep their weight.
 double Imprimante::EpaisseurParPixel() const { return imprimante_->resolution() / 300.0; }
 
-double Imprimante::TextWidth(const QString& texte)
+double Imprimante::TextWidth(const QString& texteBrut)
 {
+    const QString texte = policeSymbole_ ? plateforme::TexteSymbole(texteBrut) : texteBrut;
     QFontMetricsF fm(police, imprimante_.get());
     return std::fabs(fm.horizontalAdvance(texte) * ScaleWidth() / LargeurPixels());
 }

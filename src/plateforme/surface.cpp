@@ -27,6 +27,7 @@ void SurfaceDessin::DefinirNomPolice(const QString& nom)
     const double taille = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
     const bool g = police.bold(), i = police.italic();
     police = Police(nom, taille, g, i);
+    policeSymbole_ = nom.trimmed().compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
 static Qt::PenStyle StyleQt(int style, int largeur)
@@ -163,8 +164,9 @@ void SurfaceDessin::PSet(double x, double y, int32_t couleur)
     CurrentY = y;
 }
 
-double SurfaceDessin::TextWidth(const QString& texte)
+double SurfaceDessin::TextWidth(const QString& texteBrut)
 {
+    const QString texte = policeSymbole_ ? plateforme::TexteSymbole(texteBrut) : texteBrut;
     double px = 0;
     if (QPainter* p = DebutPeinture()) {
         p->setFont(police);
@@ -185,8 +187,9 @@ double SurfaceDessin::TextHeight(const QString&)
     return std::fabs(px * hauteur_ / HauteurPixels());
 }
 
-void SurfaceDessin::Imprimer(const QString& texte, bool finDeLigne)
+void SurfaceDessin::Imprimer(const QString& texteBrut, bool finDeLigne)
 {
+    const QString texte = policeSymbole_ ? TexteSymbole(texteBrut) : texteBrut;
     double largeurTexte = 0, hauteurTexte = 0;
     if (QPainter* p = DebutPeinture()) {
         p->setFont(police);

@@ -53,7 +53,7 @@ public:
     virtual double TextWidth(const QString& texte);
     virtual double TextHeight(const QString& texte); // always positive, in user units
 
-    void DefinirPolice(const QFont& f) { police = f; }
+    void DefinirPolice(const QFont& f) { police = f; policeSymbole_ = false; }
     void DefinirNomPolice(const QString& nom);
     void DefinirTaillePolice(double points) { if (points > 0) police.setPointSizeF(points); }
     void DefinirGras(bool g) { police.setBold(g); }
@@ -87,6 +87,8 @@ protected:
 private:
     void PreparerPinceau(QPainter& p, int32_t couleur);
     double gauche_ = 0, haut_ = 0, largeur_ = 1000, hauteur_ = 1000;
+protected:
+    bool policeSymbole_ = false; // texts in the Symbol font are shown as their Unicode signs
     bool decoupeActive_ = false;
     double decoupe_[4] = {0, 0, 0, 0};
 };

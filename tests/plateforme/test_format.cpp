@@ -62,3 +62,21 @@ TEST(RoutinesCommunes, RemplacerEtNomExtremite)
     EXPECT_EQ(NomExtremite(0), "");
     EXPECT_EQ(NomExtremite(4), "");
 }
+
+#include "plateforme/surface.h"
+
+TEST(SurfaceDessin, TexteEnPoliceSymboleMontreLesSignes)
+{
+    // The ohm sign is written W in the Symbol font; the same W in Times New Roman (the same
+    // installed face) stays a letter.
+    plateforme::ZoneImage zone;
+    zone.resize(200, 50);
+    zone.Cls();
+    zone.DefinirNomPolice("Symbol");
+    const double largeurOhm = zone.TextWidth("W");
+    zone.DefinirNomPolice("Times New Roman");
+    const double largeurW = zone.TextWidth("W");
+    zone.DefinirNomPolice("Symbol");
+    EXPECT_DOUBLE_EQ(zone.TextWidth(QString(QChar(0x2126))), largeurOhm);
+    EXPECT_NE(largeurOhm, largeurW);
+}
