@@ -1,3 +1,5 @@
+#include <set>
+#include "relays/commun/rapport.h"
 #include "impression_test.h"
 
 using plateforme::Printer;
@@ -122,4 +124,37 @@ TEST_F(LignesRapport, TabulationAuMultipleDeDouzeSuivant)
     const double origine = xMin("1") - (PositionColonne(60) + p.TextWidth(" ") - 0.0);
     EXPECT_NEAR(xMin("x") - origine, PositionColonne(72), 0.6);
     EXPECT_NEAR(xMin("y") - origine, PositionColonne(84), 0.6);
+}
+
+TEST_F(LignesRapport, TexteTropLongRevientALaLigneDansLeCadre)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages = {0, 20, 20, 100, 200}; // right edge at 120 mm
+    p.CurrentY = 30;
+    ImprimerTexteColonne(60, "l'antipompage verrouille toutes les zones sauf la zone 1");
+    p.FinDocument();
+    QProcess q;
+    q.start("pdftotext", {"-bbox", Dernier(), "-"});
+    q.waitForFinished();
+    const QString html = QString::fromUtf8(q.readAllStandardOutput());
+    QRegularExpression re("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]+)<");
+    struct Mot { double xMin, yMin, xMax; QString texte; };
+    std::vector<Mot> mots;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        auto m = it.next();
+        const double mm = 25.4 / 72;
+        mots.push_back({m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm,
+                        m.captured(4)});
+    }
+    ASSERT_GE(mots.size(), 9u);
+    const double origine = mots.front().xMin - PositionColonne(60);
+    std::set<long> lignes;
+    for (const Mot& m : mots) {
+        lignes.insert(std::lround(m.yMin));
+        EXPECT_LE(m.xMax - origine, 120.5) << m.texte.toStdString();
+        EXPECT_GE(m.xMin - origine, PositionColonne(60) - 0.5) << m.texte.toStdString();
+    }
+    EXPECT_GE(lignes.size(), 2u);
+    EXPECT_EQ(mots.back().texte, "1");
 }

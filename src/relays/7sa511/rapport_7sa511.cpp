@@ -207,9 +207,8 @@ void ImprimerPage3()
         }
         // With no programme the row is ended by the empty line that follows.
         if (!programme.isEmpty()) {
-            AllerColonne(105);
             p.DefinirItalique(true);
-            p.Imprimer(programme, true);
+            ImprimerTexteColonne(105, programme);
             p.DefinirItalique(false);
         }
     }

@@ -3,6 +3,7 @@
 #include "plateforme/imprimante.h"
 #include "print/etat.h"
 #include "print/impression.h"
+#include "plot/etat.h"
 #include <QLocale>
 
 using plateforme::Printer;
@@ -39,6 +40,26 @@ void ImprimerLigneTexte(const QString& texte)
     if (impressionAnnulee) return;
     AllerColonne(0);
     Printer().Imprimer(texte, true);
+}
+
+void ImprimerTexteColonne(int16_t colonne, const QString& texte)
+{
+    if (impressionAnnulee) return;
+    auto& p = Printer();
+    const double droite = cadreReglages[1] + cadreReglages[3] - uniteImpression;
+    QString ligne;
+    for (const QString& mot : texte.split(' ')) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
+        if (!ligne.isEmpty() && PositionColonne(colonne) + p.TextWidth(essai) > droite) {
+            AllerColonne(colonne);
+            p.Imprimer(ligne, true);
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    AllerColonne(colonne);
+    p.Imprimer(ligne, true);
 }
 
 void ImprimerTitreReglages(const QString& texte)

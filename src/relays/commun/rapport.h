@@ -10,6 +10,9 @@
 void ImprimerLigneDuree(const QString& libelle, const QVariant& valeur, const QString& unite);
 // A text at column 0 in the normal font, then the end of the line.
 void ImprimerLigneTexte(const QString& texte);
+// Prints a text at a column and ends the line; a text too long for the settings frame goes on, word
+// by word, on the next lines at the same column instead of running past the frame.
+void ImprimerTexteColonne(int16_t colonne, const QString& texte);
 // A text at column 0 in bold, the end of the line, then an empty line.
 void ImprimerTitreReglages(const QString& texte);
 void ImprimerLigneVide();
