@@ -31,11 +31,7 @@ QLabel* CreerSymbole(QWidget* parent, const QString& texte, double gauche, doubl
 ZoneNumerique* CreerZone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur,
                          double hauteur)
 {
-    auto* z = new ZoneNumerique(parent, motif);
-    z->setAlignment(Qt::AlignRight);
-    Placer(z, gauche, haut, largeur, hauteur);
-    QObject::connect(z, &ZoneNumerique::priseFocus, z, [z] { SelectionnerContenu(z); });
-    return z;
+    return CreerZoneNumerique(parent, motif, gauche, haut, largeur, hauteur);
 }
 
 QRadioButton* CreerOption(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,

@@ -47,6 +47,16 @@ void SelectionnerContenu(QWidget* controle)
     }
 }
 
+ZoneNumerique* CreerZoneNumerique(QWidget* parent, const QString& motif, double gauche, double haut,
+                                  double largeur, double hauteur)
+{
+    auto* z = new ZoneNumerique(parent, motif);
+    z->setAlignment(Qt::AlignRight);
+    plateforme::Placer(z, gauche, haut, largeur, hauteur);
+    QObject::connect(z, &ZoneNumerique::priseFocus, z, [z] { SelectionnerContenu(z); });
+    return z;
+}
+
 void CentrerFeuille(QWidget* feuille)
 {
     if (!feuille) return;

@@ -41,11 +41,7 @@ QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double hau
 
 ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur = 900)
 {
-    auto* z = new ZoneNumerique(parent, motif);
-    z->setAlignment(Qt::AlignRight);
-    Placer(z, gauche, haut - 30, largeur, 315);
-    QObject::connect(z, &ZoneNumerique::priseFocus, z, [z] { SelectionnerContenu(z); });
-    return z;
+    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
 }
 
 // One ohm setting: its label, its box, "W" "BT (" its primary value "W" "HT)".
