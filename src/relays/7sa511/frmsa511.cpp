@@ -8,6 +8,7 @@
 #include "plot/trace.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/etat.h"
+#include "relays/commun/lignes.h"
 #include "relays/commun/onglets.h"
 #include "relays/commun/valeurs.h"
 #include "shell/etat.h"
@@ -24,43 +25,6 @@ namespace {
 constexpr double LargeurFeuille = 9840;
 constexpr double HauteurFeuille = 7440;
 constexpr double HauteurLigne = 420;
-
-QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
-                bool symbole = false)
-{
-    auto* l = new QLabel(parent);
-    if (symbole) {
-        l->setFont(plateforme::Police("Symbol", 8.25));
-        l->setText(plateforme::TexteSymbole(texte));
-    } else {
-        l->setText(texte);
-    }
-    Placer(l, gauche, haut, largeur, 285);
-    return l;
-}
-
-ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur = 900)
-{
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
-}
-
-// One ohm setting: its label, its box, "W" "BT (" its primary value "W" "HT)".
-ZoneNumerique* LigneOhm(QWidget* page, double haut, const QString& libelle, double colonneZone, QLabel*& primaire,
-                        const QString& texteBT, const QString& texteHT)
-{
-    Legende(page, libelle, 200, haut, colonneZone - 300);
-    auto* z = Zone(page, QStringLiteral("##0.00"), colonneZone, haut);
-    double x = colonneZone + 960;
-    Legende(page, QStringLiteral("W"), x, haut, 200, true);
-    Legende(page, texteBT, x + 180, haut, 900);
-    primaire = new QLabel(page);
-    primaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(primaire, x + 1000, haut, 900, 285);
-    Legende(page, QStringLiteral("W"), x + 1960, haut, 200, true);
-    Legende(page, texteHT, x + 2140, haut, 500);
-    LierPrimaire(z, primaire, [] { return rapportImpedance; });
-    return z;
-}
 
 double Borner(double v, double minimum, double maximum)
 {
@@ -105,19 +69,17 @@ void frmsa511::ConstruirePages()
     double y = 480;
     Legende(p, QStringLiteral("D"), 240, y, 200, true);
     Legende(p, QStringLiteral("R"), 420, y, 200);
-    txtdeltar = Zone(p, QStringLiteral("#0.00"), 1800, y);
-    Legende(p, QStringLiteral("W"), 2760, y, 200, true);
-    Legende(p, QStringLiteral("BT"), 2940, y, 400);
+    txtdeltar = ZoneValeur(p, QStringLiteral("#0.00"), 1800, y);
+    UniteOhm(p, QStringLiteral("BT"), 2760, y, 400);
     Legende(p, QStringLiteral("(entre 0,1 et 50 - code 2003)"), 3500, y, 4000);
     y += 2 * HauteurLigne;
     Legende(p, QStringLiteral("dR/dt"), 240, y, 900);
-    txtderivr = Zone(p, QStringLiteral("##0"), 1800, y);
-    Legende(p, QStringLiteral("W"), 2760, y, 200, true);
-    Legende(p, QStringLiteral("/s BT"), 2940, y, 600);
+    txtderivr = ZoneValeur(p, QStringLiteral("##0"), 1800, y);
+    UniteOhm(p, QStringLiteral("/s BT"), 2760, y, 600);
     Legende(p, QStringLiteral("(entre 0 et 200  - code 2004)"), 3500, y, 4000);
     y += 2 * HauteurLigne;
     Legende(p, QStringLiteral("Durée de blocage de la protection"), 240, y, 3000);
-    txtact = Zone(p, QStringLiteral("#0.00"), 3300, y);
+    txtact = ZoneValeur(p, QStringLiteral("#0.00"), 3300, y);
     Legende(p, QStringLiteral("s         (entre 0,01 et 32  - code 2005)"), 4260, y, 4500);
     y += 2 * HauteurLigne;
     panProgramme = new QGroupBox(QStringLiteral("Programme de verrouillage par antipompage - code 2002"), p);
@@ -145,24 +107,22 @@ void frmsa511::ConstruirePages()
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("A"), 380, y, 300);
-    txtphia = Zone(p, QStringLiteral("#0.00"), 1500, y);
+    txtphia = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
     y += HauteurLigne;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("AE"), 380, y, 300);
-    txtphiae = Zone(p, QStringLiteral("#0.00"), 1500, y);
+    txtphiae = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
     y += HauteurLigne * 1.5;
     // The minimum currents keep their decimals: 0.1 x In is below one ampere for a 1 A CT.
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
         Legende(p, libelle, 200, y, 2700);
-        zone = Zone(p, QStringLiteral("##0.00"), 3000, y);
+        zone = ZoneValeur(p, QStringLiteral("##0.00"), 3000, y);
         Legende(p, QStringLiteral("A  BT   ("), 3960, y, 900);
-        primaire = new QLabel(p);
-        primaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Placer(primaire, 4800, y, 900, 285);
+        primaire = Affichage(p, 4800, y);
         Legende(p, QStringLiteral("A    HT )"), 5760, y, 1000);
         y += HauteurLigne;
     };
@@ -217,7 +177,7 @@ void frmsa511::ConstruirePages()
     y = 400;
     for (int i = 0; i < 8; ++i) {
         Legende(p, tempos[i], 200, y, 4000);
-        txttempo[i] = Zone(p, QStringLiteral("###0"), 4300, y);
+        txttempo[i] = ZoneValeur(p, QStringLiteral("###0"), 4300, y);
         Legende(p, QStringLiteral("ms"), 5260, y, 400);
         connect(txttempo[i], &ZoneNumerique::perteFocus, this, [this, i] { txttempo_LostFocus(i); });
         y += HauteurLigne;
@@ -241,7 +201,7 @@ void frmsa511::ConstruirePages()
     Placer(fraporteeetendue, 120, 1900, 9000, 2500);
     auto ligneProlongation = [&](QWidget* cadre, double haut, const QString& libelle) {
         Legende(cadre, libelle, 120, haut, 5400);
-        auto* z = Zone(cadre, QStringLiteral("#0.000"), 5700, haut);
+        auto* z = ZoneValeur(cadre, QStringLiteral("#0.000"), 5700, haut);
         Legende(cadre, QStringLiteral("s"), 6660, haut, 300);
         return z;
     };
