@@ -35,22 +35,35 @@ double Borner(double v, double minimum, double maximum)
 
 } // namespace
 
-frmsa511::frmsa511()
-    : bandeOnglets(new plateforme::BandeOnglets(this)), options(bandeOnglets->options),
-      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet)
+namespace {
+
+ParametresFeuille Parametres7SA511()
 {
-    setFont(plateforme::Police("MS Sans Serif", 8.25));
+    ParametresFeuille p;
+    p.erreurActivation = 107;
+    p.erreurTouche = 108;
+    p.erreurChargement = 109;
+    p.erreurInitialisation = 111;
+    p.erreurChangement = 112;
+    p.lettresOnglets = QStringLiteral("AMZTL");
+    // Hidden after a failed opening even while superposing; unloaded by a failed activation.
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Decharger;
+    p.plafondVue = 0;
+    p.dechargerSurOK = true;
+    return p;
+}
+
+} // namespace
+
+frmsa511::frmsa511() : FeuilleReglages(Parametres7SA511())
+{
     resize(plateforme::Pixels(LargeurFeuille), plateforme::Pixels(HauteurFeuille));
-    apercuTouches = true;
     Label17 = new QLabel(QStringLiteral("7 SA 511"), this);
     Label17->setFont(plateforme::Police("Arial", 12, true));
     Placer(Label17, 240, 100, 2400, 400);
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Placer(Command1, 8400, 6840, 1200, 420);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    PlacerBoutonOK(QStringLiteral("&OK"), 8400, 6840, 1200, 420);
     ConstruirePages();
-    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
-            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
 }
 
 void frmsa511::ConstruirePages()
@@ -231,46 +244,6 @@ void frmsa511::ConstruirePages()
     connect(txttvs, &ZoneNumerique::perteFocus, this, [this] { txttvs_LostFocus(); });
 }
 
-// ---- events of the form ----
-
-void frmsa511::Form_Load()
-{
-    Pieger(109, [&] {
-        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
-        CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
-    });
-}
-
-void frmsa511::Form_Activate()
-{
-    Pieger(107, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
-        if (codeErreur != 0) Decharger();
-    });
-}
-
-void frmsa511::mousePressEvent(QMouseEvent* e)
-{
-    // Only a press on the form's own surface, not on one of its controls.
-    if (!childAt(e->position().toPoint())) Form_MouseDown(e->modifiers());
-    plateforme::Feuille::mousePressEvent(e);
-}
-
-void frmsa511::Form_MouseDown(Qt::KeyboardModifiers modificateurs) { clicAvecAlt = ClicAvecAlt(modificateurs); }
-
-void frmsa511::Form_KeyPress(int& codeAscii)
-{
-    if (clicAvecAlt != -1) return;
-    const int touche = codeAscii;
-    Pieger(108, [&] {
-        const int16_t page = OngletDeTouche(touche, QStringLiteral("AMZTL"));
-        if (page < 0) return;
-        CalculerOnglet(ongletCourant);
-        ChangerOnglet(page);
-    });
-}
-
 // ---- the page chain ----
 
 void frmsa511::CalculerOnglet(int16_t onglet)
@@ -426,46 +399,15 @@ void frmsa511::AfficherTeleaction()
     if (reussi) DiagnostiquerReglages();
 }
 
-void frmsa511::InitialiserFeuille()
-{
-    Pieger(111, [&] {
-        CalculerReglagesInitiaux();
-        // A failure of the proposal stays reported to the caller: the page change below clears the
-        // pending error without computing.
-        const int32_t erreur = codeErreur;
-        if (erreur != 0) hide();
-        ongletCourant = 0;
-        ChangerOnglet(0);
-        if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
-        if (codeErreur != 0) hide();
-    });
-}
-
-void frmsa511::ChangerOnglet(int16_t onglet)
-{
-    Pieger(112, [&] {
-        if (codeErreur != -1) CalculerOnglet(ongletCourant);
-        codeErreur = 0;
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
-    });
-}
-
 // ---- OK ----
 
-void frmsa511::Command1_Click()
+double frmsa511::EtendueVue()
 {
-    CalculerOnglet(ongletCourant);
-    if (reglerTout == -1) {
-        const auto& r = reglages7SA511;
-        const double k = rapportImpedance;
-        double s = 1.2 * k * (r.ra1eBT > r.xMiseEnRouteAvalBT ? r.ra2eBT : r.xMiseEnRouteAvalBT);
-        if (1.2 * k * r.xMiseEnRouteAmontBT > s) s = 1.2 * k * r.xMiseEnRouteAmontBT;
-        // A zero (or absurd) extent keeps the previous view.
-        if (std::isfinite(s) && s > 0) DefinirVue(-s, s, 2 * s, -2 * s);
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
-    }
-    Decharger();
+    const auto& r = reglages7SA511;
+    const double k = rapportImpedance;
+    double s = 1.2 * k * (r.ra1eBT > r.xMiseEnRouteAvalBT ? r.ra2eBT : r.xMiseEnRouteAvalBT);
+    if (1.2 * k * r.xMiseEnRouteAmontBT > s) s = 1.2 * k * r.xMiseEnRouteAmontBT;
+    return s;
 }
 
 // ---- events of the boxes ----
