@@ -1,4 +1,5 @@
 #include "plateforme/format.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include <QLocale>
 #include <cmath>
@@ -82,6 +83,11 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif)
 }
 
 ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(parent), motif_(motif) {}
+
+bool ZoneNumerique::event(QEvent* e)
+{
+    return PiegerEvenement([&] { return QLineEdit::event(e); });
+}
 
 void ZoneNumerique::focusInEvent(QFocusEvent* e)
 {
