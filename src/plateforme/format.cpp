@@ -1,4 +1,5 @@
 #include "plateforme/format.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include <QLocale>
 #include <cmath>
@@ -87,6 +88,11 @@ ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(
     connect(this, &QLineEdit::textChanged, this, [this](const QString& texte) {
         if (!isModified() && vb::EstNumerique(texte)) textePrecedent_ = texte;
     });
+}
+
+bool ZoneNumerique::event(QEvent* e)
+{
+    return PiegerEvenement([&] { return QLineEdit::event(e); });
 }
 
 void ZoneNumerique::focusInEvent(QFocusEvent* e)
