@@ -185,6 +185,14 @@ TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages) {
     Taper(f->txtReglage, "7,456");
     f->ChangerOnglet(1);
     EXPECT_EQ(reglageEssai, 7.46);
+    // A mistake after it goes back to that last value taken, not to the one first shown.
+    f->ChangerOnglet(0);
+    f->txtReglage->selectAll();
+    Taper(f->txtReglage, "x");
+    f->CalculerOnglet(0);
+    EXPECT_EQ(reglageEssai, 7.46);
+    EXPECT_EQ(f->txtReglage->text(), QStringLiteral("7,456"));
+    EXPECT_EQ(codeErreur, 0);
 }
 
 TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele) {
