@@ -1,3 +1,4 @@
+#include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -101,6 +102,7 @@ class FeuilleDeReglages : public ::testing::Test {
             plateforme::Decharger<frmEssai>();
         QApplication::processEvents();
         zoneTrace = nullptr;
+        typeLiaison = 0;
         reglerTout = 0;
         modeSuperposition = 0;
         codeErreur = 0;
@@ -269,4 +271,52 @@ TEST_F(FeuilleDeReglages, TouchesDesPagesApresUnClicAvecAlt) {
     EXPECT_EQ(f->ongletCourant, 2);
     // The current page is computed, then again by the page change.
     EXPECT_EQ(f->calculs, (std::vector<int16_t>{0, 0}));
+}
+
+// Models that do not treat plant-substation links say so at every page change, the opening's
+// included, before their question; a form may word its question its own way.
+TEST_F(FeuilleDeReglages, AvertissementCentralePosteEtQuestionDuModele) {
+    parametresEssai.modeleSansCentralePoste = "PXLC";
+    parametresEssai.texteQuestionOnglet = "Attention, en mode \"Retour\"";
+    typeLiaison = 2;
+    support::RepondreAuProchainModal("OK");
+    frmEssai *f = Charger<frmEssai>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage,
+              QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC."));
+    reglerTout = -1;
+    support::RepondreAuxProchainsModaux({"OK", "OK", "&Annuler"});
+    f->ChangerOnglet(2);
+    f->ChangerOnglet(1);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage, QStringLiteral("Attention, en mode \"Retour\""));
+    EXPECT_EQ(f->ongletCourant, 2);
+    // Other links: no warning.
+    typeLiaison = 0;
+    reglerTout = 0;
+    f->ChangerOnglet(0);
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+}
+
+// Some forms compute the page left whatever happened before, and leave the code to the caller.
+TEST_F(FeuilleDeReglages, ChangementQuiCalculeToujoursEtGardeLeCode) {
+    frmEssai *f = Charger<frmEssai>();
+    f->calculs.clear();
+    codeErreur = -1;
+    f->ChangerOnglet(1);
+    EXPECT_TRUE(f->calculs.empty()); // the usual form: a cancelled operation is not computed
+    EXPECT_EQ(codeErreur, 0);
+    plateforme::Decharger<frmEssai>();
+    QApplication::processEvents();
+
+    parametresEssai.calculerApresAnnulation = true;
+    parametresEssai.effacerErreurAuChangement = false;
+    f = Charger<frmEssai>();
+    f->calculs.clear();
+    codeErreur = -1;
+    f->ChangerOnglet(1);
+    EXPECT_EQ(f->calculs, std::vector<int16_t>{0});
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(f->ongletCourant, 1);
 }
