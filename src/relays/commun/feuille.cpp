@@ -103,10 +103,8 @@ void FeuilleReglages::InitialiserFeuille()
 void FeuilleReglages::ChangerOnglet(int16_t onglet)
 {
     Pieger(parametres.erreurChangement, [&] {
-        if (codeErreur != -1 || parametres.calculerApresAnnulation)
-            CalculerOnglet(ongletCourant);
-        if (parametres.effacerErreurAuChangement)
-            codeErreur = 0;
+        if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerOnglet(ongletCourant);
+        if (parametres.effacerErreurAuChangement) codeErreur = 0;
         if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
             titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
             iconeMessage = 3;
@@ -121,10 +119,10 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
     });
 }
 
-void FeuilleReglages::RecadrerVue() {
+void FeuilleReglages::RecadrerVue()
+{
     double c = EtendueVue();
-    if (parametres.plafondVue > 0 && c > parametres.plafondVue)
-        c = parametres.plafondVue;
+    if (parametres.plafondVue > 0 && c > parametres.plafondVue) c = parametres.plafondVue;
     // A zero (or absurd) extent keeps the view.
     if (std::isfinite(c) && c > 0) DefinirVue(-c, c, 2 * c, -2 * c);
 }

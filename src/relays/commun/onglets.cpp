@@ -4,16 +4,17 @@
 #include "shell/etat.h"
 #include "shell/frmquery.h"
 
-QString TexteQuestionOnglet() {
+QString TexteQuestionOnglet()
+{
     return QStringLiteral("Attention, en mode ") + QChar('"') + QStringLiteral("retour") + QChar('"') +
            QStringLiteral("\r\n") +
            QStringLiteral(
                "la selection d'un onglet plus a gauche provoquera le recalcul de tous les onglets de droite.");
 }
 
-bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet, const QString &texte) {
-    if (!(onglet < ongletCourant && reglerTout != 0))
-        return true;
+bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet, const QString& texte)
+{
+    if (!(onglet < ongletCourant && reglerTout != 0)) return true;
     titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
     iconeMessage = 3;
     texteMessage = texte;
