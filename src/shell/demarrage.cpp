@@ -9,6 +9,7 @@
 #include "plateforme/fenetres.h"
 #include "plot/caracteristique.h"
 #include "plot/etat.h"
+#include "plot/transit.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
@@ -116,6 +117,8 @@ void ChargerProtection(int16_t& chargerSeulement)
     caracteristiqueTracee = 0;
     if (diagnosticsAffiches != 0) Decharger<frmDiagnostics>();
     RestaurerPointeur();
+    // The form's checks read the transformer reactances of this study, not those of the last redraw.
+    DefinirReactancesTransfo();
 
     if (chargerSeulement != 0) {
         if (typeProtection == 0) {
