@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -417,6 +418,41 @@ TEST_F(FenetreTest, SaisieDUnTexteDuTrace)
     Touche(Qt::Key_Escape);
     EXPECT_EQ(texteEnCours, nullptr);
     EXPECT_EQ((*f->picText)[index], nullptr);
+}
+
+// A click on a text of the plot is the text's: it is selected for editing, never a new text, and
+// the circle tool leaves the plot as it was.
+TEST_F(FenetreTest, UnClicSurUnTexteDuTraceLeSelectionne)
+{
+    auto charges = [this] {
+        int n = 0;
+        for (int16_t i = 1; i <= f->picText->Borne(); ++i)
+            if ((*f->picText)[i]) ++n;
+        return n;
+    };
+    f->cmdoption_Click(1);
+    QTest::mouseClick(f->imgCaracteristique, Qt::LeftButton, {}, QPoint(200, 150));
+    ASSERT_NE(texteEnCours, nullptr);
+    QPointer<Etiquette> e = texteEnCours;
+    Touche(Qt::Key_A, "a");
+    Touche(Qt::Key_B, "b");
+    Touche(Qt::Key_Return, "\r");
+    ASSERT_EQ(texteEnCours, nullptr);
+    const int avant = charges();
+
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(charges(), avant);
+    EXPECT_EQ(texteEnCours, e);
+    Touche(Qt::Key_C, "c");
+    EXPECT_EQ(e->Caption(), "abc");
+    Touche(Qt::Key_Return, "\r");
+
+    f->cmdoption_Click(4);
+    const int arcs = nbArcsTraces;
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(charges(), avant);
+    EXPECT_EQ(nbArcsTraces, arcs);
+    EXPECT_EQ(f->imgCaracteristique->DrawMode, ModeCopie);
 }
 
 // ---- drawing tools and zooms ----
