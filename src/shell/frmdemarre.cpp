@@ -598,7 +598,8 @@ bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
             if (objet == etiquettesLegende[i]) { Legende_MouseDown(i, bouton); return true; }
             if (objet == lblline[i]) { lblline_MouseDown(i, bouton); return true; }
         }
-        if (type == QEvent::MouseButtonDblClick && bouton == 1) {
+        // A disabled option takes no click: its double click must not run its handler either.
+        if (type == QEvent::MouseButtonDblClick && bouton == 1 && w && w->isEnabled()) {
             if (objet == chktriphase) { chktriphase_DblClick(); return true; }
             if (objet == chkmonophase) { chkmonophase_DblClick(); return true; }
             if (objet == chkmaximal) { chkmaximal_DblClick(); return true; }

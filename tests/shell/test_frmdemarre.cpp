@@ -146,6 +146,32 @@ TEST_F(FenetreTest, CasDejaCalculeNeFaitQueRedessiner)
     EXPECT_EQ(reglerTout, 0);
 }
 
+// A double click on a load-transfer option that the link does not allow does nothing.
+TEST_F(FenetreTest, DoubleClicSurUneOptionDesactiveeNeFaitRien)
+{
+    typeLiaison = 1; // a plant link: neither three-phase nor single-phase transfer
+    ActiverChoixReport(3);
+    for (QRadioButton* option : {f->chktriphase, f->chkmonophase}) {
+        ASSERT_FALSE(option->isEnabled());
+        donneesModifiees = 0;
+        reglerTout = 0;
+        const int16_t mode = modeReport;
+        const bool coche = option->isChecked();
+        bool boiteVue = false;
+        support::AgirSurProchainModal([&boiteVue](QWidget* w) {
+            boiteVue = true;
+            w->hide();
+        });
+        QTest::mouseDClick(option, Qt::LeftButton, {}, QPoint(5, 5));
+        support::OublierReponses();
+        EXPECT_FALSE(boiteVue);
+        EXPECT_EQ(donneesModifiees, 0);
+        EXPECT_EQ(reglerTout, 0);
+        EXPECT_EQ(modeReport, mode);
+        EXPECT_EQ(option->isChecked(), coche);
+    }
+}
+
 // ---- closing ----
 
 TEST_F(FenetreTest, FermetureParLaCaseQuestionDeQuitterAnnulable)
