@@ -172,6 +172,7 @@ frmReseauOptions::frmReseauOptions()
 
     Command1 = CreerBouton(this, "&OK", 3960, 5160, 1455, 435);
     Command2 = CreerBouton(this, "&Annuler", 5640, 5160, 1455, 435);
+    boutonAnnulation = Command2; // Escape presses it
     Command1->setDefault(true);
 
     // Options run their click handling when they become selected, from code as from the mouse.

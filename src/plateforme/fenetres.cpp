@@ -1,4 +1,5 @@
 #include "plateforme/fenetres.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -85,7 +86,11 @@ void Feuille::showEvent(QShowEvent* e)
 
 void Feuille::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) { e->accept(); return; }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        if (boutonAnnulation) boutonAnnulation->click();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/support.h"
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -175,7 +176,7 @@ TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
     }
 }
 
-// Cancel and the close box change nothing and tell the caller not to go on.
+// Cancel, Escape and the close box change nothing and tell the caller not to go on.
 TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
 {
     typeLigne = 3;
@@ -187,7 +188,7 @@ TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
     Xd = {0, 21, 22, 23};
     Rd = {0, 31, 32, 33};
     ordreExtremites = {0, 3, 1, 2};
-    for (int fermeture = 0; fermeture < 2; ++fermeture) {
+    for (int fermeture = 0; fermeture < 3; ++fermeture) {
         codeErreur = 0;
         frmReseauOptions* f = Ouvrir();
         EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 2, 3})); // end order while it is open
@@ -200,7 +201,8 @@ TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
         f->txtcustomip->setText("2500");
         f->txtcustomip_LostFocus();
         if (fermeture == 0) f->Command2_Click();
-        else f->close();
+        else if (fermeture == 1) f->close();
+        else QTest::keyClick(f->txtxam, Qt::Key_Escape); // from a box, as the user presses it
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(codeErreur, -1);
         EXPECT_EQ(optionsReseauValidees, 0);
