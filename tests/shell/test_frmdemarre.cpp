@@ -392,6 +392,42 @@ TEST_F(FenetreTest, TextesDAideAuSurvol)
     EXPECT_EQ(f->Status->text(), "Zone de trace : cliquer sur le centre du carre, maintenir pour agrandir");
 }
 
+// The pointer moved over each control, as the mouse does it: the text stays that of the control.
+TEST_F(FenetreTest, TextesDAideSousLaSouris)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    struct Cas {
+        QWidget* controle;
+        QString texte;
+    } cas[] = {
+        {f->Status, "Ligne d'aide"},
+        {f->chkmaximal, "Choix du report de charge definissant la zone de transit"},
+        {f->chktriphase, "Choix du report de charge definissant la zone de transit"},
+        {f->chkreglertout, "La modification d'une valeur relance le calcul des autres valeurs"},
+        {f->chkpanneauprotection, "Chaque valeur est reglee independamment"},
+        {f->cmdextra, "Reglage de la protection"},
+        {f->cmdDiagnostics, "Diagnostics de reglages"},
+        {f->cmdprint, "Impression du reglage"},
+        {f->cmdsave, "Sauvegarde de l'ensemble des informations (Reseau + Protection)"},
+        {f->cmdQuitter, "Quitter MORVELINE"},
+        {f->cmdhelp, QString::fromUtf8("Une petite aide sur les icônes")},
+        {f->chkcercles, "Cercles complets (en pointilles)"},
+        {f->chkpoints, "Points caracteristiques du trace"},
+        {f->chklabels, "Points caracteristiques du trace, avec leur nom"},
+        {f->Label1, "VDN - KSO Est"},
+        {f->cmdoption[2], "Option de trace : dessin a main levee (Shift-click pour le menu de trace)"},
+        {f->txtTransit1, "Si tu cliques, le transit ne sera plus affiche"},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(c.controle->isVisible()) << c.texte.toStdString();
+        f->Status->setText(QString());
+        const QPoint centre = c.controle->rect().center();
+        QTest::mouseMove(c.controle, centre - QPoint(1, 1));
+        QTest::mouseMove(c.controle, centre);
+        EXPECT_EQ(f->Status->text(), c.texte);
+    }
+}
+
 TEST(Fenetre, CoordonneesDansLesQuatreQuadrants)
 {
     struct Cas {
