@@ -15,6 +15,7 @@
 #include "print/frmdiagnostics.h"
 #include "relays/7sa511/frmsa511.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmmessage.h"
@@ -73,6 +74,9 @@ int Main()
 void PreparerEtude()
 {
     ChoisirPolice();
+    // Each study confirms its own network dialogs (the window's load counts them for a stored link).
+    optionsReseauValidees = 0;
+    valeursReseauValidees = 0;
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
     if (nouvelleLiaison != -1) {
