@@ -73,7 +73,7 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif)
         if (motif.isEmpty()) return t;
         bool ok = false;
         double v = QLocale().toDouble(t.trimmed(), &ok);
-        if (!ok || t.trimmed().isEmpty()) return t;
+        if (!ok || t.trimmed().isEmpty() || !std::isfinite(v)) return t;
         return FormaterNombre(v, motif);
     }
     bool ok = false;
