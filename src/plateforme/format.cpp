@@ -1,6 +1,7 @@
 #include "plateforme/format.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
+#include <QFocusEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -121,12 +122,18 @@ bool ZoneNumerique::event(QEvent* e)
 void ZoneNumerique::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    if (aLeFocus_) return; // back from a message box or another window
+    aLeFocus_ = true;
     emit priseFocus();
 }
 
 void ZoneNumerique::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    // A message box or another window taking the focus is not the user leaving the box.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    if (!aLeFocus_) return;
+    aLeFocus_ = false;
     emit perteFocus();
 }
 
