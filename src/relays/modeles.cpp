@@ -4,6 +4,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/epac/reglages_epac.h"
 
 using namespace plateforme;
 
@@ -26,6 +27,8 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].offrePartieReglages = [] { return true; };
 
     // 2: EPAC
+    t[2].lireReglages = LireReglagesEPAC;
+    t[2].ecrireReglages = EcrireReglagesEPAC;
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
