@@ -245,10 +245,10 @@ void frmEpac::ConstruirePages()
     double y = 300;
     auto ligneDivers = [&](const QString& libelle, ZoneNumerique*& zone, const QString& motif,
                            const QString& unite) {
-        Legende(g, libelle, 150, y, 3500);
-        zone = Zone(g, motif, 3700, y, 600);
-        Legende(g, unite, 150, y + 300, 5300);
-        y += 2 * Ligne;
+        Legende(g, libelle, 150, y, 4400);
+        zone = Zone(g, motif, 4650, y, 600);
+        Legende(g, unite, 150, y + 280, 5300);
+        y += 1.55 * Ligne;
     };
     ligneDivers(QStringLiteral("Détection de seuil Io et Ii"), txtsIoIi, QStringLiteral("0.00"),
                 QStringLiteral("In (de 0,05 à 1 par pas de 0,01)"));
@@ -263,7 +263,7 @@ void frmEpac::ConstruirePages()
                 QStringLiteral("In (de 1 à 9,9 par pas de 0,1)"));
     ligneDivers(QStringLiteral("Temporisation de prolongation du verrouillage amont"), txtpva, QStringLiteral("##0"),
                 QStringLiteral("ms (de 0 à 150 par pas de 10)"));
-    QGroupBox* ge = Cadre(g, QStringLiteral("Verrouillage réenclencheur temporisé"), 150, y, 5300, 1500);
+    QGroupBox* ge = Cadre(g, QStringLiteral("Verrouillage réenclencheur temporisé"), 150, y, 5300, 1550);
     Options(encl, ge, {1, 2, 3, 4},
             {QStringLiteral("Non"), QStringLiteral("à T2"), QStringLiteral("à T3"), QStringLiteral("à T4")});
     connect(txtpva, &ZoneNumerique::perteFocus, this, [this] { txtpva_LostFocus(); });
@@ -277,26 +277,26 @@ void frmEpac::ConstruirePages()
     p = options[3];
     y = 350;
     Legende(p, QStringLiteral("Impédance de la bande de pompage"), 240, y, 3200);
-    txt_deltar = Zone(p, QStringLiteral("##0.0"), 3500, y);
-    UniteBT(p, 4360, y);
-    txt_deltar_ht = Legende(p, QString(), 5000, y, 700);
+    txt_deltar = Zone(p, QStringLiteral("##0.0"), 3900, y);
+    UniteBT(p, 4760, y);
+    txt_deltar_ht = Legende(p, QString(), 5300, y, 700);
     txt_deltar_ht->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Legende(p, QStringLiteral("W"), 5750, y, 180, true);
-    Legende(p, QStringLiteral("HT"), 5930, y, 300);
+    Legende(p, QStringLiteral("W"), 6050, y, 180, true);
+    Legende(p, QStringLiteral("HT"), 6230, y, 300);
     Legende(p, QStringLiteral("D"), 7000, y, 180, true);
     Legende(p, QStringLiteral("F ="), 7180, y, 400);
     Txtdeltaf = Legende(p, QString(), 7600, y, 700);
     Legende(p, QStringLiteral("Hz"), 8350, y, 400);
-    Legende(p, QStringLiteral("(0 à 25 par pas de 0,1)"), 3500, y + 300, 3000);
+    Legende(p, QStringLiteral("(0 à 25 par pas de 0,1)"), 3900, y + 300, 3000);
     Label7 = Legende(p, QStringLiteral("Si tu modifies l'impédance de la bande de pompage, les résistances de défaut "
                                        "sont recalculées"),
                      240, y + 650, 10600);
     Label7->setStyleSheet(QStringLiteral("color: blue"));
     Label7->setVisible(false);
     y += 3 * Ligne;
-    Legende(p, QStringLiteral("Temporisation de déverrouillage sur pompage"), 240, y, 3200);
-    txt_tempo = Zone(p, QStringLiteral("####0"), 3500, y);
-    Legende(p, QStringLiteral("ms (0 à 30 s par pas de 100 ms)"), 4360, y, 3500);
+    Legende(p, QStringLiteral("Temporisation de déverrouillage sur pompage"), 240, y, 3600);
+    txt_tempo = Zone(p, QStringLiteral("####0"), 3900, y);
+    Legende(p, QStringLiteral("ms (0 à 30 s par pas de 100 ms)"), 4760, y, 3500);
     y += Ligne * 1.3;
     chkindependante = new QCheckBox(QStringLiteral("Première zone indépendante"), p);
     Placer(chkindependante, 240, y, 3300, 300);
