@@ -7,7 +7,7 @@
 #include "plot/caracteristique.h"
 #include "plot/trace.h"
 #include "relays/commun/etat.h"
-#include "relays/commun/onglets.h"
+#include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
 #include "relays/epac/calculs_epac.h"
 #include "relays/epac/etat.h"
@@ -31,31 +31,12 @@ constexpr double Ligne = 380;
 constexpr int32_t ErreurBande = 213;
 constexpr int32_t ErreurZones = 214;
 
-QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
-                bool symbole = false)
-{
-    auto* l = new QLabel(parent);
-    if (symbole) {
-        l->setFont(plateforme::Police("Symbol", 8.25));
-        l->setText(plateforme::TexteSymbole(texte));
-    } else {
-        l->setText(texte);
-    }
-    Placer(l, gauche, haut, largeur, 285);
-    return l;
-}
-
 ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur = 800)
 {
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
+    return ZoneValeur(parent, motif, gauche, haut, largeur);
 }
 
-// "W" "BT" after a box.
-void UniteBT(QWidget* parent, double gauche, double haut)
-{
-    Legende(parent, QStringLiteral("W"), gauche, haut, 180, true);
-    Legende(parent, QStringLiteral("BT"), gauche + 180, haut, 300);
-}
+void UniteBT(QWidget* parent, double gauche, double haut) { UniteOhm(parent, QStringLiteral("BT"), gauche, haut, 300); }
 
 QGroupBox* Cadre(QWidget* parent, const QString& titre, double gauche, double haut, double largeur, double hauteur)
 {
@@ -80,7 +61,7 @@ void Options(std::array<QRadioButton*, N>& boutons, QGroupBox* cadre, std::initi
 template <size_t N> void SelectionnerCode(std::array<QRadioButton*, N>& boutons, int code)
 {
     for (size_t i = 0; i < N; ++i)
-        if (boutons[i]) DefinirOption(boutons[i], static_cast<int>(i) == code);
+        if (boutons[i]) ChargerOption(boutons[i], static_cast<int>(i) == code);
 }
 
 // The code of the first selected button, or -1.
@@ -108,25 +89,34 @@ QString TexteHT(double valeur, const QString& motif)
 
 int16_t Case(QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 
+ParametresFeuille ParametresEPAC()
+{
+    ParametresFeuille p;
+    p.erreurChargement = 209;
+    p.erreurActivation = 207;
+    p.erreurTouche = 208;
+    p.erreurInitialisation = 211;
+    p.erreurChangement = 212;
+    p.lettresOnglets = QStringLiteral("ARZTL");
+    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    p.calculerApresAnnulation = true;
+    p.plafondVue = 1000;
+    p.dechargerSurOK = false;
+    return p;
+}
+
 } // namespace
 
-frmEpac::frmEpac()
-    : bandeOnglets(new plateforme::BandeOnglets(this)), options(bandeOnglets->options),
-      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet)
+frmEpac::frmEpac() : FeuilleReglages(ParametresEPAC())
 {
     setWindowTitle(QStringLiteral("EPAC"));
-    setFont(plateforme::Police("MS Sans Serif", 8.25));
     resize(plateforme::Pixels(LargeurFeuille), plateforme::Pixels(HauteurFeuille));
-    apercuTouches = true;
     Label5 = new QLabel(QStringLiteral("EPAC"), this);
     Label5->setFont(plateforme::Police("Arial", 12, true));
     Placer(Label5, 240, 100, 2400, 400);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Placer(Command1, 9960, 7740, 1200, 420);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    PlacerBoutonOK(QStringLiteral("OK"), 9960, 7740, 1200, 420);
     ConstruirePages();
-    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
-            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
 }
 
 void frmEpac::ConstruirePages()
@@ -351,46 +341,6 @@ void frmEpac::ConstruirePages()
     }
 }
 
-// ---- events of the form ----
-
-void frmEpac::Form_Load()
-{
-    Pieger(209, [&] {
-        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
-        CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
-    });
-}
-
-void frmEpac::Form_Activate()
-{
-    Pieger(207, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
-        if (codeErreur != 0 && modeSuperposition == 0) hide();
-    });
-}
-
-void frmEpac::mousePressEvent(QMouseEvent* e)
-{
-    // Only a press on the form's own surface, not on one of its controls.
-    if (!childAt(e->position().toPoint())) Form_MouseDown(e->modifiers());
-    plateforme::Feuille::mousePressEvent(e);
-}
-
-void frmEpac::Form_MouseDown(Qt::KeyboardModifiers modificateurs) { clicAvecAlt = ClicAvecAlt(modificateurs); }
-
-void frmEpac::Form_KeyPress(int& codeAscii)
-{
-    if (clicAvecAlt != -1) return;
-    const int touche = codeAscii;
-    Pieger(208, [&] {
-        const int16_t page = OngletDeTouche(touche, QStringLiteral("ARZTL"));
-        if (page < 0) return;
-        CalculerOnglet(ongletCourant);
-        ChangerOnglet(page);
-    });
-}
-
 // ---- the page chain ----
 
 void frmEpac::CalculerOnglet(int16_t onglet)
@@ -426,10 +376,12 @@ void frmEpac::CalculerReglagesInitiaux()
             r.zonesVerrouillees = 2;
         }
     });
-    if (reussi) ChargerReglages();
+    if (reussi) AfficherReglages();
 }
 
-void frmEpac::ChargerReglages()
+void frmEpac::ChargerReglages() { CalculerReglagesInitiaux(); }
+
+void frmEpac::AfficherReglages()
 {
     auto& r = reglagesEPAC;
     const bool reussi = Pieger(200, [&] {
@@ -437,9 +389,9 @@ void frmEpac::ChargerReglages()
         txt_deltar_ht->setText(FormaterNombre(r.bandeAntipompageHT, QStringLiteral("##0.##")));
         Txtdeltaf->setText(FormaterNombre(r.deltaF, QStringLiteral("#0.##")));
         SelectionnerCode(verap, r.zonesVerrouillees);
-        Chk_ir->setChecked(r.deverrouillageIr == -1);
-        chk_Ii->setChecked(r.deverrouillageIi == -1);
-        chk_ip->setChecked(r.deverrouillageIphase == -1);
+        ChargerCase(Chk_ir, r.deverrouillageIr == -1);
+        ChargerCase(chk_Ii, r.deverrouillageIi == -1);
+        ChargerCase(chk_ip, r.deverrouillageIphase == -1);
         AfficherValeur(txt_Ir, r.seuilIr);
         AfficherValeur(txt_Ii, r.seuilIi);
         AfficherValeur(txt_Ip, r.seuilIphase);
@@ -452,15 +404,15 @@ void frmEpac::ChargerReglages()
         SelectionnerCode(encl, r.verrouillageReenclencheur);
         if (reglerTout == -1) r.declenchementMonophase = 1;
         SelectionnerCode(chkmono, r.declenchementMonophase);
-        Checkcontact->setChecked(r.contactEmissionAval != 0);
+        ChargerCase(Checkcontact, r.contactEmissionAval != 0);
         Lblpiquage->setVisible(ligneTroisBouts != 0);
-        Check3D5->setChecked(r.activationSourceFaible != 0);
-        Check3d4->setChecked(r.verrouillageSourceFaiblePompage != 0);
-        Check3D3->setChecked(r.confirmationManqueTension != 0);
-        Check3D1->setChecked(r.maintienDeclenchement != 0);
-        chkindependante->setChecked(r.independancePremiereZone != 0);
-        chkemission->setChecked(r.blocageEmission != 0);
-        chkreception->setChecked(r.blocageReception != 0);
+        ChargerCase(Check3D5, r.activationSourceFaible != 0);
+        ChargerCase(Check3d4, r.verrouillageSourceFaiblePompage != 0);
+        ChargerCase(Check3D3, r.confirmationManqueTension != 0);
+        ChargerCase(Check3D1, r.maintienDeclenchement != 0);
+        ChargerCase(chkindependante, r.independancePremiereZone != 0);
+        ChargerCase(chkemission, r.blocageEmission != 0);
+        ChargerCase(chkreception, r.blocageReception != 0);
     });
     if (reussi) CalculerResistances();
 }
@@ -593,45 +545,22 @@ void frmEpac::DiagnostiquerReglages()
     });
 }
 
-void frmEpac::InitialiserFeuille()
+void frmEpac::AvantChangementOnglet(int16_t onglet)
 {
-    Pieger(211, [&] {
-        CalculerReglagesInitiaux();
-        if (codeErreur != 0 && modeSuperposition == 0) hide();
-        // The form stays loaded between two showings: the page left in front last time goes back.
-        const int devant = bandeOnglets->PageDevant();
-        if (devant > 0) bandeOnglets->RenvoyerDerriere(devant);
-        ongletCourant = 0;
-        ChangerOnglet(0);
-        if (codeErreur != 0 && modeSuperposition == 0) hide();
-    });
-}
-
-void frmEpac::ChangerOnglet(int16_t onglet)
-{
-    Pieger(212, [&] {
-        CalculerOnglet(ongletCourant);
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
-    });
+    // The form stays loaded between two showings: the page left in front last time goes back.
+    const int devant = bandeOnglets->PageDevant();
+    if (devant >= 0 && devant != ongletCourant) bandeOnglets->RenvoyerDerriere(devant);
 }
 
 // ---- OK ----
 
-void frmEpac::Command1_Click()
+double frmEpac::EtendueVue()
 {
-    CalculerOnglet(ongletCourant);
-    if (reglerTout == -1) {
-        const auto& r = reglagesEPAC;
-        const double m = r.rmocHT > r.xZonesHT[4] ? r.rmocHT : r.xZonesHT[4];
-        double c = 1.2 * m;
-        if (1.2 * r.xZonesHT[5] > c) c = 1.2 * r.xZonesHT[5];
-        if (c > 1000) c = 1000;
-        // A zero (or absurd) extent keeps the previous view.
-        if (std::isfinite(c) && c > 0) DefinirVue(-c, c, 2 * c, -2 * c);
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
-    }
-    hide();
+    const auto& r = reglagesEPAC;
+    const double m = r.rmocHT > r.xZonesHT[4] ? r.rmocHT : r.xZonesHT[4];
+    double c = 1.2 * m;
+    if (1.2 * r.xZonesHT[5] > c) c = 1.2 * r.xZonesHT[5];
+    return c;
 }
 
 // ---- events of the boxes ----

@@ -1,9 +1,8 @@
 // EPAC settings form: five pages computed in a chain (each page procedure ends by calling the next,
 // the last one records the checks), its proposal in recalculate-all mode, and OK, which hides it.
 #pragma once
-#include "plateforme/fenetres.h"
 #include "plateforme/format.h"
-#include "plateforme/onglets.h"
+#include "relays/commun/feuille.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,19 +11,18 @@
 #include <array>
 #include <cstdint>
 
-class frmEpac : public plateforme::Feuille {
+class frmEpac : public FeuilleReglages {
     Q_OBJECT
 public:
     frmEpac();
 
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_KeyPress(int& codeAscii) override;
-    void Form_MouseDown(Qt::KeyboardModifiers modificateurs);
-
-    // The page chain.
-    void CalculerOnglet(int16_t onglet);
-    void ChargerReglages();
+    // The page chain, from the proposal (CalculerReglagesInitiaux) through the controls filled from
+    // the settings (AfficherReglages) to the checks.
+    void CalculerOnglet(int16_t onglet) override;
+    void ChargerReglages() override; // the first step of every initialisation
+    double EtendueVue() override;
+    void AvantChangementOnglet(int16_t onglet) override;
+    void AfficherReglages();
     void CalculerResistances();
     void CalculerZones();
     void LireResistancesEtZones();
@@ -32,11 +30,8 @@ public:
     void LireAntipompage();
     void DiagnostiquerReglages();
     void CalculerReglagesInitiaux();
-    void InitialiserFeuille();
-    void ChangerOnglet(int16_t onglet);
 
     // Events of the controls.
-    void Command1_Click();
     void txt_deltar_GotFocus();
     void txt_deltar_LostFocus();
     void txtReaffiche_LostFocus(plateforme::ZoneNumerique* zone);
@@ -50,17 +45,10 @@ public:
     void txtsed_LostFocus();
     void txtt_LostFocus(int i);
 
-    int16_t ongletCourant = 0;
-    int16_t clicAvecAlt = 0;
     double antipompageExterieurAvalHT = 0;
     double antipompageExterieurAmontHT = 0;
 
     QLabel* Label5;
-    QPushButton* Command1;
-    plateforme::BandeOnglets* bandeOnglets;
-    std::vector<QGroupBox*>& options;
-    std::vector<QLabel*>& Onglet;
-    std::vector<QLabel*>& TitreOnglet;
 
     // Page 0, teleprotection. Option arrays are indexed by their codes (unused indices null).
     QLabel* Label4;
@@ -100,9 +88,6 @@ public:
     // Page 4, delays.
     QLabel* Label6;
     std::array<plateforme::ZoneNumerique*, 6> txtt{}; // txtt1 to txtt5
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void ConstruirePages();

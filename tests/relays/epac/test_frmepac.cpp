@@ -330,15 +330,13 @@ TEST_F(FormulaireEPAC, SaisieQuiNEstPasUnNombreSignaleeSansRienPerdre)
     f->ChangerOnglet(3);
     Taper(f->txt_deltar, "abc");
     Quitter(f);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur213")});
+    // A typing mistake: the box takes back its value and the band stays.
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur2")});
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("4,0"));
     EXPECT_EQ(r.bandeAntipompageBT, 4);
-    // Left in the box, it stops the chain at the page that reads it.
-    f->ChangerOnglet(2);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur205")});
-    EXPECT_EQ(f->ongletCourant, 2);
+    EXPECT_EQ(codeErreur, 0);
     // An Integer beyond its range.
-    codeErreur = 0;
-    f->txt_deltar->setText("4");
+    f->ChangerOnglet(2);
     Taper(f->txtff, "99999");
     Quitter(f);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
