@@ -6,9 +6,9 @@
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
+#include "relays/commun/trace.h"
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
-#include "shell/etat_demarre.h"
 #include <array>
 #include <cmath>
 
@@ -46,17 +46,6 @@ void RemplirZone(int i, int slot, double w, double x, double t)
     Essayer([&] { DefinirComplexe(debutsZones[i], vb::Verifier(-w + Diviser(x, t)), x); });
     Essayer([&] { DefinirComplexe(finsZones[i], vb::Verifier(w + Diviser(x, t)), x); });
     DefinirSegment(segments[slot], debutsZones[i], finsZones[i], couleurZones, 2, 1);
-}
-
-// The legend flag of the category an element's colour tells; 0 for a colour of no category.
-int16_t AfficherCategorie(int32_t couleur)
-{
-    if (couleur == couleurAntipompage) return afficherAntipompage;
-    if (couleur == couleurMonophase) return afficherMonophase;
-    if (couleur == couleurTriphase) return afficherTriphase;
-    if (couleur == couleurZones) return afficherZones;
-    if (couleur == couleurDirectionnel) return afficherDirectionnel;
-    return 0;
 }
 
 } // namespace
@@ -104,14 +93,7 @@ void TracerCaracteristiqueEPAC()
     DefinirSegment(segments[1], a, b, couleurDirectionnel, 0, 1);
     RemplirBouclesEPAC();
 
-    for (int i = 1; i <= 12; ++i) {
-        const Segment& s = segments[i];
-        if (AfficherCategorie(s.couleur) == 0) continue;
-        Essayer([&] {
-            AjouterSegment(s.debut, s.fin, s.couleur, s.styleTrait, s.epaisseurTrait);
-            TracerSegment(dernierSegment, false);
-        });
-    }
+    TracerSegmentsCaracteristique(1, 12);
 
     // The next showing of the settings loads the form again and recomputes its pages.
     if (plateforme::EstChargee<frmEpac>()) plateforme::Decharger<frmEpac>();
