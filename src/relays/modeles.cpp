@@ -6,6 +6,7 @@
 #include "relays/7sa511/reglages_7sa511.h"
 #include "relays/epac/caracteristique_epac.h"
 #include "relays/epac/frmepac.h"
+#include "relays/epac/rapport_epac.h"
 #include "relays/epac/reglages_epac.h"
 
 using namespace plateforme;
@@ -35,6 +36,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].lireReglages = LireReglagesEPAC;
     t[2].ecrireReglages = EcrireReglagesEPAC;
     t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
+    t[2].imprimerReglages = ImprimerReglagesEPAC;
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
