@@ -491,7 +491,7 @@ void frmEpac::LireSourceFaible()
     const bool reussi = Pieger(204, [&] {
         r.seuilManqueTension = vb::CSng(Borner(LireNombre(txtvn), 0.2, 1));
         r.seuilDetectionIoIi = vb::CSng(Borner(LireNombre(txtsIoIi), 0.05, 1));
-        r.tempoAlarmeFusionFusible = static_cast<int16_t>(Borner(vb::CInt(LireValeur(txtff)), 1, 20));
+        r.tempoAlarmeFusionFusible = static_cast<int16_t>(Borner(vb::CInt(LireNombre(txtff)), 1, 20));
         r.seuilCourantMaintien = vb::CSng(Borner(LireNombre(txtsm), 0.1, 1));
         r.seuilEnclenchementDefaut = vb::CSng(Borner(LireNombre(txtsed), 1, 9.9));
         r.tempoProlongationVerrouillageAmont = Prolongation(LireNombre(txtpva));
@@ -539,7 +539,7 @@ void frmEpac::DiagnostiquerReglages()
     auto& r = reglagesEPAC;
     Pieger(206, [&] {
         for (int i = 1; i <= 5; ++i)
-            r.temporisations[i] = ArrondirTemporisationEPAC(vb::CLng(LireValeur(txtt[i])), i == 1 ? 5 : 10);
+            r.temporisations[i] = ArrondirTemporisationEPAC(vb::CLng(LireNombre(txtt[i])), i == 1 ? 5 : 10);
         r.declenchementMonophase = chkmono[1]->isChecked() ? 1 : chkmono[2]->isChecked() ? 2 : 0;
         DiagnostiquerEPAC(antipompageExterieurAvalHT, antipompageExterieurAmontHT);
     });
@@ -609,7 +609,7 @@ void frmEpac::txtpva_LostFocus()
 void frmEpac::txtff_LostFocus()
 {
     Pieger(ErreurZones, [&] {
-        int16_t v = vb::CInt(LireValeur(txtff));
+        int16_t v = vb::CInt(LireNombre(txtff));
         if (v <= 0) v = 1;
         if (v > 20) v = 20;
         reglagesEPAC.tempoAlarmeFusionFusible = v;
@@ -639,5 +639,5 @@ void frmEpac::txtsed_LostFocus()
 void frmEpac::txtt_LostFocus(int i)
 {
     if (i < 1 || i > 5) return;
-    Pieger(ErreurZones, [&] { reglagesEPAC.temporisations[i] = vb::CLng(LireValeur(txtt[i])); });
+    Pieger(ErreurZones, [&] { reglagesEPAC.temporisations[i] = vb::CLng(LireNombre(txtt[i])); });
 }

@@ -449,3 +449,20 @@ TEST_F(FormulaireEPAC, CourantSecondaireAutreQue1Signale)
     EXPECT_TRUE(f->txtInerr->isVisibleTo(f->options[0]));
     EXPECT_EQ(f->txtInerr->text(), QStringLiteral("Erreur: le courant secondaire doit être 1 A"));
 }
+
+TEST_F(FormulaireEPAC, DelaiQuiNEstPasUnNombreReprendSaValeur)
+{
+    reglerTout = 0;
+    reglagesEPAC.temporisations[3] = 400;
+    frmEpac* f = Ouvrir();
+    f->ChangerOnglet(4);
+    Taper(f->txtt[3], "4x0");
+    Quitter(f);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur2")});
+    EXPECT_EQ(f->txtt[3]->text(), QStringLiteral("400"));
+    EXPECT_EQ(reglagesEPAC.temporisations[3], 400);
+    // The page computation goes on with it.
+    f->CalculerOnglet(4);
+    EXPECT_EQ(reglagesEPAC.temporisations[3], 400);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
