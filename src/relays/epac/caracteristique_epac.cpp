@@ -17,50 +17,57 @@ using vb::Diviser;
 
 namespace {
 
-// The builder's own points, kept from one build to the next: a point whose computation fails
-// keeps the last one.
-struct Boucle {
-    std::array<Complexe, 5> coins{}; // C1 to C4
+// The points of a build: the single-study builder keeps its own from one build to the next, so
+// that a point whose computation fails keeps the last one.
+struct PointsEPAC {
+    std::array<Complexe, 5> demarrage{}, antipompage{}; // corners C1 to C4
+    std::array<Complexe, 4> debutsZones{}, finsZones{}; // 1 X3, 2 X2, 3 X1
 };
-Boucle demarrage, antipompage;
-std::array<Complexe, 4> debutsZones{}, finsZones{}; // 1 X3, 2 X2, 3 X1
+PointsEPAC pointsEtude;
+
+// Sets a point whose real part is computed by `re`: a failure is skipped (the point stays) or,
+// without `sauter`, goes up to the caller.
+template <class F> void Placer(Complexe& point, F&& re, double im, bool sauter)
+{
+    auto calculer = [&] { DefinirComplexe(point, vb::Verifier(re()), im); };
+    if (sauter) Essayer(calculer);
+    else calculer();
+}
 
 // A loop of half-width w, top reach haut and bottom reach bas whose sides rise at the line angle,
 // into slots premier to premier + 3: right side, top, left side, bottom.
-void RemplirBoucle(Boucle& b, int premier, double w, double haut, double bas, double t, int32_t couleur)
+void RemplirBoucle(Segment* table, std::array<Complexe, 5>& c, int premier, double w, double haut, double bas,
+                   double t, int32_t couleur, bool sauter)
 {
-    auto& c = b.coins;
-    Essayer([&] { DefinirComplexe(c[1], vb::Verifier(w - Diviser(bas, t)), -bas); });
-    Essayer([&] { DefinirComplexe(c[2], vb::Verifier(w + Diviser(haut, t)), haut); });
-    Essayer([&] { DefinirComplexe(c[3], vb::Verifier(-w + Diviser(haut, t)), haut); });
-    Essayer([&] { DefinirComplexe(c[4], vb::Verifier(-w - Diviser(bas, t)), -bas); });
-    DefinirSegment(segments[premier], c[1], c[2], couleur, 0, 1);
-    DefinirSegment(segments[premier + 1], c[2], c[3], couleur, 0, 1);
-    DefinirSegment(segments[premier + 2], c[3], c[4], couleur, 0, 1);
-    DefinirSegment(segments[premier + 3], c[4], c[1], couleur, 0, 1);
-}
-
-// The chord of the start-up loop at height x, dotted.
-void RemplirZone(int i, int slot, double w, double x, double t)
-{
-    Essayer([&] { DefinirComplexe(debutsZones[i], vb::Verifier(-w + Diviser(x, t)), x); });
-    Essayer([&] { DefinirComplexe(finsZones[i], vb::Verifier(w + Diviser(x, t)), x); });
-    DefinirSegment(segments[slot], debutsZones[i], finsZones[i], couleurZones, 2, 1);
+    Placer(c[1], [&] { return w - Diviser(bas, t); }, -bas, sauter);
+    Placer(c[2], [&] { return w + Diviser(haut, t); }, haut, sauter);
+    Placer(c[3], [&] { return -w + Diviser(haut, t); }, haut, sauter);
+    Placer(c[4], [&] { return -w - Diviser(bas, t); }, -bas, sauter);
+    DefinirSegment(table[premier], c[1], c[2], couleur, 0, 1);
+    DefinirSegment(table[premier + 1], c[2], c[3], couleur, 0, 1);
+    DefinirSegment(table[premier + 2], c[3], c[4], couleur, 0, 1);
+    DefinirSegment(table[premier + 3], c[4], c[1], couleur, 0, 1);
 }
 
 } // namespace
 
-void RemplirBouclesEPAC()
+void RemplirBouclesEPAC(Segment* table, bool sauter)
 {
+    PointsEPAC locaux;
+    PointsEPAC& p = sauter ? pointsEtude : locaux;
     const auto& r = reglagesEPAC;
     const auto& x = r.xZonesHT;
     const double w = r.rmocHT, d = r.bandeAntipompageHT;
     const double t = std::tan(phiLigne);
-    RemplirBoucle(demarrage, 2, w, x[4], x[5], t, couleurTriphase);
-    RemplirBoucle(antipompage, 6, w + d, x[4] + d, x[5] + d, t, couleurAntipompage);
-    RemplirZone(1, 10, w, x[3], t);
-    RemplirZone(2, 11, w, x[2], t);
-    RemplirZone(3, 12, w, x[1], t);
+    RemplirBoucle(table, p.demarrage, 2, w, x[4], x[5], t, couleurTriphase, sauter);
+    RemplirBoucle(table, p.antipompage, 6, w + d, x[4] + d, x[5] + d, t, couleurAntipompage, sauter);
+    // The chords of the start-up loop at the zone reaches, dotted.
+    const double reach[] = {0, x[3], x[2], x[1]};
+    for (int i = 1; i <= 3; ++i) {
+        Placer(p.debutsZones[i], [&] { return -w + Diviser(reach[i], t); }, reach[i], sauter);
+        Placer(p.finsZones[i], [&] { return w + Diviser(reach[i], t); }, reach[i], sauter);
+        DefinirSegment(table[9 + i], p.debutsZones[i], p.finsZones[i], couleurZones, 2, 1);
+    }
 }
 
 void TracerCaracteristiqueEPAC()
@@ -91,7 +98,7 @@ void TracerCaracteristiqueEPAC()
         }
     });
     DefinirSegment(segments[1], a, b, couleurDirectionnel, 0, 1);
-    RemplirBouclesEPAC();
+    RemplirBouclesEPAC(segments.data(), true);
 
     TracerSegmentsCaracteristique(1, 12);
 

@@ -5,6 +5,9 @@
 // bottom), 6-9 the power-swing loop, 10-12 the zone lines X3, X2, X1.
 void TracerCaracteristiqueEPAC();
 
-// Slots 2 to 12 from the HT copies of the settings (the two loops and the zone lines), each point
-// kept from the last build when its computation fails.
-void RemplirBouclesEPAC();
+struct Segment;
+
+// Slots 2 to 12 of `table` (indexed from 1) from the HT copies of the settings: the two loops and
+// the zone lines. With `sauter` a point whose computation fails keeps its value of the last build;
+// without, the error goes up to the caller.
+void RemplirBouclesEPAC(Segment* table, bool sauter);
