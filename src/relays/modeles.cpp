@@ -4,6 +4,10 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/epac/caracteristique_epac.h"
+#include "relays/epac/frmepac.h"
+#include "relays/epac/rapport_epac.h"
+#include "relays/epac/reglages_epac.h"
 
 using namespace plateforme;
 
@@ -26,6 +30,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].offrePartieReglages = [] { return true; };
 
     // 2: EPAC
+    t[2].chargerFormulaire = [] { Charger<frmEpac>(); };
+    t[2].afficherFormulaire = [] { AfficherModal<frmEpac>(); };
+    t[2].dechargerFormulaire = [] { if (EstChargee<frmEpac>()) Decharger<frmEpac>(); };
+    t[2].lireReglages = LireReglagesEPAC;
+    t[2].ecrireReglages = EcrireReglagesEPAC;
+    t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
+    t[2].imprimerReglages = ImprimerReglagesEPAC;
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
