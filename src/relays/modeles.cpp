@@ -4,6 +4,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/pds/frmpds.h"
 #include "relays/pds/reglages_pds.h"
 
 using namespace plateforme;
@@ -33,6 +34,9 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].offrePartieReglages = [] { return false; };
 
     // 4: PDS
+    t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
+    t[4].afficherFormulaire = [] { AfficherModal<frmPDS>(); };
+    t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
     t[4].lireReglages = LireReglagesPDS;
     t[4].ecrireReglages = EcrireReglagesPDS;
     t[4].offrePartieReglages = [] { return false; };
