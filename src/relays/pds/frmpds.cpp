@@ -6,7 +6,7 @@
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"
 #include "plot/trace.h"
-#include "relays/commun/onglets.h"
+#include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
 #include "relays/pds/calculs_pds.h"
 #include "relays/pds/etat.h"
@@ -25,34 +25,29 @@ namespace {
 constexpr double LargeurFeuille = 8520;
 constexpr double HauteurFeuille = 7320;
 
-QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
-                bool symbole = false)
+ParametresFeuille ParametresPDS()
 {
-    auto* l = new QLabel(parent);
-    if (symbole) {
-        l->setFont(plateforme::Police("Symbol", 8.25));
-        l->setText(plateforme::TexteSymbole(texte));
-    } else {
-        l->setText(texte);
-    }
-    Placer(l, gauche, haut, largeur, 285);
-    return l;
+    ParametresFeuille p;
+    p.erreurChargement = 300;
+    p.erreurActivation = 298;
+    p.erreurInitialisation = 302;
+    p.erreurChangement = 303;
+    // Hidden after a failed opening and unloaded by a failed activation, superposing or not.
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Decharger;
+    p.plafondVue = 1000;
+    p.dechargerSurOK = false;
+    return p;
 }
 
 // A label framed as the relay's own display of a parameter.
 QLabel* Afficheur(QWidget* parent, double gauche, double haut, double largeur = 840)
 {
-    auto* l = new QLabel(parent);
+    QLabel* l = Affichage(parent, gauche, haut - 30, largeur);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(l, gauche, haut - 30, largeur, 315);
+    plateforme::Placer(l, gauche, haut - 30, largeur, 315);
     return l;
-}
-
-ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur = 900)
-{
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
 }
 
 QGroupBox* Cadre(QWidget* parent, const QString& titre, double gauche, double haut, double largeur, double hauteur)
@@ -62,25 +57,21 @@ QGroupBox* Cadre(QWidget* parent, const QString& titre, double gauche, double ha
     return c;
 }
 
-// An ohm value: its box, "W BT", its primary value, "W HT".
-ZoneNumerique* LigneOhm(QWidget* cadre, double haut, const QString& motif, QLabel*& primaire)
+// An ohm value: its box, "W BT", its primary value, "W HT". The primary value is the one computed
+// with the setting, not the box's text times the ratio.
+ZoneNumerique* ValeurOhm(QWidget* cadre, double haut, const QString& motif, QLabel*& primaire)
 {
-    auto* z = Zone(cadre, motif, 240, haut);
-    Legende(cadre, QStringLiteral("W"), 1200, haut, 200, true);
-    Legende(cadre, QStringLiteral("BT"), 1380, haut, 400);
+    auto* z = ZoneValeur(cadre, motif, 240, haut);
+    UniteOhm(cadre, QStringLiteral("BT"), 1200, haut, 400);
     primaire = Afficheur(cadre, 1860, haut, 960);
-    Legende(cadre, QStringLiteral("W"), 2880, haut, 200, true);
-    Legende(cadre, QStringLiteral("HT"), 3060, haut, 400);
+    UniteOhm(cadre, QStringLiteral("HT"), 2880, haut, 400);
     return z;
 }
 
 } // namespace
 
-frmPDS::frmPDS()
-    : bandeOnglets(new plateforme::BandeOnglets(this)), options(bandeOnglets->options),
-      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet)
+frmPDS::frmPDS() : FeuilleReglages(ParametresPDS())
 {
-    setFont(plateforme::Police("MS Sans Serif", 8.25));
     resize(plateforme::Pixels(LargeurFeuille), plateforme::Pixels(HauteurFeuille));
     lblModele = new QLabel(QStringLiteral("PDS"), this);
     lblModele->setFont(plateforme::Police("Arial", 12, true));
@@ -89,12 +80,8 @@ frmPDS::frmPDS()
     lblFabricant->setFont(plateforme::Police("Arial", 12, true));
     lblFabricant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Placer(lblFabricant, 6480, 100, 1800, 400);
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Placer(Command1, 7080, 6720, 1200, 420);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    PlacerBoutonOK(QStringLiteral("&OK"), 7080, 6720, 1200, 420);
     ConstruirePages();
-    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
-            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
 }
 
 void frmPDS::ConstruirePages()
@@ -116,7 +103,7 @@ void frmPDS::ConstruirePages()
     auto cadreZone = [&](const QString& titre, double haut, ZoneNumerique*& zone, QLabel*& primaire,
                          const QString& libelle, QLabel*& parametre) {
         QGroupBox* c = Cadre(p, titre, 120, haut, 8040, 840);
-        zone = LigneOhm(c, 420, QStringLiteral("##0.00"), primaire);
+        zone = ValeurOhm(c, 420, QStringLiteral("##0.00"), primaire);
         Legende(c, libelle, 4200, 420, 700);
         parametre = Afficheur(c, 4920, 420);
         return c;
@@ -141,17 +128,17 @@ void frmPDS::ConstruirePages()
     // Page 1, fault resistance and line.
     p = options[1];
     QGroupBox* c = Cadre(p, QStringLiteral("Coefficient de terre ko"), 120, 300, 3900, 840);
-    txtko = Zone(c, QStringLiteral("0.000"), 240, 420);
+    txtko = ZoneValeur(c, QStringLiteral("0.000"), 240, 420);
     Legende(c, QStringLiteral("(Ko) :"), 1440, 420, 700);
     txtpKo = Afficheur(c, 2160, 420);
     c = Cadre(p, QStringLiteral("argument de l'image de la ligne"), 4260, 300, 3900, 840);
-    txtteta = Zone(c, QStringLiteral("00"), 240, 420, 600);
+    txtteta = ZoneValeur(c, QStringLiteral("00"), 240, 420, 600);
     Legende(c, QStringLiteral("°"), 900, 420, 200);
     Legende(c, QStringLiteral("(   ) :"), 1440, 420, 700);
     Legende(c, QStringLiteral("q"), 1530, 420, 200, true);
     txtPTETA = Afficheur(c, 2160, 420);
     c = Cadre(p, QStringLiteral("Résistance du défaut (Rd)"), 120, 1260, 8040, 2340);
-    txtRd_bt = LigneOhm(c, 420, QStringLiteral("##0"), txtRd_HT);
+    txtRd_bt = ValeurOhm(c, 420, QStringLiteral("##0"), txtRd_HT);
     Legende(c, QStringLiteral("  (Rd) :"), 4200, 420, 700);
     txtrd = Afficheur(c, 4920, 420);
     fraAntipompage = Cadre(c, QStringLiteral("Antipompage"), 240, 900, 4200, 1200);
@@ -199,7 +186,7 @@ void frmPDS::ConstruirePages()
     auto cadreTemps = [&](const QString& titre, double haut, const QString& libelle, ZoneNumerique*& zone,
                           QLabel*& parametre) {
         QGroupBox* c = Cadre(p, titre, 120, haut, 8040, 840);
-        zone = Zone(c, QStringLiteral("###0"), 240, 420);
+        zone = ZoneValeur(c, QStringLiteral("###0"), 240, 420);
         Legende(c, QStringLiteral("ms"), 1200, 420, 400);
         Legende(c, libelle, 2400, 420, 700);
         parametre = Afficheur(c, 3120, 420);
@@ -217,25 +204,6 @@ void frmPDS::ConstruirePages()
     connect(txtt2r, &ZoneNumerique::perteFocus, this, [this] { txtt2r_LostFocus(); });
     connect(txtt2n, &ZoneNumerique::perteFocus, this, [this] { txtt2n_LostFocus(); });
     connect(txtt3, &ZoneNumerique::perteFocus, this, [this] { txtt3_LostFocus(); });
-}
-
-// ---- events of the form ----
-
-void frmPDS::Form_Load()
-{
-    Pieger(300, [&] {
-        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
-        CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
-    });
-}
-
-void frmPDS::Form_Activate()
-{
-    Pieger(298, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
-        if (codeErreur != 0) Decharger();
-    });
 }
 
 // ---- the page chain ----
@@ -257,49 +225,14 @@ void frmPDS::CalculerOnglet(int16_t onglet)
     });
 }
 
-void frmPDS::InitialiserFeuille()
-{
-    Pieger(302, [&] {
-        CalculerReglagesInitiaux();
-        // A failure of the proposal stays reported to the caller: the page change below clears the
-        // pending error without computing.
-        const int32_t erreur = codeErreur;
-        if (erreur != 0) hide();
-        ongletCourant = 0;
-        ChangerOnglet(0);
-        if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
-        if (codeErreur != 0) hide();
-    });
-}
-
-void frmPDS::ChangerOnglet(int16_t onglet)
-{
-    Pieger(303, [&] {
-        if (codeErreur != -1) CalculerOnglet(ongletCourant);
-        codeErreur = 0;
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
-    });
-}
-
 // ---- OK ----
 
-void frmPDS::Command1_Click()
+double frmPDS::EtendueVue()
 {
-    CalculerOnglet(ongletCourant);
-    if (reglerTout == -1) {
-        const auto& r = reglagesPDS;
-        Essayer([&] {
-            double b = std::max({1.2 * r.reactancesZonesBTHT[3].ht,
-                                 vb::Diviser(r.resistanceDesireeHT * 1.5, r.koReglage + 1),
-                                 1.2 * r.reactancesZonesBTHT[4].ht});
-            if (b > 1000) b = 1000;
-            if (std::isfinite(b) && b > 0) DefinirVue(-b, b, 2 * b, -2 * b);
-        });
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
-    }
-    // Only hidden: the settings just confirmed stay for the drawing and the saving that follow.
-    hide();
+    const auto& r = reglagesPDS;
+    double b = std::max(1.2 * r.reactancesZonesBTHT[3].ht, 1.2 * r.reactancesZonesBTHT[4].ht);
+    plateforme::Essayer([&] { b = std::max(b, vb::Diviser(r.resistanceDesireeHT * 1.5, r.koReglage + 1)); });
+    return b;
 }
 
 // ---- events of the boxes ----

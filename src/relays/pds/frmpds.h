@@ -2,9 +2,8 @@
 // are computed by one step that ends with the checks, pages 2 and 3 by the checks alone; the fault
 // resistance only when the form is initialised.
 #pragma once
-#include "plateforme/fenetres.h"
 #include "plateforme/format.h"
-#include "plateforme/onglets.h"
+#include "relays/commun/feuille.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,25 +13,22 @@
 #include <cstdint>
 #include <functional>
 
-class frmPDS : public plateforme::Feuille {
+class frmPDS : public FeuilleReglages {
     Q_OBJECT
 public:
     frmPDS();
 
-    void Form_Load() override;
-    void Form_Activate() override;
-
     // The page chain.
-    void CalculerOnglet(int16_t onglet);
+    void CalculerOnglet(int16_t onglet) override;
     void CalculerResistance();
     void CalculerTeleactionEtTemporisations();
     void DiagnostiquerReglages();
     void CalculerReglagesInitiaux();
-    void InitialiserFeuille();
-    void ChangerOnglet(int16_t onglet);
+    // One procedure for the stored settings and the proposal.
+    void ChargerReglages() override { CalculerReglagesInitiaux(); }
+    double EtendueVue() override;
 
     // Events of the controls.
-    void Command1_Click();
     void txtX1_bt_LostFocus();
     void txtX2_bt_LostFocus();
     void txtx3_bt_LostFocus();
@@ -50,14 +46,7 @@ public:
     void chkVerrouillage_Click();
     void chkDoublee_Click();
 
-    int16_t ongletCourant = 0;
-
-    QPushButton* Command1;
     QLabel *lblModele, *lblFabricant;
-    plateforme::BandeOnglets* bandeOnglets;
-    std::vector<QGroupBox*>& options;
-    std::vector<QLabel*>& Onglet;
-    std::vector<QLabel*>& TitreOnglet;
 
     // Page 0, zones.
     plateforme::ZoneNumerique *txtX1_bt, *txtX2_bt, *txtx3_bt, *txtX4_bt;

@@ -51,6 +51,7 @@ protected:
     {
         zone->setFocus(Qt::TabFocusReason);
         plateforme::PatienterEvenements();
+        ASSERT_EQ(QApplication::focusWidget(), zone) << "the box is not on the page shown";
         zone->selectAll();
         QTest::keyClicks(zone, texte);
         suivant->setFocus(Qt::TabFocusReason);
@@ -109,10 +110,14 @@ TEST_F(FormulairePDS, SaisieSansNombreOuSurPremiereZoneNulleGardeLesReglages)
     Saisir(f->txtX2_bt, "abc", f->txtx3_bt);
     EXPECT_EQ(f->txtX2_bt->text(), "18,00");
     EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[2].ht, avant.reactancesZonesBTHT[2].ht);
+    f->ChangerOnglet(3);
     Saisir(f->txtt1, "x", f->txtt2r);
     EXPECT_EQ(f->txtt1->text(), "0");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList({" erreur2", " erreur2"}));
 
     // With X1 HT at 0, K2 cannot be derived: X2 stays as it was.
+    reglerTout = 0;
+    f->ChangerOnglet(0);
     reglagesPDS.reactancesZonesBTHT[1].ht = 0;
     Saisir(f->txtX2_bt, "20", f->txtx3_bt);
     EXPECT_EQ(f->txtX2_bt->text(), "18,00");
