@@ -4,6 +4,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/pds/caracteristique_pds.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pds/reglages_pds.h"
 
@@ -39,6 +40,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
     t[4].lireReglages = LireReglagesPDS;
     t[4].ecrireReglages = EcrireReglagesPDS;
+    t[4].tracerCaracteristique = TracerCaracteristiquePDS;
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
