@@ -6,6 +6,7 @@
 #include "relays/7sa511/reglages_7sa511.h"
 #include "relays/pds/caracteristique_pds.h"
 #include "relays/pds/frmpds.h"
+#include "relays/pds/rapport_pds.h"
 #include "relays/pds/reglages_pds.h"
 
 using namespace plateforme;
@@ -41,6 +42,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].lireReglages = LireReglagesPDS;
     t[4].ecrireReglages = EcrireReglagesPDS;
     t[4].tracerCaracteristique = TracerCaracteristiquePDS;
+    t[4].imprimerReglages = ImprimerReglagesPDS;
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
