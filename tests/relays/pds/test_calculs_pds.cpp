@@ -231,7 +231,7 @@ TEST_F(CalculsPDS, InterconnexionTroisCasDeCharge)
     tensionSimpleMax = 130;
     Ouvrir();
     const auto& r = reglagesPDS;
-    EXPECT_EQ(modeReport, 1); // left at the single-phase case
+    EXPECT_EQ(modeReport, 2); // the study's case, set back after the three cases
     const double s = 12;
     auto minimum = [](const std::array<double, 7>& d) { return *std::min_element(d.begin() + 1, d.end()); };
     const double m3 = minimum(distancesTransitTriphase);
