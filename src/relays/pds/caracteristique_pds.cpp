@@ -6,10 +6,10 @@
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
+#include "relays/commun/trace.h"
 #include "relays/pds/calculs_pds.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
-#include "shell/etat_demarre.h"
 #include <cmath>
 
 using plateforme::Essayer;
@@ -34,16 +34,12 @@ struct Constructeur {
     {
         Point(debut, calculDebut);
         Point(fin, calculFin);
-        DefinirSegment(segments[i], debut, fin, couleur, style, 1);
+        RemplirSegment(i, debut, fin, couleur, style);
     }
 
     void Vides(int premier, int dernier, int32_t couleur)
     {
-        for (int i = premier; i <= dernier; ++i) {
-            Complexe o;
-            DefinirComplexe(o, 0, 0);
-            DefinirSegment(segments[i], o, o, couleur, 0, 1);
-        }
+        for (int i = premier; i <= dernier; ++i) RemplirSegment(i, Cartesien(0, 0), Cartesien(0, 0), couleur, 0);
     }
 };
 
@@ -75,17 +71,6 @@ void LignesZones(Constructeur& c, double h)
     c.Element(
         4, [&](double& re, double& im) { re = h - vb::Diviser(X(4), Pente()); im = -X(4); },
         [&](double& re, double& im) { re = -h - vb::Diviser(X(4), Pente()); im = -X(4); }, couleurZones, 1);
-}
-
-// The legend flag of the category an element's colour tells; 0 for a colour of no category.
-int16_t AfficherCategorie(int32_t couleur)
-{
-    if (couleur == couleurAntipompage) return afficherAntipompage;
-    if (couleur == couleurMonophase) return afficherMonophase;
-    if (couleur == couleurTriphase) return afficherTriphase;
-    if (couleur == couleurZones) return afficherZones;
-    if (couleur == couleurDirectionnel) return afficherDirectionnel;
-    return 0;
 }
 
 } // namespace
@@ -135,14 +120,7 @@ void TracerCaracteristiquePDS()
         c.Vides(17, 20, couleurMonophase);
     }
 
-    for (int i = 1; i <= 25; ++i) {
-        const Segment& s = segments[i];
-        if (AfficherCategorie(s.couleur) == 0) continue;
-        Essayer([&] {
-            AjouterSegment(s.debut, s.fin, s.couleur, s.styleTrait, s.epaisseurTrait);
-            TracerSegment(dernierSegment, false);
-        });
-    }
+    TracerSegmentsCaracteristique(1, 25);
 
     // The next opening of the settings form starts afresh from the working settings.
     if (plateforme::EstChargee<frmPDS>()) plateforme::Decharger<frmPDS>();

@@ -95,19 +95,9 @@ void ImprimerTableau()
 {
     const auto& r = reglagesPDS;
     auto& p = Printer();
-    p.DefinirTaillePolice(10);
-    p.DefinirGras(true);
-    p.CurrentY = cadreReglages[2] + uniteImpression;
-    AllerColonne(0);
-    Imprimer(QStringLiteral("Reglages"));
-    AllerColonne(106);
-    ImprimerNombreAligne(QStringLiteral("Potentiometres"));
-    AllerColonne(134);
-    ImprimerNombreAligne(QStringLiteral("Valeurs BT"));
-    AllerColonne(163);
-    ImprimerNombreAligne(QStringLiteral("Valeurs HT"));
-    p.DefinirGras(false);
-    FinLigne();
+    ImprimerEnTeteReglages({{106, QStringLiteral("Potentiometres")},
+                            {134, QStringLiteral("Valeurs BT")},
+                            {163, QStringLiteral("Valeurs HT")}});
     FinLigne();
     ImprimerRectangle(cadreReglages);
     FinLigne();
@@ -216,14 +206,8 @@ void ImprimerTableau()
 
 void ImprimerReglagesPDS()
 {
-    if (PageAImprimer()) {
-        DemarrerProgression(4, QStringLiteral("Page 1 : diagnostics"));
-        ImprimerDiagnostics();
-    }
-    PasserPageSuivante();
-    if (!PageAImprimer()) return;
-    DemarrerProgression(13, QStringLiteral("Page 2 : Ligne"));
-    ImprimerCaracteristiquesLigne();
-    DemarrerProgression(16, QStringLiteral("Page 2 : reglages"));
-    ImprimerTableau();
+    ImprimerPagesRapport({
+        {EtapeDiagnostics(4)},
+        {EtapeCaracteristiquesLigne(), {16, QStringLiteral("Page 2 : reglages"), ImprimerTableau}},
+    });
 }
