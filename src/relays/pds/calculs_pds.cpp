@@ -150,8 +150,6 @@ void frmPDS::CalculerResistance()
     const bool reussi = plateforme::Pieger(295, [&] {
         const double ri = rapportImpedance;
         const double phi = phiLigne;
-        // Every link type and both modes: the superposed widths use it.
-        r.facteurReportMonophase = FacteurReportMonophase(koLigne, kmLigne, CRm);
         if (reglerTout == -1) {
             const double s = ri * r.deltaAntipompage;
             switch (typeLiaison) {
@@ -174,6 +172,7 @@ void frmPDS::CalculerResistance()
                 const double m3 = degager(0, distancesTransitTriphase.data());
                 const double mT = degager(2, distancesTransitMaximal.data());
                 const double m1 = degager(1, distancesTransitMonophase.data());
+                r.facteurReportMonophase = FacteurReportMonophase(koLigne, kmLigne, CRm);
                 r.resistanceMaxReportTriphase = ResistanceDegagee(m3 - s, 0);
                 r.resistanceMaxTransit = ResistanceDegagee(mT - s, 2);
                 r.resistanceMaxReportMonophase =
@@ -204,6 +203,9 @@ void frmPDS::CalculerResistance()
             default: break;
             }
         }
+        // Every link type and both modes, with CRm as the load area left it: the superposed widths
+        // use it.
+        r.facteurReportMonophase = FacteurReportMonophase(koLigne, kmLigne, CRm);
 
         // The relay's range first: the primary value, the ratio and the upstream floor follow the
         // value the relay is really set to.
