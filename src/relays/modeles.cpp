@@ -8,6 +8,10 @@
 #include "relays/epac/frmepac.h"
 #include "relays/epac/rapport_epac.h"
 #include "relays/epac/reglages_epac.h"
+#include "relays/pds/caracteristique_pds.h"
+#include "relays/pds/frmpds.h"
+#include "relays/pds/rapport_pds.h"
+#include "relays/pds/reglages_pds.h"
 
 using namespace plateforme;
 
@@ -43,6 +47,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].offrePartieReglages = [] { return false; };
 
     // 4: PDS
+    t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
+    t[4].afficherFormulaire = [] { AfficherModal<frmPDS>(); };
+    t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
+    t[4].lireReglages = LireReglagesPDS;
+    t[4].ecrireReglages = EcrireReglagesPDS;
+    t[4].tracerCaracteristique = TracerCaracteristiquePDS;
+    t[4].imprimerReglages = ImprimerReglagesPDS;
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
