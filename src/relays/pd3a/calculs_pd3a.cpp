@@ -6,6 +6,7 @@
 #include "plot/zonetransit.h"
 #include "relays/commun/diagnostics.h"
 #include "relays/commun/etat.h"
+#include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pd3a/etat.h"
 #include "shell/etat.h"
@@ -41,9 +42,7 @@ float DiviserSimple(float a, float b) { return vb::CSng(vb::Diviser(a, b)); }
 // The first position 1..12 whose factor x base is not below the desired value.
 int PremierAuDessus(const float (&table)[13], double base, double desire)
 {
-    for (int k = 1; k <= 12; ++k)
-        if (table[k] * base >= desire) return k;
-    return 12;
+    return IndexReglable(1, 12, [&](int k) { return table[k] * base; }, desire, Sens::VersLeHaut);
 }
 
 const double racine3 = std::sqrt(3.0);
@@ -69,14 +68,14 @@ void ConvertirZonesPD3A(double& x1, double& x2, double& x3, double& x4)
     // Zone 1: the nearest step at or below the desired reach.
     if (vb::CSng(vb::Diviser(258, c)) < vb::CSng(in * x1)) x1 = vb::Diviser(257.9, in * c);
     if (vb::Diviser(2.6, c) > in * x1) x1 = vb::Diviser(2.61, in * c);
-    int i = 1;
-    while (i <= 144 && !(DiviserSimple(tableEchelonsPD3A[i], c) > in * x1)) ++i;
-    i = std::max(i - 1, 1);
+    const int i = IndexReglable(
+        1, 144, [&](int k) { return static_cast<double>(DiviserSimple(tableEchelonsPD3A[k], c)); }, in * x1,
+        Sens::VersLeBas);
     r.parametreK1 = static_cast<int16_t>(i / 12);
     r.parametreM1 = static_cast<int16_t>(i - 12 * r.parametreK1);
-    z[1][RegleeBT] = DiviserSimple(tableEchelonsPD3A[i], in * c);
-    z[1][RegleeHT] = vb::Verifier(z[1][RegleeBT] * rapportImpedance);
-    const double x1s = z[1][RegleeBT];
+    z[1].regleeBT = DiviserSimple(tableEchelonsPD3A[i], in * c);
+    z[1].regleeHT = vb::Verifier(z[1].regleeBT * rapportImpedance);
+    const double x1s = z[1].regleeBT;
 
     // Zones 2 and 3: the nearest value at or above the desired reach.
     if (r.modele6062 != 0) {
@@ -84,42 +83,41 @@ void ConvertirZonesPD3A(double& x1, double& x2, double& x3, double& x4)
         if (x2 < x1s) x2 = x1s;
         const int k2 = PremierAuDessus(facteursK2PD3A, x1s, x2);
         r.parametreK2 = k2;
-        z[2][RegleeBT] = facteursK2PD3A[k2] * x1s;
-        z[2][RegleeHT] = vb::Verifier(z[2][RegleeBT] * rapportImpedance);
+        z[2].regleeBT = facteursK2PD3A[k2] * x1s;
+        z[2].regleeHT = vb::Verifier(z[2].regleeBT * rapportImpedance);
 
         if (10 * x1s < x3) x3 = 9.99 * x1s;
         if (x3 < x1s) x3 = x1s;
         const int k3 = PremierAuDessus(facteursK3PD3A, x1s, x3);
         r.parametreK3 = k3;
-        z[3][RegleeBT] = facteursK3PD3A[k3] * x1s;
-        z[3][RegleeHT] = vb::Verifier(z[3][RegleeBT] * rapportImpedance);
+        z[3].regleeBT = facteursK3PD3A[k3] * x1s;
+        z[3].regleeHT = vb::Verifier(z[3].regleeBT * rapportImpedance);
     }
     if (r.modele6562 != 0) {
         if (in * x2 > 258) x2 = vb::Diviser(257.9, in);
         if (in * x2 < 2.6) x2 = vb::Diviser(2.61, in);
-        int j = 1;
-        while (j < 144 && tableEchelonsPD3A[j] < in * x2) ++j;
+        const int j = IndexReglable(tableEchelonsPD3A, 1, 144, in * x2, Sens::VersLeHaut);
         r.parametreK2 = static_cast<int16_t>(j / 12);
         r.parametreM2 = static_cast<int16_t>(j - 12 * static_cast<int>(r.parametreK2));
-        z[2][RegleeBT] = DiviserSimple(tableEchelonsPD3A[j], in);
-        z[2][RegleeHT] = vb::Verifier(z[2][RegleeBT] * rapportImpedance);
-        const double x2s = z[2][RegleeBT];
+        z[2].regleeBT = DiviserSimple(tableEchelonsPD3A[j], in);
+        z[2].regleeHT = vb::Verifier(z[2].regleeBT * rapportImpedance);
+        const double x2s = z[2].regleeBT;
 
         if (!(2.5 * x2s > x3)) x3 = 2.49 * x2s;
         if (x3 < x2s) x3 = x2s;
         const int k3 = PremierAuDessus(facteursK3Modele6562PD3A, x2s, x3);
         r.parametreK3 = k3;
-        z[3][RegleeBT] = facteursK3Modele6562PD3A[k3] * x2s;
-        z[3][RegleeHT] = vb::Verifier(z[3][RegleeBT] * rapportImpedance);
+        z[3].regleeBT = facteursK3Modele6562PD3A[k3] * x2s;
+        z[3].regleeHT = vb::Verifier(z[3].regleeBT * rapportImpedance);
     }
 
     // Zone 4, upstream.
     if (in * x4 > 25) x4 = vb::Diviser(24.9, in);
     if (in * x4 < 2.5) x4 = vb::Diviser(2.51, in);
-    const int k4 = PremierAuDessus(echelonsK4PD3A, 1, in * x4);
+    const int k4 = IndexReglable(echelonsK4PD3A, 1, 12, in * x4, Sens::VersLeHaut);
     r.parametreAmont = k4;
-    z[4][RegleeBT] = DiviserSimple(echelonsK4PD3A[k4], in);
-    z[4][RegleeHT] = vb::Verifier(z[4][RegleeBT] * rapportImpedance);
+    z[4].regleeBT = DiviserSimple(echelonsK4PD3A[k4], in);
+    z[4].regleeHT = vb::Verifier(z[4].regleeBT * rapportImpedance);
 }
 
 void DefinirBandesAntipompagePD3A()

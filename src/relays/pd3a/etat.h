@@ -2,15 +2,13 @@
 // assignment and a test resets it with `= {}`. Ohm values on the side their name gives (BT
 // secondary, HT primary), angles in degrees, delays in ms, currents in A.
 #pragma once
+#include "relays/commun/reglables.h"
 #include <array>
 #include <cstdint>
 
-// The four values kept per zone in reactancesZones[zone][...].
-enum ValeurZonePD3A { DesireeBT = 1, DesireeHT = 2, RegleeBT = 3, RegleeHT = 4 };
-
 struct ReglagesPD3A {
     // Zones 1 (X1), 2 (X2), 3 (X3, downstream reach) and 4 (X4, upstream); zone 5 unused.
-    std::array<std::array<double, 5>, 6> reactancesZones{};
+    std::array<ReactanceZone, 6> reactancesZones{};
     int16_t parametreK1 = 0;   // step index of X1 div 12
     int16_t parametreM1 = 0;   // step index of X1 mod 12
     double parametreK2 = 0;    // 6062: position of K2; 6562: step index of X2 div 12
@@ -55,4 +53,4 @@ struct ReglagesPD3A {
 inline ReglagesPD3A reglagesPD3A;
 
 // The set reach of a zone in ohm HT.
-inline double XRegleHT(int zone) { return reglagesPD3A.reactancesZones[zone][RegleeHT]; }
+inline double XRegleHT(int zone) { return reglagesPD3A.reactancesZones[zone].regleeHT; }

@@ -4,17 +4,12 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
-#include "plot/caracteristique.h"
-#include "plot/trace.h"
-#include "relays/commun/onglets.h"
 #include "relays/commun/valeurs.h"
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
 #include "shell/routines.h"
-#include <QMouseEvent>
-#include <QSignalBlocker>
 #include <cmath>
 
 using plateforme::FormaterNombre;
@@ -27,60 +22,30 @@ namespace {
 constexpr double LargeurFeuille = 9000;
 constexpr double HauteurFeuille = 6960;
 
-QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
-                bool symbole = false)
+ParametresFeuille Parametres()
 {
-    auto* l = new QLabel(parent);
-    if (symbole) {
-        l->setFont(plateforme::Police("Symbol", 8.25));
-        l->setText(plateforme::TexteSymbole(texte));
-    } else {
-        l->setText(texte);
-    }
-    Placer(l, gauche, haut, largeur, 285);
-    return l;
-}
-
-// A computed value: a sunken label, right-aligned.
-QLabel* Valeur(QWidget* parent, double gauche, double haut, double largeur = 900)
-{
-    auto* l = new QLabel(parent);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(l, gauche, haut - 30, largeur, 315);
-    return l;
-}
-
-// The ohm sign and its side after a value.
-void UniteOhm(QWidget* parent, double gauche, double haut, const QString& cote)
-{
-    Legende(parent, QStringLiteral("W"), gauche, haut, 200, true);
-    Legende(parent, cote, gauche + 180, haut, 400);
-}
-
-ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur = 900)
-{
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
+    ParametresFeuille p;
+    p.erreurChargement = 290;
+    p.erreurActivation = 288;
+    p.erreurTouche = 289;
+    p.erreurInitialisation = 292;
+    p.erreurChangement = 293;
+    p.lettresOnglets = QStringLiteral("AMZ"); // pages 0 to 2: any other letter does nothing
+    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurActivation = ApresErreur::Decharger;
+    p.plafondVue = 1000;
+    return p;
 }
 
 void Montrer(QLabel* l, double valeur, const char* motif) { l->setText(FormaterNombre(valeur, QLatin1String(motif))); }
 
 } // namespace
 
-frmPD3A::frmPD3A()
-    : bandeOnglets(new plateforme::BandeOnglets(this)), Options(bandeOnglets->options),
-      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet)
+frmPD3A::frmPD3A() : FeuilleReglages(Parametres()), Options(options)
 {
-    setFont(plateforme::Police("MS Sans Serif", 8.25));
     resize(plateforme::Pixels(LargeurFeuille), plateforme::Pixels(HauteurFeuille));
-    apercuTouches = true;
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Placer(Command1, 7560, 6360, 1200, 420);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    PlacerBoutonOK(QStringLiteral("&OK"), 7560, 6360, 1200, 420);
     ConstruirePages();
-    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
-            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
 }
 
 void frmPD3A::ConstruirePages()
@@ -103,33 +68,27 @@ void frmPD3A::ConstruirePages()
     const QStringList lignes{QStringLiteral("Réactance de première zone"), QStringLiteral("Réactance de deuxième zone"),
                              QStringLiteral("Réactance aval"), QStringLiteral("Réactance amont")};
     auto* fraDesirees = new QGroupBox(QStringLiteral("Désirées"), p);
-    Placer(fraDesirees, 2760, 1080, 2940, 1980);
+    Placer(fraDesirees, 2760, 1080, 3060, 1980);
     auto* fraReglees = new QGroupBox(QStringLiteral("Réglées"), p);
-    Placer(fraReglees, 5820, 1080, 2820, 1980);
-    std::array<ZoneNumerique*, 4> desirees{};
-    std::array<QLabel*, 4> desireesHT{}, regleesBT{}, regleesHT{};
-    for (int n = 0; n < 4; ++n) {
-        const double y = 360 + 400 * n;
-        Legende(p, lignes[n], 240, 1080 + y, 2460);
-        desirees[n] = Zone(fraDesirees, QStringLiteral("##0.00"), 120, y, 840);
-        UniteOhm(fraDesirees, 980, y, QStringLiteral("BT"));
-        desireesHT[n] = Valeur(fraDesirees, 1560, y, 840);
-        UniteOhm(fraDesirees, 2420, y, QStringLiteral("HT"));
-        regleesBT[n] = Valeur(fraReglees, 120, y, 840);
-        UniteOhm(fraReglees, 980, y, QStringLiteral("BT"));
-        regleesHT[n] = Valeur(fraReglees, 1500, y, 840);
-        UniteOhm(fraReglees, 2360, y, QStringLiteral("HT"));
+    Placer(fraReglees, 5880, 1080, 3060, 1980);
+    for (int n = 1; n <= 4; ++n) {
+        const double y = 360 + 400 * (n - 1);
+        Legende(p, lignes[n - 1], 240, 1080 + y, 2460);
+        zones[n] = LignePaire(fraDesirees, 120, fraReglees, 120, y);
     }
-    txtX1_bt = desirees[0], txtX2_bt = desirees[1], txtx3_bt = desirees[2], txtX4_bt = desirees[3];
-    txtX1_HT = desireesHT[0], txtX2_HT = desireesHT[1], txtX3_HT = desireesHT[2], txtX4_HT = desireesHT[3];
-    txtX1reg_BT = regleesBT[0], txtX2reg_BT = regleesBT[1], txtX3reg_BT = regleesBT[2], txtX4reg_BT = regleesBT[3];
-    txtX1reg_HT = regleesHT[0], txtX2reg_HT = regleesHT[1], txtX3Reg_HT = regleesHT[2], txtX4reg_HT = regleesHT[3];
+    txtX1_bt = zones[1].desiree, txtX2_bt = zones[2].desiree, txtx3_bt = zones[3].desiree, txtX4_bt = zones[4].desiree;
+    txtX1_HT = zones[1].desireeHT, txtX2_HT = zones[2].desireeHT, txtX3_HT = zones[3].desireeHT;
+    txtX4_HT = zones[4].desireeHT;
+    txtX1reg_BT = zones[1].regleeBT, txtX2reg_BT = zones[2].regleeBT, txtX3reg_BT = zones[3].regleeBT;
+    txtX4reg_BT = zones[4].regleeBT;
+    txtX1reg_HT = zones[1].regleeHT, txtX2reg_HT = zones[2].regleeHT, txtX3Reg_HT = zones[3].regleeHT;
+    txtX4reg_HT = zones[4].regleeHT;
 
     auto* fraParametres = new QGroupBox(QStringLiteral("Paramètres de réglage de zones"), p);
     Placer(fraParametres, 240, 3180, 5460, 1380);
     auto parametre = [&](const QString& nom, double gauche, double haut) {
         Legende(fraParametres, nom, gauche, haut, 500);
-        return Valeur(fraParametres, gauche + 520, haut, 600);
+        return Affichage(fraParametres, gauche + 520, haut, 600);
     };
     txtk1 = parametre(QStringLiteral("K1: "), 120, 360);
     txtm1 = parametre(QStringLiteral("m1: "), 1500, 360);
@@ -141,13 +100,13 @@ void frmPD3A::ConstruirePages()
     auto* fraRapport = new QGroupBox(p);
     Placer(fraRapport, 5820, 3180, 2820, 720);
     Legende(fraRapport, QStringLiteral("Rapport R / X"), 120, 300, 1400);
-    txtrsurx = Valeur(fraRapport, 1620, 300, 840);
+    txtrsurx = Affichage(fraRapport, 1620, 300, 840);
     auto* note = Legende(p, QStringLiteral("(les relations entre la réactannce X1 d'une part, K1 et m1 d'autre part, "
                                            "... sont données par les tableaux de la notice d'utilisation )"),
                          240, 4680, 8400);
     note->setWordWrap(true);
     Placer(note, 240, 4680, 8400, 480);
-    for (auto* z : desirees) connect(z, &ZoneNumerique::perteFocus, this, [this] { txtX_LostFocus(); });
+    for (int n = 1; n <= 4; ++n) connect(zones[n].desiree, &ZoneNumerique::perteFocus, this, [this] { txtX_LostFocus(); });
     connect(chktype1, &QRadioButton::toggled, this, [this](bool choisi) {
         if (choisi) chktype_Click();
     });
@@ -160,23 +119,23 @@ void frmPD3A::ConstruirePages()
     auto* fraDesiree = new QGroupBox(QStringLiteral("désirée"), p);
     Placer(fraDesiree, 240, 240, 4020, 720);
     Legende(fraDesiree, QStringLiteral("Rd ="), 120, 330, 500);
-    txtRd_bt = Zone(fraDesiree, QStringLiteral("##0.00"), 640, 330, 840);
-    UniteOhm(fraDesiree, 1500, 330, QStringLiteral("BT"));
-    txtrd_HT = Valeur(fraDesiree, 2160, 330, 900);
-    UniteOhm(fraDesiree, 3080, 330, QStringLiteral("HT"));
+    txtRd_bt = ZoneValeur(fraDesiree, QStringLiteral("##0.00"), 640, 330, 840);
+    UniteOhm(fraDesiree, QStringLiteral("BT"), 1500, 330, 400);
+    txtrd_HT = Affichage(fraDesiree, 2160, 330, 900);
+    UniteOhm(fraDesiree, QStringLiteral("HT"), 3080, 330, 400);
     auto* fraReglee = new QGroupBox(QStringLiteral("réglée"), p);
     Placer(fraReglee, 4380, 240, 4260, 1080);
-    txtrreg_BT = Valeur(fraReglee, 120, 330, 840);
-    UniteOhm(fraReglee, 980, 330, QStringLiteral("BT"));
-    txtrreg_HT = Valeur(fraReglee, 1560, 330, 900);
-    UniteOhm(fraReglee, 2480, 330, QStringLiteral("HT"));
+    txtrreg_BT = Affichage(fraReglee, 120, 330, 840);
+    UniteOhm(fraReglee, QStringLiteral("BT"), 980, 330, 400);
+    txtrreg_HT = Affichage(fraReglee, 1560, 330, 900);
+    UniteOhm(fraReglee, QStringLiteral("HT"), 2480, 330, 400);
     Legende(fraReglee, QStringLiteral("(résistance BT = r d * 5 / In secondaire )"), 120, 700, 4000);
 
     auto* fraMiseEnRoute = new QGroupBox(QStringLiteral("Paramètres de réglage de la mise en route"), p);
     Placer(fraMiseEnRoute, 240, 1440, 4020, 1740);
     auto position = [&](const QString& nom, double haut) {
         Legende(fraMiseEnRoute, nom, 120, haut, 2900);
-        return Valeur(fraMiseEnRoute, 3060, haut, 720);
+        return Affichage(fraMiseEnRoute, 3060, haut, 720);
     };
     txtRd = position(QStringLiteral("Rd (entier de 1 à 11) ="), 360);
     txtko1 = position(QStringLiteral("Ko1 (entier de 0 à 9) ="), 700);
@@ -188,13 +147,13 @@ void frmPD3A::ConstruirePages()
     Legende(fraAngle, QStringLiteral("40 + 5 * position teta ="), 120, 240, 2400);
     Legende(fraAngle, QStringLiteral("q"), 1560, 560, 200, true);
     Legende(fraAngle, QStringLiteral("="), 1760, 560, 200);
-    txtteta = Zone(fraAngle, QStringLiteral("00"), 2000, 560, 600);
+    txtteta = ZoneValeur(fraAngle, QStringLiteral("00"), 2000, 560, 600);
     Legende(fraAngle, QStringLiteral("degrés"), 2660, 560, 800);
     Legende(fraAngle, QStringLiteral("seuil Ir = 0,24 * In ="), 120, 960, 2000);
-    txtir_ht = Valeur(fraAngle, 2160, 960, 840);
+    txtir_ht = Affichage(fraAngle, 2160, 960, 840);
     Legende(fraAngle, QStringLiteral("A  HT"), 3060, 960, 700);
     Legende(fraAngle, QStringLiteral("ko réglé = 0,1 * (Ko1 + Ko2) ="), 120, 1340, 2900);
-    txtko_reg = Valeur(fraAngle, 3060, 1340, 720);
+    txtko_reg = Affichage(fraAngle, 3060, 1340, 720);
 
     chkPompage = new QCheckBox(QStringLiteral("Antipompage"), p);
     Placer(chkPompage, 240, 3360, 1800, 300);
@@ -241,15 +200,15 @@ void frmPD3A::ConstruirePages()
         auto* cadre = new QGroupBox(cadres[n], p);
         Placer(cadre, 240, 240 + 1260 * n, 8400, 1080);
         Legende(cadre, noms[n], 240, 480, 600);
-        temps[n] = Zone(cadre, QStringLiteral("###0"), 900, 480, 840);
+        temps[n] = ZoneValeur(cadre, QStringLiteral("###0"), 900, 480, 840);
         Legende(cadre, QStringLiteral("ms"), 1800, 480, 400);
         Legende(cadre, codes[n], 3000, 480, 800);
-        codesTemps[n] = Valeur(cadre, 3840, 480, 600);
+        codesTemps[n] = Affichage(cadre, 3840, 480, 600);
     }
     txtt1 = temps[0], txtt2 = temps[1], txtt3 = temps[2], txtt4 = temps[3];
     txtTA[0] = codesTemps[0], txtTB = codesTemps[1], txtTC = codesTemps[2], txtTD = codesTemps[3];
     Legende(txtTA[0]->parentWidget(), QStringLiteral(" C ="), 4740, 480, 500);
-    txtTA[1] = Valeur(txtTA[0]->parentWidget(), 5280, 480, 600);
+    txtTA[1] = Affichage(txtTA[0]->parentWidget(), 5280, 480, 600);
     connect(txtt1, &ZoneNumerique::perteFocus, this, [this] { txtt1_LostFocus(); });
     connect(txtt2, &ZoneNumerique::perteFocus, this, [this] { txtt2_LostFocus(); });
     connect(txtt3, &ZoneNumerique::perteFocus, this, [this] { txtt3_LostFocus(); });
@@ -260,43 +219,9 @@ void frmPD3A::ConstruirePages()
 
 void frmPD3A::Form_Load()
 {
-    Pieger(290, [&] {
-        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
-        CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
-        titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
-        iconeMessage = 3;
-    });
-}
-
-void frmPD3A::Form_Activate()
-{
-    Pieger(288, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
-        if (codeErreur != 0) Decharger();
-    });
-}
-
-void frmPD3A::mousePressEvent(QMouseEvent* e)
-{
-    // Only a press on the form's own surface, not on one of its controls.
-    if (!childAt(e->position().toPoint())) Form_MouseDown(e->modifiers());
-    plateforme::Feuille::mousePressEvent(e);
-}
-
-void frmPD3A::Form_MouseDown(Qt::KeyboardModifiers modificateurs) { clicAvecAlt = ClicAvecAlt(modificateurs); }
-
-void frmPD3A::Form_KeyPress(int& codeAscii)
-{
-    if (clicAvecAlt != -1) return;
-    const int touche = codeAscii;
-    Pieger(289, [&] {
-        // The form has pages 0 to 2 only: any other letter does nothing.
-        const int16_t page = OngletDeTouche(touche, QStringLiteral("AMZ"));
-        if (page < 0) return;
-        CalculerOnglet(ongletCourant);
-        ChangerOnglet(page);
-    });
+    FeuilleReglages::Form_Load();
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
+    iconeMessage = 3;
 }
 
 // ---- the page chain ----
@@ -323,17 +248,17 @@ void frmPD3A::CalculerZones()
         r.modele6562 = chktype2->isChecked() ? -1 : 0;
         r.protectionAntipompee = chkPompage->isChecked() ? -1 : 0;
         if (reglerTout == -1) {
-            z[1][DesireeHT] = Xprim1;
-            z[2][DesireeHT] = Xprim2;
-            z[3][DesireeHT] = Xprim3;
-            z[4][DesireeHT] = Xprim3 - xLigne;
+            z[1].desireeHT = Xprim1;
+            z[2].desireeHT = Xprim2;
+            z[3].desireeHT = Xprim3;
+            z[4].desireeHT = Xprim3 - xLigne;
         }
         std::array<double, 5> x{};
-        for (int n = 1; n <= 4; ++n) x[n] = vb::Diviser(z[n][DesireeHT], rapportImpedance);
-        for (int n = 1; n <= 4; ++n) z[n][DesireeBT] = x[n];
+        for (int n = 1; n <= 4; ++n) x[n] = vb::Diviser(z[n].desireeHT, rapportImpedance);
+        for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
         ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
         AfficherZones();
-        for (int n = 1; n <= 4; ++n) z[n][DesireeBT] = x[n];
+        for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
     });
     if (reussi) CalculerMiseEnRoute();
 }
@@ -349,11 +274,11 @@ void frmPD3A::CalculerZonesSaisies()
         std::array<double, 5> x{0, LireNombre(txtX1_bt), LireNombre(txtX2_bt), LireNombre(txtx3_bt),
                                 LireNombre(txtX4_bt)};
         for (int n = 1; n <= 4; ++n) {
-            z[n][DesireeBT] = x[n];
-            z[n][DesireeHT] = vb::Verifier(x[n] * rapportImpedance);
+            z[n].desireeBT = x[n];
+            z[n].desireeHT = vb::Verifier(x[n] * rapportImpedance);
         }
         ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
-        for (int n = 1; n <= 4; ++n) z[n][DesireeBT] = x[n];
+        for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
         AfficherZones();
     });
     if (reussi) CalculerMiseEnRoute();
@@ -362,17 +287,7 @@ void frmPD3A::CalculerZonesSaisies()
 void frmPD3A::AfficherZones()
 {
     const auto& r = reglagesPD3A;
-    const auto& z = r.reactancesZones;
-    const std::array<ZoneNumerique*, 5> boites{nullptr, txtX1_bt, txtX2_bt, txtx3_bt, txtX4_bt};
-    const std::array<QLabel*, 5> ht{nullptr, txtX1_HT, txtX2_HT, txtX3_HT, txtX4_HT};
-    const std::array<QLabel*, 5> regBT{nullptr, txtX1reg_BT, txtX2reg_BT, txtX3reg_BT, txtX4reg_BT};
-    const std::array<QLabel*, 5> regHT{nullptr, txtX1reg_HT, txtX2reg_HT, txtX3Reg_HT, txtX4reg_HT};
-    for (int n = 1; n <= 4; ++n) {
-        AfficherValeur(boites[n], z[n][DesireeBT]);
-        Montrer(ht[n], z[n][DesireeHT], "#0.00");
-        Montrer(regBT[n], z[n][RegleeBT], "#0.00");
-        Montrer(regHT[n], z[n][RegleeHT], "#0.00");
-    }
+    for (int n = 1; n <= 4; ++n) AfficherPaire(zones[n], r.reactancesZones[n]);
     Montrer(txtk1, r.parametreK1, "#0");
     Montrer(txtm1, r.parametreM1, "#0");
     Montrer(txtk2, r.parametreK2, "#0");
@@ -394,7 +309,7 @@ void frmPD3A::CalculerMiseEnRoute()
         }
         ReglerResistancePD3A();
         AfficherResistance();
-        r.rapportRX = vb::Verifier(vb::Diviser(r.resistanceRegleeBT, r.reactancesZones[1][RegleeBT]));
+        r.rapportRX = vb::Verifier(vb::Diviser(r.resistanceRegleeBT, r.reactancesZones[1].regleeBT));
         Montrer(txtrsurx, r.rapportRX, "#0.##");
     });
     if (reussi) CalculerTemporisations();
@@ -463,79 +378,48 @@ void frmPD3A::ChargerReglages()
     auto& r = reglagesPD3A;
     Pieger(291, [&] {
         // The controls show the settings without their click reactions: the chain below computes.
-        const QSignalBlocker b1(chkPompage), b2(chkTeleaction), b3(chkAcceleration), b4(chkVerrouillage),
-            b5(chktype1), b6(chktype2);
-        if (reglerTout != -1) chkPompage->setChecked(r.protectionAntipompee != 0);
+        if (reglerTout != -1) ChargerCase(chkPompage, r.protectionAntipompee != 0);
         if (reglerTout == -1) {
             r.teleactionPresente = -1;
             r.teleactionAcceleration = ligneLongue;
             r.teleactionVerrouillage = static_cast<int16_t>(~ligneLongue);
         }
-        chkTeleaction->setChecked(r.teleactionPresente == -1);
-        DefinirOption(chkAcceleration, r.teleactionAcceleration != 0);
-        DefinirOption(chkVerrouillage, r.teleactionVerrouillage != 0);
+        ChargerCase(chkTeleaction, r.teleactionPresente == -1);
+        ChargerOption(chkAcceleration, r.teleactionAcceleration != 0);
+        ChargerOption(chkVerrouillage, r.teleactionVerrouillage != 0);
         chkAcceleration->setVisible(r.teleactionPresente != 0);
         chkVerrouillage->setVisible(r.teleactionPresente != 0);
         // The variant the study holds, the 6562 when it holds none.
-        DefinirOption(chktype1, r.modele6062 != 0);
-        DefinirOption(chktype2, r.modele6062 == 0);
+        ChargerOption(chktype1, r.modele6062 != 0);
+        ChargerOption(chktype2, r.modele6062 == 0);
     });
     CalculerZones();
 }
 
-void frmPD3A::InitialiserFeuille()
+void frmPD3A::AvantChangementOnglet(int16_t)
 {
-    Pieger(292, [&] {
-        ChargerReglages();
-        // A failure of the opening stays reported to the caller: the page change below clears the
-        // pending error once it has computed again.
-        const int32_t erreur = codeErreur;
-        if (modeSuperposition == 0 && erreur != 0) hide();
-        ChangerOnglet(0);
-        if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
-        if (modeSuperposition == 0 && codeErreur != 0) hide();
-    });
-}
-
-void frmPD3A::ChangerOnglet(int16_t onglet)
-{
-    Pieger(293, [&] {
-        if (codeErreur != -1) CalculerOnglet(ongletCourant);
-        codeErreur = 0;
-        titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
-        iconeMessage = 3;
-        if (typeLiaison == 1 || typeLiaison == 2) {
-            texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A.");
-            // The form must not initialise again when the warning closes, or it would warn again.
-            questionOuverte = -1;
-            plateforme::AfficherModal<frmMessage>();
-            questionOuverte = 0;
-        }
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
-    });
-}
-
-// ---- OK ----
-
-void frmPD3A::Command1_Click()
-{
-    CalculerOnglet(ongletCourant);
-    if (reglerTout == -1) {
-        const auto& r = reglagesPD3A;
-        double c = 1.2 * XRegleHT(3);
-        // A zero load-transfer term leaves the start-up out of the scale rather than failing.
-        plateforme::Essayer([&] {
-            const double b = vb::Verifier(
-                vb::Diviser(r.resistanceRegleeHT * 1.5 * 4, (4 - CRm) * coefficientReport));
-            if (b > c) c = b;
-        });
-        if (1.2 * XRegleHT(4) > c) c = 1.2 * XRegleHT(4);
-        if (c > 1000) c = 1000;
-        if (std::isfinite(c) && c > 0) DefinirVue(-c, c, 2 * c, -2 * c);
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
+    iconeMessage = 3;
+    if (typeLiaison == 1 || typeLiaison == 2) {
+        texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A.");
+        // The form must not initialise again when the warning closes, or it would warn again.
+        questionOuverte = -1;
+        plateforme::AfficherModal<frmMessage>();
+        questionOuverte = 0;
     }
-    hide();
+}
+
+double frmPD3A::EtendueVue()
+{
+    const auto& r = reglagesPD3A;
+    double c = 1.2 * XRegleHT(3);
+    // A zero load-transfer term leaves the start-up out of the scale rather than failing.
+    plateforme::Essayer([&] {
+        const double b = vb::Verifier(vb::Diviser(r.resistanceRegleeHT * 1.5 * 4, (4 - CRm) * coefficientReport));
+        if (b > c) c = b;
+    });
+    if (1.2 * XRegleHT(4) > c) c = 1.2 * XRegleHT(4);
+    return c;
 }
 
 // ---- option reactions ----

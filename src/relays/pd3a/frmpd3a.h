@@ -1,9 +1,9 @@
 // PD3A settings form: three pages computed in a chain (zones, start-up, timers, then the checks),
 // the variant choice 6062 / 6562, the power-swing and teleaction options, and OK.
 #pragma once
-#include "plateforme/fenetres.h"
 #include "plateforme/format.h"
-#include "plateforme/onglets.h"
+#include "relays/commun/feuille.h"
+#include "relays/commun/lignes.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,29 +13,25 @@
 #include <cstdint>
 #include <vector>
 
-class frmPD3A : public plateforme::Feuille {
+class frmPD3A : public FeuilleReglages {
     Q_OBJECT
 public:
     frmPD3A();
 
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_KeyPress(int& codeAscii) override;
-    void Form_MouseDown(Qt::KeyboardModifiers modificateurs);
 
     // The page chain.
-    void CalculerOnglet(int16_t onglet);
+    void CalculerOnglet(int16_t onglet) override;
+    void ChargerReglages() override;
+    double EtendueVue() override;
+    void AvantChangementOnglet(int16_t onglet) override;
     void CalculerZones();
     void CalculerZonesSaisies();
     void CalculerMiseEnRoute();
     void CalculerTemporisations();
     void DiagnostiquerReglages();
-    void ChargerReglages();
-    void InitialiserFeuille();
-    void ChangerOnglet(int16_t onglet);
 
     // Events of the controls.
-    void Command1_Click();
     void chktype_Click();
     void chkTeleaction_Click();
     void chkAcceleration_Click();
@@ -49,17 +45,11 @@ public:
     void txtt4_LostFocus();
     void txtteta_LostFocus();
 
-    int16_t ongletCourant = 0;
-    int16_t clicAvecAlt = 0;
+    std::vector<QGroupBox*>& Options; // the page frames
 
-    QPushButton* Command1;
-    plateforme::BandeOnglets* bandeOnglets;
-    std::vector<QGroupBox*>& Options;
-    std::vector<QLabel*>& Onglet;
-    std::vector<QLabel*>& TitreOnglet;
-
-    // Page 0, zones.
+    // Page 0, zones: the desired box, its HT label and the set labels of zones 1 to 4.
     QRadioButton *chktype1, *chktype2;
+    std::array<PaireReglage, 5> zones{};
     plateforme::ZoneNumerique *txtX1_bt, *txtX2_bt, *txtx3_bt, *txtX4_bt;
     QLabel *txtX1_HT, *txtX2_HT, *txtX3_HT, *txtX4_HT;
     QLabel *txtX1reg_BT, *txtX2reg_BT, *txtX3reg_BT, *txtX4reg_BT;
@@ -81,9 +71,6 @@ public:
     plateforme::ZoneNumerique *txtt1, *txtt2, *txtt3, *txtt4;
     std::array<QLabel*, 2> txtTA{};
     QLabel *txtTB, *txtTC, *txtTD;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void ConstruirePages();

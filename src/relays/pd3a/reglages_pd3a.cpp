@@ -10,14 +10,14 @@ ListeTR ListeReglagesPD3A()
     auto& r = reglagesPD3A;
     auto& z = r.reactancesZones;
     return ListeTR{
-        &z[1][DesireeHT],              // 0
-        &z[2][DesireeHT],              // 1
-        &z[3][DesireeHT],              // 2
-        &z[4][DesireeHT],              // 3
-        &z[1][RegleeHT],               // 4
-        &z[2][RegleeHT],               // 5
-        &z[3][RegleeHT],               // 6
-        &z[4][RegleeHT],               // 7
+        &z[1].desireeHT,              // 0
+        &z[2].desireeHT,              // 1
+        &z[3].desireeHT,              // 2
+        &z[4].desireeHT,              // 3
+        &z[1].regleeHT,               // 4
+        &z[2].regleeHT,               // 5
+        &z[3].regleeHT,               // 6
+        &z[4].regleeHT,               // 7
         &r.resistanceRegleeHT,         // 8
         &r.resistanceDesireeHT,        // 9
         &r.protectionAntipompee,       // 10

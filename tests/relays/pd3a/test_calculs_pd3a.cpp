@@ -31,7 +31,7 @@ protected:
     {
         ConvertirZonesPD3A(x1, x2, x3, x4);
     }
-    static double Regle(int zone) { return reglagesPD3A.reactancesZones[zone][RegleeBT]; }
+    static double Regle(int zone) { return reglagesPD3A.reactancesZones[zone].regleeBT; }
 };
 
 } // namespace
@@ -64,7 +64,7 @@ TEST_F(CalculsPD3A, PremiereZoneAuPasInferieur)
         EXPECT_EQ(reglagesPD3A.parametreK1, c.k1);
         EXPECT_EQ(reglagesPD3A.parametreM1, c.m1);
         EXPECT_FLOAT_EQ(Regle(1), c.pas / (c.in * d));
-        EXPECT_DOUBLE_EQ(reglagesPD3A.reactancesZones[1][RegleeHT], Regle(1) * 10);
+        EXPECT_DOUBLE_EQ(reglagesPD3A.reactancesZones[1].regleeHT, Regle(1) * 10);
         EXPECT_EQ(reglagesPD3A.diviseurEchelonsX1, d);
     }
     // The worked example: 50 / 5.18 = 9.653 ohm BT.
@@ -262,10 +262,10 @@ TEST_F(CalculsPD3A, ChaqueControleASaFrontiere)
     auto& r = reglagesPD3A;
     auto& z = r.reactancesZones;
     auto poser = [&](double x2, double x3, double x4) {
-        z[1][RegleeHT] = 10;
-        z[2][RegleeHT] = x2;
-        z[3][RegleeHT] = x3;
-        z[4][RegleeHT] = x4;
+        z[1].regleeHT = 10;
+        z[2].regleeHT = x2;
+        z[3].regleeHT = x3;
+        z[4].regleeHT = x4;
     };
     xTransfoAval = 100;
     xTransfoAmont = 50;

@@ -111,7 +111,7 @@ protected:
         QApplication::sendEvent(w, &relache);
         QApplication::processEvents();
     }
-    static double Regle(int zone) { return reglagesPD3A.reactancesZones[zone][RegleeHT]; }
+    static double Regle(int zone) { return reglagesPD3A.reactancesZones[zone].regleeHT; }
 };
 
 } // namespace
@@ -127,8 +127,8 @@ TEST_F(FormulairePD3A, PropositionEnModeRecalculTotal)
     // The guide reaches, the 6562, power-swing blocking and blocking teleaction on a short line.
     EXPECT_TRUE(f->chktype2->isChecked());
     EXPECT_EQ(r.modele6562, -1);
-    EXPECT_EQ(r.reactancesZones[1][DesireeHT], 32);
-    EXPECT_EQ(r.reactancesZones[4][DesireeHT], 60);
+    EXPECT_EQ(r.reactancesZones[1].desireeHT, 32);
+    EXPECT_EQ(r.reactancesZones[4].desireeHT, 60);
     EXPECT_EQ(f->txtX1_bt->text(), QStringLiteral("3,20"));
     EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("32,00"));
     // 3.2 x 5.12 = 16.38: step 16.15 (K4 m10), X1 = 16.15 / 5.12.
@@ -217,9 +217,9 @@ TEST_F(FormulairePD3A, SaisieDeRdDesTempsEtDeTeta)
     EXPECT_EQ(f->txtrreg_HT->text(), QStringLiteral("550"));
     EXPECT_EQ(r.resistanceDesireeHT, 800);
 
-    // Text that is no number: the page's error, the resistance as it was.
+    // Text that is no number: the box's error, and the box takes back the resistance it held.
     Saisir(f->txtRd_bt, "abc");
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur284"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur2"));
     EXPECT_EQ(r.resistanceDesireeHT, 800);
     EXPECT_EQ(f->txtRd_bt->text(), QStringLiteral("80,00"));
 
@@ -253,7 +253,7 @@ TEST_F(FormulairePD3A, ReactancesSaisiesConvertiesAuPerteDuFocus)
     frmPD3A* f = Montrer();
     Saisir(f->txtX1_bt, "10");
     const auto& r = reglagesPD3A;
-    EXPECT_EQ(r.reactancesZones[1][DesireeHT], 100);
+    EXPECT_EQ(r.reactancesZones[1].desireeHT, 100);
     // 10 x 5.12 = 51.2: step 50 (K7 m9).
     EXPECT_EQ(f->txtk1->text(), QStringLiteral("7"));
     EXPECT_EQ(f->txtm1->text(), QStringLiteral("9"));
@@ -263,7 +263,8 @@ TEST_F(FormulairePD3A, ReactancesSaisiesConvertiesAuPerteDuFocus)
     EXPECT_EQ(f->txtX4_bt->text(), QStringLiteral("2,51"));
     EXPECT_EQ(f->txtk4->text(), QStringLiteral("2"));
     Saisir(f->txtX2_bt, "x");
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur287"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur2"));
+    EXPECT_EQ(codeErreur, 0);
     EXPECT_NEAR(Regle(1), 50 / 5.12 * K, 1e-4);
 }
 

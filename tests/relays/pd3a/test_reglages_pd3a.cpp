@@ -15,10 +15,10 @@ void RemplirReglages()
     auto& r = reglagesPD3A;
     auto& z = r.reactancesZones;
     for (int n = 1; n <= 4; ++n) {
-        z[n][DesireeBT] = 100 + n; // not stored
-        z[n][DesireeHT] = 10.5 * n + 0.125;
-        z[n][RegleeBT] = 200 + n; // not stored
-        z[n][RegleeHT] = 11.25 * n + 0.0625;
+        z[n].desireeBT = 100 + n; // not stored
+        z[n].desireeHT = 10.5 * n + 0.125;
+        z[n].regleeBT = 200 + n; // not stored
+        z[n].regleeHT = 11.25 * n + 0.0625;
     }
     r.resistanceRegleeHT = 55.5f;
     r.resistanceDesireeHT = 61.875;
@@ -86,10 +86,10 @@ TEST_F(ListeTRPD3A, TrenteDeuxPositionsDansLOrdreEtLeursGenres)
     ASSERT_EQ(liste.size(), 32u);
     auto& r = reglagesPD3A;
     auto& z = r.reactancesZones;
-    EXPECT_EQ(std::get<double*>(liste[0]), &z[1][DesireeHT]);
-    EXPECT_EQ(std::get<double*>(liste[3]), &z[4][DesireeHT]);
-    EXPECT_EQ(std::get<double*>(liste[4]), &z[1][RegleeHT]);
-    EXPECT_EQ(std::get<double*>(liste[7]), &z[4][RegleeHT]);
+    EXPECT_EQ(std::get<double*>(liste[0]), &z[1].desireeHT);
+    EXPECT_EQ(std::get<double*>(liste[3]), &z[4].desireeHT);
+    EXPECT_EQ(std::get<double*>(liste[4]), &z[1].regleeHT);
+    EXPECT_EQ(std::get<double*>(liste[7]), &z[4].regleeHT);
     EXPECT_EQ(std::get<float*>(liste[8]), &r.resistanceRegleeHT);
     EXPECT_EQ(std::get<int16_t*>(liste[10]), &r.protectionAntipompee);
     EXPECT_EQ(std::get<float*>(liste[12]), &r.angleCaracteristique);
@@ -118,10 +118,10 @@ TEST_F(ListeTRPD3A, AllerRetourGardeChaqueValeurEtLaVariante)
     const auto& r = reglagesPD3A;
     const auto& z = r.reactancesZones;
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(z[n][DesireeHT], 10.5 * n + 0.125) << n;
-        EXPECT_EQ(z[n][RegleeHT], 11.25 * n + 0.0625) << n;
-        EXPECT_EQ(z[n][DesireeBT], 0) << n;
-        EXPECT_EQ(z[n][RegleeBT], 0) << n;
+        EXPECT_EQ(z[n].desireeHT, 10.5 * n + 0.125) << n;
+        EXPECT_EQ(z[n].regleeHT, 11.25 * n + 0.0625) << n;
+        EXPECT_EQ(z[n].desireeBT, 0) << n;
+        EXPECT_EQ(z[n].regleeBT, 0) << n;
     }
     EXPECT_EQ(r.resistanceRegleeHT, 55.5f);
     EXPECT_EQ(r.resistanceDesireeHT, 61.875);
@@ -185,7 +185,7 @@ TEST_F(ListeTRPD3A, SansLignesToutVautZeroEtLeCourantSecondaire1)
     idReglage = 77;
     LireReglagesPD3A();
     const auto& r = reglagesPD3A;
-    EXPECT_EQ(r.reactancesZones[1][DesireeHT], 0);
+    EXPECT_EQ(r.reactancesZones[1].desireeHT, 0);
     EXPECT_EQ(r.resistanceRegleeHT, 0);
     EXPECT_EQ(r.protectionAntipompee, 0);
     EXPECT_EQ(r.t1Desire, 0);
