@@ -6,28 +6,16 @@
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
+#include "relays/commun/trace.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
-#include "shell/etat_demarre.h"
 #include <cmath>
 
 using plateforme::Essayer;
 
 namespace {
 
-Complexe C(double re, double im)
-{
-    Complexe z;
-    DefinirComplexe(z, re, im);
-    return z;
-}
-
-void Remplir(int i, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style)
-{
-    DefinirSegment(segments[i], debut, fin, couleur, style, 1);
-}
-
-void Vide(int i, int32_t couleur, int16_t style) { Remplir(i, C(0, 0), C(0, 0), couleur, style); }
+void Vide(int i, int32_t couleur, int16_t style) { RemplirSegment(i, Cartesien(0, 0), Cartesien(0, 0), couleur, style); }
 
 } // namespace
 
@@ -37,10 +25,10 @@ void RemplirBouclePD3A(Segment* table, int base, double w, double b, double x3, 
                        int32_t couleur, int16_t style)
 {
     Complexe p1 = table[base].debut, p2 = table[base].fin, p3 = table[base + 1].debut, p4 = table[base + 2].fin;
-    Essayer([&] { p1 = C(w - vb::Diviser(b, t), -b); });
-    Essayer([&] { p2 = C(w + vb::Diviser(x3, t), x3); });
-    Essayer([&] { p3 = C(-w + vb::Diviser(x3, t), x3); });
-    Essayer([&] { p4 = C(-w - vb::Diviser(b, t), -b); });
+    Essayer([&] { p1 = Cartesien(w - vb::Diviser(b, t), -b); });
+    Essayer([&] { p2 = Cartesien(w + vb::Diviser(x3, t), x3); });
+    Essayer([&] { p3 = Cartesien(-w + vb::Diviser(x3, t), x3); });
+    Essayer([&] { p4 = Cartesien(-w - vb::Diviser(b, t), -b); });
     DefinirSegment(table[base], p1, p2, couleur, style, 1);
     DefinirSegment(table[base + 1], p3, p2, couleur, style, 1);
     DefinirSegment(table[base + 2], p3, p4, couleur, style, 1);
@@ -54,14 +42,14 @@ void RemplirZonesPD3A(Segment* table, int base, double w, double t, int32_t coul
     for (int n = 1; n <= 3; ++n) {
         const double x = XRegleHT(n);
         Complexe a = table[base + n - 1].debut, b = table[base + n - 1].fin;
-        Essayer([&] { a = C(w + vb::Diviser(x, t), x); });
-        Essayer([&] { b = C(-w + vb::Diviser(x, t), x); });
+        Essayer([&] { a = Cartesien(w + vb::Diviser(x, t), x); });
+        Essayer([&] { b = Cartesien(-w + vb::Diviser(x, t), x); });
         DefinirSegment(table[base + n - 1], a, b, couleur, style, 1);
     }
     const double x4 = XRegleHT(4);
     Complexe a = table[base + 3].debut, b = table[base + 3].fin;
-    Essayer([&] { a = C(w - vb::Diviser(x4, t), -x4); });
-    Essayer([&] { b = C(-w - vb::Diviser(x4, t), -x4); });
+    Essayer([&] { a = Cartesien(w - vb::Diviser(x4, t), -x4); });
+    Essayer([&] { b = Cartesien(-w - vb::Diviser(x4, t), -x4); });
     DefinirSegment(table[base + 3], a, b, couleur, style, 1);
 }
 
@@ -80,10 +68,10 @@ void ConstruireCaracteristiquePD3A()
     Complexe d1 = segments[25].debut, d2 = segments[25].fin;
     Essayer([&] {
         const double g = vb::Verifier(vb::Diviser(tensionSimpleMin * 1000, CRt * transitCourant));
-        d1 = C(g * std::cos(phiLigne + pi / 2), g * std::sin(phiLigne + pi / 2));
-        d2 = C(g * std::cos(phiLigne - pi / 2), g * std::sin(phiLigne - pi / 2));
+        d1 = Cartesien(g * std::cos(phiLigne + pi / 2), g * std::sin(phiLigne + pi / 2));
+        d2 = Cartesien(g * std::cos(phiLigne - pi / 2), g * std::sin(phiLigne - pi / 2));
     });
-    Remplir(25, d1, d2, couleurDirectionnel, 1);
+    RemplirSegment(25, d1, d2, couleurDirectionnel, 1);
 
     const double t = std::tan(vb::DegresEnRadians(r.angleCaracteristique));
     double r0 = 0, r3 = 0, dr = 0;
@@ -121,31 +109,9 @@ void ConstruireCaracteristiquePD3A()
     for (int i = 21; i <= 24; ++i) Vide(i, couleurZones, 1);
 }
 
-namespace {
-
-// The legend flag of the category an element's colour tells; 0 for a colour of no category.
-int16_t AfficherCategorie(int32_t couleur)
-{
-    if (couleur == couleurAntipompage) return afficherAntipompage;
-    if (couleur == couleurMonophase) return afficherMonophase;
-    if (couleur == couleurTriphase) return afficherTriphase;
-    if (couleur == couleurZones) return afficherZones;
-    if (couleur == couleurDirectionnel) return afficherDirectionnel;
-    return 0;
-}
-
-} // namespace
-
 void TracerCaracteristiquePD3A()
 {
     ConstruireCaracteristiquePD3A();
-    for (int i = 1; i <= 25; ++i) {
-        const Segment& s = segments[i];
-        if (AfficherCategorie(s.couleur) == 0) continue;
-        Essayer([&] {
-            AjouterSegment(s.debut, s.fin, s.couleur, s.styleTrait, s.epaisseurTrait);
-            TracerSegment(dernierSegment, false);
-        });
-    }
+    TracerSegmentsCaracteristique(1, 25);
     if (plateforme::EstChargee<frmPD3A>()) plateforme::Decharger<frmPD3A>();
 }
