@@ -326,3 +326,42 @@ TEST_F(FormulairePD3A, LiaisonCentralePosteAvertieEtNonCalculee)
     EXPECT_EQ(reglagesPD3A.bandeReactiveAntipompage, 110.0f);
     support::OublierReponses();
 }
+
+// The power-swing box recomputes the bands and the desired Rd at once, in every mode, and shows
+// them at the next computation of the start-up page; a failure is the page's error, not a crash.
+TEST_F(FormulairePD3A, CaseAntipompageRecalculeBandesEtResistance)
+{
+    reglerTout = 0;
+    reglagesPD3A.protectionAntipompee = -1;
+    frmPD3A* f = Montrer();
+    f->ChangerOnglet(1);
+    const auto& r = reglagesPD3A;
+    const double avant = r.resistanceDesireeHT;
+    Cliquer(f->chkPompage);
+    EXPECT_FALSE(f->chkPompage->isChecked());
+    EXPECT_EQ(r.protectionAntipompee, 0);
+    EXPECT_EQ(r.bandeReactiveAntipompage, 0.0f);
+    EXPECT_EQ(r.parametreAntipompage, 0.0f);
+    // Without the band, Rd is the smallest of the three load-area limits.
+    const double limite =
+        std::min({r.resistanceMaxReportTriphase, r.resistanceMaxTransit, r.resistanceMaxReportMonophase});
+    EXPECT_EQ(r.resistanceDesireeHT, limite);
+    EXPECT_NE(r.resistanceDesireeHT, avant);
+    EXPECT_EQ(modeReport, 1);
+
+    courantSecondaireTC = 0;
+    Cliquer(f->chkPompage);
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur284"));
+    EXPECT_EQ(r.bandeReactiveAntipompage, 0.0f);
+    courantSecondaireTC = 1;
+}
+
+TEST_F(FormulairePD3A, ClientDontLaZoneDeTransitNAtteintPasX3)
+{
+    typeLiaison = 3;
+    Xprim2 = Xprim3 = 5000; // far beyond the load circle
+    Charger<frmPD3A>();
+    EXPECT_TRUE(support::BoitesMessagesVues().contains("donnees incompatibles"));
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(modeReport, 2); // the case of the study is kept for a customer feeder
+}
