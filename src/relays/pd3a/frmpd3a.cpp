@@ -68,13 +68,13 @@ void frmPD3A::ConstruirePages()
     const QStringList lignes{QStringLiteral("Réactance de première zone"), QStringLiteral("Réactance de deuxième zone"),
                              QStringLiteral("Réactance aval"), QStringLiteral("Réactance amont")};
     auto* fraDesirees = new QGroupBox(QStringLiteral("Désirées"), p);
-    Placer(fraDesirees, 2760, 1080, 3060, 1980);
+    Placer(fraDesirees, 2520, 1080, 3120, 1980);
     auto* fraReglees = new QGroupBox(QStringLiteral("Réglées"), p);
-    Placer(fraReglees, 5880, 1080, 3060, 1980);
+    Placer(fraReglees, 5700, 1080, 3000, 1980);
     for (int n = 1; n <= 4; ++n) {
         const double y = 360 + 400 * (n - 1);
-        Legende(p, lignes[n - 1], 240, 1080 + y, 2460);
-        zones[n] = LignePaire(fraDesirees, 120, fraReglees, 120, y);
+        Legende(p, lignes[n - 1], 240, 1080 + y, 2280);
+        zones[n] = LignePaire(fraDesirees, 60, fraReglees, 0, y);
     }
     txtX1_bt = zones[1].desiree, txtX2_bt = zones[2].desiree, txtx3_bt = zones[3].desiree, txtX4_bt = zones[4].desiree;
     txtX1_HT = zones[1].desireeHT, txtX2_HT = zones[2].desireeHT, txtX3_HT = zones[3].desireeHT;
