@@ -8,7 +8,6 @@
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
 #include "shell/etat.h"
-#include "shell/frmmessage.h"
 #include "shell/routines.h"
 #include <cmath>
 
@@ -33,6 +32,7 @@ ParametresFeuille Parametres()
     p.lettresOnglets = QStringLiteral("AMZ"); // pages 0 to 2: any other letter does nothing
     p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
     p.apresErreurActivation = ApresErreur::Decharger;
+    p.modeleSansCentralePoste = QStringLiteral("PD3A");
     p.plafondVue = 1000;
     return p;
 }
@@ -400,13 +400,6 @@ void frmPD3A::AvantChangementOnglet(int16_t)
 {
     titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
     iconeMessage = 3;
-    if (typeLiaison == 1 || typeLiaison == 2) {
-        texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A.");
-        // The form must not initialise again when the warning closes, or it would warn again.
-        questionOuverte = -1;
-        plateforme::AfficherModal<frmMessage>();
-        questionOuverte = 0;
-    }
 }
 
 double frmPD3A::EtendueVue()

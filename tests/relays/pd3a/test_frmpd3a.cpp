@@ -365,3 +365,19 @@ TEST_F(FormulairePD3A, ClientDontLaZoneDeTransitNAtteintPasX3)
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(modeReport, 2); // the case of the study is kept for a customer feeder
 }
+
+// Shown by "Régler" on a plant link: each opening warns once, and closing the warning does not
+// open the form again (which would warn again, endlessly).
+TEST_F(FormulairePD3A, AvertissementCentralePosteUneFoisParOuverture)
+{
+    typeLiaison = 1;
+    reglerTout = 0;
+    support::RepondreAuxProchainsModaux({"OK", "OK", "&OK"});
+    plateforme::AfficherModal<frmPD3A>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(questionOuverte, 0);
+    EXPECT_EQ(texteMessage, QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A."));
+    ASSERT_TRUE(EstChargee<frmPD3A>());
+    EXPECT_TRUE(plateforme::InstanceFeuille<frmPD3A>()->isHidden());
+    support::OublierReponses();
+}
