@@ -12,6 +12,10 @@
 #include "relays/pds/frmpds.h"
 #include "relays/pds/rapport_pds.h"
 #include "relays/pds/reglages_pds.h"
+#include "relays/pd3a/caracteristique_pd3a.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pd3a/rapport_pd3a.h"
+#include "relays/pd3a/reglages_pd3a.h"
 
 using namespace plateforme;
 
@@ -44,6 +48,14 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
+    t[3].chargerFormulaire = [] { Charger<frmPD3A>(); };
+    t[3].afficherFormulaire = [] { AfficherModal<frmPD3A>(); };
+    t[3].dechargerFormulaire = [] { if (EstChargee<frmPD3A>()) Decharger<frmPD3A>(); };
+    t[3].lireReglages = LireReglagesPD3A;
+    t[3].ecrireReglages = EcrireReglagesPD3A;
+    t[3].tracerCaracteristique = TracerCaracteristiquePD3A;
+    t[3].imprimerReglages = ImprimerReglagesPD3A;
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
 
     // 4: PDS
