@@ -4,6 +4,8 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rel100/reglages_rel100.h"
 
 using namespace plateforme;
 
@@ -47,6 +49,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].offrePartieReglages = [] { return true; };
 
     // 9: REL 100
+    t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
+    t[9].afficherFormulaire = [] { AfficherModal<frmREL100>(); };
+    t[9].dechargerFormulaire = [] { if (EstChargee<frmREL100>()) Decharger<frmREL100>(); };
+    t[9].lireReglages = LireReglagesREL100;
+    t[9].ecrireReglages = EcrireReglagesREL100;
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
