@@ -1,4 +1,5 @@
 #include "plateforme/format.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include <QLocale>
 #include <cmath>
@@ -81,7 +82,18 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif)
     return FormaterNombre(v, motif);
 }
 
-ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(parent), motif_(motif) {}
+ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(parent), motif_(motif)
+{
+    // A text set by the program leaves the box unmodified; the user's typing modifies it.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& texte) {
+        if (!isModified() && vb::EstNumerique(texte)) textePrecedent_ = texte;
+    });
+}
+
+bool ZoneNumerique::event(QEvent* e)
+{
+    return PiegerEvenement([&] { return QLineEdit::event(e); });
+}
 
 void ZoneNumerique::focusInEvent(QFocusEvent* e)
 {

@@ -24,17 +24,21 @@ public:
     explicit ZoneNumerique(QWidget* parent = nullptr, const QString& motif = QString());
     QString motif() const { return motif_; }
     void definirMotif(const QString& m) { motif_ = m; }
+    // The last number the program put in the box (the text before the user's typing).
+    QString textePrecedent() const { return textePrecedent_; }
 
 signals:
     void priseFocus();
     void perteFocus();
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QString motif_;
+    QString textePrecedent_;
 };
 
 } // namespace plateforme
