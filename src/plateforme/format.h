@@ -26,6 +26,8 @@ public:
     void definirMotif(const QString& m) { motif_ = m; }
     // The last number the program put in the box (the text before the user's typing).
     QString textePrecedent() const { return textePrecedent_; }
+    // The program shows a number: it is the previous text even when the box already held it.
+    void retenirTexte(const QString& texte) { textePrecedent_ = texte; }
 
 signals:
     void priseFocus();

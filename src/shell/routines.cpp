@@ -15,7 +15,9 @@ void AfficherValeur(ZoneNumerique* zone, const QVariant& valeur)
     QVariant v = valeur;
     if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
         v = QStringLiteral("0");
-    zone->setText(plateforme::FormaterNombre(v, zone->motif()));
+    const QString texte = plateforme::FormaterNombre(v, zone->motif());
+    zone->setText(texte);
+    if (vb::EstNumerique(texte)) zone->retenirTexte(texte);
 }
 
 QVariant LireValeur(ZoneNumerique* zone)

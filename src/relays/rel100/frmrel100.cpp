@@ -6,7 +6,7 @@
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"
 #include "plot/trace.h"
-#include "relays/commun/onglets.h"
+#include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
 #include "relays/rel100/etat.h"
 #include "shell/etat.h"
@@ -26,59 +26,42 @@ constexpr double HauteurFeuille = 7440;
 constexpr double HauteurLigne = 390;
 constexpr double ColonneZone = 5300;
 
-QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
-                bool symbole = false)
+ParametresFeuille Parametres()
 {
-    auto* l = new QLabel(parent);
-    if (symbole) {
-        l->setFont(plateforme::Police("Symbol", 8.25));
-        l->setText(plateforme::TexteSymbole(texte));
-    } else {
-        l->setText(texte);
-    }
-    Placer(l, gauche, haut, largeur, 285);
-    return l;
+    ParametresFeuille p;
+    p.erreurChargement = 384;
+    p.erreurActivation = 382;
+    p.erreurTouche = 383;
+    p.erreurInitialisation = 386;
+    p.erreurChangement = 387;
+    p.lettresOnglets = QStringLiteral("MZTAD");
+    // After an error the form hides itself in every mode, superposition included, and its
+    // activation unloads it.
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Decharger;
+    p.calculerApresAnnulation = true;
+    p.plafondVue = 1000;
+    p.dechargerSurOK = true;
+    return p;
 }
 
-ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut)
+ZoneNumerique* LigneOhmREL100(QWidget* page, double haut, const QString& libelle, QLabel*& primaire)
 {
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, 900, 315);
-}
-
-// One ohm setting: its label, its box, "W" "BT   (" its primary value "W" "HT)"; the primary value
-// follows the box.
-ZoneNumerique* LigneOhm(QWidget* page, double haut, const QString& libelle, QLabel*& primaire)
-{
-    Legende(page, libelle, 200, haut, ColonneZone - 300);
-    auto* z = Zone(page, QStringLiteral("##0.00"), ColonneZone, haut);
-    const double x = ColonneZone + 960;
-    Legende(page, QStringLiteral("W"), x, haut, 200, true);
-    Legende(page, QStringLiteral("BT   ("), x + 180, haut, 600);
-    primaire = new QLabel(page);
-    primaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(primaire, x + 700, haut, 900, 285);
-    Legende(page, QStringLiteral("W"), x + 1660, haut, 200, true);
-    Legende(page, QStringLiteral("HT)"), x + 1840, haut, 500);
-    LierPrimaire(z, primaire, [] { return rapportImpedance; });
-    return z;
+    return LigneOhm(page, haut, libelle, ColonneZone, primaire, QStringLiteral("BT   ("), QStringLiteral("HT)"));
 }
 
 ZoneNumerique* LigneCoefficient(QWidget* page, double haut, const QString& libelle)
 {
     Legende(page, libelle, 200, haut, ColonneZone - 300);
-    return Zone(page, QStringLiteral("0.000"), ColonneZone, haut);
+    return ZoneValeur(page, QStringLiteral("0.000"), ColonneZone, haut);
 }
 
 } // namespace
 
-frmREL100::frmREL100()
-    : bandeOnglets(new plateforme::BandeOnglets(this)), Options(bandeOnglets->options),
-      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet)
+frmREL100::frmREL100() : FeuilleReglages(Parametres())
 {
     setWindowTitle(QStringLiteral("REL 100"));
-    setFont(plateforme::Police("MS Sans Serif", 8.25));
     resize(plateforme::Pixels(LargeurFeuille), plateforme::Pixels(HauteurFeuille));
-    apercuTouches = true;
     lblVDN1 = new QLabel(QStringLiteral("VDN"), this);
     lblVDN1->setFont(plateforme::Police("Arial", 12, true));
     Placer(lblVDN1, 240, 100, 900, 400);
@@ -97,12 +80,8 @@ frmREL100::frmREL100()
     forme->setFrameShape(QFrame::Box);
     Placer(forme, 3480, 60, 2880, 460);
     forme->lower();
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Placer(Command1, 8400, 6900, 1200, 420);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    PlacerBoutonOK(QStringLiteral("&OK"), 8400, 6900, 1200, 420);
     ConstruirePages();
-    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
-            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
 }
 
 void frmREL100::ConstruirePages()
@@ -117,18 +96,18 @@ void frmREL100::ConstruirePages()
     bandeOnglets->PlacerCadres(120, 1200, 9600, 5580);
 
     // Page 0, start-up.
-    QWidget* p = Options[0];
+    QWidget* p = options[0];
     double y = 360;
-    txtr3 = LigneOhm(p, y, QStringLiteral("Limite résistive polyphasée de mise en route aval  (R3)"), lblR3);
-    txtx3 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite réactive de mise en route aval  (X3)"), lblX3);
-    txtrn3 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite résistive monophasée de mise en route aval  (RN3)"),
+    txtr3 = LigneOhmREL100(p, y, QStringLiteral("Limite résistive polyphasée de mise en route aval  (R3)"), lblR3);
+    txtx3 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite réactive de mise en route aval  (X3)"), lblX3);
+    txtrn3 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive monophasée de mise en route aval  (RN3)"),
                       lblRN3);
     txtkn3 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de troisième zone (KN3)"));
     y += HauteurLigne * 0.5;
-    txtr4 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite résistive polyphasée de mise en route amont  (R4)"),
+    txtr4 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive polyphasée de mise en route amont  (R4)"),
                      lblR4);
-    txtx4 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite réactive de mise en route amont  (X4)"), lblX4);
-    txtrn4 = LigneOhm(p, y += HauteurLigne,
+    txtx4 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite réactive de mise en route amont  (X4)"), lblX4);
+    txtrn4 = LigneOhmREL100(p, y += HauteurLigne,
                       QStringLiteral("Limite résistive monophasée de mise en route amont  (RN4)"), lblRN4);
     txtkn4 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de quatrième zone (KN4)"));
     y += HauteurLigne * 0.5;
@@ -146,30 +125,28 @@ void frmREL100::ConstruirePages()
     connect(chkPompage, &QCheckBox::toggled, this, [this] { chkPompage_Click(); });
 
     // Page 1, zones.
-    p = Options[1];
+    p = options[1];
     y = 360;
-    txtr1 = LigneOhm(p, y, QStringLiteral("Limite résistive polyphasée de première zone  (R1)"), lblR1);
-    txtx1 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Réactance de première zone (X1)"), lblX1);
-    txtrn1 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite résistive monophasée de première zone (RN1)"), lblRN1);
+    txtr1 = LigneOhmREL100(p, y, QStringLiteral("Limite résistive polyphasée de première zone  (R1)"), lblR1);
+    txtx1 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Réactance de première zone (X1)"), lblX1);
+    txtrn1 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive monophasée de première zone (RN1)"), lblRN1);
     txtkn1 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de première zone (KN1)"));
     y += HauteurLigne * 0.5;
-    txtr2 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite résistive polyphasée de deuxième zone  (R2)"), lblR2);
-    txtx2 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Réactance de deuxième zone (X2)"), lblX2);
-    txtrn2 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Limite résistive  monophasée de deuxième zone (RN2)"),
+    txtr2 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive polyphasée de deuxième zone  (R2)"), lblR2);
+    txtx2 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Réactance de deuxième zone (X2)"), lblX2);
+    txtrn2 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive  monophasée de deuxième zone (RN2)"),
                       lblRN2);
     txtkn2 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de deuxième zone (KN2)"));
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("Rapport RN1 / X1"), 200, y, 3000);
-    lblRsurX = new QLabel(p);
+    lblRsurX = Affichage(p, ColonneZone, y);
     lblRsurX->setFrameShape(QFrame::Panel);
     lblRsurX->setFrameShadow(QFrame::Sunken);
-    lblRsurX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(lblRsurX, ColonneZone, y - 30, 900, 315);
     connect(txtrn1, &QLineEdit::textChanged, this, [this] { txtrn1_Change(); });
     connect(txtx1, &QLineEdit::textChanged, this, [this] { txtrn1_Change(); });
 
     // Page 2, delays.
-    p = Options[2];
+    p = options[2];
     const QStringList tempos{QString(), QStringLiteral("Temporisation de premier stade       (T1)"),
                              QStringLiteral("Temporisation de second stade       (T2)"),
                              QStringLiteral("Temporisation de troisième stade     (T3)"),
@@ -177,14 +154,14 @@ void frmREL100::ConstruirePages()
     y = 480;
     for (int i = 1; i <= 4; ++i) {
         Legende(p, tempos[i], 200, y, 3800);
-        txtt[i] = Zone(p, QStringLiteral("###0"), 4100, y);
+        txtt[i] = ZoneValeur(p, QStringLiteral("###0"), 4100, y);
         Legende(p, QStringLiteral("ms        (valeur maximale 10 s)"), 5100, y, 3500);
         connect(txtt[i], &ZoneNumerique::perteFocus, this, [this, i] { txtt_LostFocus(i); });
         y += HauteurLigne * 1.5;
     }
 
     // Page 3, teleaction and phase selector.
-    p = Options[3];
+    p = options[3];
     chkTeleaction = new QCheckBox(QStringLiteral("Présence téléaction"), p);
     Placer(chkTeleaction, 240, 360, 3000, 300);
     panTeleaction = new QFrame(p);
@@ -201,36 +178,23 @@ void frmREL100::ConstruirePages()
     chkVer1Zone = new QCheckBox(QStringLiteral("Verrouillage avec première zone indépendante"), panEtendue);
     Placer(chkVer1Zone, 120, 100, 5500, 300);
     y = 3000;
-    Legende(p, QStringLiteral("Limite inductive du sélecteur de phase"), 240, y, 3600);
-    lblxph_bt = new QLabel(p);
-    lblxph_bt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(lblxph_bt, 3900, y, 800, 285);
-    Legende(p, QStringLiteral("W"), 4760, y, 200, true);
-    Legende(p, QStringLiteral("BT  "), 4940, y, 400);
-    lblxph_ht = new QLabel(p);
-    lblxph_ht->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(lblxph_ht, 5400, y, 800, 285);
-    Legende(p, QStringLiteral("W"), 6260, y, 200, true);
-    Legende(p, QStringLiteral("HT"), 6440, y, 400);
+    auto ligneSelecteur = [&](const QString& libelle, QLabel*& bt, QLabel*& ht) {
+        Legende(p, libelle, 240, y, 3600);
+        bt = Affichage(p, 3900, y, 800);
+        UniteOhm(p, QStringLiteral("BT  "), 4760, y, 400);
+        ht = Affichage(p, 5400, y, 800);
+        UniteOhm(p, QStringLiteral("HT"), 6260, y, 400);
+    };
+    ligneSelecteur(QStringLiteral("Limite inductive du sélecteur de phase"), lblxph_bt, lblxph_ht);
     y += HauteurLigne * 1.5;
-    Legende(p, QStringLiteral("Limite résistive du sélecteur de phase"), 240, y, 3600);
-    lblRph_bt = new QLabel(p);
-    lblRph_bt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(lblRph_bt, 3900, y, 800, 285);
-    Legende(p, QStringLiteral("W"), 4760, y, 200, true);
-    Legende(p, QStringLiteral("BT  "), 4940, y, 400);
-    lblRph_ht = new QLabel(p);
-    lblRph_ht->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(lblRph_ht, 5400, y, 800, 285);
-    Legende(p, QStringLiteral("W"), 6260, y, 200, true);
-    Legende(p, QStringLiteral("HT"), 6440, y, 400);
+    ligneSelecteur(QStringLiteral("Limite résistive du sélecteur de phase"), lblRph_bt, lblRph_ht);
     connect(chkTeleaction, &QCheckBox::toggled, this, [this] { chkTeleaction_Click(); });
     connect(chkporteeetendue, &QRadioButton::toggled, this, [this] { chkporteeetendue_Click(); });
     connect(chkporteereduite, &QRadioButton::toggled, this, [this] { chkporteereduite_Click(); });
     connect(chkVer1Zone, &QCheckBox::toggled, this, [this] { chkVer1Zone_Click(); });
 
     // Page 4, tripping.
-    p = Options[4];
+    p = options[4];
     chkmono = new QCheckBox(QStringLiteral("Monophasé autorisé"), p);
     Placer(chkmono, 240, 360, 3000, 300);
     panMono = new QFrame(p);
@@ -247,65 +211,29 @@ void frmREL100::ConstruirePages()
 
 // ---- events of the form ----
 
-void frmREL100::Form_Load()
-{
-    Pieger(384, [&] {
-        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
-        CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
-    });
-}
-
 void frmREL100::Form_Activate()
 {
     // The plant-link warning closing is not a new showing of the form.
     if (avertissementOuvert) return;
-    Pieger(382, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
-        if (codeErreur != 0) Decharger();
-    });
-}
-
-void frmREL100::mousePressEvent(QMouseEvent* e)
-{
-    // Only a press on the form's own surface, not on one of its controls.
-    if (!childAt(e->position().toPoint())) Form_MouseDown(e->modifiers());
-    plateforme::Feuille::mousePressEvent(e);
-}
-
-void frmREL100::Form_MouseDown(Qt::KeyboardModifiers modificateurs) { toucheAlt = ClicAvecAlt(modificateurs); }
-
-void frmREL100::Form_KeyPress(int& codeAscii)
-{
-    if (toucheAlt != -1) return;
-    const int touche = codeAscii;
-    Pieger(383, [&] {
-        const int16_t page = OngletDeTouche(touche, QStringLiteral("MZTAD"));
-        if (page < 0) return;
-        CalculerOnglet(ongletCourant);
-        ChangerOnglet(page);
-    });
+    FeuilleReglages::Form_Activate();
 }
 
 // ---- life cycle and pages ----
 
-void frmREL100::InitialiserFeuille()
+void frmREL100::ChargerReglages()
 {
-    Pieger(386, [&] {
-        CalculerReglagesInitiaux();
-        const int32_t erreur = codeErreur;
-        if (erreur != 0) hide();
-        ongletCourant = 0;
-        // After a failed proposal the boxes do not hold the settings: the page is shown without
-        // being read back, so that the working settings stay as they were.
-        Basculer(0, erreur == 0);
-        if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
-        if (codeErreur != 0) hide();
-    });
+    CalculerReglagesInitiaux();
+    // After a failed proposal the boxes do not hold the settings: the page change that follows
+    // must not read them back, so that the working settings stay as they were.
+    propositionRefusee = codeErreur != 0;
 }
 
 void frmREL100::CalculerOnglet(int16_t onglet)
 {
+    if (propositionRefusee) {
+        propositionRefusee = false;
+        return;
+    }
     Pieger(377, [&] {
         switch (onglet) {
         case 0:
@@ -318,50 +246,32 @@ void frmREL100::CalculerOnglet(int16_t onglet)
     });
 }
 
-void frmREL100::ChangerOnglet(int16_t onglet) { Basculer(onglet, true); }
-
-void frmREL100::Basculer(int16_t onglet, bool calculer)
+void frmREL100::AvantChangementOnglet(int16_t onglet)
 {
-    Pieger(387, [&] {
-        if (calculer) CalculerOnglet(ongletCourant);
-        if (typeLiaison == 1 || typeLiaison == 2) {
-            titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
-            iconeMessage = 3;
-            texteMessage =
-                QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100.");
-            avertissementOuvert = true;
-            struct Fermer {
-                bool& drapeau;
-                ~Fermer() { drapeau = false; }
-            } fermer{avertissementOuvert};
-            plateforme::AfficherModal<frmMessage>();
-        }
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
-    });
+    if (typeLiaison != 1 && typeLiaison != 2) return;
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
+    iconeMessage = 3;
+    texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100.");
+    avertissementOuvert = true;
+    struct Fermer {
+        bool& drapeau;
+        ~Fermer() { drapeau = false; }
+    } fermer{avertissementOuvert};
+    plateforme::AfficherModal<frmMessage>();
 }
 
 // ---- OK ----
 
-void frmREL100::Command1_Click()
+double frmREL100::EtendueVue()
 {
-    CalculerOnglet(ongletCourant);
-    if (reglerTout == -1) {
-        plateforme::Essayer([&] {
-            const auto& r = reglagesREL100;
-            const double k = rapportImpedance;
-            double s = r.r4HT;
-            if (1.2 * 1.25 * r.r4HT < 1.2 * 1.25 * r.r3HT) s = r.r3HT;
-            double e = s * 1.2 * 1.25;
-            if (1.2 * r.xZones[3] * k > e) e = 1.2 * r.xZones[3] * k;
-            if (1.2 * r.xZones[4] * k > e) e = 1.2 * r.xZones[4] * k;
-            if (e > 1000) e = 1000;
-            // With nothing set (e zero) the view stays as it was.
-            if (std::isfinite(e) && e > 0) DefinirVue(-e, e, 2 * e, -2 * e);
-        });
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
-    }
-    Decharger();
+    const auto& r = reglagesREL100;
+    const double k = rapportImpedance;
+    double s = r.r4HT;
+    if (1.2 * 1.25 * r.r4HT < 1.2 * 1.25 * r.r3HT) s = r.r3HT;
+    double e = s * 1.2 * 1.25;
+    if (1.2 * r.xZones[3] * k > e) e = 1.2 * r.xZones[3] * k;
+    if (1.2 * r.xZones[4] * k > e) e = 1.2 * r.xZones[4] * k;
+    return e;
 }
 
 // ---- events of the boxes ----

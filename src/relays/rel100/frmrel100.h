@@ -1,9 +1,8 @@
 // REL 100 settings form: five pages computed in a chain (zones, delays and teleaction, tripping,
 // then the checks), its proposal in recalculate-all mode, and OK.
 #pragma once
-#include "plateforme/fenetres.h"
 #include "plateforme/format.h"
-#include "plateforme/onglets.h"
+#include "relays/commun/feuille.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,28 +12,25 @@
 #include <array>
 #include <cstdint>
 
-class frmREL100 : public plateforme::Feuille {
+class frmREL100 : public FeuilleReglages {
     Q_OBJECT
 public:
     frmREL100();
 
-    void Form_Load() override;
     void Form_Activate() override;
-    void Form_KeyPress(int& codeAscii) override;
-    void Form_MouseDown(Qt::KeyboardModifiers modificateurs);
 
     // The page chain.
-    void CalculerOnglet(int16_t onglet);
+    void CalculerOnglet(int16_t onglet) override;
+    void ChargerReglages() override;
+    double EtendueVue() override;
+    void AvantChangementOnglet(int16_t onglet) override;
     void CalculerReglagesInitiaux();
     void LireZones();
     void LireTeleaction();
     void LireDeclenchement();
     void DiagnostiquerReglages();
-    void InitialiserFeuille();
-    void ChangerOnglet(int16_t onglet);
 
     // Events of the controls.
-    void Command1_Click();
     void txtt_LostFocus(int i);
     void txtrn1_Change();
     void chkPompage_Click();
@@ -46,15 +42,7 @@ public:
     void chkzone1_Click();
     void chkZone12_Click();
 
-    int16_t ongletCourant = 0;
-    int16_t toucheAlt = 0;
-
-    QPushButton* Command1;
     QLabel *lblVDN1, *lblVDN2, *lblREL100;
-    plateforme::BandeOnglets* bandeOnglets;
-    std::vector<QGroupBox*>& Options;
-    std::vector<QLabel*>& Onglet;
-    std::vector<QLabel*>& TitreOnglet;
 
     // Page 0, start-up.
     plateforme::ZoneNumerique *txtr3, *txtx3, *txtrn3, *txtkn3, *txtr4, *txtx4, *txtrn4, *txtkn4, *txtio3;
@@ -85,11 +73,8 @@ public:
     QFrame* panMono;
     QRadioButton *chkZone12, *chkzone1;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-
 private:
     void ConstruirePages();
-    void Basculer(int16_t onglet, bool calculer);
     bool avertissementOuvert = false; // the plant-link warning is open: its closing is no activation
+    bool propositionRefusee = false;  // the opening's proposal failed: the boxes do not hold the settings
 };

@@ -127,8 +127,8 @@ TEST_F(FormulaireREL100, PropositionEnModeRecalculTotal)
     const auto& r = reglagesREL100;
     EXPECT_EQ(f->windowTitle(), QStringLiteral("MORVELINE [") + nomPoste + "]");
     EXPECT_EQ(f->ongletCourant, 0);
-    EXPECT_TRUE(f->Options[0]->isEnabled());
-    EXPECT_FALSE(f->Options[1]->isEnabled());
+    EXPECT_TRUE(f->options[0]->isEnabled());
+    EXPECT_FALSE(f->options[1]->isEnabled());
     EXPECT_EQ(modeReport, 0); // the study's case is back
 
     // Every value is what its box shows.
@@ -265,7 +265,7 @@ TEST_F(FormulaireREL100, TouchesDesOngletsApresUnClicAvecAlt)
     Touche(f, Qt::Key_Z, Qt::ShiftModifier, "Z");
     EXPECT_EQ(f->ongletCourant, 0); // no Alt-click yet
     Cliquer(f, Qt::AltModifier, QPoint(3, 3));
-    EXPECT_EQ(f->toucheAlt, -1);
+    EXPECT_EQ(f->clicAvecAlt, -1);
     Touche(f, Qt::Key_Z, Qt::NoModifier, "z");
     EXPECT_EQ(f->ongletCourant, 0); // "z" does nothing
     Touche(f, Qt::Key_Z, Qt::ShiftModifier, "Z");
@@ -275,7 +275,7 @@ TEST_F(FormulaireREL100, TouchesDesOngletsApresUnClicAvecAlt)
     Touche(f, Qt::Key_A, Qt::ShiftModifier, "A");
     EXPECT_EQ(f->ongletCourant, 3);
     Cliquer(f, Qt::AltModifier | Qt::ShiftModifier, QPoint(3, 3));
-    EXPECT_EQ(f->toucheAlt, 0);
+    EXPECT_EQ(f->clicAvecAlt, 0);
     Touche(f, Qt::Key_M, Qt::ShiftModifier, "M");
     EXPECT_EQ(f->ongletCourant, 3);
 }
@@ -289,13 +289,13 @@ TEST_F(FormulaireREL100, QuestionAvantDeRevenirAGaucheEnRecalcul)
     support::RepondreAuProchainModal("&Annuler");
     Cliquer(f->TitreOnglet[1]);
     EXPECT_EQ(f->ongletCourant, 3);
-    EXPECT_TRUE(f->Options[3]->isEnabled());
+    EXPECT_TRUE(f->options[3]->isEnabled());
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(questionOuverte, 0);
     support::RepondreAuProchainModal("&Continuer");
     Cliquer(f->TitreOnglet[1]);
     EXPECT_EQ(f->ongletCourant, 1);
-    EXPECT_FALSE(f->Options[3]->isEnabled());
+    EXPECT_FALSE(f->options[3]->isEnabled());
 }
 
 TEST_F(FormulaireREL100, OKRecadreEnRecalculEtDechargeToujours)
@@ -365,7 +365,7 @@ TEST_F(FormulaireREL100, X1NulArreteLaChaineAvecErreur378)
     drapeauxDiagnostic.fill(7);
     Cliquer(f->TitreOnglet[2]);
     EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur378"));
-    EXPECT_EQ(codeErreur, 11);
+    EXPECT_EQ(f->ongletCourant, 2); // the page changes all the same
     EXPECT_EQ(reglagesREL100.xZones[1], 4); // nothing read
     EXPECT_EQ(reglagesREL100.temporisations[1], 40);
     EXPECT_EQ(drapeauxDiagnostic[57], 7);
