@@ -6,6 +6,7 @@
 #include "relays/7sa511/reglages_7sa511.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/frmrel100.h"
+#include "relays/rel100/rapport_rel100.h"
 #include "relays/rel100/reglages_rel100.h"
 
 using namespace plateforme;
@@ -56,6 +57,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].lireReglages = LireReglagesREL100;
     t[9].ecrireReglages = EcrireReglagesREL100;
     t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
+    t[9].imprimerReglages = ImprimerReglagesREL100;
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
