@@ -171,7 +171,10 @@ bool DemanderSauvegarde()
         boutonsQuestion = {QStringLiteral("&Oui"), QStringLiteral("&Annuler"), QStringLiteral("&Non")};
         AfficherModal<frmQuery>();
         switch (reponseQuestion) {
-        case 0: SauverDonnees(); break;
+        case 0:
+            // A save that did not happen (number cancelled, base not written) keeps the window open.
+            if (!SauverDonnees()) annuler = true;
+            break;
         case 1: annuler = true; break;
         case 2:
             if (idNumero == 0) SupprimerProtection();

@@ -13,6 +13,7 @@
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
 #include "shell/frmquery.h"
 #include "support/support.h"
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -194,6 +196,49 @@ TEST_F(FenetreTest, QuestionDeSauvegardeDAbordEtAnnulable)
     EXPECT_EQ(traceInitialiseEtude, 0);
     EXPECT_EQ(vueAppliqueeEtude, 0);
     EXPECT_EQ(margeCalculeeEtude, 0);
+}
+
+// "&Oui" to the save question closes the window only when the study was written.
+TEST_F(FenetreTest, SauvegardeNonFaiteGardeLaFenetreOuverte)
+{
+    struct Cas {
+        const char* nom;
+        bool sansBase;
+    } cas[] = {{"numero annule", false}, {"base non ecrite", true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (!EstChargee<frmDemarre>()) {
+            f = Charger<frmDemarre>();
+            f->show();
+        }
+        nomPoste = "TAVEL";
+        nomDepart = "ARAMON";
+        typeProtection = 1;
+        idNumero = c.sansBase ? 2 : 0;
+        donneesModifiees = -1;
+        changerPoste = -1; // no quit question after the save question
+        quitterProgramme = 0;
+        if (c.sansBase) {
+            QFile::remove(support::DossierTest() + "/bd1.db");
+            support::RepondreAuProchainModal("&Oui");
+        } else {
+            // The number request, then the number window cancelled.
+            support::RepondreAuxProchainsModaux({"&Oui", "OK"});
+            support::AgirSurProchainModal([](QWidget* w) {
+                auto* n = qobject_cast<frmnumero*>(w);
+                ASSERT_NE(n, nullptr);
+                n->Command2->click();
+            });
+        }
+        support::BoitesMessagesVues();
+        f->close(); // the close box
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_TRUE(EstChargee<frmDemarre>());
+        EXPECT_EQ(donneesModifiees, -1);
+        EXPECT_EQ(quitterProgramme, 0);
+        EXPECT_EQ(support::BoitesMessagesVues().size(), c.sansBase ? 1 : 0);
+    }
 }
 
 TEST_F(FenetreTest, ChangerSansQuestionDeQuitterEtMarquesEffacees)

@@ -29,40 +29,39 @@ bool chargementEchoue = false;
 double etendueEssai = 0;
 
 class frmEssai : public FeuilleReglages {
-public:
-    frmEssai() : FeuilleReglages(parametresEssai)
-    {
-        for (int i = 0; i < 3; ++i) bandeOnglets->Ajouter(QString("Page %1").arg(i), QString(), 240 + i * 1500, 600, 1500, 540);
+  public:
+    frmEssai() : FeuilleReglages(parametresEssai) {
+        for (int i = 0; i < 3; ++i)
+            bandeOnglets->Ajouter(QString("Page %1").arg(i), QString(), 240 + i * 1500, 600, 1500, 540);
         bandeOnglets->PlacerCadres(120, 1140, 6000, 3000);
         txtReglage = ZoneValeur(options[0], "##0.00", 1500, 400);
         chkMode = new QCheckBox("mode", options[0]);
         connect(chkMode, &QCheckBox::toggled, this, [] { reglerTout = -1; }); // a Click that switches mode
         PlacerBoutonOK("&OK", 5000, 4400, 1200, 420);
     }
-    void CalculerOnglet(int16_t onglet) override
-    {
+    void CalculerOnglet(int16_t onglet) override {
         plateforme::Pieger(901, [&] {
-            if (onglet == 0) reglageEssai = LireNombre(txtReglage);
+            if (onglet == 0)
+                reglageEssai = LireNombre(txtReglage);
             calculs.push_back(onglet);
         });
     }
-    void ChargerReglages() override
-    {
+    void ChargerReglages() override {
         plateforme::Pieger(902, [&] {
-            if (chargementEchoue) vb::Lever(11);
+            if (chargementEchoue)
+                vb::Lever(11);
             AfficherValeur(txtReglage, reglageEssai);
             ChargerCase(chkMode, true);
         });
     }
     double EtendueVue() override { return etendueEssai; }
 
-    plateforme::ZoneNumerique* txtReglage;
-    QCheckBox* chkMode;
+    plateforme::ZoneNumerique *txtReglage;
+    QCheckBox *chkMode;
     std::vector<int16_t> calculs;
 };
 
-void Taper(QWidget* cible, const QString& texte)
-{
+void Taper(QWidget *cible, const QString &texte) {
     for (QChar c : texte) {
         const int touche = c == ',' ? Qt::Key_Comma : c.toUpper().unicode();
         QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
@@ -70,10 +69,10 @@ void Taper(QWidget* cible, const QString& texte)
     }
 }
 
-void Cliquer(QWidget* cible)
-{
+void Cliquer(QWidget *cible) {
     const QPointF p(cible->width() / 2.0, cible->height() / 2.0);
-    QMouseEvent appui(QEvent::MouseButtonPress, p, cible->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent appui(QEvent::MouseButtonPress, p, cible->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QMouseEvent relache(QEvent::MouseButtonRelease, p, cible->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(cible, &appui);
@@ -81,9 +80,8 @@ void Cliquer(QWidget* cible)
 }
 
 class FeuilleDeReglages : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         parametresEssai = {};
         parametresEssai.erreurInitialisation = 903;
         parametresEssai.erreurChangement = 904;
@@ -98,9 +96,9 @@ protected:
         image.DefinirEchelle(-100, 100, 200, -200);
         zoneTrace = &image;
     }
-    void TearDown() override
-    {
-        if (EstChargee<frmEssai>()) plateforme::Decharger<frmEssai>();
+    void TearDown() override {
+        if (EstChargee<frmEssai>())
+            plateforme::Decharger<frmEssai>();
         QApplication::processEvents();
         zoneTrace = nullptr;
         reglerTout = 0;
@@ -112,10 +110,9 @@ protected:
 
 } // namespace
 
-TEST_F(FeuilleDeReglages, InitialisationEchoueeSignaleeAuxAppelants)
-{
+TEST_F(FeuilleDeReglages, InitialisationEchoueeSignaleeAuxAppelants) {
     chargementEchoue = true;
-    frmEssai* f = Charger<frmEssai>();
+    frmEssai *f = Charger<frmEssai>();
     EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur902"));
     EXPECT_EQ(codeErreur, 11); // the page change that followed did not clear it
     EXPECT_TRUE(f->isHidden());
@@ -128,24 +125,26 @@ TEST_F(FeuilleDeReglages, InitialisationEchoueeSignaleeAuxAppelants)
     EXPECT_EQ(f->ongletCourant, 2);
 }
 
-TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition)
-{
+TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition) {
     struct Cas {
         ApresErreur reaction;
         int16_t superposition;
         bool cachee, dechargee;
     };
     const Cas cas[] = {
-        {ApresErreur::CacherHorsSuperposition, 0, true, false}, {ApresErreur::CacherHorsSuperposition, -1, false, false},
-        {ApresErreur::Cacher, -1, true, false},                  {ApresErreur::DechargerHorsSuperposition, -1, false, false},
-        {ApresErreur::Decharger, 0, true, true},                 {ApresErreur::Rien, 0, false, false},
+        {ApresErreur::CacherHorsSuperposition, 0, true, false},
+        {ApresErreur::CacherHorsSuperposition, -1, false, false},
+        {ApresErreur::Cacher, -1, true, false},
+        {ApresErreur::DechargerHorsSuperposition, -1, false, false},
+        {ApresErreur::Decharger, 0, true, true},
+        {ApresErreur::Rien, 0, false, false},
     };
-    for (const Cas& c : cas) {
+    for (const Cas &c : cas) {
         SCOPED_TRACE(static_cast<int>(c.reaction));
         parametresEssai.apresErreurActivation = c.reaction;
         parametresEssai.apresErreurInitialisation = ApresErreur::Rien;
         modeSuperposition = c.superposition;
-        frmEssai* f = Charger<frmEssai>();
+        frmEssai *f = Charger<frmEssai>();
         f->show();
         support::BoitesMessagesVues();
         chargementEchoue = true;
@@ -155,16 +154,16 @@ TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition)
         EXPECT_EQ(codeErreur, 11);
         chargementEchoue = false;
         codeErreur = 0;
-        if (EstChargee<frmEssai>()) plateforme::Decharger<frmEssai>();
+        if (EstChargee<frmEssai>())
+            plateforme::Decharger<frmEssai>();
         QApplication::processEvents();
     }
 }
 
 // A typing mistake is the user's to correct: the box gets its value back, the settings and the
 // mode stay, and OK closes the form as if nothing had been typed.
-TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages)
-{
-    frmEssai* f = Charger<frmEssai>();
+TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages) {
+    frmEssai *f = Charger<frmEssai>();
     f->show();
     ASSERT_EQ(f->txtReglage->text(), QStringLiteral("5,00"));
     support::BoitesMessagesVues();
@@ -188,28 +187,26 @@ TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages)
     EXPECT_EQ(reglageEssai, 7.46);
 }
 
-TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele)
-{
+TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele) {
     struct Cas {
         double etendue, plafond;
         int16_t recalcul;
         double gauche; // the view's left edge afterwards
     };
     const Cas cas[] = {
-        {1500, 1000, -1, -1000}, // capped
-        {1500, 0, -1, -1500},    // no cap
-        {60, 1000, -1, -60},
-        {0, 1000, -1, -100},     // a zero extent keeps the view
-        {60, 1000, 0, -100},     // outside recalculate-all mode nothing moves
+        {1500, 1000, -1, -1000},                      // capped
+        {1500, 0, -1, -1500},                         // no cap
+        {60, 1000, -1, -60},     {0, 1000, -1, -100}, // a zero extent keeps the view
+        {60, 1000, 0, -100},                          // outside recalculate-all mode nothing moves
     };
-    for (const Cas& c : cas) {
+    for (const Cas &c : cas) {
         SCOPED_TRACE(c.etendue);
         image.DefinirEchelle(-100, 100, 200, -200);
         parametresEssai.plafondVue = c.plafond;
         etendueEssai = c.etendue;
         reglerTout = c.recalcul;
         donneesModifiees = 0;
-        frmEssai* f = Charger<frmEssai>();
+        frmEssai *f = Charger<frmEssai>();
         f->ChangerOnglet(1);
         f->calculs.clear();
         f->Command1_Click();
@@ -224,7 +221,7 @@ TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele)
     // The models that unload on OK, and those that compute from the next page.
     parametresEssai.dechargerSurOK = true;
     parametresEssai.okDepuisPageSuivante = true;
-    frmEssai* f = Charger<frmEssai>();
+    frmEssai *f = Charger<frmEssai>();
     f->calculs.clear();
     f->Command1_Click();
     EXPECT_EQ(f->calculs, std::vector<int16_t>{1});
@@ -232,18 +229,18 @@ TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele)
     EXPECT_FALSE(EstChargee<frmEssai>());
 }
 
-TEST_F(FeuilleDeReglages, ReglagesEnregistresSansLeursClics)
-{
-    frmEssai* f = Charger<frmEssai>();
+TEST_F(FeuilleDeReglages, ReglagesEnregistresSansLeursClics) {
+    frmEssai *f = Charger<frmEssai>();
     EXPECT_TRUE(f->chkMode->isChecked());
     EXPECT_EQ(reglerTout, 0); // its Click would have switched the mode
     // Options: neither the button selected nor the one it replaces hears of it.
     QWidget groupe;
-    auto* a = new QRadioButton("a", &groupe);
-    auto* b = new QRadioButton("b", &groupe);
+    auto *a = new QRadioButton("a", &groupe);
+    auto *b = new QRadioButton("b", &groupe);
     a->setChecked(true);
     int clics = 0;
-    for (auto* o : {a, b}) QObject::connect(o, &QRadioButton::toggled, [&] { ++clics; });
+    for (auto *o : {a, b})
+        QObject::connect(o, &QRadioButton::toggled, [&] { ++clics; });
     ChargerOption(b, true);
     EXPECT_TRUE(b->isChecked());
     EXPECT_FALSE(a->isChecked());
@@ -252,10 +249,9 @@ TEST_F(FeuilleDeReglages, ReglagesEnregistresSansLeursClics)
     EXPECT_EQ(clics, 0);
 }
 
-TEST_F(FeuilleDeReglages, TouchesDesPagesApresUnClicAvecAlt)
-{
+TEST_F(FeuilleDeReglages, TouchesDesPagesApresUnClicAvecAlt) {
     parametresEssai.lettresOnglets = "ABC";
-    frmEssai* f = Charger<frmEssai>();
+    frmEssai *f = Charger<frmEssai>();
     f->calculs.clear();
     int touche = 'C';
     f->Form_KeyPress(touche);
