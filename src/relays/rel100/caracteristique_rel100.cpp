@@ -5,6 +5,7 @@
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
+#include "relays/commun/trace.h"
 #include "relays/rel100/etat.h"
 #include "shell/etat_demarre.h"
 #include <cmath>
@@ -13,21 +14,11 @@ using plateforme::Essayer;
 
 namespace {
 
-Complexe C(double re, double im)
-{
-    Complexe z;
-    DefinirComplexe(z, re, im);
-    return z;
-}
-
-void Remplir(int i, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style)
-{
-    DefinirSegment(segments[i], debut, fin, couleur, style, 1);
-}
+Complexe C(double re, double im) { return Cartesien(re, im); }
 
 void Degenerer(int premier, int dernier, int32_t couleur)
 {
-    for (int i = premier; i <= dernier; ++i) Remplir(i, C(0, 0), C(0, 0), couleur, 0);
+    for (int i = premier; i <= dernier; ++i) RemplirSegment(i, C(0, 0), C(0, 0), couleur, 0);
 }
 
 // One loop (single-phase on RN', multi-phase on R): the start-up zones forward and reverse, the two
@@ -39,33 +30,22 @@ void RemplirBoucle(int premier, int fond, double ra1, double ra2, double ra3, do
     const double t = std::tan(vb::PI / 12);
     const int32_t dir = couleurDirectionnel;
     auto coupe = [&](double a) { return x4 < a * t; };
-    Remplir(premier, C(ra3, x3), C(-x3 * t, x3), couleur, 0);
-    Remplir(premier + 1, C(x4 * t, -x4), C(-x3 * t, x3), dir, 0);
-    Remplir(premier + 2, C(x4 * t, -x4), C(-ra4, -x4), couleur, 0);
-    Remplir(premier + 3, C(-ra4, ra4 * t), C(-ra4, -x4), couleur, 0);
+    RemplirSegment(premier, C(ra3, x3), C(-x3 * t, x3), couleur, 0);
+    RemplirSegment(premier + 1, C(x4 * t, -x4), C(-x3 * t, x3), dir, 0);
+    RemplirSegment(premier + 2, C(x4 * t, -x4), C(-ra4, -x4), couleur, 0);
+    RemplirSegment(premier + 3, C(-ra4, ra4 * t), C(-ra4, -x4), couleur, 0);
     if (coupe(ra3)) {
-        Remplir(premier + 4, C(-ra4, ra4 * t), C(x4 / t, -x4), dir, 0);
-        Remplir(premier + 5, C(ra3, x3), C(ra3, -x4), couleur, 0);
-        Remplir(fond, C(x4 / t, -x4), C(ra3, -x4), couleur, 0);
+        RemplirSegment(premier + 4, C(-ra4, ra4 * t), C(x4 / t, -x4), dir, 0);
+        RemplirSegment(premier + 5, C(ra3, x3), C(ra3, -x4), couleur, 0);
+        RemplirSegment(fond, C(x4 / t, -x4), C(ra3, -x4), couleur, 0);
     } else {
-        Remplir(premier + 4, C(-ra4, ra4 * t), C(ra3, -ra3 * t), dir, 0);
-        Remplir(premier + 5, C(ra3, x3), C(ra3, -ra3 * t), couleur, 0);
+        RemplirSegment(premier + 4, C(-ra4, ra4 * t), C(ra3, -ra3 * t), dir, 0);
+        RemplirSegment(premier + 5, C(ra3, x3), C(ra3, -ra3 * t), couleur, 0);
     }
-    Remplir(premier + 6, coupe(ra1) ? C(ra1, -x4) : C(ra1, -ra1 * t), C(ra1, x1), couleur, 2);
-    Remplir(premier + 7, C(-x1 * t, x1), C(ra1, x1), couleurZones, 2);
-    Remplir(premier + 8, coupe(ra2) ? C(ra2, -x4) : C(ra2, -ra2 * t), C(ra2, x2), couleur, 2);
-    Remplir(premier + 9, C(-x2 * t, x2), C(ra2, x2), couleurZones, 2);
-}
-
-// The legend flag of the category an element's colour tells; 0 for a colour of no category.
-int16_t AfficherCategorie(int32_t couleur)
-{
-    if (couleur == couleurAntipompage) return afficherAntipompage;
-    if (couleur == couleurMonophase) return afficherMonophase;
-    if (couleur == couleurTriphase) return afficherTriphase;
-    if (couleur == couleurZones) return afficherZones;
-    if (couleur == couleurDirectionnel) return afficherDirectionnel;
-    return 0;
+    RemplirSegment(premier + 6, coupe(ra1) ? C(ra1, -x4) : C(ra1, -ra1 * t), C(ra1, x1), couleur, 2);
+    RemplirSegment(premier + 7, C(-x1 * t, x1), C(ra1, x1), couleurZones, 2);
+    RemplirSegment(premier + 8, coupe(ra2) ? C(ra2, -x4) : C(ra2, -ra2 * t), C(ra2, x2), couleur, 2);
+    RemplirSegment(premier + 9, C(-x2 * t, x2), C(ra2, x2), couleurZones, 2);
 }
 
 } // namespace
@@ -86,10 +66,10 @@ void TracerCaracteristiqueREL100()
         for (double f : {1.0, 1.25}) {
             const int base = f == 1.0 ? 0 : 4;
             const double a = f * r.r3HT, b = f * r.r4HT, h = f * x3, bas = f * x4;
-            Remplir(base + 1, C(a, -bas), C(a, h), c, 0);
-            Remplir(base + 2, C(-b, h), C(a, h), c, 0);
-            Remplir(base + 3, C(-b, h), C(-b, -bas), c, 0);
-            Remplir(base + 4, C(a, -bas), C(-b, -bas), c, 0);
+            RemplirSegment(base + 1, C(a, -bas), C(a, h), c, 0);
+            RemplirSegment(base + 2, C(-b, h), C(a, h), c, 0);
+            RemplirSegment(base + 3, C(-b, h), C(-b, -bas), c, 0);
+            RemplirSegment(base + 4, C(a, -bas), C(-b, -bas), c, 0);
         }
     } else {
         Degenerer(1, 8, couleurAntipompage);
@@ -109,12 +89,5 @@ void TracerCaracteristiqueREL100()
         RemplirBoucle(29, 28, r.r1HT, r.r2HT, r.r3HT, r.r4HT, x1, x2, x3, x4, couleurTriphase);
     }
 
-    for (int i = 1; i <= 38; ++i) {
-        const Segment& s = segments[i];
-        if (AfficherCategorie(s.couleur) == 0) continue;
-        Essayer([&] {
-            AjouterSegment(s.debut, s.fin, s.couleur, s.styleTrait, s.epaisseurTrait);
-            TracerSegment(dernierSegment, false);
-        });
-    }
+    TracerSegmentsCaracteristique(1, 38);
 }

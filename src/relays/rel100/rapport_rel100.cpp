@@ -6,6 +6,7 @@
 #include "plot/etat.h"
 #include "print/etat.h"
 #include "print/impression.h"
+#include "relays/commun/rapport.h"
 #include "relays/rel100/etat.h"
 #include <cmath>
 
@@ -34,14 +35,7 @@ void LigneBTHT(const QString& libelle, double bt, double ht)
 }
 
 // A reactance with its share of the line reactance.
-void LigneReactance(const QString& libelle, double xBT, double k)
-{
-    Ligne(libelle, [&](double& b, double& h, double& p) {
-        b = xBT;
-        h = vb::Verifier(xBT * k);
-        p = vb::Verifier(vb::Diviser(k * xBT, xLigne) * 100);
-    });
-}
+void LigneReactance(const QString& libelle, double xBT) { ImprimerLigneOhm(0, libelle, xBT, ParPhase, true, 1); }
 
 void LigneCoefficient(const QString& libelle, double valeur)
 {
@@ -60,19 +54,19 @@ void LigneCoefficient(const QString& libelle, double valeur)
     p.Imprimer(QString(), true);
 }
 
-void EnTeteTableau()
+// The table header of page 3, where the text goes on after the frame.
+void EnTeteTableauSuite()
 {
+    if (impressionAnnulee) return;
     auto& p = Printer();
     p.DefinirTaillePolice(10);
     p.DefinirGras(true);
     AllerColonne(0);
     p.Imprimer(QStringLiteral("Reglages"), false);
-    AllerColonne(106);
-    ImprimerNombreAligne(QStringLiteral("Valeurs BT"));
-    AllerColonne(134);
-    ImprimerNombreAligne(QStringLiteral("Valeurs HT"));
-    AllerColonne(163);
-    ImprimerNombreAligne(QStringLiteral("Pourcentage"));
+    for (const auto& [colonne, titre] : TitresValeursPourcentage()) {
+        AllerColonne(colonne);
+        ImprimerNombreAligne(titre);
+    }
     p.DefinirGras(false);
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);
@@ -83,9 +77,8 @@ void ImprimerPage2()
     const auto& r = reglagesREL100;
     const double k = rapportImpedance;
     auto& p = Printer();
-    DemarrerProgression(20, QStringLiteral("Page 2 : reglages"));
-    p.CurrentY = cadreReglages[2] + uniteImpression;
-    EnTeteTableau();
+    ImprimerEnTeteReglages(TitresValeursPourcentage());
+    ImprimerLigneVide();
     ImprimerRectangle(cadreReglages);
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);
@@ -96,19 +89,19 @@ void ImprimerPage2()
 
     LigneBTHT(QStringLiteral("Resistance monophasee de premiere zone"), r.rn1BT, r.rn1HT);
     LigneBTHT(QStringLiteral("Resistance polyphasee de premiere zone"), r.r1BT, r.r1HT);
-    LigneReactance(QStringLiteral("Reactance de premiere zone"), r.xZones[1], k);
+    LigneReactance(QStringLiteral("Reactance de premiere zone"), r.xZones[1]);
     LigneCoefficient(QStringLiteral("Coefficient de terre de premiere zone"), r.kn1);
     LigneBTHT(QStringLiteral("Resistance monophasee de deuxieme zone"), r.rn2BT, r.rn2HT);
     LigneBTHT(QStringLiteral("Resistance polyphasee de deuxieme zone"), r.r2BT, r.r2HT);
-    LigneReactance(QStringLiteral("Reactance de deuxieme zone"), r.xZones[2], k);
+    LigneReactance(QStringLiteral("Reactance de deuxieme zone"), r.xZones[2]);
     LigneCoefficient(QStringLiteral("Coefficient de terre de deuxieme zone"), r.kn2);
     LigneBTHT(QStringLiteral("Limite resistive monophasee de mise en route aval"), r.rn3BT, r.rn3HT);
     LigneBTHT(QStringLiteral("Limite resistive polyphasee de mise en route aval"), r.r3BT, r.r3HT);
-    LigneReactance(QStringLiteral("Limite reactive de mise en route aval"), r.xZones[3], k);
+    LigneReactance(QStringLiteral("Limite reactive de mise en route aval"), r.xZones[3]);
     LigneCoefficient(QStringLiteral("Coefficient de terre de troisieme zone"), r.kn3);
     LigneBTHT(QStringLiteral("Limite resistive monophasee de mise en route amont"), r.rn4BT, r.rn4HT);
     LigneBTHT(QStringLiteral("Limite resistive polyphasee de mise en route amont"), r.r4BT, r.r4HT);
-    LigneReactance(QStringLiteral("Limite reactive de mise en route amont"), r.xZones[4], k);
+    LigneReactance(QStringLiteral("Limite reactive de mise en route amont"), r.xZones[4]);
     LigneCoefficient(QStringLiteral("Coefficient de terre de quatrieme zone"), r.kn4);
     Ligne(QStringLiteral("Limite resistive du selecteur de phase"), [&](double& b, double& h, double&) {
         b = vb::Verifier(vb::Diviser(r.rSelecteurPhaseHT, k));
@@ -139,11 +132,10 @@ void ImprimerPage3()
     const auto& r = reglagesREL100;
     const double k = rapportImpedance;
     auto& p = Printer();
-    DemarrerProgression(7, QStringLiteral("Page 3 : reglages"));
     ImprimerRectangle(cadreReglagesPleinePage);
     AvancerProgression(1);
-    p.Imprimer(QString(), true);
-    EnTeteTableau();
+    ImprimerLigneVide();
+    EnTeteTableauSuite();
 
     LigneBTHT(QStringLiteral("Resistance maximale detectable au poste"), r.rn1BT, r.rn1HT);
     // At the far end the loop has also seen the line's resistance, earth return included.
@@ -233,17 +225,11 @@ void ImprimerPage3()
 
 void ImprimerReglagesREL100()
 {
-    if (PageAImprimer()) {
-        Printer().DefinirTaillePolice(8);
-        DemarrerProgression(6, QStringLiteral("Page 1 : diagnostics"));
-        ImprimerDiagnostics();
-    }
-    PasserPageSuivante();
-    if (PageAImprimer()) {
-        DemarrerProgression(13, QStringLiteral("Page 2 : Ligne"));
-        ImprimerCaracteristiquesLigne();
-        ImprimerPage2();
-    }
-    PasserPageSuivante();
-    if (PageAImprimer()) ImprimerPage3();
+    const EtapeRapport diagnostics{6, QStringLiteral("Page 1 : diagnostics"), [] {
+                                       Printer().DefinirTaillePolice(8);
+                                       ImprimerDiagnostics();
+                                   }};
+    ImprimerPagesRapport({{diagnostics},
+                          {EtapeCaracteristiquesLigne(), {20, QStringLiteral("Page 2 : reglages"), ImprimerPage2}},
+                          {{7, QStringLiteral("Page 3 : reglages"), ImprimerPage3}}});
 }
