@@ -24,10 +24,10 @@ public:
     explicit ZoneNumerique(QWidget* parent = nullptr, const QString& motif = QString());
     QString motif() const { return motif_; }
     void definirMotif(const QString& m) { motif_ = m; }
-    // The last number the program put in the box (the text before the user's typing).
+    // The last number the program put in the box or a reading accepted (the text before the
+    // user's typing).
     QString textePrecedent() const { return textePrecedent_; }
-    // The program shows a number: it is the previous text even when the box already held it.
-    void retenirTexte(const QString& texte) { textePrecedent_ = texte; }
+    void retenirTexte() { textePrecedent_ = text(); }
 
 signals:
     void priseFocus();

@@ -15,9 +15,7 @@ void AfficherValeur(ZoneNumerique* zone, const QVariant& valeur)
     QVariant v = valeur;
     if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
         v = QStringLiteral("0");
-    const QString texte = plateforme::FormaterNombre(v, zone->motif());
-    zone->setText(texte);
-    if (vb::EstNumerique(texte)) zone->retenirTexte(texte);
+    zone->setText(plateforme::FormaterNombre(v, zone->motif()));
 }
 
 QVariant LireValeur(ZoneNumerique* zone)

@@ -12,7 +12,10 @@ double LireNombre(plateforme::ZoneNumerique* zone)
     const int32_t avant = codeErreur;
     double v = 0;
     const QVariant texte = LireValeur(zone); // reports its own failures
-    if (codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); })) return v;
+    if (codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); })) {
+        zone->retenirTexte();
+        return v;
+    }
     if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
     zone->setText(zone->textePrecedent());
     v = 0;
