@@ -10,7 +10,6 @@
 #include "relays/commun/valeurs.h"
 #include "relays/rel100/etat.h"
 #include "shell/etat.h"
-#include "shell/frmmessage.h"
 #include "shell/routines.h"
 #include <QMouseEvent>
 #include <cmath>
@@ -40,6 +39,7 @@ ParametresFeuille Parametres()
     p.apresErreurInitialisation = ApresErreur::Cacher;
     p.apresErreurActivation = ApresErreur::Decharger;
     p.calculerApresAnnulation = true;
+    p.modeleSansCentralePoste = QStringLiteral("REL 100");
     p.plafondVue = 1000;
     p.dechargerSurOK = true;
     return p;
@@ -209,15 +209,6 @@ void frmREL100::ConstruirePages()
     connect(chkZone12, &QRadioButton::toggled, this, [this] { chkZone12_Click(); });
 }
 
-// ---- events of the form ----
-
-void frmREL100::Form_Activate()
-{
-    // The plant-link warning closing is not a new showing of the form.
-    if (avertissementOuvert) return;
-    FeuilleReglages::Form_Activate();
-}
-
 // ---- life cycle and pages ----
 
 void frmREL100::ChargerReglages()
@@ -244,20 +235,6 @@ void frmREL100::CalculerOnglet(int16_t onglet)
         default: break;
         }
     });
-}
-
-void frmREL100::AvantChangementOnglet(int16_t onglet)
-{
-    if (typeLiaison != 1 && typeLiaison != 2) return;
-    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
-    iconeMessage = 3;
-    texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100.");
-    avertissementOuvert = true;
-    struct Fermer {
-        bool& drapeau;
-        ~Fermer() { drapeau = false; }
-    } fermer{avertissementOuvert};
-    plateforme::AfficherModal<frmMessage>();
 }
 
 // ---- OK ----

@@ -17,13 +17,10 @@ class frmREL100 : public FeuilleReglages {
 public:
     frmREL100();
 
-    void Form_Activate() override;
-
     // The page chain.
     void CalculerOnglet(int16_t onglet) override;
     void ChargerReglages() override;
     double EtendueVue() override;
-    void AvantChangementOnglet(int16_t onglet) override;
     void CalculerReglagesInitiaux();
     void LireZones();
     void LireTeleaction();
@@ -75,6 +72,5 @@ public:
 
 private:
     void ConstruirePages();
-    bool avertissementOuvert = false; // the plant-link warning is open: its closing is no activation
     bool propositionRefusee = false;  // the opening's proposal failed: the boxes do not hold the settings
 };

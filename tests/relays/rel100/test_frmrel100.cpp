@@ -379,21 +379,26 @@ TEST_F(FormulaireREL100, LiaisonCentralePoste)
     // the warning does not start the initialisation again.
     reglerTout = 0;
     typeLiaison = 2;
-    support::RepondreAuxProchainsModaux({"OK", "OK", "OK", "OK"});
+    support::RepondreAuProchainModal("OK");
     frmREL100* f = Charger<frmREL100>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(texteMessage,
               QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100."));
     EXPECT_EQ(titreMessage, QStringLiteral("MORVELINE : Attention"));
+    // Shown modally, as "Régler" shows it: the warning's closing activates the form again, which
+    // must not initialise it (and warn) once more.
+    support::RepondreAuProchainModal("OK"); // the showing's own initialisation warns
     f->show();
     QApplication::processEvents();
     QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    plateforme::PileModale().push_back(f);
+    support::RepondreAuxProchainsModaux({"OK", "OK"});
     f->ChangerOnglet(2);
     EXPECT_EQ(f->ongletCourant, 2);
-    EXPECT_FALSE(support::ReponsesEpuisees()); // three warnings: load, showing, page change
+    EXPECT_FALSE(support::ReponsesEpuisees()); // one warning only
+    plateforme::PileModale().clear();
     support::OublierReponses();
-    support::RepondreAuProchainModal("OK");
-    f->ChangerOnglet(3);
-    EXPECT_TRUE(support::ReponsesEpuisees());
     plateforme::Decharger<frmREL100>();
     QApplication::processEvents();
 
