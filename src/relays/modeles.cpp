@@ -16,6 +16,10 @@
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pd3a/rapport_pd3a.h"
 #include "relays/pd3a/reglages_pd3a.h"
+#include "relays/rel100/caracteristique_rel100.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rel100/rapport_rel100.h"
+#include "relays/rel100/reglages_rel100.h"
 
 using namespace plateforme;
 
@@ -81,6 +85,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].offrePartieReglages = [] { return true; };
 
     // 9: REL 100
+    t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
+    t[9].afficherFormulaire = [] { AfficherModal<frmREL100>(); };
+    t[9].dechargerFormulaire = [] { if (EstChargee<frmREL100>()) Decharger<frmREL100>(); };
+    t[9].lireReglages = LireReglagesREL100;
+    t[9].ecrireReglages = EcrireReglagesREL100;
+    t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
+    t[9].imprimerReglages = ImprimerReglagesREL100;
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1

@@ -105,4 +105,5 @@ protected:
 
 private:
     void Reagir(ApresErreur reaction);
+    bool avertissementOuvert = false; // the plant-substation warning is open
 };
