@@ -4,6 +4,8 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/reglages_pxlp.h"
 
 using namespace plateforme;
 
@@ -38,6 +40,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].offrePartieReglages = [] { return false; };
 
     // 6: PXLP
+    t[6].chargerFormulaire = [] { Charger<frmPXLP>(); };
+    t[6].afficherFormulaire = [] { AfficherModal<frmPXLP>(); };
+    t[6].dechargerFormulaire = [] { if (EstChargee<frmPXLP>()) Decharger<frmPXLP>(); };
+    t[6].lireReglages = LireReglagesPXLP;
+    t[6].ecrireReglages = EcrireReglagesPXLP;
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
