@@ -4,6 +4,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 
@@ -45,6 +46,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].dechargerFormulaire = [] { if (EstChargee<frmPXLP>()) Decharger<frmPXLP>(); };
     t[6].lireReglages = LireReglagesPXLP;
     t[6].ecrireReglages = EcrireReglagesPXLP;
+    t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
