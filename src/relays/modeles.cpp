@@ -20,6 +20,9 @@
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
 #include "relays/rel100/reglages_rel100.h"
+#include "relays/pxlp/caracteristique_pxlp.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/reglages_pxlp.h"
 
 using namespace plateforme;
 
@@ -76,6 +79,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].offrePartieReglages = [] { return false; };
 
     // 6: PXLP
+    t[6].chargerFormulaire = [] { Charger<frmPXLP>(); };
+    t[6].afficherFormulaire = [] { AfficherModal<frmPXLP>(); };
+    t[6].dechargerFormulaire = [] { if (EstChargee<frmPXLP>()) Decharger<frmPXLP>(); };
+    t[6].lireReglages = LireReglagesPXLP;
+    t[6].ecrireReglages = EcrireReglagesPXLP;
+    t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN

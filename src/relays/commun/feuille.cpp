@@ -127,6 +127,7 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
         BasculerOnglet(*bandeOnglets, ongletCourant, onglet,
                        parametres.texteQuestionOnglet.isEmpty() ? TexteQuestionOnglet()
                                                                 : parametres.texteQuestionOnglet);
+        ApresChangementOnglet();
     });
 }
 

@@ -81,6 +81,9 @@ public:
     virtual void RecadrerVue();
     // Runs on every page change after the page left was computed, before the question.
     virtual void AvantChangementOnglet(int16_t onglet) {}
+    // Runs at the end of every page change, whether or not the page changed (a panel that stays above
+    // the pages raises itself again here).
+    virtual void ApresChangementOnglet() {}
 
     // The load, or activation, step: the chain from the working settings, then page 0. An error of
     // ChargerReglages stays in codeErreur for the caller; the page change clears it otherwise.
