@@ -20,6 +20,7 @@
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
 #include "relays/rel100/reglages_rel100.h"
+#include "relays/rel100/superposition_rel100.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
@@ -101,6 +102,14 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].ecrireReglages = EcrireReglagesREL100;
     t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
     t[9].imprimerReglages = ImprimerReglagesREL100;
+    t[9].sauverPoste = {nullptr, [] { SauverSuperpositionREL100(1); }, [] { SauverSuperpositionREL100(2); }};
+    t[9].recupererPoste = {nullptr, [] { RecupererSuperpositionREL100(1); }, [] { RecupererSuperpositionREL100(2); }};
+    t[9].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREL100(1); },
+                                    [] { ConstruireSuperpositionREL100(2); }};
+    t[9].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREL100(1); },
+                                  [] { DessinerSuperpositionREL100(2); }};
+    t[9].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREL100(1); },
+                                  [] { ImprimerSuperpositionREL100(2); }};
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
