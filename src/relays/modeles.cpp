@@ -16,6 +16,7 @@
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pd3a/rapport_pd3a.h"
 #include "relays/pd3a/reglages_pd3a.h"
+#include "relays/pd3a/superposition_pd3a.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
@@ -65,6 +66,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].imprimerReglages = ImprimerReglagesPD3A;
     // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
+    t[3].sauverPoste = {nullptr, [] { SauverSuperpositionPD3A(1); }, [] { SauverSuperpositionPD3A(2); }};
+    t[3].recupererPoste = {nullptr, [] { RecupererSuperpositionPD3A(1); }, [] { RecupererSuperpositionPD3A(2); }};
+    t[3].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPD3A(1); },
+                                    [] { ConstruireSuperpositionPD3A(2); }};
+    t[3].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPD3A(1); }, [] { DessinerSuperpositionPD3A(2); }};
+    t[3].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPD3A(1); }, [] { ImprimerSuperpositionPD3A(2); }};
 
     // 4: PDS
     t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
