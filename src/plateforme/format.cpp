@@ -112,7 +112,13 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif)
     return FormaterNombre(v, motif);
 }
 
-ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(parent), motif_(motif) {}
+ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(parent), motif_(motif)
+{
+    // A text set by the program leaves the box unmodified; the user's typing modifies it.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& texte) {
+        if (!isModified() && vb::EstNumerique(texte)) textePrecedent_ = texte;
+    });
+}
 
 bool ZoneNumerique::event(QEvent* e)
 {

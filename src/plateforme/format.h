@@ -25,6 +25,10 @@ public:
     explicit ZoneNumerique(QWidget* parent = nullptr, const QString& motif = QString());
     QString motif() const { return motif_; }
     void definirMotif(const QString& m) { motif_ = m; }
+    // The last number the program put in the box or a reading accepted (the text before the
+    // user's typing).
+    QString textePrecedent() const { return textePrecedent_; }
+    void retenirTexte() { textePrecedent_ = text(); }
 
 signals:
     void priseFocus();
@@ -37,6 +41,7 @@ protected:
 
 private:
     QString motif_;
+    QString textePrecedent_;
     bool aLeFocus_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "print/etat.h"
+#include "relays/modeles.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
 #include <algorithm>
@@ -104,11 +105,7 @@ void frmPrint::Form_Load()
         if (modeSuperposition) {
             chkpart[2]->setVisible(false);
         } else {
-            switch (typeProtection) {
-            case 1: case 2: case 6: case 7: case 8: case 9: case 10: case 12: chkpart[2]->setVisible(true); break;
-            case 3: case 4: case 5: case 11: chkpart[2]->setVisible(false); break;
-            default: break;
-            }
+            if (auto offre = Modele(typeProtection).offrePartieReglages) chkpart[2]->setVisible(offre());
         }
     });
 }

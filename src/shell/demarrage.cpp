@@ -9,11 +9,13 @@
 #include "plateforme/fenetres.h"
 #include "plot/caracteristique.h"
 #include "plot/etat.h"
+#include "plot/transit.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
-#include "relays/7sa511/frmsa511.h"
+#include "relays/modeles.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmmessage.h"
@@ -28,14 +30,8 @@ namespace {
 // Loads (hidden) or shows the settings form of the current relay model; any other code does nothing.
 void OuvrirFormulaireReglages(bool chargerSeulement)
 {
-    switch (typeProtection) {
-    case 1:
-        if (chargerSeulement) Charger<frmsa511>();
-        else AfficherModal<frmsa511>();
-        break;
-    default:
-        break;
-    }
+    const ModeleRelais& modele = Modele(typeProtection);
+    AppelerModele(chargerSeulement ? modele.chargerFormulaire : modele.afficherFormulaire);
 }
 
 } // namespace
@@ -72,6 +68,9 @@ int Main()
 void PreparerEtude()
 {
     ChoisirPolice();
+    // Each study confirms its own network dialogs (the window's load counts them for a stored link).
+    optionsReseauValidees = 0;
+    valeursReseauValidees = 0;
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
     if (nouvelleLiaison != -1) {
@@ -116,6 +115,8 @@ void ChargerProtection(int16_t& chargerSeulement)
     caracteristiqueTracee = 0;
     if (diagnosticsAffiches != 0) Decharger<frmDiagnostics>();
     RestaurerPointeur();
+    // The form's checks read the transformer reactances of this study, not those of the last redraw.
+    DefinirReactancesTransfo();
 
     if (chargerSeulement != 0) {
         if (typeProtection == 0) {
@@ -177,7 +178,10 @@ bool DemanderSauvegarde()
         boutonsQuestion = {QStringLiteral("&Oui"), QStringLiteral("&Annuler"), QStringLiteral("&Non")};
         AfficherModal<frmQuery>();
         switch (reponseQuestion) {
-        case 0: SauverDonnees(); break;
+        case 0:
+            // A save that did not happen (number cancelled, base not written) keeps the window open.
+            if (!SauverDonnees()) annuler = true;
+            break;
         case 1: annuler = true; break;
         case 2:
             if (idNumero == 0) SupprimerProtection();
@@ -192,5 +196,5 @@ void ChoisirPolice() { policeTrace = QStringLiteral("Arial"); }
 
 void DechargerFormulairesReglages()
 {
-    if (EstChargee<frmsa511>()) Decharger<frmsa511>();
+    for (int32_t type = 1; type <= 12; ++type) AppelerModele(Modele(type).dechargerFormulaire);
 }

@@ -175,6 +175,32 @@ TEST(Etude, SansBaseLaSauvegardeNeDitPasQuElleAReussi)
     EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
 }
 
+// An association whose line record is gone: the reopened study gets a new one and saves again.
+TEST(Etude, UneLigneDisparueEstRecreeeAuChargement)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    tensionPrimaire = 400;
+    ASSERT_TRUE(SauverDonnees());
+    verif::Executer("DELETE FROM Ligne");
+
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    nouvelleLiaison = 0;
+    ChargerDonnees(); // no question: the association is there
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(nouvelleLiaison, -1); // its line data are asked for again, as for a new link
+    EXPECT_EQ(Lignes("Ligne"), 1);
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline m JOIN Ligne l ON l.id = m.id_ligne"), 1);
+
+    tensionPrimaire = 225;
+    donneesModifiees = -1;
+    support::BoitesMessagesVues();
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+    EXPECT_EQ(verif::Nombre("SELECT l.Up FROM Morveline m JOIN Ligne l ON l.id = m.id_ligne"), 225);
+}
+
 TEST(Etude, UneLiaisonADeuxBoutsNeTouchePasCelleATroisBoutsDuMemeDepart)
 {
     Selectionner("Avoine", "Chinon", "Bourgueil", "EPAC", 1);
