@@ -12,6 +12,10 @@
 
 namespace {
 
+// The tables being filled: the study's own, or a superposed poste's.
+std::span<Segment> tableSegments;
+std::span<int16_t> tableValide;
+
 Complexe C(double re, double im)
 {
     Complexe z;
@@ -30,12 +34,12 @@ Complexe Decaler(const Complexe& q, double d) { return C(q.re + d, q.im); }
 
 void Remplir(int i, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style)
 {
-    DefinirSegment(segments[i], debut, fin, couleur, style, 1);
+    DefinirSegment(tableSegments[i], debut, fin, couleur, style, 1);
 }
 
 void Valider(std::initializer_list<int> entrees, int16_t valeur)
 {
-    for (int i : entrees) segmentValide[i] = valeur;
+    for (int i : entrees) tableValide[i] = valeur;
 }
 
 // The start-up polygon (entries 1 to 12, or 41 to 52 with base 40) filled for resistances ra1, ra2
@@ -63,7 +67,7 @@ void RemplirPolygone(int base, double ra2, double haut, double bas, double m1, d
 // Cuts the polygon of entries base+1 to base+12 at its top (X+A) and bottom (-(X-A)) lines.
 void DecouperPolygone(int base)
 {
-    auto& s = segments;
+    auto& s = tableSegments;
     const int haut = base + 1, bas = base + 12;
     Complexe i1, i2;
     if (s[base + 5].debut.im >= s[haut].debut.im) {
@@ -119,9 +123,13 @@ int16_t AfficherCategorie(int32_t couleur)
 
 } // namespace
 
-void TracerCaracteristique7SA511()
+void Construire7SA511(std::span<Segment> table, std::span<int16_t> valide, int16_t styleDirectionnel)
 {
     using plateforme::Essayer;
+    tableSegments = table;
+    tableValide = valide;
+    auto& segments = tableSegments;
+    auto& segmentValide = tableValide;
     const auto& r = reglages7SA511;
     const double pi = vb::PI;
     const double k = rapportImpedance;
@@ -129,7 +137,6 @@ void TracerCaracteristique7SA511()
     for (int i = 1; i <= 12; ++i) segmentValide[i] = -1;
     Valider({14, 15, 16, 17, 33}, -1);
     for (int i = 41; i <= 52; ++i) segmentValide[i] = -1;
-    Essayer([] { DistinguerCouleurs(); });
 
     // Multi-phase start-up polygon, then its clipping.
     Essayer([&] {
@@ -151,7 +158,7 @@ void TracerCaracteristique7SA511()
     // Directional line, then zones 1 and 2 closed on it.
     const double q1 = r.r1PhaseTerreBT * k / std::cos(r.phiae), q2 = r.r2PhaseTerreBT * k / std::cos(r.phiae);
     const double t = std::tan(r.phiae);
-    Remplir(33, P(q2, pi - r.phiae), P(q2, 2 * pi - r.phiae), couleurDirectionnel, 1);
+    Remplir(33, P(q2, pi - r.phiae), P(q2, 2 * pi - r.phiae), couleurDirectionnel, styleDirectionnel);
     const Complexe coin1 = C(r.r1PhaseTerreBT * k, r.xZones[1] * k);
     const Complexe coin2 = C(r.r2PhaseTerreBT * k, r.xZones[2] * k);
     Complexe debut14 = segments[14].debut, debut15 = segments[15].debut;
@@ -163,13 +170,20 @@ void TracerCaracteristique7SA511()
     Remplir(17, P(q2, -r.phiae), coin2, couleurZones, 2);
 
     // A zone whose reactance is not strictly inside the start-up range is not drawn at all.
-    auto dedans = [](int i) {
+    auto dedans = [&](int i) {
         return segments[i].debut.im < segments[1].debut.im && segments[i].debut.im > segments[12].debut.im;
     };
     segmentValide[14] = dedans(14) ? -1 : 0;
     segmentValide[15] = dedans(15) ? -1 : 0;
     segmentValide[16] = segmentValide[14];
     segmentValide[17] = segmentValide[15];
+}
+
+void TracerCaracteristique7SA511()
+{
+    using plateforme::Essayer;
+    plateforme::Essayer([] { DistinguerCouleurs(); });
+    Construire7SA511(segments, segmentValide, 1);
 
     for (int i = 1; i <= 55; ++i) {
         if (segmentValide[i] == 0) continue;
