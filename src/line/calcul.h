@@ -1,5 +1,7 @@
 // Network values, line computation and three-ended line computation.
 #pragma once
+#include "line/etat.h"
+#include <array>
 #include <cstdint>
 
 void CalculerValeursReseau();
@@ -19,6 +21,8 @@ void DeduireExtremitesPassives();
 void AfficherValeursTroisBouts();
 
 // Leg order of a three-ended line.
+// Every per-leg value, which moves with its leg; a cancelled dialog puts back exactly these.
+std::array<TableTroncons*, 13> TablesParTroncon();
 void EchangerTroncons(int16_t i, int16_t j);
 void TrierTronconsParExtremite();
 void TrierTronconsParLongueur();

@@ -1,4 +1,5 @@
 #include "line/controles.h"
+#include "line/calcul.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/vb.h"
@@ -134,15 +135,10 @@ QPixmap ImageRelais(bool allume)
     return p;
 }
 
-static std::array<TableTroncons*, 10> TablesTroncons()
-{
-    return {&Longueur, &XL, &RL, &ZL, &ko, &ako, &PHI, &Xo, &Ro, &phio};
-}
-
 TronconsSauves SauverTroncons()
 {
     TronconsSauves t;
-    const auto tables = TablesTroncons();
+    const auto tables = TablesParTroncon();
     for (size_t i = 0; i < tables.size(); ++i) t.tables[i] = *tables[i];
     t.ordre = ordreExtremites;
     return t;
@@ -150,7 +146,7 @@ TronconsSauves SauverTroncons()
 
 void RestaurerTroncons(const TronconsSauves& t)
 {
-    const auto tables = TablesTroncons();
+    const auto tables = TablesParTroncon();
     for (size_t i = 0; i < tables.size(); ++i) *tables[i] = t.tables[i];
     ordreExtremites = t.ordre;
 }

@@ -1,6 +1,7 @@
 // What the line dialogs share: building their controls in twips, options that run their click
 // handling when selected from code, numbers read from the boxes, and drawn tab headers.
 #pragma once
+#include "line/etat.h"
 #include "plateforme/cliquable.h"
 #include "plateforme/format.h"
 #include <QCheckBox>
@@ -54,7 +55,7 @@ QPixmap ImageRelais(bool allume);
 
 // The legs of the line as they stand, so that a cancelled dialog can put back the order it found.
 struct TronconsSauves {
-    std::array<std::array<double, 4>, 10> tables{};
+    std::array<TableTroncons, 13> tables{};
     std::array<int16_t, 4> ordre{};
 };
 TronconsSauves SauverTroncons();

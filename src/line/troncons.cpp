@@ -3,12 +3,16 @@
 #include "line/etat.h"
 #include "plateforme/vb.h"
 
+std::array<TableTroncons*, 13> TablesParTroncon()
+{
+    return {&Longueur, &XL, &RL, &ZL, &ko, &ako, &PHI, &Xo, &Ro, &phio, &zo, &Xd, &Rd};
+}
+
 void EchangerTroncons(int16_t i, int16_t j)
 {
     if (i < 1 || i > 3 || j < 1 || j > 3) return;
     // Every per-leg value moves with its leg, so nothing is left on another leg.
-    for (TableTroncons* t : {&Longueur, &XL, &RL, &ZL, &ko, &ako, &PHI, &Xo, &Ro, &phio, &zo, &Xd, &Rd})
-        vb::Echanger((*t)[i], (*t)[j]);
+    for (TableTroncons* t : TablesParTroncon()) vb::Echanger((*t)[i], (*t)[j]);
     vb::Echanger(ordreExtremites[i], ordreExtremites[j]);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -45,9 +46,11 @@ public:
     bool estDechargee() const { return dechargee; }
 
     bool apercuTouches = false; // KeyPreview
+    QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
     std::function<void()> oublier; // set by Charger: forgets the instance
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -216,6 +216,10 @@ TEST_F(SaisieValeursReseau, TroisExtremitesOrdreEtAnnulation)
     typeLigne = 3;
     Longueur = {0, 8, 2, 5};
     XL = {0, 3.2, 0.8, 2};
+    // Values computed for each leg, which move with it when the legs are put in end order.
+    zo = {0, 11, 12, 13};
+    Xd = {0, 21, 22, 23};
+    Rd = {0, 31, 32, 33};
     ordreExtremites = {0, 3, 1, 2};
     for (int fermeture = 0; fermeture < 2; ++fermeture) {
         codeErreur = 0;
@@ -235,7 +239,9 @@ TEST_F(SaisieValeursReseau, TroisExtremitesOrdreEtAnnulation)
         EXPECT_EQ(valeursReseauValidees, 0);
         EXPECT_EQ(Longueur, (TableTroncons{0, 8, 2, 5}));
         EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 3, 1, 2}));
-        EXPECT_EQ(zo, (TableTroncons{}));
+        EXPECT_EQ(zo, (TableTroncons{0, 11, 12, 13}));
+        EXPECT_EQ(Xd, (TableTroncons{0, 21, 22, 23}));
+        EXPECT_EQ(Rd, (TableTroncons{0, 31, 32, 33}));
     }
     frmreseauvaleurs* f = Ouvrir();
     f->txtlongueur[2]->setText("9");
