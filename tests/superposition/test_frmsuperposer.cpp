@@ -455,3 +455,17 @@ TEST(ImagesLigne, TroisExtremitesSelonLesDeuxRelais)
     EXPECT_DOUBLE_EQ(lignesPostes[1].phioLigne, std::atan(1500.0 / 300.0));
     EXPECT_DOUBLE_EQ(koLignePoste1, 1);
 }
+
+// Cancelling the colour chooser leaves the poste its own colour; a choice is kept and redrawn.
+TEST_F(Superposition, AnnulerLeChoixDeCouleurGardeLaCouleurDuPoste)
+{
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    const int32_t avant1 = couleurPoste1, avant2 = couleurPoste2;
+    support::RepondreAuProchainModal("Cancel");
+    f->mnucouleur[10]->trigger();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(couleurPoste2, avant2);
+    EXPECT_EQ(couleurPoste1, avant1);
+    EXPECT_NE(couleurPoste2, couleurPoste1);
+}
