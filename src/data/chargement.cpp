@@ -123,7 +123,8 @@ void ChargerAssociation()
     idLigne = 0;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
-    if (modeSuperposition == 0) {
+    // Superposing too: no row is created without the question.
+    {
         const bool trouvee = ChercherAssociation(id, reglage, ligne);
         if (!trouvee || idNumero == 0) {
             if (!DemanderCreation()) {

@@ -4,6 +4,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/7sa511/superposition_7sa511.h"
 #include "relays/epac/caracteristique_epac.h"
 #include "relays/epac/frmepac.h"
 #include "relays/epac/rapport_epac.h"
@@ -45,6 +46,14 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].tracerCaracteristique = TracerCaracteristique7SA511;
     t[1].imprimerReglages = ImprimerReglages7SA511;
     t[1].offrePartieReglages = [] { return true; };
+    t[1].sauverPoste = {nullptr, [] { SauverSuperposition7SA511(1); }, [] { SauverSuperposition7SA511(2); }};
+    t[1].recupererPoste = {nullptr, [] { RecupererSuperposition7SA511(1); }, [] { RecupererSuperposition7SA511(2); }};
+    t[1].construireSuperposition = {nullptr, [] { ConstruireSuperposition7SA511(1); },
+                                    [] { ConstruireSuperposition7SA511(2); }};
+    t[1].dessinerSuperposition = {nullptr, [] { DessinerSuperposition7SA511(1); },
+                                  [] { DessinerSuperposition7SA511(2); }};
+    t[1].imprimerSuperposition = {nullptr, [] { ImprimerSuperposition7SA511(1); },
+                                  [] { ImprimerSuperposition7SA511(2); }};
 
     // 2: EPAC
     t[2].chargerFormulaire = [] { Charger<frmEpac>(); };
