@@ -6,6 +6,7 @@
 #include "relays/7sa511/reglages_7sa511.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 
 using namespace plateforme;
@@ -47,6 +48,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].lireReglages = LireReglagesPXLP;
     t[6].ecrireReglages = EcrireReglagesPXLP;
     t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
+    t[6].imprimerReglages = ImprimerReglagesPXLP;
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
