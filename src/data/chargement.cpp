@@ -36,6 +36,13 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
     return true;
 }
 
+bool LigneExiste(int32_t id)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM Ligne WHERE id = ?"), {id}) && q.next();
+}
+
 bool DemanderCreation()
 {
     titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : attention !");
@@ -135,7 +142,16 @@ void ChargerAssociation()
         idReglage = reglage;
         idLigne = ligne;
         if (idReglage == 0) AjouterReglage();
-        if (idLigne == 0) AjouterLigne();
+        if (!LigneExiste(idLigne)) {
+            // A line record that is gone: the link gets a new one, as a new link does, so that it can be saved.
+            const int32_t perdue = idLigne;
+            AjouterLigne();
+            QSqlQuery m(Connexion());
+            Executer(m,
+                     QStringLiteral("UPDATE Morveline SET id_ligne = ? WHERE id_poste = ? AND id_depart = ? "
+                                    "AND id_piquage = ? AND (id_ligne = ? OR id = ?)"),
+                     {idLigne, idPoste, idDepart, stockage::PiquageDeLaLiaison(), perdue, idAssociation});
+        }
     } else {
         if (extremiteCreee) {
             AjouterLigne();
@@ -146,8 +162,9 @@ void ChargerAssociation()
             QSqlQuery q(Connexion());
             q.setForwardOnly(true);
             if (Executer(q,
-                         QStringLiteral("SELECT id_ligne FROM Morveline WHERE id_poste = ? AND id_depart = ? "
-                                        "AND id_piquage = ? AND id_ligne > 0 ORDER BY id LIMIT 1"),
+                         QStringLiteral("SELECT m.id_ligne FROM Morveline m WHERE m.id_poste = ? AND m.id_depart = ? "
+                                        "AND m.id_piquage = ? AND EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne) "
+                                        "ORDER BY m.id LIMIT 1"),
                          {idPoste, idDepart, stockage::PiquageDeLaLiaison()}) &&
                 q.next()) {
                 idLigne = q.value(0).toInt();

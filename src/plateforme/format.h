@@ -17,7 +17,8 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif);
 QString FormaterNombre(double valeur, const QString& motif);
 
 // A text box that carries its display pattern (the original's data-field property) and tells
-// when it gets and loses the focus.
+// when it gets and loses the focus: only when the focus moves between the controls of its window,
+// not when a message box or another window comes to the front and back.
 class ZoneNumerique : public QLineEdit {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ protected:
 private:
     QString motif_;
     QString textePrecedent_;
+    bool aLeFocus_ = false;
 };
 
 } // namespace plateforme

@@ -19,13 +19,11 @@ QCheckBox* CaseADroite(const QString& legende, QWidget* parent)
     return c;
 }
 
-// The copies box as a count from 1 to 999; a text that is no number counts as one copy.
+// The copies box as a count from 1 to 999; a text that is no number fails (error 13).
 int16_t CopiesLues(ZoneNumerique* zone)
 {
-    const QVariant v = LireValeur(zone);
-    if (!vb::EstNumerique(v)) return 1;
-    const double n = vb::CDbl(v);
-    if (!std::isfinite(n) || n < 1) return 1;
+    const double n = vb::CDbl(LireValeur(zone));
+    if (n < 1) return 1;
     if (n > 999) return 999;
     return vb::CInt(n);
 }

@@ -4,6 +4,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
+#include "relays/commun/poste.h"
 #include "superposition/etat.h"
 #include "relays/modeles.h"
 #include "shell/etat.h"

@@ -4,6 +4,22 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/epac/caracteristique_epac.h"
+#include "relays/epac/frmepac.h"
+#include "relays/epac/rapport_epac.h"
+#include "relays/epac/reglages_epac.h"
+#include "relays/pds/caracteristique_pds.h"
+#include "relays/pds/frmpds.h"
+#include "relays/pds/rapport_pds.h"
+#include "relays/pds/reglages_pds.h"
+#include "relays/pd3a/caracteristique_pd3a.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pd3a/rapport_pd3a.h"
+#include "relays/pd3a/reglages_pd3a.h"
+#include "relays/rel100/caracteristique_rel100.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rel100/rapport_rel100.h"
+#include "relays/rel100/reglages_rel100.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
@@ -30,12 +46,34 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].offrePartieReglages = [] { return true; };
 
     // 2: EPAC
+    t[2].chargerFormulaire = [] { Charger<frmEpac>(); };
+    t[2].afficherFormulaire = [] { AfficherModal<frmEpac>(); };
+    t[2].dechargerFormulaire = [] { if (EstChargee<frmEpac>()) Decharger<frmEpac>(); };
+    t[2].lireReglages = LireReglagesEPAC;
+    t[2].ecrireReglages = EcrireReglagesEPAC;
+    t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
+    t[2].imprimerReglages = ImprimerReglagesEPAC;
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
+    t[3].chargerFormulaire = [] { Charger<frmPD3A>(); };
+    t[3].afficherFormulaire = [] { AfficherModal<frmPD3A>(); };
+    t[3].dechargerFormulaire = [] { if (EstChargee<frmPD3A>()) Decharger<frmPD3A>(); };
+    t[3].lireReglages = LireReglagesPD3A;
+    t[3].ecrireReglages = EcrireReglagesPD3A;
+    t[3].tracerCaracteristique = TracerCaracteristiquePD3A;
+    t[3].imprimerReglages = ImprimerReglagesPD3A;
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
 
     // 4: PDS
+    t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
+    t[4].afficherFormulaire = [] { AfficherModal<frmPDS>(); };
+    t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
+    t[4].lireReglages = LireReglagesPDS;
+    t[4].ecrireReglages = EcrireReglagesPDS;
+    t[4].tracerCaracteristique = TracerCaracteristiquePDS;
+    t[4].imprimerReglages = ImprimerReglagesPDS;
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
@@ -58,6 +96,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].offrePartieReglages = [] { return true; };
 
     // 9: REL 100
+    t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
+    t[9].afficherFormulaire = [] { AfficherModal<frmREL100>(); };
+    t[9].dechargerFormulaire = [] { if (EstChargee<frmREL100>()) Decharger<frmREL100>(); };
+    t[9].lireReglages = LireReglagesREL100;
+    t[9].ecrireReglages = EcrireReglagesREL100;
+    t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
+    t[9].imprimerReglages = ImprimerReglagesREL100;
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1

@@ -582,8 +582,14 @@ bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
         if (it != aides.end()) {
             Status->setText(it->second());
         } else if (objet == this) {
-            Status->setText(QStringLiteral("MORVELINE"));
-            unsetCursor();
+            // A move that a control let go up to the window keeps that control's text: only the
+            // window's own area (no control under the pointer) shows the program's name.
+            const bool surUnControle =
+                type == QEvent::MouseMove && childAt(static_cast<QMouseEvent*>(evenement)->position().toPoint());
+            if (!surUnControle) {
+                Status->setText(QStringLiteral("MORVELINE"));
+                unsetCursor();
+            }
         } else if (auto* e = qobject_cast<Etiquette*>(objet); e && e->parent() == imgCaracteristique) {
             picText_MouseMove(e);
         } else {
@@ -598,7 +604,8 @@ bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
             if (objet == etiquettesLegende[i]) { Legende_MouseDown(i, bouton); return true; }
             if (objet == lblline[i]) { lblline_MouseDown(i, bouton); return true; }
         }
-        if (type == QEvent::MouseButtonDblClick && bouton == 1) {
+        // A disabled option takes no click: its double click must not run its handler either.
+        if (type == QEvent::MouseButtonDblClick && bouton == 1 && w && w->isEnabled()) {
             if (objet == chktriphase) { chktriphase_DblClick(); return true; }
             if (objet == chkmonophase) { chkmonophase_DblClick(); return true; }
             if (objet == chkmaximal) { chkmaximal_DblClick(); return true; }

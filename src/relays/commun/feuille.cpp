@@ -59,6 +59,9 @@ void FeuilleReglages::Form_Load()
 
 void FeuilleReglages::Form_Activate()
 {
+    // The plant-substation warning closing is no new showing of the form: initialising again
+    // would bring the warning back for ever.
+    if (avertissementOuvert) return;
     Pieger(parametres.erreurActivation, [&] {
         if (questionOuverte != -1) InitialiserFeuille();
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurActivation);
@@ -110,7 +113,15 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
             iconeMessage = 3;
             texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
                            parametres.modeleSansCentralePoste + QStringLiteral(".");
+            // The form must not initialise again when the warning closes: it would warn again.
+            questionOuverte = -1;
+            avertissementOuvert = true;
+            struct Fermer {
+                bool& ouvert;
+                ~Fermer() { ouvert = false; }
+            } fermer{avertissementOuvert};
             plateforme::AfficherModal<frmMessage>();
+            questionOuverte = 0;
         }
         AvantChangementOnglet(onglet);
         BasculerOnglet(*bandeOnglets, ongletCourant, onglet,

@@ -108,4 +108,5 @@ protected:
 
 private:
     void Reagir(ApresErreur reaction);
+    bool avertissementOuvert = false; // the plant-substation warning is open
 };
