@@ -25,7 +25,9 @@
 #include "relays/rel100/superposition_rel100.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
+#include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
 
@@ -102,6 +104,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].lireReglages = LireReglagesPXLP;
     t[6].ecrireReglages = EcrireReglagesPXLP;
     t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
+    t[6].imprimerReglages = ImprimerReglagesPXLP;
+    t[6].sauverPoste = {nullptr, [] { SauverSuperpositionPXLP(1); }, [] { SauverSuperpositionPXLP(2); }};
+    t[6].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLP(1); }, [] { RecupererSuperpositionPXLP(2); }};
+    t[6].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLP(1); },
+                                    [] { ConstruireSuperpositionPXLP(2); }};
+    t[6].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLP(1); }, [] { DessinerSuperpositionPXLP(2); }};
+    t[6].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLP(1); }, [] { ImprimerSuperpositionPXLP(2); }};
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
