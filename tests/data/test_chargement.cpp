@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <cstdio>
+#include "support/support.h"
 #include <gtest/gtest.h>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -55,7 +56,7 @@ TEST(CreationInterrompue, Enfant)
     if (dossier.isEmpty()) GTEST_SKIP() << "run by CreationInterrompue.LaBaseGardeDesLiaisonsEntieres";
     QDir::setCurrent(dossier);
     repertoireDonnees = dossier;
-    modeSuperposition = -1; // no question before the creation: the links follow each other at once
+    modeSuperposition = -1; // the protection is named: no model to choose
     nomProtection = "7 SA 511";
     typeProtectionChoisi = 1;
     for (int i = 1;; ++i) {
@@ -64,7 +65,9 @@ TEST(CreationInterrompue, Enfant)
         nomPiquage.clear();
         idNumero = 1;
         codeErreur = 0;
+        support::RepondreAuProchainModal("&Creer");
         ChargerDonnees();
+        support::OublierReponses();
         if (i == 1) {
             std::fputs("pret\n", stdout);
             std::fflush(stdout);

@@ -89,6 +89,7 @@ TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
 TEST(frmPrint, CopiesQuiNeSontPasUnNombreRefuseesAuOK)
 {
     nombreCopies = 4;
+    partiesImpression = {-1, 0, 0}; // a part to print, so that OK closes
     for (const char* texte : {"abc", "inf", "NaN", "1e309"}) {
         support::BoitesMessagesVues();
         Repondre([&](frmPrint* f) {
