@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -70,14 +72,29 @@ bool BaseOuverte() { return baseOuverte; }
 
 QSqlDatabase Connexion() { return QSqlDatabase::database(nomConnexion, false); }
 
+// A Double that is infinite or NaN is never written: SQLite would keep the one and turn the other
+// into a missing value.
+static bool ValeurEnregistrable(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return std::isfinite(v.toDouble());
+    return true;
+}
+
 bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs)
 {
-    bool ok = baseOuverte && requete.prepare(sql);
+    // Once a statement of a transaction failed, nothing more runs: SQLite may have rolled the
+    // transaction back already (a full disk does so), and what followed would be written on its own.
+    if (profondeurTransaction > 0 && echecTransaction) return false;
+    bool ok = baseOuverte && std::all_of(valeurs.begin(), valeurs.end(), ValeurEnregistrable) && requete.prepare(sql);
     if (ok) {
         for (const QVariant& v : valeurs) requete.addBindValue(v);
         ok = requete.exec();
     }
-    if (!ok && profondeurTransaction > 0) echecTransaction = true;
+    if (!ok && profondeurTransaction > 0) {
+        echecTransaction = true;
+        requete.finish();
+        Connexion().rollback();
+    }
     return ok;
 }
 

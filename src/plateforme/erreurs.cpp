@@ -15,4 +15,10 @@ void BoiteMessage(const QString& texte, const QString& titre)
     boite.exec();
 }
 
+void SignalerErreurNonPiegee(int32_t numero, const QString& texte)
+{
+    codeErreur = numero;
+    BoiteMessage(QStringLiteral("Erreur d'exécution '") + QString::number(numero) + QStringLiteral("' :\n\n") + texte);
+}
+
 } // namespace plateforme

@@ -3,7 +3,9 @@
 #include "plateforme/vb.h"
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <new>
 
 // 0 no error, -1 cancelled / refused / already reported, any other value the number of a caught error.
 inline int32_t codeErreur = 0;
@@ -37,6 +39,26 @@ template <class F> bool Essayer(F&& instruction)
     } catch (const vb::ErreurExecution&) {
         return false;
     }
+}
+
+// An error that a handler let through, shown the way the runtime reports one; the program goes on.
+void SignalerErreurNonPiegee(int32_t numero, const QString& texte);
+
+// Runs one event delivery of a window or a box: no error of a handler escapes into the event loop.
+template <class F> bool PiegerEvenement(F&& livraison)
+{
+    try {
+        return livraison();
+    } catch (const vb::ErreurExecution& e) {
+        SignalerErreurNonPiegee(e.numero, e.texte);
+    } catch (const std::bad_alloc&) {
+        SignalerErreurNonPiegee(7, vb::TexteErreur(7));
+    } catch (const std::exception& e) {
+        SignalerErreurNonPiegee(5, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        SignalerErreurNonPiegee(5, vb::TexteErreur(5));
+    }
+    return true;
 }
 
 } // namespace plateforme

@@ -1,4 +1,6 @@
 #include "plateforme/fenetres.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/format.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,9 +26,75 @@ std::vector<QPointer<Feuille>>& PileModale()
     return pile;
 }
 
+namespace {
+
+bool EvenementUtilisateur(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Wheel: return true;
+    default: return false;
+    }
+}
+
+// The controls of a window (buttons, options, lists, pictures) are Qt's own: their clicks and
+// focus changes are delivered here under the trap, so that a handler they call cannot end the
+// program. The windows and the numeric boxes trap their own events.
+class GardienEvenements : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (!EvenementUtilisateur(evenement->type()) || !objet->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(objet);
+        if (qobject_cast<Feuille*>(w) || qobject_cast<ZoneNumerique*>(w)) return false;
+        QWidget* parent = w->parentWidget();
+        while (parent && !qobject_cast<Feuille*>(parent)) parent = parent->parentWidget();
+        if (!parent) return false;
+        for (QEvent* e : enCours)
+            if (e == evenement) return false; // the delivery below
+        enCours.push_back(evenement);
+        bool accepte = true;
+        PiegerEvenement([&] {
+            QCoreApplication::sendEvent(objet, evenement);
+            accepte = evenement->isAccepted();
+            return true;
+        });
+        enCours.pop_back();
+        // Delivered whole, to the parents too: the caller must not pass it on again.
+        if (!accepte) evenement->accept();
+        return true;
+    }
+
+private:
+    std::vector<QEvent*> enCours;
+};
+
+void InstallerGardien()
+{
+    static GardienEvenements* gardien = nullptr;
+    if (gardien || !qApp) return;
+    gardien = new GardienEvenements;
+    gardien->setParent(qApp);
+    qApp->installEventFilter(gardien);
+}
+
+} // namespace
+
 Feuille::Feuille(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    InstallerGardien();
+}
+
+bool Feuille::event(QEvent* e)
+{
+    return PiegerEvenement([&] { return QDialog::event(e); });
 }
 
 Feuille::~Feuille()
@@ -141,15 +209,19 @@ bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
     if (e->modifiers() & Qt::ShiftModifier) majuscule |= 1;
     if (e->modifiers() & Qt::ControlModifier) majuscule |= 2;
     if (e->modifiers() & Qt::AltModifier) majuscule |= 4;
-    int code = CodeTouche(e);
-    Form_KeyDown(code, majuscule);
-    if (code == 0) return true;
-    int ascii = CodeAscii(e);
-    if (ascii != 0) {
-        Form_KeyPress(ascii);
-        if (ascii == 0) return true;
-    }
-    return false;
+    bool jete = false;
+    PiegerEvenement([&] {
+        int code = CodeTouche(e);
+        Form_KeyDown(code, majuscule);
+        if (code == 0) return jete = true;
+        int ascii = CodeAscii(e);
+        if (ascii != 0) {
+            Form_KeyPress(ascii);
+            if (ascii == 0) return jete = true;
+        }
+        return false;
+    });
+    return jete;
 }
 
 } // namespace plateforme

@@ -50,6 +50,7 @@ public:
     std::function<void()> oublier; // set by Charger: forgets the instance
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -7,30 +7,14 @@
 
 #include "plot/transit.h"
 
-// Each relay model adds its builder's header here and one case below.
-#include "relays/7sa511/caracteristique_7sa511.h"
+#include "relays/modeles.h"
 
 void TracerCaracteristiqueCourante()
 {
     try {
         TracerTransit();
         if ((~reglageTrace | protectionInconnue) != 0) return;
-        // Dispatch on the type code itself: 6 is PXLP and 7 PXLN.
-        switch (typeProtection) {
-        case 1: TracerCaracteristique7SA511(); break;
-        case 2: break;  // EPAC
-        case 3: break;  // PD3A
-        case 4: break;  // PDS
-        case 5: break;  // PXLC
-        case 6: break;  // PXLP
-        case 7: break;  // PXLN
-        case 8: break;  // RAZOA
-        case 9: break;  // REL 100
-        case 10: break; // REZ1
-        case 11: break; // RXAP
-        case 12: break; // S321-5
-        default: break;
-        }
+        AppelerModele(Modele(typeProtection).tracerCaracteristique);
         while (plateforme::SablierAffiche()) plateforme::RestaurerPointeur();
         caracteristiqueTracee = -1;
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "print/etat.h"
+#include "relays/modeles.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
 #include <algorithm>
@@ -18,13 +19,11 @@ QCheckBox* CaseADroite(const QString& legende, QWidget* parent)
     return c;
 }
 
-// The copies box as a count from 1 to 999; a text that is no number counts as one copy.
+// The copies box as a count from 1 to 999; a text that is no number fails (error 13).
 int16_t CopiesLues(ZoneNumerique* zone)
 {
-    const QVariant v = LireValeur(zone);
-    if (!vb::EstNumerique(v)) return 1;
-    const double n = vb::CDbl(v);
-    if (!std::isfinite(n) || n < 1) return 1;
+    const double n = vb::CDbl(LireValeur(zone));
+    if (n < 1) return 1;
     if (n > 999) return 999;
     return vb::CInt(n);
 }
@@ -106,11 +105,7 @@ void frmPrint::Form_Load()
         if (modeSuperposition) {
             chkpart[2]->setVisible(false);
         } else {
-            switch (typeProtection) {
-            case 1: case 2: case 6: case 7: case 8: case 9: case 10: case 12: chkpart[2]->setVisible(true); break;
-            case 3: case 4: case 5: case 11: chkpart[2]->setVisible(false); break;
-            default: break;
-            }
+            if (auto offre = Modele(typeProtection).offrePartieReglages) chkpart[2]->setVisible(offre());
         }
     });
 }
@@ -137,6 +132,7 @@ void frmPrint::cmd_Click(int16_t index)
     Pieger(304, [&] {
         // A cancelled dialog leaves every option as it was.
         if (index == 0) {
+            const auto copies = CopiesLues(txtcopies);
             // Printing nothing would end in silence: the user is told and chooses a part.
             bool partieChoisie = false;
             for (auto* c : chkpart) partieChoisie = partieChoisie || (c->isChecked() && !c->isHidden());
@@ -144,7 +140,7 @@ void frmPrint::cmd_Click(int16_t index)
                 plateforme::BoiteMessage(QString::fromUtf8("Aucune partie n'est choisie : coche au moins une partie à imprimer."));
                 return;
             }
-            nombreCopies = CopiesLues(txtcopies);
+            nombreCopies = copies;
             impressionNoir = chkblack->isChecked() ? 0 : -1;
             impressionSansPointilles = chknodots->isChecked() ? -1 : 0;
             for (int i = 0; i < 3; ++i) partiesImpression[i] = chkpart[i]->isChecked() ? -1 : 0;

@@ -4,8 +4,9 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
+#include "relays/commun/poste.h"
 #include "superposition/etat.h"
-#include "relays/7sa511/rapport_7sa511.h"
+#include "relays/modeles.h"
 #include "shell/etat.h"
 #include <QFileInfo>
 
@@ -19,14 +20,8 @@ constexpr int32_t BLANC = 0xFFFFFF;
 constexpr int32_t ROUGE = 255;
 
 // The relay models' report pages, by type code; a model not built yet prints none.
-void ImprimerReglagesModele(int32_t type)
-{
-    switch (type) {
-    case 1: ImprimerReglages7SA511(); break;
-    default: break;
-    }
-}
-void ImprimerSuperpositionModele(int32_t type, int poste) { (void)type, (void)poste; }
+void ImprimerReglagesModele(int32_t type) { AppelerModele(Modele(type).imprimerReglages); }
+void ImprimerSuperpositionModele(int32_t type, int poste) { AppelerModelePoste(Modele(type).imprimerSuperposition, poste); }
 
 // Printer font, millimetre scale and the copy count; false when nothing is to be printed.
 bool PreparerTravail(int& copies)

@@ -13,7 +13,7 @@
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
-#include "relays/7sa511/frmsa511.h"
+#include "relays/modeles.h"
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
@@ -30,14 +30,8 @@ namespace {
 // Loads (hidden) or shows the settings form of the current relay model; any other code does nothing.
 void OuvrirFormulaireReglages(bool chargerSeulement)
 {
-    switch (typeProtection) {
-    case 1:
-        if (chargerSeulement) Charger<frmsa511>();
-        else AfficherModal<frmsa511>();
-        break;
-    default:
-        break;
-    }
+    const ModeleRelais& modele = Modele(typeProtection);
+    AppelerModele(chargerSeulement ? modele.chargerFormulaire : modele.afficherFormulaire);
 }
 
 } // namespace
@@ -202,5 +196,5 @@ void ChoisirPolice() { policeTrace = QStringLiteral("Arial"); }
 
 void DechargerFormulairesReglages()
 {
-    if (EstChargee<frmsa511>()) Decharger<frmsa511>();
+    for (int32_t type = 1; type <= 12; ++type) AppelerModele(Modele(type).dechargerFormulaire);
 }

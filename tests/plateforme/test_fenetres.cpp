@@ -1,10 +1,18 @@
 #include "plateforme/fenetres.h"
 #include "support/support.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/format.h"
+#include "plateforme/vb.h"
+#include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 struct Journal { QStringList evenements; };
@@ -59,4 +67,105 @@ TEST(CycleDeVie, CaseDeFermetureDonneLeModeFermeture)
     AfficherModal<FeuilleEssai>();
     EXPECT_FALSE(EstChargee<FeuilleEssai>());
     EXPECT_TRUE(journal.evenements.contains("QueryUnload Fermeture"));
+}
+
+namespace {
+// A window whose handlers let run-time errors through, as a handler without its own trap would.
+class FeuilleFautive : public Feuille {
+public:
+    QPushButton* bouton = new QPushButton("&OK", this);
+    QCheckBox* option = new QCheckBox("option", this);
+    ZoneNumerique* zone = new ZoneNumerique(this, "##0.00");
+    ZoneNumerique* suivante = new ZoneNumerique(this, "##0.00");
+    int clics = 0, sorties = 0, options = 0;
+    FeuilleFautive()
+    {
+        bouton->setDefault(true);
+        bouton->move(0, 0);
+        option->move(0, 40);
+        zone->move(0, 80);
+        suivante->move(0, 120);
+        connect(bouton, &QPushButton::clicked, this, [this] { ++clics; vb::Lever(6); });
+        connect(option, &QCheckBox::toggled, this, [this] { ++options; vb::Lever(11); });
+        connect(zone, &ZoneNumerique::perteFocus, this, [this] { ++sorties; vb::Lever(13); });
+    }
+};
+} // namespace
+
+TEST(ErreursDesGestionnaires, MontreesParLaFenetreQuiContinue)
+{
+    support::BoitesMessagesVues();
+    auto* f = Charger<FeuilleFautive>();
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    // A click whose handler fails: the error is shown, the window goes on and takes the next click.
+    QTest::mouseClick(f->bouton, Qt::LeftButton);
+    QTest::mouseClick(f->bouton, Qt::LeftButton);
+    EXPECT_EQ(f->clics, 2);
+    QStringList vues = support::BoitesMessagesVues();
+    ASSERT_EQ(vues.size(), 2);
+    EXPECT_TRUE(vues.at(0).contains(vb::TexteErreur(6))) << vues.at(0).toStdString();
+    // Space on a check box, Tab out of a box whose lost-focus fails, Enter on the default button.
+    f->option->setFocus();
+    QTest::keyClick(f->option, Qt::Key_Space);
+    EXPECT_EQ(f->options, 1);
+    f->zone->setFocus();
+    QTest::keyClick(f->zone, Qt::Key_Tab);
+    EXPECT_EQ(f->sorties, 1);
+    EXPECT_TRUE(f->suivante->hasFocus());
+    f->zone->setFocus();
+    QTest::keyClick(f->zone, Qt::Key_Return);
+    EXPECT_EQ(f->clics, 3);
+    vues = support::BoitesMessagesVues();
+    ASSERT_GE(vues.size(), 3);
+    EXPECT_TRUE(vues.at(0).contains(vb::TexteErreur(11)));
+    EXPECT_TRUE(vues.at(1).contains(vb::TexteErreur(13)));
+    EXPECT_TRUE(vues.at(2).contains(vb::TexteErreur(6)));
+    EXPECT_TRUE(Decharger<FeuilleFautive>());
+}
+
+namespace {
+class FeuilleDeuxZones : public Feuille {
+public:
+    ZoneNumerique* premiere = new ZoneNumerique(this, "##0.00");
+    ZoneNumerique* seconde = new ZoneNumerique(this, "##0.00");
+    QPushButton* bouton = new QPushButton("&OK", this);
+    QStringList sorties;
+    FeuilleDeuxZones()
+    {
+        seconde->move(0, 40);
+        bouton->move(0, 80);
+        connect(premiere, &ZoneNumerique::perteFocus, this, [this] {
+            sorties << "premiere";
+            BoiteMessage(" erreur86");
+        });
+        connect(seconde, &ZoneNumerique::perteFocus, this, [this] { sorties << "seconde"; });
+    }
+};
+} // namespace
+
+// A message box that takes the focus is not the user leaving the box: one wrong entry, one message.
+TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
+{
+    const auto interception = interceptionBoiteMessage;
+    interceptionBoiteMessage = nullptr; // a real message box, taking the focus
+    auto* f = Charger<FeuilleDeuxZones>();
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    f->premiere->setFocus(Qt::MouseFocusReason);
+    support::RepondreAuProchainModal("OK");
+    QTest::keyClick(f->premiere, Qt::Key_Tab);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    QApplication::processEvents();
+    EXPECT_EQ(f->sorties, QStringList{"premiere"});
+    // Back in the window, leaving the second box is a real leaving.
+    f->activateWindow();
+    QApplication::processEvents();
+    f->seconde->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f->seconde, Qt::Key_Tab);
+    EXPECT_EQ(f->sorties, (QStringList{"premiere", "seconde"}));
+    interceptionBoiteMessage = interception;
+    EXPECT_TRUE(Decharger<FeuilleDeuxZones>());
 }

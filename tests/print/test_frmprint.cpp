@@ -71,7 +71,7 @@ TEST(frmPrint, AnnullerNeChangeAucuneOption)
 TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
 {
     const struct { const char* saisie; const char* affiche; int16_t copies; } cas[] = {
-        {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}, {"abc", "abc", 1}};
+        {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}};
     partiesImpression = {-1, 0, 0}; // a part to print, so that OK closes
     for (const auto& c : cas) {
         Repondre([&](frmPrint* f) {
@@ -82,6 +82,27 @@ TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
         }, 0);
         AfficherModal<frmPrint>();
         EXPECT_EQ(nombreCopies, c.copies) << c.saisie;
+    }
+}
+
+// A copy count that is no number is refused at OK with the buttons' error; the dialog stays open.
+TEST(frmPrint, CopiesQuiNeSontPasUnNombreRefuseesAuOK)
+{
+    nombreCopies = 4;
+    partiesImpression = {-1, 0, 0}; // a part to print, so that OK closes
+    for (const char* texte : {"abc", "inf", "NaN", "1e309"}) {
+        support::BoitesMessagesVues();
+        Repondre([&](frmPrint* f) {
+            f->txtcopies->setText(texte);
+            f->cmd[0]->click();
+            EXPECT_TRUE(f->isVisible()) << texte;
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur304"}) << texte;
+            EXPECT_EQ(nombreCopies, 4) << texte;
+            f->txtcopies->setText("2");
+        }, 0);
+        AfficherModal<frmPrint>();
+        EXPECT_EQ(nombreCopies, 2) << texte;
+        nombreCopies = 4;
     }
 }
 

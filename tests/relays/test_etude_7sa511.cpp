@@ -161,6 +161,29 @@ TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         QFile::remove(QDir(dossier).filePath("rapport_7sa511.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_7sa511.pdf"));
     }
+
+    // A typing mistake while setting is the user's to correct: OK keeps the settings and the mode,
+    // and the study is drawn again.
+    const Reglages7SA511 avant = reglages7SA511;
+    support::BoitesMessagesVues();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmsa511*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtdeltar->setText("3,x");
+        f->Command1->click();
+    });
+    reglerTout = 0;
+    int16_t regler = 0;
+    ChargerProtection(regler);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(reglerTout, 0);
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_EQ(reglages7SA511.bandeAntipompageBT, avant.bandeAntipompageBT);
+    EXPECT_EQ(reglages7SA511.ra1BT, avant.ra1BT);
+    EXPECT_EQ(reglages7SA511.xZones[1], avant.xZones[1]);
 }
 
 // A saved study reopened in a new run: its checks read this study's transformer reactances at once,

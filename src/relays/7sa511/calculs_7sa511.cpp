@@ -13,7 +13,6 @@
 #include "relays/commun/valeurs.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
-#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -25,13 +24,10 @@ void frmsa511::CalculerReglagesInitiaux()
         DefinirOption(chktouteszones, r.zonesVerrouillees == 2);
         DefinirOption(chktoutessauf1, r.zonesVerrouillees == 3);
         if (r.premiereZoneIndependante != 0 && r.premiereZoneIndependante != -1) r.premiereZoneIndependante = 0;
-        {
-            // Set from the variables without their Click: that would read the teleaction page back
-            // before the chain has filled it, and lose a stored teleaction. The chain below runs it.
-            const QSignalBlocker b1(Checkindependante), b2(Checkblocage);
-            Checkindependante->setChecked(r.premiereZoneIndependante == -1);
-            Checkblocage->setChecked(r.blocagePremiereZoneAllongee == -1);
-        }
+        // Without their Click: that would read the teleaction page back before the chain has
+        // filled it, and lose a stored teleaction. The chain below runs it.
+        ChargerCase(Checkindependante, r.premiereZoneIndependante == -1);
+        ChargerCase(Checkblocage, r.blocagePremiereZoneAllongee == -1);
         r.blocagePremiereZoneAllongee = Checkblocage->isChecked() ? -1 : 0;
         if (reglerTout == -1) {
             r.bandeAntipompageBT = 3.0;

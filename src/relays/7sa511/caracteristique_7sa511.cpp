@@ -6,32 +6,12 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/7sa511/etat.h"
+#include "relays/commun/trace.h"
 #include "shell/etat_demarre.h"
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-Complexe C(double re, double im)
-{
-    Complexe z;
-    DefinirComplexe(z, re, im);
-    return z;
-}
-
-Complexe P(double module, double argument)
-{
-    Complexe z;
-    DefinirComplexePolaire(z, module, argument);
-    return z;
-}
-
-Complexe Decaler(const Complexe& q, double d) { return C(q.re + d, q.im); }
-
-void Remplir(int i, const Complexe& debut, const Complexe& fin, int32_t couleur, int16_t style)
-{
-    DefinirSegment(segments[i], debut, fin, couleur, style, 1);
-}
 
 void Valider(std::initializer_list<int> entrees, int16_t valeur)
 {
@@ -44,20 +24,21 @@ void RemplirPolygone(int base, double ra2, double haut, double bas, double m1, d
                      int32_t couleur)
 {
     const double pi = vb::PI;
-    const Complexe hg = C(-ra2, haut), hd = C(ra2, haut), bg = C(-ra2, -bas), bd = C(ra2, -bas);
+    const Complexe hg = Cartesien(-ra2, haut), hd = Cartesien(ra2, haut);
+    const Complexe bg = Cartesien(-ra2, -bas), bd = Cartesien(ra2, -bas);
     const double angleBas = base == 0 ? 2 * pi - phia : -phia;
-    Remplir(base + 1, hg, hd, couleur, 0);
-    Remplir(base + 2, C(-ra2, haut), Decaler(P(m2, pi - phia), -d), couleur, 0);
-    Remplir(base + 3, C(ra2, haut), Decaler(P(m2, phia), d), couleur, 0);
-    Remplir(base + 4, Decaler(P(m1, pi - phia), -d), Decaler(P(m2, pi - phia), -d), couleur, 0);
-    Remplir(base + 5, Decaler(P(m1, phia), d), Decaler(P(m2, phia), d), couleur, 0);
-    Remplir(base + 6, Decaler(P(m1, pi - phia), -d), Decaler(P(m1, pi + phia), -d), couleur, 0);
-    Remplir(base + 7, Decaler(P(m1, phia), d), Decaler(P(m1, angleBas), d), couleur, 0);
-    Remplir(base + 8, Decaler(P(m1, pi + phia), -d), Decaler(P(m2, pi + phia), -d), couleur, 0);
-    Remplir(base + 9, Decaler(P(m1, angleBas), d), Decaler(P(m2, angleBas), d), couleur, 0);
-    Remplir(base + 10, Decaler(P(m2, pi + phia), -d), C(-ra2, -bas), couleur, 0);
-    Remplir(base + 11, Decaler(P(m2, angleBas), d), C(ra2, -bas), couleur, 0);
-    Remplir(base + 12, bg, bd, couleur, 0);
+    RemplirSegment(base + 1, hg, hd, couleur, 0);
+    RemplirSegment(base + 2, Cartesien(-ra2, haut), Decaler(Polaire(m2, pi - phia), -d), couleur, 0);
+    RemplirSegment(base + 3, Cartesien(ra2, haut), Decaler(Polaire(m2, phia), d), couleur, 0);
+    RemplirSegment(base + 4, Decaler(Polaire(m1, pi - phia), -d), Decaler(Polaire(m2, pi - phia), -d), couleur, 0);
+    RemplirSegment(base + 5, Decaler(Polaire(m1, phia), d), Decaler(Polaire(m2, phia), d), couleur, 0);
+    RemplirSegment(base + 6, Decaler(Polaire(m1, pi - phia), -d), Decaler(Polaire(m1, pi + phia), -d), couleur, 0);
+    RemplirSegment(base + 7, Decaler(Polaire(m1, phia), d), Decaler(Polaire(m1, angleBas), d), couleur, 0);
+    RemplirSegment(base + 8, Decaler(Polaire(m1, pi + phia), -d), Decaler(Polaire(m2, pi + phia), -d), couleur, 0);
+    RemplirSegment(base + 9, Decaler(Polaire(m1, angleBas), d), Decaler(Polaire(m2, angleBas), d), couleur, 0);
+    RemplirSegment(base + 10, Decaler(Polaire(m2, pi + phia), -d), Cartesien(-ra2, -bas), couleur, 0);
+    RemplirSegment(base + 11, Decaler(Polaire(m2, angleBas), d), Cartesien(ra2, -bas), couleur, 0);
+    RemplirSegment(base + 12, bg, bd, couleur, 0);
 }
 
 // Cuts the polygon of entries base+1 to base+12 at its top (X+A) and bottom (-(X-A)) lines.
@@ -71,18 +52,18 @@ void DecouperPolygone(int base)
         const bool a = IntersecterSegments(i1, s[haut], s[base + 6]);
         const bool b = IntersecterSegments(i2, s[haut], s[base + 7]);
         if (a && b) {
-            Remplir(haut, i1, i2, s[haut].couleur, 0);
-            Remplir(base + 6, i1, s[base + 6].fin, s[base + 6].couleur, 0);
-            Remplir(base + 7, i2, s[base + 7].fin, s[base + 7].couleur, 0);
+            RemplirSegment(haut, i1, i2, s[haut].couleur, 0);
+            RemplirSegment(base + 6, i1, s[base + 6].fin, s[base + 6].couleur, 0);
+            RemplirSegment(base + 7, i2, s[base + 7].fin, s[base + 7].couleur, 0);
         }
     } else {
         const bool a = IntersecterSegments(i1, s[haut], s[base + 4]);
         const bool b = IntersecterSegments(i2, s[haut], s[base + 5]);
         Valider({base + 2, base + 3}, a && b ? 0 : -1);
         if (a && b) {
-            Remplir(haut, i1, i2, s[haut].couleur, 0);
-            Remplir(base + 4, s[base + 4].debut, i1, s[base + 4].couleur, 0);
-            Remplir(base + 5, s[base + 5].debut, i2, s[base + 5].couleur, 0);
+            RemplirSegment(haut, i1, i2, s[haut].couleur, 0);
+            RemplirSegment(base + 4, s[base + 4].debut, i1, s[base + 4].couleur, 0);
+            RemplirSegment(base + 5, s[base + 5].debut, i2, s[base + 5].couleur, 0);
         }
     }
     if (s[base + 9].debut.im <= s[bas].debut.im) {
@@ -90,31 +71,20 @@ void DecouperPolygone(int base)
         const bool a = IntersecterSegments(i1, s[bas], s[base + 6]);
         const bool b = IntersecterSegments(i2, s[bas], s[base + 7]);
         if (a && b) {
-            Remplir(bas, i1, i2, s[bas].couleur, 0);
-            Remplir(base + 6, s[base + 6].debut, i1, s[base + 6].couleur, 0);
-            Remplir(base + 7, s[base + 7].debut, i2, s[base + 7].couleur, 0);
+            RemplirSegment(bas, i1, i2, s[bas].couleur, 0);
+            RemplirSegment(base + 6, s[base + 6].debut, i1, s[base + 6].couleur, 0);
+            RemplirSegment(base + 7, s[base + 7].debut, i2, s[base + 7].couleur, 0);
         }
     } else {
         const bool a = IntersecterSegments(i1, s[bas], s[base + 8]);
         const bool b = IntersecterSegments(i2, s[bas], s[base + 9]);
         Valider({base + 10, base + 11}, a && b ? 0 : -1);
         if (a && b) {
-            Remplir(bas, i1, i2, s[bas].couleur, 0);
-            Remplir(base + 8, s[base + 8].debut, i1, s[base + 8].couleur, 0);
-            Remplir(base + 9, s[base + 9].debut, i2, s[base + 9].couleur, 0);
+            RemplirSegment(bas, i1, i2, s[bas].couleur, 0);
+            RemplirSegment(base + 8, s[base + 8].debut, i1, s[base + 8].couleur, 0);
+            RemplirSegment(base + 9, s[base + 9].debut, i2, s[base + 9].couleur, 0);
         }
     }
-}
-
-// The legend flag of the category an element's colour tells; 0 for a colour of no category.
-int16_t AfficherCategorie(int32_t couleur)
-{
-    if (couleur == couleurAntipompage) return afficherAntipompage;
-    if (couleur == couleurMonophase) return afficherMonophase;
-    if (couleur == couleurTriphase) return afficherTriphase;
-    if (couleur == couleurZones) return afficherZones;
-    if (couleur == couleurDirectionnel) return afficherDirectionnel;
-    return 0;
 }
 
 } // namespace
@@ -151,16 +121,16 @@ void TracerCaracteristique7SA511()
     // Directional line, then zones 1 and 2 closed on it.
     const double q1 = r.r1PhaseTerreBT * k / std::cos(r.phiae), q2 = r.r2PhaseTerreBT * k / std::cos(r.phiae);
     const double t = std::tan(r.phiae);
-    Remplir(33, P(q2, pi - r.phiae), P(q2, 2 * pi - r.phiae), couleurDirectionnel, 1);
-    const Complexe coin1 = C(r.r1PhaseTerreBT * k, r.xZones[1] * k);
-    const Complexe coin2 = C(r.r2PhaseTerreBT * k, r.xZones[2] * k);
+    RemplirSegment(33, Polaire(q2, pi - r.phiae), Polaire(q2, 2 * pi - r.phiae), couleurDirectionnel, 1);
+    const Complexe coin1 = Cartesien(r.r1PhaseTerreBT * k, r.xZones[1] * k);
+    const Complexe coin2 = Cartesien(r.r2PhaseTerreBT * k, r.xZones[2] * k);
     Complexe debut14 = segments[14].debut, debut15 = segments[15].debut;
-    Essayer([&] { debut14 = C(-vb::Diviser(r.xZones[1] * k, t), r.xZones[1] * k); });
-    Remplir(14, debut14, coin1, couleurZones, 2);
-    Remplir(16, P(q1, -r.phiae), coin1, couleurZones, 2);
-    Essayer([&] { debut15 = C(-vb::Diviser(r.xZones[2] * k, t), r.xZones[2] * k); });
-    Remplir(15, debut15, coin2, couleurZones, 2);
-    Remplir(17, P(q2, -r.phiae), coin2, couleurZones, 2);
+    Essayer([&] { debut14 = Cartesien(-vb::Diviser(r.xZones[1] * k, t), r.xZones[1] * k); });
+    RemplirSegment(14, debut14, coin1, couleurZones, 2);
+    RemplirSegment(16, Polaire(q1, -r.phiae), coin1, couleurZones, 2);
+    Essayer([&] { debut15 = Cartesien(-vb::Diviser(r.xZones[2] * k, t), r.xZones[2] * k); });
+    RemplirSegment(15, debut15, coin2, couleurZones, 2);
+    RemplirSegment(17, Polaire(q2, -r.phiae), coin2, couleurZones, 2);
 
     // A zone whose reactance is not strictly inside the start-up range is not drawn at all.
     auto dedans = [](int i) {
@@ -171,13 +141,5 @@ void TracerCaracteristique7SA511()
     segmentValide[16] = segmentValide[14];
     segmentValide[17] = segmentValide[15];
 
-    for (int i = 1; i <= 55; ++i) {
-        if (segmentValide[i] == 0) continue;
-        const Segment& s = segments[i];
-        if (AfficherCategorie(s.couleur) == 0) continue;
-        Essayer([&] {
-            AjouterSegment(s.debut, s.fin, s.couleur, s.styleTrait, s.epaisseurTrait);
-            TracerSegment(dernierSegment, false);
-        });
-    }
+    TracerSegmentsCaracteristique(1, 55, [](int i) { return segmentValide[i] != 0; });
 }

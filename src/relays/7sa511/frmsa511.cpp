@@ -4,15 +4,12 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
-#include "plot/caracteristique.h"
-#include "plot/trace.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/etat.h"
-#include "relays/commun/onglets.h"
+#include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
-#include <QMouseEvent>
 #include <cmath>
 
 using plateforme::Pieger;
@@ -25,43 +22,6 @@ constexpr double LargeurFeuille = 9840;
 constexpr double HauteurFeuille = 7440;
 constexpr double HauteurLigne = 420;
 
-QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double haut, double largeur,
-                bool symbole = false)
-{
-    auto* l = new QLabel(parent);
-    if (symbole) {
-        l->setFont(plateforme::Police("Symbol", 8.25));
-        l->setText(plateforme::TexteSymbole(texte));
-    } else {
-        l->setText(texte);
-    }
-    Placer(l, gauche, haut, largeur, 285);
-    return l;
-}
-
-ZoneNumerique* Zone(QWidget* parent, const QString& motif, double gauche, double haut, double largeur = 900)
-{
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
-}
-
-// One ohm setting: its label, its box, "W" "BT (" its primary value "W" "HT)".
-ZoneNumerique* LigneOhm(QWidget* page, double haut, const QString& libelle, double colonneZone, QLabel*& primaire,
-                        const QString& texteBT, const QString& texteHT)
-{
-    Legende(page, libelle, 200, haut, colonneZone - 300);
-    auto* z = Zone(page, QStringLiteral("##0.00"), colonneZone, haut);
-    double x = colonneZone + 960;
-    Legende(page, QStringLiteral("W"), x, haut, 200, true);
-    Legende(page, texteBT, x + 180, haut, 900);
-    primaire = new QLabel(page);
-    primaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Placer(primaire, x + 1000, haut, 900, 285);
-    Legende(page, QStringLiteral("W"), x + 1960, haut, 200, true);
-    Legende(page, texteHT, x + 2140, haut, 500);
-    LierPrimaire(z, primaire, [] { return rapportImpedance; });
-    return z;
-}
-
 double Borner(double v, double minimum, double maximum)
 {
     if (v > maximum) v = maximum;
@@ -71,22 +31,35 @@ double Borner(double v, double minimum, double maximum)
 
 } // namespace
 
-frmsa511::frmsa511()
-    : bandeOnglets(new plateforme::BandeOnglets(this)), options(bandeOnglets->options),
-      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet)
+namespace {
+
+ParametresFeuille Parametres7SA511()
 {
-    setFont(plateforme::Police("MS Sans Serif", 8.25));
+    ParametresFeuille p;
+    p.erreurActivation = 107;
+    p.erreurTouche = 108;
+    p.erreurChargement = 109;
+    p.erreurInitialisation = 111;
+    p.erreurChangement = 112;
+    p.lettresOnglets = QStringLiteral("AMZTL");
+    // Hidden after a failed opening even while superposing; unloaded by a failed activation.
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Decharger;
+    p.plafondVue = 0;
+    p.dechargerSurOK = true;
+    return p;
+}
+
+} // namespace
+
+frmsa511::frmsa511() : FeuilleReglages(Parametres7SA511())
+{
     resize(plateforme::Pixels(LargeurFeuille), plateforme::Pixels(HauteurFeuille));
-    apercuTouches = true;
     Label17 = new QLabel(QStringLiteral("7 SA 511"), this);
     Label17->setFont(plateforme::Police("Arial", 12, true));
     Placer(Label17, 240, 100, 2400, 400);
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Placer(Command1, 8400, 6840, 1200, 420);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    PlacerBoutonOK(QStringLiteral("&OK"), 8400, 6840, 1200, 420);
     ConstruirePages();
-    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
-            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
 }
 
 void frmsa511::ConstruirePages()
@@ -105,19 +78,17 @@ void frmsa511::ConstruirePages()
     double y = 480;
     Legende(p, QStringLiteral("D"), 240, y, 200, true);
     Legende(p, QStringLiteral("R"), 420, y, 200);
-    txtdeltar = Zone(p, QStringLiteral("#0.00"), 1800, y);
-    Legende(p, QStringLiteral("W"), 2760, y, 200, true);
-    Legende(p, QStringLiteral("BT"), 2940, y, 400);
+    txtdeltar = ZoneValeur(p, QStringLiteral("#0.00"), 1800, y);
+    UniteOhm(p, QStringLiteral("BT"), 2760, y, 400);
     Legende(p, QStringLiteral("(entre 0,1 et 50 - code 2003)"), 3500, y, 4000);
     y += 2 * HauteurLigne;
     Legende(p, QStringLiteral("dR/dt"), 240, y, 900);
-    txtderivr = Zone(p, QStringLiteral("##0"), 1800, y);
-    Legende(p, QStringLiteral("W"), 2760, y, 200, true);
-    Legende(p, QStringLiteral("/s BT"), 2940, y, 600);
+    txtderivr = ZoneValeur(p, QStringLiteral("##0"), 1800, y);
+    UniteOhm(p, QStringLiteral("/s BT"), 2760, y, 600);
     Legende(p, QStringLiteral("(entre 0 et 200  - code 2004)"), 3500, y, 4000);
     y += 2 * HauteurLigne;
     Legende(p, QStringLiteral("Durée de blocage de la protection"), 240, y, 3000);
-    txtact = Zone(p, QStringLiteral("#0.00"), 3300, y);
+    txtact = ZoneValeur(p, QStringLiteral("#0.00"), 3300, y);
     Legende(p, QStringLiteral("s         (entre 0,01 et 32  - code 2005)"), 4260, y, 4500);
     y += 2 * HauteurLigne;
     panProgramme = new QGroupBox(QStringLiteral("Programme de verrouillage par antipompage - code 2002"), p);
@@ -145,24 +116,22 @@ void frmsa511::ConstruirePages()
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("A"), 380, y, 300);
-    txtphia = Zone(p, QStringLiteral("#0.00"), 1500, y);
+    txtphia = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
     y += HauteurLigne;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("AE"), 380, y, 300);
-    txtphiae = Zone(p, QStringLiteral("#0.00"), 1500, y);
+    txtphiae = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
     y += HauteurLigne * 1.5;
     // The minimum currents keep their decimals: 0.1 x In is below one ampere for a 1 A CT.
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
         Legende(p, libelle, 200, y, 2700);
-        zone = Zone(p, QStringLiteral("##0.00"), 3000, y);
+        zone = ZoneValeur(p, QStringLiteral("##0.00"), 3000, y);
         Legende(p, QStringLiteral("A  BT   ("), 3960, y, 900);
-        primaire = new QLabel(p);
-        primaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Placer(primaire, 4800, y, 900, 285);
+        primaire = Affichage(p, 4800, y);
         Legende(p, QStringLiteral("A    HT )"), 5760, y, 1000);
         y += HauteurLigne;
     };
@@ -217,7 +186,7 @@ void frmsa511::ConstruirePages()
     y = 400;
     for (int i = 0; i < 8; ++i) {
         Legende(p, tempos[i], 200, y, 4000);
-        txttempo[i] = Zone(p, QStringLiteral("###0"), 4300, y);
+        txttempo[i] = ZoneValeur(p, QStringLiteral("###0"), 4300, y);
         Legende(p, QStringLiteral("ms"), 5260, y, 400);
         connect(txttempo[i], &ZoneNumerique::perteFocus, this, [this, i] { txttempo_LostFocus(i); });
         y += HauteurLigne;
@@ -241,7 +210,7 @@ void frmsa511::ConstruirePages()
     Placer(fraporteeetendue, 120, 1900, 9000, 2500);
     auto ligneProlongation = [&](QWidget* cadre, double haut, const QString& libelle) {
         Legende(cadre, libelle, 120, haut, 5400);
-        auto* z = Zone(cadre, QStringLiteral("#0.000"), 5700, haut);
+        auto* z = ZoneValeur(cadre, QStringLiteral("#0.000"), 5700, haut);
         Legende(cadre, QStringLiteral("s"), 6660, haut, 300);
         return z;
     };
@@ -269,46 +238,6 @@ void frmsa511::ConstruirePages()
     connect(txtts, &ZoneNumerique::perteFocus, this, [this] { txtts_LostFocus(); });
     connect(txttve, &ZoneNumerique::perteFocus, this, [this] { txttve_LostFocus(); });
     connect(txttvs, &ZoneNumerique::perteFocus, this, [this] { txttvs_LostFocus(); });
-}
-
-// ---- events of the form ----
-
-void frmsa511::Form_Load()
-{
-    Pieger(109, [&] {
-        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
-        CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
-    });
-}
-
-void frmsa511::Form_Activate()
-{
-    Pieger(107, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
-        if (codeErreur != 0) Decharger();
-    });
-}
-
-void frmsa511::mousePressEvent(QMouseEvent* e)
-{
-    // Only a press on the form's own surface, not on one of its controls.
-    if (!childAt(e->position().toPoint())) Form_MouseDown(e->modifiers());
-    plateforme::Feuille::mousePressEvent(e);
-}
-
-void frmsa511::Form_MouseDown(Qt::KeyboardModifiers modificateurs) { clicAvecAlt = ClicAvecAlt(modificateurs); }
-
-void frmsa511::Form_KeyPress(int& codeAscii)
-{
-    if (clicAvecAlt != -1) return;
-    const int touche = codeAscii;
-    Pieger(108, [&] {
-        const int16_t page = OngletDeTouche(touche, QStringLiteral("AMZTL"));
-        if (page < 0) return;
-        CalculerOnglet(ongletCourant);
-        ChangerOnglet(page);
-    });
 }
 
 // ---- the page chain ----
@@ -466,46 +395,15 @@ void frmsa511::AfficherTeleaction()
     if (reussi) DiagnostiquerReglages();
 }
 
-void frmsa511::InitialiserFeuille()
-{
-    Pieger(111, [&] {
-        CalculerReglagesInitiaux();
-        // A failure of the proposal stays reported to the caller: the page change below clears the
-        // pending error without computing.
-        const int32_t erreur = codeErreur;
-        if (erreur != 0) hide();
-        ongletCourant = 0;
-        ChangerOnglet(0);
-        if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
-        if (codeErreur != 0) hide();
-    });
-}
-
-void frmsa511::ChangerOnglet(int16_t onglet)
-{
-    Pieger(112, [&] {
-        if (codeErreur != -1) CalculerOnglet(ongletCourant);
-        codeErreur = 0;
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
-    });
-}
-
 // ---- OK ----
 
-void frmsa511::Command1_Click()
+double frmsa511::EtendueVue()
 {
-    CalculerOnglet(ongletCourant);
-    if (reglerTout == -1) {
-        const auto& r = reglages7SA511;
-        const double k = rapportImpedance;
-        double s = 1.2 * k * (r.ra1eBT > r.xMiseEnRouteAvalBT ? r.ra2eBT : r.xMiseEnRouteAvalBT);
-        if (1.2 * k * r.xMiseEnRouteAmontBT > s) s = 1.2 * k * r.xMiseEnRouteAmontBT;
-        // A zero (or absurd) extent keeps the previous view.
-        if (std::isfinite(s) && s > 0) DefinirVue(-s, s, 2 * s, -2 * s);
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
-    }
-    Decharger();
+    const auto& r = reglages7SA511;
+    const double k = rapportImpedance;
+    double s = 1.2 * k * (r.ra1eBT > r.xMiseEnRouteAvalBT ? r.ra2eBT : r.xMiseEnRouteAvalBT);
+    if (1.2 * k * r.xMiseEnRouteAmontBT > s) s = 1.2 * k * r.xMiseEnRouteAmontBT;
+    return s;
 }
 
 // ---- events of the boxes ----

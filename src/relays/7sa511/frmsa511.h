@@ -1,9 +1,8 @@
 // 7SA511 settings form: five pages computed in a chain (each page computes the pages to its right,
 // the last one records the checks), its automatic proposal in recalculate-all mode, and OK.
 #pragma once
-#include "plateforme/fenetres.h"
 #include "plateforme/format.h"
-#include "plateforme/onglets.h"
+#include "relays/commun/feuille.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,29 +12,23 @@
 #include <array>
 #include <cstdint>
 
-class frmsa511 : public plateforme::Feuille {
+class frmsa511 : public FeuilleReglages {
     Q_OBJECT
 public:
     frmsa511();
 
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_KeyPress(int& codeAscii) override;
-    void Form_MouseDown(Qt::KeyboardModifiers modificateurs);
-
     // The page chain.
-    void CalculerOnglet(int16_t onglet);
+    void CalculerOnglet(int16_t onglet) override;
+    void ChargerReglages() override { CalculerReglagesInitiaux(); }
+    double EtendueVue() override;
     void CalculerMiseEnRoute();
     void CalculerZones();
     void CalculerTemporisations();
     void AfficherTeleaction();
     void DiagnostiquerReglages();
     void CalculerReglagesInitiaux();
-    void InitialiserFeuille();
-    void ChangerOnglet(int16_t onglet);
 
     // Events of the controls.
-    void Command1_Click();
     void txtdeltar_LostFocus();
     void txtderivr_LostFocus();
     void txtact_LostFocus();
@@ -56,15 +49,7 @@ public:
     void Checkindependante_Click();
     void Checkblocage_Click();
 
-    int16_t ongletCourant = 0;
-    int16_t clicAvecAlt = 0;
-
     QLabel* Label17;
-    QPushButton* Command1;
-    plateforme::BandeOnglets* bandeOnglets;
-    std::vector<QGroupBox*>& options;
-    std::vector<QLabel*>& Onglet;
-    std::vector<QLabel*>& TitreOnglet;
 
     // Page 0, power swing.
     plateforme::ZoneNumerique *txtdeltar, *txtderivr, *txtact;
@@ -93,9 +78,6 @@ public:
     QGroupBox *fraporteereduite, *fraporteeetendue;
     plateforme::ZoneNumerique *txtte, *txtts, *txttve, *txttvs;
     QCheckBox *Checkindependante, *Checkblocage;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void CalculerDegagementsTransit();

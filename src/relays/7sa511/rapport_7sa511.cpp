@@ -16,29 +16,11 @@ using plateforme::Printer;
 
 namespace {
 
-// A settings row in ohms whose HT value is BT x rapportImpedance; with `pourcentage` the HT value as a
-// share of the line reactance, and the whole row left out when that cannot be computed.
-void LigneOhm(int16_t colonne, const QString& libelle, double valeurBT, const QString& unite, bool pourcentage,
-              int16_t progression)
-{
-    Essayer([&] {
-        const double ht = vb::Verifier(valeurBT * rapportImpedance);
-        const double pct = pourcentage ? vb::Diviser(ht * 100, xLigne) : 0;
-        ImprimerLigneReglage(colonne, libelle, valeurBT, ht, pct, QStringLiteral("W"), unite);
-    });
-    if (progression > 0) AvancerProgression(progression);
-}
-
+// A ratio: its label and its value only.
 void LigneRapport(const QString& libelle, double valeur)
 {
     ImprimerLigneReglage(0, libelle, valeur, 0, 0, QString(), QString());
     AvancerProgression(1);
-}
-
-void LigneTempo(const QString& libelle, int i, int16_t progression)
-{
-    ImprimerLigneDuree(libelle, QVariant(reglages7SA511.temporisations[i]), QStringLiteral("ms"));
-    if (progression > 0) AvancerProgression(progression);
 }
 
 // The value at column 95 aligned, not bold, then "s" at column 105.
@@ -69,19 +51,7 @@ void ImprimerPage2()
 {
     const auto& r = reglages7SA511;
     auto& p = Printer();
-    p.DefinirTaillePolice(10);
-    p.DefinirGras(true);
-    p.CurrentY = cadreReglages[2] + uniteImpression;
-    AllerColonne(0);
-    p.Imprimer(QStringLiteral("Reglages"), false);
-    AllerColonne(106);
-    ImprimerNombreAligne(QStringLiteral("Valeurs BT"));
-    AllerColonne(134);
-    ImprimerNombreAligne(QStringLiteral("Valeurs HT"));
-    AllerColonne(163);
-    ImprimerNombreAligne(QStringLiteral("Pourcentage"));
-    p.DefinirGras(false);
-    p.Imprimer(QString(), true);
+    ImprimerEnTeteReglages(TitresValeursPourcentage());
     p.Imprimer(QString(), true);
     ImprimerRectangle(cadreReglages);
     p.Imprimer(QString(), true);
@@ -131,25 +101,31 @@ void ImprimerPage2()
     }
 
     const QString ph = QStringLiteral("/ph.");
-    LigneOhm(0, QStringLiteral("R1 = Resistance phase-phase de premiere zone(1301)"), r.r1PhasePhaseBT, ph, false, 1);
-    LigneOhm(0, QStringLiteral("X1 = Reactance de premiere zone (1302)"), r.xZones[1], ph, true, 1);
-    LigneOhm(0, QStringLiteral("R1E = Resistance phase-terre de premiere zone(1303)"), r.r1PhaseTerreBT, ph, false, 2);
-    LigneTempo(QStringLiteral("T1 1ph = tempo 1ere zone, defaut monophase (1305)"), 0, 1);
-    LigneTempo(QStringLiteral("T1 = tempo 1ere zone, defaut polyphase (1306)"), 1, 0);
+    ImprimerLigneOhm(0, QStringLiteral("R1 = Resistance phase-phase de premiere zone(1301)"), r.r1PhasePhaseBT, ph,
+                     false, 1);
+    ImprimerLigneOhm(0, QStringLiteral("X1 = Reactance de premiere zone (1302)"), r.xZones[1], ph, true, 1);
+    ImprimerLigneOhm(0, QStringLiteral("R1E = Resistance phase-terre de premiere zone(1303)"), r.r1PhaseTerreBT, ph,
+                     false, 2);
+    ImprimerLigneTempo(QStringLiteral("T1 1ph = tempo 1ere zone, defaut monophase (1305)"), r.temporisations[0], 1);
+    ImprimerLigneTempo(QStringLiteral("T1 = tempo 1ere zone, defaut polyphase (1306)"), r.temporisations[1], 0);
     ImprimerLigneVide();
-    LigneOhm(0, QStringLiteral("R2 = Resistance phase-phase de deuxieme zone(1311)"), r.r2PhasePhaseBT, ph, false, 1);
-    LigneOhm(0, QStringLiteral("X2 = Reactance de deuxieme zone(1312)"), r.xZones[2], ph, true, 1);
-    LigneOhm(0, QStringLiteral("R2E = Resistance phase-terre de deuxieme zone(1313)"), r.r2PhaseTerreBT, ph, false, 2);
-    LigneTempo(QStringLiteral("T2 1ph = tempo 2eme zone, defaut monophase (1315)"), 2, 1);
-    LigneTempo(QStringLiteral("T2 = tempo 2eme zone, defaut polyphase (1316)"), 3, 0);
+    ImprimerLigneOhm(0, QStringLiteral("R2 = Resistance phase-phase de deuxieme zone(1311)"), r.r2PhasePhaseBT, ph,
+                     false, 1);
+    ImprimerLigneOhm(0, QStringLiteral("X2 = Reactance de deuxieme zone(1312)"), r.xZones[2], ph, true, 1);
+    ImprimerLigneOhm(0, QStringLiteral("R2E = Resistance phase-terre de deuxieme zone(1313)"), r.r2PhaseTerreBT, ph,
+                     false, 2);
+    ImprimerLigneTempo(QStringLiteral("T2 1ph = tempo 2eme zone, defaut monophase (1315)"), r.temporisations[2], 1);
+    ImprimerLigneTempo(QStringLiteral("T2 = tempo 2eme zone, defaut polyphase (1316)"), r.temporisations[3], 0);
     ImprimerLigneVide();
-    LigneOhm(0, QStringLiteral("R1b = Resistance ph-ph de premiere zone allongee(1401)"), r.r1bPhasePhaseBT, ph, false,
-             1);
-    LigneOhm(0, QStringLiteral("X1B = Reactance de premiere zone allongee(1402)"), r.x1bBT, ph, true, 1);
-    LigneOhm(0, QStringLiteral("R1be = Resistance ph-t de premiere zone allongee (1403)"), r.r1bPhaseTerreBT, ph,
-             false, 2);
-    LigneTempo(QStringLiteral("T1B 1ph = tempo 1ere zone allongee, defaut mono (1405)"), 4, 1);
-    LigneTempo(QStringLiteral("T1B>1ph = tempo 1ere zone allongee, defaut poly (1406)"), 5, 0);
+    ImprimerLigneOhm(0, QStringLiteral("R1b = Resistance ph-ph de premiere zone allongee(1401)"), r.r1bPhasePhaseBT, ph,
+                     false, 1);
+    ImprimerLigneOhm(0, QStringLiteral("X1B = Reactance de premiere zone allongee(1402)"), r.x1bBT, ph, true, 1);
+    ImprimerLigneOhm(0, QStringLiteral("R1be = Resistance ph-t de premiere zone allongee (1403)"), r.r1bPhaseTerreBT,
+                     ph, false, 2);
+    ImprimerLigneTempo(QStringLiteral("T1B 1ph = tempo 1ere zone allongee, defaut mono (1405)"), r.temporisations[4],
+                       1);
+    ImprimerLigneTempo(QStringLiteral("T1B>1ph = tempo 1ere zone allongee, defaut poly (1406)"), r.temporisations[5],
+                       0);
     ImprimerLigneVide();
 }
 
@@ -173,14 +149,20 @@ void ImprimerPage3()
     ligneCourant(QStringLiteral("Iph> = courant minimal de phase (1621)"), r.courantMinimalPhase);
     ImprimerTitreReglages(QStringLiteral("Reglage de la mise en route"));
     const QString ph = QStringLiteral("/ph.");
-    LigneOhm(0, QStringLiteral("X+A = Reactance de mise en route aval (1622)"), r.xMiseEnRouteAvalBT, ph, true, 1);
-    LigneOhm(0, QStringLiteral("X-A = Reactance de mise en route amont (1623)"), r.xMiseEnRouteAmontBT, ph, true, 1);
+    ImprimerLigneOhm(0, QStringLiteral("X+A = Reactance de mise en route aval (1622)"), r.xMiseEnRouteAvalBT, ph, true,
+                     1);
+    ImprimerLigneOhm(0, QStringLiteral("X-A = Reactance de mise en route amont (1623)"), r.xMiseEnRouteAmontBT, ph,
+                     true, 1);
     ImprimerLigneVide();
-    LigneOhm(0, QStringLiteral("Ra1 = Resistance ph-ph de la m. e. r. (phi < phia)(1624)"), r.ra1BT, ph, false, 1);
-    LigneOhm(0, QStringLiteral("Ra2 = Resistance ph-ph de la m. e. r. (phi > phia)(1625)"), r.ra2BT, ph, false, 1);
+    ImprimerLigneOhm(0, QStringLiteral("Ra1 = Resistance ph-ph de la m. e. r. (phi < phia)(1624)"), r.ra1BT, ph, false,
+                     1);
+    ImprimerLigneOhm(0, QStringLiteral("Ra2 = Resistance ph-ph de la m. e. r. (phi > phia)(1625)"), r.ra2BT, ph, false,
+                     1);
     ImprimerLigneVide();
-    LigneOhm(0, QStringLiteral("Ra1e= Resistance ph-t de la m. e. r. (phi <phiae)(1626)"), r.ra1eBT, ph, false, 1);
-    LigneOhm(0, QStringLiteral("Ra2e= Resistance ph-t de la m. e. r. (phi >phiae)(1627)"), r.ra2eBT, ph, false, 1);
+    ImprimerLigneOhm(0, QStringLiteral("Ra1e= Resistance ph-t de la m. e. r. (phi <phiae)(1626)"), r.ra1eBT, ph, false,
+                     1);
+    ImprimerLigneOhm(0, QStringLiteral("Ra2e= Resistance ph-t de la m. e. r. (phi >phiae)(1627)"), r.ra2eBT, ph, false,
+                     1);
     ImprimerLigneVide();
     ImprimerLigneReglage(0, QStringLiteral("Phia(1628)"), vb::RadiansEnDegres(r.phia), 0, 0, QStringLiteral("°"),
                          QString());
@@ -188,8 +170,8 @@ void ImprimerPage3()
     ImprimerLigneReglage(0, QStringLiteral("Phiae(1629)"), vb::RadiansEnDegres(r.phiae), 0, 0, QStringLiteral("°"),
                          QString());
     AvancerProgression(2);
-    LigneTempo(QStringLiteral("tempo de declenchement sur mise en route aval (1203)"), 6, 1);
-    LigneTempo(QStringLiteral("tempo de declenchement sur mise en route amont (1204)"), 7, 0);
+    ImprimerLigneTempo(QStringLiteral("tempo de declenchement sur mise en route aval (1203)"), r.temporisations[6], 1);
+    ImprimerLigneTempo(QStringLiteral("tempo de declenchement sur mise en route amont (1204)"), r.temporisations[7], 0);
     ImprimerLigneVide();
     AvancerProgression(1);
 
@@ -218,7 +200,7 @@ void ImprimerPage3()
                              r.bandeAntipompageHT, 0, QStringLiteral("W"), ph);
     });
     AvancerProgression(1);
-    LigneOhm(0, QStringLiteral("vitesse de variation de l'impedance (2004)"), r.vitesseAntipompageBT,
+    ImprimerLigneOhm(0, QStringLiteral("vitesse de variation de l'impedance (2004)"), r.vitesseAntipompageBT,
              QStringLiteral("/s."), false, 2);
     ImprimerLigneDuree(QStringLiteral("Duree de blocage de la protection (2005)"), QVariant(r.dureeBlocageAntipompage),
                        QStringLiteral("s"));
@@ -247,18 +229,18 @@ void ImprimerPage3()
     ImprimerSousTitre(QStringLiteral("Resistance maximale detectable au poste"));
     AvancerProgression(1);
     const QString boucle = QStringLiteral("/b.");
-    LigneOhm(5, QStringLiteral("en monophase"), r.ra1eBT, boucle, false, 1);
-    LigneOhm(5, QStringLiteral("en biphase"), r.ra1BT, boucle, false, 1);
+    ImprimerLigneOhm(5, QStringLiteral("en monophase"), r.ra1eBT, boucle, false, 1);
+    ImprimerLigneOhm(5, QStringLiteral("en biphase"), r.ra1BT, boucle, false, 1);
     ImprimerLigneVide();
     ImprimerSousTitre(QStringLiteral("Resistance maximale detectable en limite de premiere zone"));
     AvancerProgression(1);
     // Each loop against its own start-up angle: the phase-earth resistances are set against PHIAE.
     double limite = 0;
     if (Essayer([&] { limite = LimitePremiereZone(r.ra1eBT, r.ra2eBT, r.phiae); }))
-        LigneOhm(5, QStringLiteral("en monophase"), limite, boucle, false, 0);
+        ImprimerLigneOhm(5, QStringLiteral("en monophase"), limite, boucle, false, 0);
     AvancerProgression(1);
     if (Essayer([&] { limite = LimitePremiereZone(r.ra1BT, r.ra2BT, r.phia); }))
-        LigneOhm(5, QStringLiteral("en biphase"), limite, boucle, false, 0);
+        ImprimerLigneOhm(5, QStringLiteral("en biphase"), limite, boucle, false, 0);
     AvancerProgression(1);
 }
 
@@ -266,20 +248,9 @@ void ImprimerPage3()
 
 void ImprimerReglages7SA511()
 {
-    if (PageAImprimer()) {
-        DemarrerProgression(6, QStringLiteral("Page 1 : diagnostics"));
-        ImprimerDiagnostics();
-    }
-    PasserPageSuivante();
-    if (PageAImprimer()) {
-        DemarrerProgression(13, QStringLiteral("Page 2 : Ligne"));
-        ImprimerCaracteristiquesLigne();
-        DemarrerProgression(20, QStringLiteral("Page 2 : reglages"));
-        ImprimerPage2();
-    }
-    PasserPageSuivante();
-    if (PageAImprimer()) {
-        DemarrerProgression(22, QStringLiteral("Page 3 : reglages"));
-        ImprimerPage3();
-    }
+    ImprimerPagesRapport({
+        {EtapeDiagnostics(6)},
+        {EtapeCaracteristiquesLigne(), {20, QStringLiteral("Page 2 : reglages"), ImprimerPage2}},
+        {{22, QStringLiteral("Page 3 : reglages"), ImprimerPage3}},
+    });
 }

@@ -1,9 +1,43 @@
-// The rows of a settings report page besides the settings row of the printing framework: a delay
-// or duration row, a plain text row, a bold heading, an empty line. Nothing prints once the user
-// cancelled the job.
+// A model's settings report: its page sequence, the header of its settings table, and the rows
+// besides the settings row of the printing framework (the ohm row, a delay or duration row, a plain
+// text row, a bold heading, an empty line). Nothing prints once the user cancelled the job.
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// One stage of a page: the steps it announces to the progress bar, its stage text, what it prints.
+struct EtapeRapport {
+    int16_t etapes = 0;
+    QString texte;
+    std::function<void()> imprimer;
+};
+using PageRapport = std::vector<EtapeRapport>;
+
+// The pages from page 1 (the plot's, already printed) on: each page's stages run only when the
+// page is selected (PageAImprimer), and PasserPageSuivante comes between two pages whatever is
+// selected.
+void ImprimerPagesRapport(const std::vector<PageRapport>& pages);
+// The usual stages: the diagnostics box of page 1, the line characteristics page 2 opens with.
+EtapeRapport EtapeDiagnostics(int16_t etapes);
+EtapeRapport EtapeCaracteristiquesLigne();
+
+// The settings table's header: font size 10 in bold, at 1 mm below the top of cadreReglages,
+// "Reglages" at column 0 then each heading right-aligned at its column; bold off, end of line.
+void ImprimerEnTeteReglages(const std::vector<std::pair<int16_t, QString>>& titres);
+// The headings "Valeurs BT", "Valeurs HT" and "Pourcentage" at columns 106, 134 and 163.
+std::vector<std::pair<int16_t, QString>> TitresValeursPourcentage();
+
+// A setting in ohms: its BT value, its HT value (BT x rapportImpedance) and, with `pourcentage`,
+// the HT value as a share of xLigne. A row whose values cannot be computed (xLigne 0 for the
+// percentage) is left out whole. Then `progression` steps of the bar.
+void ImprimerLigneOhm(int16_t colonne, const QString& libelle, double valeurBT, const QString& unite,
+                      bool pourcentage, int16_t progression = 0);
+// A delay row in ms (ImprimerLigneDuree), then `progression` steps of the bar.
+void ImprimerLigneTempo(const QString& libelle, int32_t millisecondes, int16_t progression = 0);
 
 // The label in italics at column 0, the value in bold at column 95 in the plain number form, the unit
 // in the normal font at column 105, then the end of the line.

@@ -2,8 +2,27 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "shell/routines.h"
+#include <QSignalBlocker>
+#include <memory>
+#include <vector>
 
-double LireNombre(plateforme::ZoneNumerique* zone) { return vb::CDbl(LireValeur(zone)); }
+double LireNombre(plateforme::ZoneNumerique* zone)
+{
+    if (!zone) vb::Lever(91);
+    const int32_t avant = codeErreur;
+    double v = 0;
+    const QVariant texte = LireValeur(zone); // reports its own failures
+    if (codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); })) {
+        zone->retenirTexte();
+        return v;
+    }
+    if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
+    zone->setText(zone->textePrecedent());
+    v = 0;
+    plateforme::Essayer([&] { v = vb::CDbl(LireValeur(zone)); });
+    codeErreur = avant;
+    return v;
+}
 
 void AfficherPrimaire(QLabel* etiquette, plateforme::ZoneNumerique* zone, double facteur)
 {
@@ -40,4 +59,23 @@ void DefinirOption(QRadioButton* bouton, bool selectionne)
         bouton->setChecked(false);
         bouton->setAutoExclusive(exclusif);
     }
+}
+
+void ChargerCase(QCheckBox* caseACocher, bool cochee)
+{
+    if (!caseACocher) return;
+    const QSignalBlocker b(caseACocher);
+    caseACocher->setChecked(cochee);
+}
+
+void ChargerOption(QRadioButton* bouton, bool selectionne)
+{
+    if (!bouton) return;
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueurs;
+    if (QWidget* groupe = bouton->parentWidget())
+        for (QRadioButton* b : groupe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            bloqueurs.push_back(std::make_unique<QSignalBlocker>(b));
+    else
+        bloqueurs.push_back(std::make_unique<QSignalBlocker>(bouton));
+    DefinirOption(bouton, selectionne);
 }

@@ -2,11 +2,15 @@
 // primary twin shown beside it in a label with the box's own pattern.
 #pragma once
 #include "plateforme/format.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <functional>
 
-// The box's value as a number, at the precision of its pattern (error 13 when the text is no number).
+// The box's value as a number, at the precision of its pattern. A text that is no number is the
+// user's typing mistake: once " erreur2" is shown the box takes back its previous value, which is
+// returned, and the error is over (codeErreur as it was): it never stops a page chain nor makes the
+// study discard its settings.
 double LireNombre(plateforme::ZoneNumerique* zone);
 
 // label := box value x facteur, formatted with the box's pattern. Never fails: a box holding no
@@ -21,5 +25,11 @@ void LierPrimaire(plateforme::ZoneNumerique* zone, QLabel* etiquette, std::funct
 // the minimum it gets the minimum (shown again through its pattern).
 void BornerZone(plateforme::ZoneNumerique* zone, double minimum, double maximum);
 
-// Selects or clears an option button, even the selected one of its group.
+// Selects or clears an option button, even the selected one of its group (its handlers run).
 void DefinirOption(QRadioButton* bouton, bool selectionne);
+
+// Setting a form's controls from the stored settings: their Click handlers never run (some switch
+// the study to recalculate-all mode, others read back pages not yet filled). For an option, no
+// button of its group hears of the change.
+void ChargerCase(QCheckBox* caseACocher, bool cochee);
+void ChargerOption(QRadioButton* bouton, bool selectionne);

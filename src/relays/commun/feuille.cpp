@@ -1,0 +1,155 @@
+#include "relays/commun/feuille.h"
+#include "data/etat.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/ecran.h"
+#include "plot/caracteristique.h"
+#include "plot/trace.h"
+#include "relays/commun/onglets.h"
+#include "line/etat.h"
+#include "shell/etat.h"
+#include "shell/frmmessage.h"
+#include "shell/routines.h"
+#include <QMouseEvent>
+#include <cmath>
+
+using plateforme::Pieger;
+
+FeuilleReglages::FeuilleReglages(const ParametresFeuille& p)
+    : bandeOnglets(new plateforme::BandeOnglets(this)), options(bandeOnglets->options),
+      Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet), parametres(p)
+{
+    setFont(plateforme::Police("MS Sans Serif", 8.25));
+    apercuTouches = true;
+    connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,
+            [this](int page) { ChangerOnglet(static_cast<int16_t>(page)); });
+}
+
+void FeuilleReglages::PlacerBoutonOK(const QString& legende, double gauche, double haut, double largeur,
+                                     double hauteur)
+{
+    Command1 = new QPushButton(legende, this);
+    plateforme::Placer(Command1, gauche, haut, largeur, hauteur);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void FeuilleReglages::Reagir(ApresErreur reaction)
+{
+    const bool superposition = modeSuperposition != 0;
+    switch (reaction) {
+    case ApresErreur::Rien: break;
+    case ApresErreur::Cacher: hide(); break;
+    case ApresErreur::CacherHorsSuperposition:
+        if (!superposition) hide();
+        break;
+    case ApresErreur::Decharger: Decharger(); break;
+    case ApresErreur::DechargerHorsSuperposition:
+        if (!superposition) Decharger();
+        break;
+    }
+}
+
+void FeuilleReglages::Form_Load()
+{
+    Pieger(parametres.erreurChargement, [&] {
+        setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
+        CentrerFeuille(this);
+        if (questionOuverte != -1) InitialiserFeuille();
+    });
+}
+
+void FeuilleReglages::Form_Activate()
+{
+    // The plant-substation warning closing is no new showing of the form: initialising again
+    // would bring the warning back for ever.
+    if (avertissementOuvert) return;
+    Pieger(parametres.erreurActivation, [&] {
+        if (questionOuverte != -1) InitialiserFeuille();
+        if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurActivation);
+    });
+}
+
+void FeuilleReglages::mousePressEvent(QMouseEvent* e)
+{
+    // Only a press on the form's own surface, not on one of its controls.
+    if (!childAt(e->position().toPoint())) Form_MouseDown(e->modifiers());
+    plateforme::Feuille::mousePressEvent(e);
+}
+
+void FeuilleReglages::Form_MouseDown(Qt::KeyboardModifiers modificateurs) { clicAvecAlt = ClicAvecAlt(modificateurs); }
+
+void FeuilleReglages::Form_KeyPress(int& codeAscii)
+{
+    if (clicAvecAlt != -1 || parametres.lettresOnglets.isEmpty()) return;
+    const int touche = codeAscii;
+    Pieger(parametres.erreurTouche, [&] {
+        const int16_t page = OngletDeTouche(touche, parametres.lettresOnglets);
+        if (page < 0) return;
+        CalculerOnglet(ongletCourant);
+        ChangerOnglet(page);
+    });
+}
+
+void FeuilleReglages::InitialiserFeuille()
+{
+    Pieger(parametres.erreurInitialisation, [&] {
+        ChargerReglages();
+        // A failure here stays reported to the caller: the page change below clears the code.
+        const int32_t erreur = codeErreur;
+        if (erreur != 0) Reagir(parametres.apresErreurInitialisation);
+        ongletCourant = 0;
+        ChangerOnglet(0);
+        if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
+        if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurInitialisation);
+    });
+}
+
+void FeuilleReglages::ChangerOnglet(int16_t onglet)
+{
+    Pieger(parametres.erreurChangement, [&] {
+        if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerOnglet(ongletCourant);
+        if (parametres.effacerErreurAuChangement) codeErreur = 0;
+        if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
+            titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
+            iconeMessage = 3;
+            texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
+                           parametres.modeleSansCentralePoste + QStringLiteral(".");
+            // The form must not initialise again when the warning closes: it would warn again.
+            questionOuverte = -1;
+            avertissementOuvert = true;
+            struct Fermer {
+                bool& ouvert;
+                ~Fermer() { ouvert = false; }
+            } fermer{avertissementOuvert};
+            plateforme::AfficherModal<frmMessage>();
+            questionOuverte = 0;
+        }
+        AvantChangementOnglet(onglet);
+        BasculerOnglet(*bandeOnglets, ongletCourant, onglet,
+                       parametres.texteQuestionOnglet.isEmpty() ? TexteQuestionOnglet()
+                                                                : parametres.texteQuestionOnglet);
+        ApresChangementOnglet();
+    });
+}
+
+void FeuilleReglages::RecadrerVue()
+{
+    double c = EtendueVue();
+    if (parametres.plafondVue > 0 && c > parametres.plafondVue) c = parametres.plafondVue;
+    // A zero (or absurd) extent keeps the view.
+    if (std::isfinite(c) && c > 0) DefinirVue(-c, c, 2 * c, -2 * c);
+}
+
+void FeuilleReglages::Command1_Click()
+{
+    if (parametres.okDepuisPageSuivante) ++ongletCourant;
+    CalculerOnglet(ongletCourant);
+    if (reglerTout != 0) {
+        RecadrerVue();
+        RedessinerCaracteristique();
+        donneesModifiees = -1;
+    }
+    // A builder may have unloaded the form while it redrew.
+    if (estDechargee()) return;
+    if (parametres.dechargerSurOK) Decharger();
+    else hide();
+}

@@ -1,0 +1,125 @@
+#include "relays/modeles.h"
+#include "plateforme/fenetres.h"
+#include "relays/7sa511/caracteristique_7sa511.h"
+#include "relays/7sa511/frmsa511.h"
+#include "relays/7sa511/rapport_7sa511.h"
+#include "relays/7sa511/reglages_7sa511.h"
+#include "relays/epac/caracteristique_epac.h"
+#include "relays/epac/frmepac.h"
+#include "relays/epac/rapport_epac.h"
+#include "relays/epac/reglages_epac.h"
+#include "relays/pds/caracteristique_pds.h"
+#include "relays/pds/frmpds.h"
+#include "relays/pds/rapport_pds.h"
+#include "relays/pds/reglages_pds.h"
+#include "relays/pd3a/caracteristique_pd3a.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pd3a/rapport_pd3a.h"
+#include "relays/pd3a/reglages_pd3a.h"
+#include "relays/rel100/caracteristique_rel100.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rel100/rapport_rel100.h"
+#include "relays/rel100/reglages_rel100.h"
+#include "relays/pxlp/caracteristique_pxlp.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/reglages_pxlp.h"
+
+using namespace plateforme;
+
+namespace {
+
+// One row per model, each filled by the model from its own folder. The rows go by the type code
+// itself: 6 is PXLP and 7 PXLN.
+std::array<ModeleRelais, 13> RemplirTable()
+{
+    std::array<ModeleRelais, 13> t{};
+
+    // 1: 7SA511
+    t[1].chargerFormulaire = [] { Charger<frmsa511>(); };
+    t[1].afficherFormulaire = [] { AfficherModal<frmsa511>(); };
+    t[1].dechargerFormulaire = [] { if (EstChargee<frmsa511>()) Decharger<frmsa511>(); };
+    t[1].lireReglages = LireReglages7SA511;
+    t[1].ecrireReglages = EcrireReglages7SA511;
+    t[1].tracerCaracteristique = TracerCaracteristique7SA511;
+    t[1].imprimerReglages = ImprimerReglages7SA511;
+    t[1].offrePartieReglages = [] { return true; };
+
+    // 2: EPAC
+    t[2].chargerFormulaire = [] { Charger<frmEpac>(); };
+    t[2].afficherFormulaire = [] { AfficherModal<frmEpac>(); };
+    t[2].dechargerFormulaire = [] { if (EstChargee<frmEpac>()) Decharger<frmEpac>(); };
+    t[2].lireReglages = LireReglagesEPAC;
+    t[2].ecrireReglages = EcrireReglagesEPAC;
+    t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
+    t[2].imprimerReglages = ImprimerReglagesEPAC;
+    t[2].offrePartieReglages = [] { return true; };
+
+    // 3: PD3A
+    t[3].chargerFormulaire = [] { Charger<frmPD3A>(); };
+    t[3].afficherFormulaire = [] { AfficherModal<frmPD3A>(); };
+    t[3].dechargerFormulaire = [] { if (EstChargee<frmPD3A>()) Decharger<frmPD3A>(); };
+    t[3].lireReglages = LireReglagesPD3A;
+    t[3].ecrireReglages = EcrireReglagesPD3A;
+    t[3].tracerCaracteristique = TracerCaracteristiquePD3A;
+    t[3].imprimerReglages = ImprimerReglagesPD3A;
+    // Its settings are on page 2: the print options do not offer a settings part.
+    t[3].offrePartieReglages = [] { return false; };
+
+    // 4: PDS
+    t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
+    t[4].afficherFormulaire = [] { AfficherModal<frmPDS>(); };
+    t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
+    t[4].lireReglages = LireReglagesPDS;
+    t[4].ecrireReglages = EcrireReglagesPDS;
+    t[4].tracerCaracteristique = TracerCaracteristiquePDS;
+    t[4].imprimerReglages = ImprimerReglagesPDS;
+    t[4].offrePartieReglages = [] { return false; };
+
+    // 5: PXLC
+    t[5].offrePartieReglages = [] { return false; };
+
+    // 6: PXLP
+    t[6].chargerFormulaire = [] { Charger<frmPXLP>(); };
+    t[6].afficherFormulaire = [] { AfficherModal<frmPXLP>(); };
+    t[6].dechargerFormulaire = [] { if (EstChargee<frmPXLP>()) Decharger<frmPXLP>(); };
+    t[6].lireReglages = LireReglagesPXLP;
+    t[6].ecrireReglages = EcrireReglagesPXLP;
+    t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
+    t[6].offrePartieReglages = [] { return true; };
+
+    // 7: PXLN
+    t[7].offrePartieReglages = [] { return true; };
+
+    // 8: RAZOA
+    t[8].offrePartieReglages = [] { return true; };
+
+    // 9: REL 100
+    t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
+    t[9].afficherFormulaire = [] { AfficherModal<frmREL100>(); };
+    t[9].dechargerFormulaire = [] { if (EstChargee<frmREL100>()) Decharger<frmREL100>(); };
+    t[9].lireReglages = LireReglagesREL100;
+    t[9].ecrireReglages = EcrireReglagesREL100;
+    t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
+    t[9].imprimerReglages = ImprimerReglagesREL100;
+    t[9].offrePartieReglages = [] { return true; };
+
+    // 10: REZ1
+    t[10].offrePartieReglages = [] { return true; };
+
+    // 11: RXAP
+    t[11].offrePartieReglages = [] { return false; };
+
+    // 12: S321-5
+    t[12].offrePartieReglages = [] { return true; };
+
+    return t;
+}
+
+} // namespace
+
+const ModeleRelais& Modele(int32_t type)
+{
+    static const std::array<ModeleRelais, 13> table = RemplirTable();
+    static const ModeleRelais vide{};
+    return (type >= 1 && type <= 12) ? table[type] : vide;
+}

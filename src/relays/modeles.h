@@ -1,0 +1,43 @@
+// The relay models by type code (1 7SA511, 2 EPAC, 3 PD3A, 4 PDS, 5 PXLC, 6 PXLP, 7 PXLN, 8 RAZOA,
+// 9 REL 100, 10 REZ1, 11 RXAP, 12 S321-5): every place that chooses by typeProtection, or by a
+// poste's type code, goes through this table. A model fills its own row in modeles.cpp; an entry
+// left empty does nothing, as for an unknown code.
+#pragma once
+#include <array>
+#include <cstdint>
+
+using ProcedureModele = void (*)();
+
+struct ModeleRelais {
+    // Single-relay study.
+    ProcedureModele chargerFormulaire = nullptr;   // loads the settings form hidden (its load computes and checks)
+    ProcedureModele afficherFormulaire = nullptr;  // shows the settings form modally
+    ProcedureModele dechargerFormulaire = nullptr; // unloads it when loaded
+    ProcedureModele lireReglages = nullptr;        // the stored value list, from TR at positionTR
+    ProcedureModele ecrireReglages = nullptr;      // the stored value list, to TR at positionTR
+    ProcedureModele tracerCaracteristique = nullptr;
+    ProcedureModele imprimerReglages = nullptr;    // the settings report pages
+    // Whether the print options offer the settings part (the reports with pages after page 2);
+    // null keeps the option as it stands.
+    bool (*offrePartieReglages)() = nullptr;
+
+    // Superposition, indexed by poste (1 or 2; element 0 unused).
+    std::array<ProcedureModele, 3> sauverPoste{};          // working settings and line values -> poste store
+    std::array<ProcedureModele, 3> recupererPoste{};       // poste store -> working settings and line values
+    std::array<ProcedureModele, 3> construireSuperposition{};
+    std::array<ProcedureModele, 3> dessinerSuperposition{};
+    std::array<ProcedureModele, 3> imprimerSuperposition{}; // the superposed settings page of the poste
+};
+
+// The row of a type code; a code outside 1 to 12 gets an empty row.
+const ModeleRelais& Modele(int32_t type);
+
+// Runs an entry when it is there.
+inline void AppelerModele(ProcedureModele procedure)
+{
+    if (procedure) procedure();
+}
+inline void AppelerModelePoste(const std::array<ProcedureModele, 3>& famille, int poste)
+{
+    if (poste == 1 || poste == 2) AppelerModele(famille[poste]);
+}
