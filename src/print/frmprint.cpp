@@ -132,6 +132,7 @@ void frmPrint::cmd_Click(int16_t index)
     Pieger(304, [&] {
         // A cancelled dialog leaves every option as it was.
         if (index == 0) {
+            const auto copies = CopiesLues(txtcopies);
             // Printing nothing would end in silence: the user is told and chooses a part.
             bool partieChoisie = false;
             for (auto* c : chkpart) partieChoisie = partieChoisie || (c->isChecked() && !c->isHidden());
@@ -139,7 +140,7 @@ void frmPrint::cmd_Click(int16_t index)
                 plateforme::BoiteMessage(QString::fromUtf8("Aucune partie n'est choisie : coche au moins une partie à imprimer."));
                 return;
             }
-            nombreCopies = CopiesLues(txtcopies);
+            nombreCopies = copies;
             impressionNoir = chkblack->isChecked() ? 0 : -1;
             impressionSansPointilles = chknodots->isChecked() ? -1 : 0;
             for (int i = 0; i < 3; ++i) partiesImpression[i] = chkpart[i]->isChecked() ? -1 : 0;
