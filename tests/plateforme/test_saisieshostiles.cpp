@@ -22,6 +22,10 @@
 #include "print/frmprint.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/frmsa511.h"
+#include "relays/epac/frmepac.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pds/frmpds.h"
+#include "relays/pxlp/frmpxlp.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -172,6 +176,30 @@ std::vector<Dialogue> Dialogues()
          [](QWidget* f) { return static_cast<frmnumero*>(f)->Command1; }},
         {"Reglages7SA511", [] { reglerTout = -1; }, [] { AfficherModal<frmsa511>(); },
          [](QWidget* f) { return static_cast<frmsa511*>(f)->Command1; }, false},
+        {"ReglagesEPAC",
+         [] {
+             reglerTout = -1;
+             typeProtection = 2;
+         },
+         [] { AfficherModal<frmEpac>(); }, [](QWidget* f) { return static_cast<frmEpac*>(f)->Command1; }, false},
+        {"ReglagesPD3A",
+         [] {
+             reglerTout = -1;
+             typeProtection = 3;
+         },
+         [] { AfficherModal<frmPD3A>(); }, [](QWidget* f) { return static_cast<frmPD3A*>(f)->Command1; }, false},
+        {"ReglagesPDS",
+         [] {
+             reglerTout = -1;
+             typeProtection = 4;
+         },
+         [] { AfficherModal<frmPDS>(); }, [](QWidget* f) { return static_cast<frmPDS*>(f)->Command1; }, false},
+        {"ReglagesPXLP",
+         [] {
+             reglerTout = -1;
+             typeProtection = 6;
+         },
+         [] { AfficherModal<frmPXLP>(); }, [](QWidget* f) { return static_cast<frmPXLP*>(f)->Command1; }, false},
     };
 }
 
