@@ -13,6 +13,7 @@
 #include "relays/pds/frmpds.h"
 #include "relays/pds/rapport_pds.h"
 #include "relays/pds/reglages_pds.h"
+#include "relays/pds/superposition_pds.h"
 #include "relays/pd3a/caracteristique_pd3a.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pd3a/rapport_pd3a.h"
@@ -92,6 +93,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].ecrireReglages = EcrireReglagesPDS;
     t[4].tracerCaracteristique = TracerCaracteristiquePDS;
     t[4].imprimerReglages = ImprimerReglagesPDS;
+    t[4].sauverPoste = {nullptr, SauverSuperpositionPDSPoste1, SauverSuperpositionPDSPoste2};
+    t[4].recupererPoste = {nullptr, RecupererSuperpositionPDSPoste1, RecupererSuperpositionPDSPoste2};
+    t[4].construireSuperposition = {nullptr, ConstruireSuperpositionPDSPoste1, ConstruireSuperpositionPDSPoste2};
+    t[4].dessinerSuperposition = {nullptr, DessinerSuperpositionPDSPoste1, DessinerSuperpositionPDSPoste2};
+    t[4].imprimerSuperposition = {nullptr, ImprimerSuperpositionPDSPoste1, ImprimerSuperpositionPDSPoste2};
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
