@@ -14,6 +14,16 @@ const QString nomConnexion = QStringLiteral("morveline");
 int profondeurTransaction = 0;
 bool echecTransaction = false;
 bool baseOuverte = false;
+bool baseOccupee = false;       // another program holds the file
+bool occupationSignalee = false;
+
+// SQLITE_BUSY and SQLITE_LOCKED: the file is locked by another connection.
+bool ErreurOccupation(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6") || code.startsWith(QLatin1String("5 ")) ||
+           e.text().contains(QLatin1String("locked"), Qt::CaseInsensitive);
+}
 
 // bd1.db of the folder, matched without regard to case.
 QString CheminBase()
@@ -38,14 +48,21 @@ void OuvrirBase()
     const QString chemin = CheminBase();
     // mode=rw: a missing file is an error, never an empty new database.
     bd.setDatabaseName(QStringLiteral("file:") + QFileInfo(chemin).absoluteFilePath() + QStringLiteral("?mode=rw"));
-    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    // Once the file was found held by another program, the next operations do not wait as long.
+    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=") +
+                         QString::number(baseOccupee ? 200 : 2000));
     baseOuverte = QFileInfo::exists(chemin) && bd.open();
     if (baseOuverte) {
         // A file that is no database, or without the tables, counts as not installed.
         QSqlQuery q(bd);
         if (!q.exec(QStringLiteral("SELECT 1 FROM Poste LIMIT 1"))) {
+            baseOccupee = ErreurOccupation(q.lastError());
+            q.finish();
             bd.close();
             baseOuverte = false;
+        } else {
+            baseOccupee = false;
+            occupationSignalee = false;
         }
     }
     profondeurTransaction = 0;
@@ -90,6 +107,7 @@ bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeur
         for (const QVariant& v : valeurs) requete.addBindValue(v);
         ok = requete.exec();
     }
+    if (!ok && ErreurOccupation(requete.lastError())) baseOccupee = true;
     if (!ok && profondeurTransaction > 0) {
         echecTransaction = true;
         requete.finish();
@@ -119,6 +137,7 @@ bool TerminerTransaction()
     if (--profondeurTransaction > 0) return !echecTransaction;
     QSqlDatabase bd = Connexion();
     if (!echecTransaction && bd.commit()) return true;
+    if (ErreurOccupation(bd.lastError())) baseOccupee = true;
     bd.rollback();
     echecTransaction = false;
     return false;
@@ -132,6 +151,24 @@ void AnnulerTransaction()
 }
 
 bool TransactionEnCours() { return profondeurTransaction > 0; }
+
+bool BaseOccupee() { return baseOccupee; }
+
+bool SignalerOccupationUneFois()
+{
+    if (!baseOccupee || occupationSignalee) return false;
+    occupationSignalee = true;
+    return true;
+}
+
+QString TexteBaseOccupee() { return QStringLiteral("La base de données est utilisée par un autre programme."); }
+
+QString TexteLiaisonNonCreee()
+{
+    return QStringLiteral("La liaison n'a pas été créée : ") +
+           (baseOccupee ? QStringLiteral("la base de données est utilisée par un autre programme.")
+                        : QStringLiteral("la base de données ne peut pas être écrite."));
+}
 bool TransactionEchouee() { return echecTransaction; }
 
 void GarderPointeur() { pointeurSauve = plateforme::SablierAffiche() ? 11 : 0; }

@@ -7,6 +7,7 @@
 #include "line/etat.h"
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmquery.h"
@@ -18,6 +19,8 @@ using stockage::Executer;
 namespace {
 
 const QString nouvelleProtection = QStringLiteral("(Nouvelle Protection)");
+
+bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
 bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
@@ -34,6 +37,16 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
     reglage = q.value(1).toInt();
     ligne = q.value(2).toInt();
     return true;
+}
+
+// The study cannot be opened on rows that were not written.
+void SignalerCreationImpossible()
+{
+    idPoste = idDepart = idPiquage = idAssociation = idReglage = idLigne = 0;
+    stockage::RemettrePointeur();
+    plateforme::BoiteMessage(stockage::TexteLiaisonNonCreee(), QStringLiteral("MORVELINE : attention !"));
+    stockage::MontrerSablier();
+    codeErreur = -1;
 }
 
 bool LigneExiste(int32_t id)
@@ -110,7 +123,8 @@ void ChargerAssociation()
     idLigne = 0;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
-    if (modeSuperposition == 0) {
+    // Superposing too: no row is created without the question.
+    {
         const bool trouvee = ChercherAssociation(id, reglage, ligne);
         if (!trouvee || idNumero == 0) {
             if (!DemanderCreation()) {
@@ -120,6 +134,24 @@ void ChargerAssociation()
         }
         ChercherLiaison();
     }
+    // The rows of a new link are written as one whole, or not at all.
+    if (!stockage::DebuterTransaction()) {
+        SignalerCreationImpossible();
+        return;
+    }
+    // A refused protection keeps the ends written before the refusal.
+    const bool creee = CreerLiaison();
+    if (!stockage::TerminerTransaction()) {
+        SignalerCreationImpossible();
+        return;
+    }
+    if (creee) LireLigne();
+}
+
+namespace {
+bool CreerLiaison()
+{
+    int32_t id = 0, reglage = 0, ligne = 0;
     bool extremiteCreee = false;
     if (idPoste == 0) {
         AjouterPoste();
@@ -135,7 +167,7 @@ void ChargerAssociation()
     }
     if (typeProtection == 0) {
         AjouterProtection();
-        if (codeErreur == -1) return;
+        if (codeErreur == -1) return false;
     }
     if (ChercherAssociation(id, reglage, ligne)) {
         idAssociation = id;
@@ -177,8 +209,9 @@ void ChargerAssociation()
         AjouterReglage();
         AjouterAssociation();
     }
-    LireLigne();
+    return true;
 }
+} // namespace
 
 void LireReglage()
 {

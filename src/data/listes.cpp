@@ -152,7 +152,8 @@ void RemplirListePostes(QComboBox* liste)
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
     if (!Executer(q, QStringLiteral("SELECT nom FROM Poste ORDER BY id"))) {
-        plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        if (!stockage::BaseOccupee()) plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        else if (stockage::SignalerOccupationUneFois()) plateforme::BoiteMessage(stockage::TexteBaseOccupee());
         return;
     }
     AjouterNoms(liste, q);

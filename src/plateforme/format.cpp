@@ -2,6 +2,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -144,3 +145,11 @@ void ZoneNumerique::focusOutEvent(QFocusEvent* e)
 }
 
 } // namespace plateforme
+
+void plateforme::ZoneNumerique::keyPressEvent(QKeyEvent* e)
+{
+    const bool avant = saisieEnCours_;
+    saisieEnCours_ = true;
+    QLineEdit::keyPressEvent(e);
+    saisieEnCours_ = avant;
+}

@@ -29,6 +29,8 @@ public:
     // user's typing).
     QString textePrecedent() const { return textePrecedent_; }
     void retenirTexte() { textePrecedent_ = text(); }
+    // True while a key the user pressed changes the text (its Change handlers run then).
+    bool saisieEnCours() const { return saisieEnCours_; }
 
 signals:
     void priseFocus();
@@ -38,11 +40,13 @@ protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString motif_;
     QString textePrecedent_;
     bool aLeFocus_ = false;
+    bool saisieEnCours_ = false;
 };
 
 } // namespace plateforme

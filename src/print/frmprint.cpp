@@ -132,6 +132,13 @@ void frmPrint::cmd_Click(int16_t index)
     Pieger(304, [&] {
         // A cancelled dialog leaves every option as it was.
         if (index == 0) {
+            // Printing nothing would end in silence: the user is told and chooses a part.
+            bool partieChoisie = false;
+            for (auto* c : chkpart) partieChoisie = partieChoisie || (c->isChecked() && !c->isHidden());
+            if (!partieChoisie) {
+                plateforme::BoiteMessage(QString::fromUtf8("Aucune partie n'est choisie : coche au moins une partie à imprimer."));
+                return;
+            }
             nombreCopies = CopiesLues(txtcopies);
             impressionNoir = chkblack->isChecked() ? 0 : -1;
             impressionSansPointilles = chknodots->isChecked() ? -1 : 0;

@@ -297,7 +297,9 @@ TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
 {
     Selectionner("Avoine", "Chinon", "", "EPAC", 1);
     modeSuperposition = -1;
-    ChargerDonnees(); // created without a question
+    support::RepondreAuProchainModal("&Creer"); // superposing too, nothing is created without the question
+    ChargerDonnees();
+    EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(Lignes("Morveline"), 1);
     modeReport = 2;

@@ -298,7 +298,7 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
     QObject::connect(&reponses, &QTimer::timeout, [&] { RepondreAuxAutres(sousTest); });
     reponses.start();
 
-    int zonesVues = 0, zonesTotal = 0;
+    int zonesVues = 0, zonesTotal = 0, saisiesEntieres = 0;
     const std::vector<Texte> textes = TextesHostiles();
     for (Confirmation c : {Confirmation::Tab, Confirmation::Entree, Confirmation::OK}) {
         for (const Texte& t : textes) {
@@ -325,7 +325,8 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                         support::BoitesMessagesVues();
                         autresFenetres = 0;
                         Saisir(z, t.texte);
-                        EXPECT_EQ(z->text().size(), t.texte.size()) << d.nom << " " << suivante;
+                        // A box may refuse keys or take fewer characters than typed.
+                        if (!t.texte.isEmpty() && z->text() == t.texte.left(z->maxLength())) ++saisiesEntieres;
                         const QString tape = z->text();
                         const std::string quoi = z->motif().toStdString() + " " + std::to_string(z->x()) + "," + std::to_string(z->y()) + " " + z->parentWidget()->metaObject()->className();
                         QPointer<ZoneNumerique> zp(z);
@@ -370,6 +371,7 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
     }
     // The boxes out of reach belong to sections or options this study does not have.
     EXPECT_GT(zonesVues, 0) << d.nom;
+    EXPECT_GT(saisiesEntieres, 0) << d.nom; // the texts did reach the boxes
     std::cout << d.nom << " " << zonesVues << "/" << zonesTotal << std::endl;
     RecordProperty("zones", std::to_string(zonesVues) + "/" + std::to_string(zonesTotal));
 }

@@ -114,14 +114,12 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
             texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
                            parametres.modeleSansCentralePoste + QStringLiteral(".");
             // The form must not initialise again when the warning closes: it would warn again.
-            questionOuverte = -1;
             avertissementOuvert = true;
             struct Fermer {
                 bool& ouvert;
                 ~Fermer() { ouvert = false; }
             } fermer{avertissementOuvert};
             plateforme::AfficherModal<frmMessage>();
-            questionOuverte = 0;
         }
         AvantChangementOnglet(onglet);
         BasculerOnglet(*bandeOnglets, ongletCourant, onglet,

@@ -8,6 +8,7 @@
 #include "plot/etat.h"
 #include "print/etat.h"
 #include "print/impression.h"
+#include "relays/commun/poste.h"
 #include "relays/commun/rapport.h"
 #include "relays/commun/trace.h"
 #include "relays/pd3a/caracteristique_pd3a.h"
@@ -17,12 +18,34 @@ using plateforme::Printer;
 
 void SauverSuperpositionPD3A(int poste)
 {
-    if (poste == 1 || poste == 2) reglagesPD3APoste[poste] = reglagesPD3A;
+    if (poste != 1 && poste != 2) return;
+    reglagesPD3APoste[poste] = reglagesPD3A;
+    SauverLignePoste(poste);
 }
 
 void RecupererSuperpositionPD3A(int poste)
 {
-    if (poste == 1 || poste == 2) reglagesPD3A = reglagesPD3APoste[poste];
+    if (poste != 1 && poste != 2) return;
+    reglagesPD3A = reglagesPD3APoste[poste];
+    RecupererLignePoste(poste);
+}
+
+void ConstruireSuperpositionPD3A(int poste)
+{
+    PiegerPoste(poste == 1 ? 155 : 165, [&] {
+        RecupererSuperpositionPD3A(poste);
+        ConstruireCaracteristiqueSuperposeePD3A(TracePosteNumero(poste).segments.data());
+        PlacerPoste(poste, {{1, 25}});
+        BornerPoste(poste, {{1, 25}});
+    });
+}
+
+void DessinerSuperpositionPD3A(int poste)
+{
+    PiegerPoste(poste == 1 ? 176 : 188, [&] {
+        DistinguerCouleurs();
+        DessinerSegmentsPoste(poste, {{1, 25}});
+    });
 }
 
 void ConstruireCaracteristiqueSuperposeePD3A(Segment* table)

@@ -7,11 +7,17 @@
 struct Segment;
 
 // The settings part of each poste's store (element 0 unused): a full copy of the working settings,
-// the variant included.
+// the variant included; the line part is the shared one of each poste.
 inline std::array<ReglagesPD3A, 3> reglagesPD3APoste{};
 
-void SauverSuperpositionPD3A(int poste);    // working settings -> store of the poste
-void RecupererSuperpositionPD3A(int poste); // store of the poste -> working settings
+// Working settings and line values -> store of the poste, and back.
+void SauverSuperpositionPD3A(int poste);
+void RecupererSuperpositionPD3A(int poste);
+
+// The poste's characteristic from its store, placed by its disposition, with its box; then drawn
+// in the poste's colour for the categories it shows. Each traps its own errors.
+void ConstruireSuperpositionPD3A(int poste);
+void DessinerSuperpositionPD3A(int poste);
 
 // The superposed characteristic of the settings held into table[1] to table[25], as built (no
 // placing): zone lines as wide as both start-up loops, the three loops and the directional line.

@@ -26,6 +26,8 @@ struct ReglagesREL100 {
     float parametreAntipompage = 0;             // 1.25 with power-swing blocking, 1.0 without
     double reserveREL100 = 0;                   // kept as stored, used nowhere
     double rProposeHT = 0;                      // polyphase reach of the last proposal
+
+    bool operator==(const ReglagesREL100&) const = default;
 };
 
 inline ReglagesREL100 reglagesREL100;

@@ -4,7 +4,9 @@
 #include "plot/etat.h"
 #include "print/impression_test.h"
 #include "relays/pd3a/etat.h"
+#include "relays/commun/poste.h"
 #include "relays/pd3a/superposition_pd3a.h"
+#include "superposition/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -128,4 +130,54 @@ TEST_F(PageSuperposeePD3A, ValeursBTDuRapportDuPoste)
     EXPECT_EQ(ligne("X4reg"), QStringLiteral("Reactance de quatrieme zone (amont): X4reg 0,50 \u2126/ph 5 \u2126/ph"));
     EXPECT_EQ(ligne("Coefficient de terre"), QStringLiteral("Coefficient de terre 0,70"));
     EXPECT_TRUE(t.contains("Reglages des zones"));
+}
+
+// Saving poste 2 never touches poste 1, line values included; the built poste is placed by its
+// disposition and bounded after the placing; it is drawn in its colour for the categories shown.
+TEST(SuperpositionPD3A, PosteConstruitPlaceBorneEtDessine)
+{
+    Regler();
+    rapportImpedance = 10;
+    rLigne = 3;
+    xLigne = 40;
+    SauverSuperpositionPD3A(1);
+    rapportImpedance = 4;
+    rLigne = 5;
+    xLigne = 30;
+    reglagesPD3A.reactancesZones[3].regleeHT = 50;
+    SauverSuperpositionPD3A(2);
+    EXPECT_EQ(rapportImpedancePoste1, 10);
+    EXPECT_EQ(xLignePoste1, 40);
+    EXPECT_EQ(reglagesPD3APoste[1].reactancesZones[3].regleeHT, X3);
+
+    dispositionPoste1 = 0;
+    ConstruireSuperpositionPD3A(1);
+    const std::array<Segment, 56> tel = TracePosteNumero(1).segments;
+    EXPECT_EQ(rapportImpedance, 10); // poste 1 restored
+    dispositionPoste1 = 2; // half turn, then shifted by poste 2's line
+    ConstruireSuperpositionPD3A(1);
+    const auto& place = TracePosteNumero(1);
+    double xmin = place.segments[1].debut.re, ymax = place.segments[1].debut.im;
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(place.segments[i].debut.re, -tel[i].debut.re + 5, 1e-9);
+        EXPECT_NEAR(place.segments[i].fin.im, -tel[i].fin.im + 30, 1e-9);
+        for (const Segment& s = place.segments[i]; const Complexe* c : {&s.debut, &s.fin}) {
+            xmin = std::min(xmin, c->re);
+            ymax = std::max(ymax, c->im);
+        }
+    }
+    EXPECT_EQ(place.cadre.xmin, xmin);
+    EXPECT_EQ(place.cadre.ymax, ymax);
+    EXPECT_LE(place.cadre.ymin, 30); // the placeholders put the placed origin in the box
+
+    couleurPoste1 = 0x123456;
+    TracePosteNumero(1).afficher = {0, 0, 0, 0, 0, -1, 0}; // zones only
+    EffacerElementsTraces();
+    DessinerSuperpositionPD3A(1);
+    ASSERT_EQ(nbSegmentsTraces, 4); // entries 5 to 8, the zone lines at the multi-phase width
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(segmentsTraces[i].couleur, 0x123456) << i;
+    EXPECT_NEAR(segmentsTraces[2].debut.im, place.segments[6].debut.im, 1e-9);
+    EXPECT_EQ(codeErreurSuperposition, 0);
+    dispositionPoste1 = 0;
 }
