@@ -9,6 +9,7 @@
 #include "relays/epac/frmepac.h"
 #include "relays/epac/rapport_epac.h"
 #include "relays/epac/reglages_epac.h"
+#include "relays/epac/superposition_epac.h"
 #include "relays/pds/caracteristique_pds.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pds/rapport_pds.h"
@@ -66,6 +67,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].ecrireReglages = EcrireReglagesEPAC;
     t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
     t[2].imprimerReglages = ImprimerReglagesEPAC;
+    t[2].sauverPoste = {nullptr, SauverSuperpositionEPACPoste1, SauverSuperpositionEPACPoste2};
+    t[2].recupererPoste = {nullptr, RecupererSuperpositionEPACPoste1, RecupererSuperpositionEPACPoste2};
+    t[2].construireSuperposition = {nullptr, ConstruireSuperpositionEPACPoste1, ConstruireSuperpositionEPACPoste2};
+    t[2].dessinerSuperposition = {nullptr, DessinerSuperpositionEPACPoste1, DessinerSuperpositionEPACPoste2};
+    t[2].imprimerSuperposition = {nullptr, ImprimerSuperpositionEPACPoste1, ImprimerSuperpositionEPACPoste2};
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
