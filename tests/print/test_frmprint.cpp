@@ -71,7 +71,6 @@ TEST(frmPrint, AnnullerNeChangeAucuneOption)
 TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
 {
     const struct { const char* saisie; const char* affiche; int16_t copies; } cas[] = {
-        {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}};
         {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}, {"abc", "abc", 1}};
     partiesImpression = {-1, 0, 0}; // a part to print, so that OK closes
     for (const auto& c : cas) {
