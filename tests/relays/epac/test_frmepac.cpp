@@ -410,6 +410,7 @@ TEST_F(FormulaireEPAC, OKRecadreEnRecalculEtMasqueLaFeuille)
     image.resize(500, 500);
     zoneTrace = &image;
     image.DefinirEchelle(-100, 100, 200, -200);
+    reglageTrace = 0; // no characteristic drawn: its build would unload the form
     frmEpac* f = Ouvrir();
     f->ChangerOnglet(3);
     donneesModifiees = 0;
