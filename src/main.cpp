@@ -1,3 +1,4 @@
+#include "plateforme/ecran.h"
 #include "shell/demarrage.h"
 #include <QApplication>
 
@@ -5,5 +6,6 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MORVELINE"));
+    plateforme::ChargerTraductionsQt();
     return Main();
 }

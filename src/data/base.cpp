@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +14,16 @@ const QString nomConnexion = QStringLiteral("morveline");
 int profondeurTransaction = 0;
 bool echecTransaction = false;
 bool baseOuverte = false;
+bool baseOccupee = false;       // another program holds the file
+bool occupationSignalee = false;
+
+// SQLITE_BUSY and SQLITE_LOCKED: the file is locked by another connection.
+bool ErreurOccupation(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6") || code.startsWith(QLatin1String("5 ")) ||
+           e.text().contains(QLatin1String("locked"), Qt::CaseInsensitive);
+}
 
 // bd1.db of the folder, matched without regard to case.
 QString CheminBase()
@@ -36,14 +48,21 @@ void OuvrirBase()
     const QString chemin = CheminBase();
     // mode=rw: a missing file is an error, never an empty new database.
     bd.setDatabaseName(QStringLiteral("file:") + QFileInfo(chemin).absoluteFilePath() + QStringLiteral("?mode=rw"));
-    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    // Once the file was found held by another program, the next operations do not wait as long.
+    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=") +
+                         QString::number(baseOccupee ? 200 : 2000));
     baseOuverte = QFileInfo::exists(chemin) && bd.open();
     if (baseOuverte) {
         // A file that is no database, or without the tables, counts as not installed.
         QSqlQuery q(bd);
         if (!q.exec(QStringLiteral("SELECT 1 FROM Poste LIMIT 1"))) {
+            baseOccupee = ErreurOccupation(q.lastError());
+            q.finish();
             bd.close();
             baseOuverte = false;
+        } else {
+            baseOccupee = false;
+            occupationSignalee = false;
         }
     }
     profondeurTransaction = 0;
@@ -70,14 +89,30 @@ bool BaseOuverte() { return baseOuverte; }
 
 QSqlDatabase Connexion() { return QSqlDatabase::database(nomConnexion, false); }
 
+// A Double that is infinite or NaN is never written: SQLite would keep the one and turn the other
+// into a missing value.
+static bool ValeurEnregistrable(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return std::isfinite(v.toDouble());
+    return true;
+}
+
 bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs)
 {
-    bool ok = baseOuverte && requete.prepare(sql);
+    // Once a statement of a transaction failed, nothing more runs: SQLite may have rolled the
+    // transaction back already (a full disk does so), and what followed would be written on its own.
+    if (profondeurTransaction > 0 && echecTransaction) return false;
+    bool ok = baseOuverte && std::all_of(valeurs.begin(), valeurs.end(), ValeurEnregistrable) && requete.prepare(sql);
     if (ok) {
         for (const QVariant& v : valeurs) requete.addBindValue(v);
         ok = requete.exec();
     }
-    if (!ok && profondeurTransaction > 0) echecTransaction = true;
+    if (!ok && ErreurOccupation(requete.lastError())) baseOccupee = true;
+    if (!ok && profondeurTransaction > 0) {
+        echecTransaction = true;
+        requete.finish();
+        Connexion().rollback();
+    }
     return ok;
 }
 
@@ -102,6 +137,7 @@ bool TerminerTransaction()
     if (--profondeurTransaction > 0) return !echecTransaction;
     QSqlDatabase bd = Connexion();
     if (!echecTransaction && bd.commit()) return true;
+    if (ErreurOccupation(bd.lastError())) baseOccupee = true;
     bd.rollback();
     echecTransaction = false;
     return false;
@@ -115,6 +151,24 @@ void AnnulerTransaction()
 }
 
 bool TransactionEnCours() { return profondeurTransaction > 0; }
+
+bool BaseOccupee() { return baseOccupee; }
+
+bool SignalerOccupationUneFois()
+{
+    if (!baseOccupee || occupationSignalee) return false;
+    occupationSignalee = true;
+    return true;
+}
+
+QString TexteBaseOccupee() { return QStringLiteral("La base de données est utilisée par un autre programme."); }
+
+QString TexteLiaisonNonCreee()
+{
+    return QStringLiteral("La liaison n'a pas été créée : ") +
+           (baseOccupee ? QStringLiteral("la base de données est utilisée par un autre programme.")
+                        : QStringLiteral("la base de données ne peut pas être écrite."));
+}
 bool TransactionEchouee() { return echecTransaction; }
 
 void GarderPointeur() { pointeurSauve = plateforme::SablierAffiche() ? 11 : 0; }

@@ -32,6 +32,14 @@ bool DebuterTransaction();
 bool TerminerTransaction(); // true when committed
 void AnnulerTransaction();
 bool TransactionEnCours();
+
+// The file held by another program (found at the last opening or statement).
+bool BaseOccupee();
+// True the first time only, while the file stays held: it is said once.
+bool SignalerOccupationUneFois();
+QString TexteBaseOccupee();
+// Why a new link could not be written.
+QString TexteLiaisonNonCreee();
 bool TransactionEchouee();
 
 // The mouse pointer around a storage operation: kept in pointeurSauve, hourglass, put back.

@@ -7,6 +7,7 @@
 #include "line/etat.h"
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmquery.h"
@@ -18,6 +19,8 @@ using stockage::Executer;
 namespace {
 
 const QString nouvelleProtection = QStringLiteral("(Nouvelle Protection)");
+
+bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
 bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
@@ -34,6 +37,23 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
     reglage = q.value(1).toInt();
     ligne = q.value(2).toInt();
     return true;
+}
+
+// The study cannot be opened on rows that were not written.
+void SignalerCreationImpossible()
+{
+    idPoste = idDepart = idPiquage = idAssociation = idReglage = idLigne = 0;
+    stockage::RemettrePointeur();
+    plateforme::BoiteMessage(stockage::TexteLiaisonNonCreee(), QStringLiteral("MORVELINE : attention !"));
+    stockage::MontrerSablier();
+    codeErreur = -1;
+}
+
+bool LigneExiste(int32_t id)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM Ligne WHERE id = ?"), {id}) && q.next();
 }
 
 bool DemanderCreation()
@@ -103,7 +123,8 @@ void ChargerAssociation()
     idLigne = 0;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
-    if (modeSuperposition == 0) {
+    // Superposing too: no row is created without the question.
+    {
         const bool trouvee = ChercherAssociation(id, reglage, ligne);
         if (!trouvee || idNumero == 0) {
             if (!DemanderCreation()) {
@@ -113,6 +134,24 @@ void ChargerAssociation()
         }
         ChercherLiaison();
     }
+    // The rows of a new link are written as one whole, or not at all.
+    if (!stockage::DebuterTransaction()) {
+        SignalerCreationImpossible();
+        return;
+    }
+    // A refused protection keeps the ends written before the refusal.
+    const bool creee = CreerLiaison();
+    if (!stockage::TerminerTransaction()) {
+        SignalerCreationImpossible();
+        return;
+    }
+    if (creee) LireLigne();
+}
+
+namespace {
+bool CreerLiaison()
+{
+    int32_t id = 0, reglage = 0, ligne = 0;
     bool extremiteCreee = false;
     if (idPoste == 0) {
         AjouterPoste();
@@ -128,14 +167,23 @@ void ChargerAssociation()
     }
     if (typeProtection == 0) {
         AjouterProtection();
-        if (codeErreur == -1) return;
+        if (codeErreur == -1) return false;
     }
     if (ChercherAssociation(id, reglage, ligne)) {
         idAssociation = id;
         idReglage = reglage;
         idLigne = ligne;
         if (idReglage == 0) AjouterReglage();
-        if (idLigne == 0) AjouterLigne();
+        if (!LigneExiste(idLigne)) {
+            // A line record that is gone: the link gets a new one, as a new link does, so that it can be saved.
+            const int32_t perdue = idLigne;
+            AjouterLigne();
+            QSqlQuery m(Connexion());
+            Executer(m,
+                     QStringLiteral("UPDATE Morveline SET id_ligne = ? WHERE id_poste = ? AND id_depart = ? "
+                                    "AND id_piquage = ? AND (id_ligne = ? OR id = ?)"),
+                     {idLigne, idPoste, idDepart, stockage::PiquageDeLaLiaison(), perdue, idAssociation});
+        }
     } else {
         if (extremiteCreee) {
             AjouterLigne();
@@ -146,8 +194,9 @@ void ChargerAssociation()
             QSqlQuery q(Connexion());
             q.setForwardOnly(true);
             if (Executer(q,
-                         QStringLiteral("SELECT id_ligne FROM Morveline WHERE id_poste = ? AND id_depart = ? "
-                                        "AND id_piquage = ? AND id_ligne > 0 ORDER BY id LIMIT 1"),
+                         QStringLiteral("SELECT m.id_ligne FROM Morveline m WHERE m.id_poste = ? AND m.id_depart = ? "
+                                        "AND m.id_piquage = ? AND EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne) "
+                                        "ORDER BY m.id LIMIT 1"),
                          {idPoste, idDepart, stockage::PiquageDeLaLiaison()}) &&
                 q.next()) {
                 idLigne = q.value(0).toInt();
@@ -160,8 +209,9 @@ void ChargerAssociation()
         AjouterReglage();
         AjouterAssociation();
     }
-    LireLigne();
+    return true;
 }
+} // namespace
 
 void LireReglage()
 {

@@ -53,6 +53,36 @@ void AjouterNoms(QComboBox* liste, QSqlQuery& q)
 
 // The protections of the link's associations, first occurrence of each name; with voisinsSeulement
 // a name is dropped only when it repeats the one just before it.
+QStringList NomsProtectionsLiaison(bool voisinsSeulement)
+{
+    QStringList gardes;
+    if (idPoste <= 0 || idDepart <= 0) return gardes;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT p.nom FROM Morveline m JOIN Protection p ON p.id = m.id_protection "
+                                 "WHERE m.id_poste = ? AND m.id_depart = ? AND m.id_piquage = ? ORDER BY m.id"),
+                  {idPoste, idDepart, stockage::PiquageDeLaLiaison()}))
+        return gardes;
+    QString precedent;
+    bool premier = true;
+    while (q.next()) {
+        const QString nom = q.value(0).toString();
+        bool garder;
+        if (voisinsSeulement) {
+            garder = premier || !stockage::MemeNom(nom, precedent);
+        } else {
+            garder = gardes.size() < 12 &&
+                     std::none_of(gardes.begin(), gardes.end(), [&](const QString& g) { return stockage::MemeNom(g, nom); });
+        }
+        if (garder) gardes << nom;
+        precedent = nom;
+        premier = false;
+    }
+    return gardes;
+}
+
+// The start window's protection list: "(Nouvelle Protection)" (when asked for), then the link's protections.
 void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeulement)
 {
     OuvrirBase();
@@ -81,32 +111,7 @@ void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeuleme
     }
     if (avecNouvelle && (modeSuperposition == 0 || retourParChanger == 1)) liste->addItem(nouvelleProtection);
     typeProtection = typeProtectionChoisi;
-    if (idPoste > 0 && idDepart > 0) {
-        QSqlQuery q(Connexion());
-        q.setForwardOnly(true);
-        if (Executer(q,
-                     QStringLiteral("SELECT p.nom FROM Morveline m JOIN Protection p ON p.id = m.id_protection "
-                                    "WHERE m.id_poste = ? AND m.id_depart = ? AND m.id_piquage = ? ORDER BY m.id"),
-                     {idPoste, idDepart, stockage::PiquageDeLaLiaison()})) {
-            QStringList gardes;
-            QString precedent;
-            bool premier = true;
-            while (q.next()) {
-                const QString nom = q.value(0).toString();
-                bool garder;
-                if (voisinsSeulement) {
-                    garder = premier || !stockage::MemeNom(nom, precedent);
-                } else {
-                    garder = gardes.size() < 12 &&
-                             std::none_of(gardes.begin(), gardes.end(), [&](const QString& g) { return stockage::MemeNom(g, nom); });
-                }
-                if (garder) gardes << nom;
-                precedent = nom;
-                premier = false;
-            }
-            liste->addItems(gardes);
-        }
-    }
+    liste->addItems(NomsProtectionsLiaison(voisinsSeulement));
     lectureEchouee = 0;
     const QString index = LireIni(QStringLiteral("Postes"), QStringLiteral("idxProtection"));
     if (lectureEchouee) {
@@ -147,7 +152,8 @@ void RemplirListePostes(QComboBox* liste)
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
     if (!Executer(q, QStringLiteral("SELECT nom FROM Poste ORDER BY id"))) {
-        plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        if (!stockage::BaseOccupee()) plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        else if (stockage::SignalerOccupationUneFois()) plateforme::BoiteMessage(stockage::TexteBaseOccupee());
         return;
     }
     AjouterNoms(liste, q);
@@ -224,4 +230,12 @@ void RemplirListeNumeros(QComboBox* liste)
     }
     if (aucune) idNumero = 0;
     if (nomProtection.isEmpty() || stockage::MemeNom(nomProtection, nouvelleProtection)) idNumero = 0;
+}
+
+int16_t PositionDansListeProtections(const QString& nom)
+{
+    const QStringList noms = NomsProtectionsLiaison(false);
+    for (int i = 0; i < noms.size(); ++i)
+        if (stockage::MemeNom(noms[i], nom)) return int16_t(i + 1); // after "(Nouvelle Protection)"
+    return 0;
 }

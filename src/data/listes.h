@@ -1,6 +1,9 @@
 // The start window's selection lists, filled from the database.
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
 class QComboBox;
 
 void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* piquages, QComboBox* protections,
@@ -11,3 +14,5 @@ void RemplirListePiquages(QComboBox* liste);
 void RemplirListeProtections(QComboBox* liste);
 void ActualiserListeProtections(QComboBox* liste);
 void RemplirListeNumeros(QComboBox* liste);
+// Where the start window lists that protection of the current link (0: the new-protection entry).
+int16_t PositionDansListeProtections(const QString& nom);

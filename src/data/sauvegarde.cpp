@@ -3,6 +3,7 @@
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/liaisons.h"
+#include "data/listes.h"
 #include "data/reglagesmodeles.h"
 #include "data/suppression.h"
 #include "data/tableligne.h"
@@ -95,6 +96,8 @@ bool SauverDonnees()
         }
     }
     if (ecrite) {
+        // The next start window opens on the protection just saved, not on the new-protection entry.
+        if (modeSuperposition == 0) indexProtection = PositionDansListeProtections(nomProtection);
         MemoriserSelection();
         donneesModifiees = 0;
     } else {

@@ -1,4 +1,5 @@
 #include "line/frmdeuxbouts.h"
+#include "plot/transit.h"
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
@@ -56,6 +57,7 @@ void frmdeuxbouts::Form_Load()
 {
     amontAuChargement = xTransfoAmont;
     avalAuChargement = xTransfoAval;
+    tiersAuChargement = xTransfoTiers;
     Pieger(260, [&] {
         CentrerFeuille(this);
         setWindowTitle(QStringLiteral("MORVELINE") + " [" + nomPoste + "]");
@@ -83,13 +85,7 @@ void frmdeuxbouts::imgprotec_Click(int index)
 {
     Pieger(261, [&] {
         PlacerProtection(static_cast<int16_t>(index));
-        if (extremiteChoisie == 0) {
-            xTransfoAmont = XAM;
-            xTransfoAval = XAV;
-        } else if (extremiteChoisie == 1) {
-            xTransfoAmont = XAV;
-            xTransfoAval = XAM;
-        }
+        DefinirReactancesTransfo(extremiteChoisie); // as the redraw does
     });
 }
 
@@ -119,6 +115,7 @@ void frmdeuxbouts::Annuler()
     codeErreur = -1;
     xTransfoAmont = amontAuChargement;
     xTransfoAval = avalAuChargement;
+    xTransfoTiers = tiersAuChargement;
 }
 
 void frmdeuxbouts::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)

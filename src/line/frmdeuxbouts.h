@@ -33,5 +33,5 @@ public:
 
 private:
     void Annuler();
-    float amontAuChargement = 0, avalAuChargement = 0;
+    float amontAuChargement = 0, avalAuChargement = 0, tiersAuChargement = 0;
 };

@@ -49,6 +49,7 @@ frmReportCharge::frmReportCharge()
     Label2 = CreerSymbole(Fracalcul, "W", 5200, 1440);
 
     Command2 = CreerBouton(this, "Calculer, etc.", 4560, 4050, 1680, 435);
+    boutonAnnulation = Command2; // Escape presses it
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -65,16 +66,6 @@ frmReportCharge::frmReportCharge()
     connect(txtxla, &QLineEdit::textChanged, this, [this] { txtxla_Change(); });
 }
 
-void frmReportCharge::keyPressEvent(QKeyEvent* e)
-{
-    // The button is the dialog's cancel button: Escape presses it.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        Command2->click();
-        return;
-    }
-    plateforme::Feuille::keyPressEvent(e);
-}
 
 void frmReportCharge::Form_Load()
 {

@@ -48,7 +48,6 @@ public:
     QLabel* Label2 = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int32_t tensionAutre = 0; // the voltage "autre" stands for

@@ -172,6 +172,7 @@ frmReseauOptions::frmReseauOptions()
 
     Command1 = CreerBouton(this, "&OK", 3960, 5160, 1455, 435);
     Command2 = CreerBouton(this, "&Annuler", 5640, 5160, 1455, 435);
+    boutonAnnulation = Command2; // Escape presses it
     Command1->setDefault(true);
 
     // Options run their click handling when they become selected, from code as from the mouse.
@@ -550,13 +551,45 @@ void frmReseauOptions::txtcustomup_LostFocus()
     Pieger(280, [&] { tensionPrimaireChoisie = vb::CLng(LireNombre(txtcustomup)); });
 }
 
+bool frmReseauOptions::CourantsTCRenseignes()
+{
+    struct Autre {
+        QAbstractButton* option;
+        plateforme::ZoneNumerique* zone;
+        const char* texte;
+    };
+    const Autre autres[] = {
+        {Option3D1[0], txtcustomip, "Indique l'intensité du primaire du TC (autre), en A : une valeur supérieure à 0."},
+        {chkcustomis, txtcustomis, "Indique l'intensité du secondaire du TC (autre), en A : une valeur supérieure à 0."},
+    };
+    for (const Autre& a : autres) {
+        if (!a.option->isChecked()) continue;
+        double valeur = 0;
+        try {
+            valeur = LireNombre(a.zone);
+            // The primary is kept as a whole number: 0.4 A is no current either.
+            if (a.zone == txtcustomip) valeur = vb::CLng(valeur);
+        } catch (const vb::ErreurExecution&) {
+            valeur = 0;
+        }
+        if (valeur > 0) continue;
+        plateforme::BoiteMessage(QString::fromUtf8(a.texte));
+        AfficherOnglet(1);
+        a.zone->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void frmReseauOptions::Command1_Click()
 {
+    // A CT current missing, or a store that failed: said, and the dialog stays open with what was typed.
+    if (!CourantsTCRenseignes()) return;
     enregistrees = false;
     EnregistrerOptions();
+    if (!enregistrees) return;
     MettreAJourMenusReseau();
-    // A store that failed has said so and changed nothing: the options are not confirmed.
-    if (enregistrees) optionsReseauValidees = -1;
+    optionsReseauValidees = -1;
     Decharger();
 }
 

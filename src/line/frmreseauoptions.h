@@ -22,6 +22,8 @@ public:
 
     void ChargerOptions();
     void EnregistrerOptions();
+    // False (and said) when a CT current chosen as "autre" is left empty or at 0.
+    bool CourantsTCRenseignes();
     void AfficherOnglet(int16_t onglet);
     void AdapterAffichage();
 

@@ -7,6 +7,7 @@
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
+#include <algorithm>
 #include <QApplication>
 #include <cmath>
 
@@ -264,13 +265,18 @@ bool frmreseauvaleurs::EnregistrerValeurs()
             zones.push_back(z);
     for (ZoneNumerique* z : zones) {
         const QVariant v = LireValeur(z);
-        if (!vb::EstNumerique(v)) {
-            plateforme::BoiteMessage(QString::fromUtf8("Valeur non numérique : ") + z->text(),
-                                     QStringLiteral("MORVELINE : Attention !"));
+        const bool angle = std::find(txtphi.begin(), txtphi.end(), z) != txtphi.end();
+        double x = 0;
+        QString refus;
+        if (!vb::EstNumerique(v)) refus = QString::fromUtf8("Valeur non numérique : ");
+        else if (!Essayer([&] { x = angle ? DegresEnRadians(vb::CDbl(v)) : vb::CDbl(v); }))
+            refus = vb::TexteErreur(6) + QStringLiteral(" : "); // the angle in radians
+        if (!refus.isEmpty()) {
+            plateforme::BoiteMessage(refus + z->text(), QStringLiteral("MORVELINE : Attention !"));
             z->setFocus();
             return false;
         }
-        lues.emplace_back(z, vb::CDbl(v));
+        lues.emplace_back(z, x);
     }
     auto valeur = [&](ZoneNumerique* z) {
         for (const auto& [zone, v] : lues)
@@ -283,7 +289,7 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         XL[i] = valeur(txtxl[i]);
         RL[i] = valeur(txtrl[i]);
         ZL[i] = valeur(txtzl[i]);
-        PHI[i] = DegresEnRadians(valeur(txtphi[i]));
+        PHI[i] = valeur(txtphi[i]);
         ko[i] = valeur(txtkto[i]);
         ako[i] = valeur(txtkao[i]);
         Ro[i] = valeur(txtro[i]);

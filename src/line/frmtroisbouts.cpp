@@ -1,4 +1,5 @@
 #include "line/frmtroisbouts.h"
+#include "plot/transit.h"
 #include "line/calcul.h"
 #include "data/etat.h"
 #include "line/etat.h"
@@ -184,13 +185,8 @@ void frmtroisbouts::imgprotec_Click(int index)
 {
     Pieger(307, [&] {
         PlacerProtection(static_cast<int16_t>(index));
-        // The three substations' reactances turn with the relay's end.
-        switch (extremiteChoisie) {
-        case 0: xTransfoAmont = XAM; xTransfoAval = XAV; xTransfoTiers = XAZ; break;
-        case 1: xTransfoAmont = XAZ; xTransfoAval = XAM; xTransfoTiers = XAV; break;
-        case 2: xTransfoAmont = XAV; xTransfoAval = XAZ; xTransfoTiers = XAM; break;
-        default: break;
-        }
+        // The three substations' reactances turn with the relay's end, as the redraw turns them.
+        DefinirReactancesTransfo(extremiteChoisie);
     });
 }
 

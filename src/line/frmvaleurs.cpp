@@ -47,19 +47,11 @@ frmValeurs::frmValeurs()
         label3[i] = CreerEtiquette(panneau, QString(), 120, 240, 1620, 255);
     }
     Command2 = CreerBouton(this, "&Continuer", 4380, 3900, 1500, 435);
+    boutonAnnulation = Command2; // Escape presses it
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void frmValeurs::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        Command2->click();
-        return;
-    }
-    plateforme::Feuille::keyPressEvent(e);
-}
 
 void frmValeurs::Form_Load()
 {

@@ -21,5 +21,4 @@ public:
     QPushButton* Command2 = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 };

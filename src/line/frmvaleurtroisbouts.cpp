@@ -59,19 +59,11 @@ frmvaleurtroisbouts::frmvaleurtroisbouts()
     QLabel* verifie = CreerEtiquette(this, QString::fromUtf8("Vérifie STP"), 120, 5580, 2400, 285);
     verifie->setStyleSheet("color: rgb(255, 0, 0);");
     Command2 = CreerBouton(this, "OK", 4980, 5520, 1500, 435);
+    boutonAnnulation = Command2; // Escape presses it
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
-void frmvaleurtroisbouts::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        Command2->click();
-        return;
-    }
-    plateforme::Feuille::keyPressEvent(e);
-}
 
 void frmvaleurtroisbouts::ChangerLegende(QLabel* etiquette, const QString& texte)
 {

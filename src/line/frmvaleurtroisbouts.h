@@ -34,5 +34,4 @@ public:
     QPushButton* Command2 = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 };

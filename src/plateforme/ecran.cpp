@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QScreen>
 #include <QWidget>
 
@@ -76,6 +78,25 @@ QRect TailleEcran()
 {
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
     return QRect(0, 0, 1024, 768);
+}
+
+} // namespace plateforme
+
+namespace plateforme {
+
+bool ChargerTraductionsQt()
+{
+    // Kept for the whole process: the application holds on to installed translators.
+    static QTranslator* traducteur = nullptr;
+    if (traducteur) return true;
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducteur = t;
+    return true;
 }
 
 } // namespace plateforme

@@ -34,4 +34,8 @@ void PatienterEvenements();
 
 QRect TailleEcran();
 
+// Qt's own texts (stock buttons, the colour chooser) in French, as the rest of the program;
+// false when the translation files are not installed (the texts then stay in English).
+bool ChargerTraductionsQt();
+
 } // namespace plateforme

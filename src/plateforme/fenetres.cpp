@@ -1,6 +1,7 @@
 #include "plateforme/fenetres.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -153,7 +154,11 @@ void Feuille::showEvent(QShowEvent* e)
 
 void Feuille::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) { e->accept(); return; }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        if (boutonAnnulation) boutonAnnulation->click();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

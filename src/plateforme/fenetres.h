@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -45,6 +46,7 @@ public:
     bool estDechargee() const { return dechargee; }
 
     bool apercuTouches = false; // KeyPreview
+    QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
     std::function<void()> oublier; // set by Charger: forgets the instance
 
 protected:

@@ -1,7 +1,10 @@
 #include "plateforme/format.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace plateforme {
@@ -19,6 +22,39 @@ static QString FormeGenerale(double v)
     return s;
 }
 
+// The digits of a number rounded half away from zero to that many decimals, with a point: the
+// rounding is taken on the number's 15 significant digits, the platform's precision, so that a
+// binary 2.675 shows 2,68, and a number of more digits than that keeps them all.
+static QString ChiffresArrondis(double absolue, int decimales)
+{
+    if (absolue >= 1e15) {
+        QString r = QString::number(absolue, 'f', 0);
+        if (decimales > 0) r += '.' + QString(decimales, '0');
+        return r;
+    }
+    const QString e = QString::number(absolue, 'e', 14);
+    const qsizetype posE = e.indexOf('e');
+    QString mantisse = e.left(posE);
+    mantisse.remove('.');
+    const int exposant = e.mid(posE + 1).toInt();
+    const int garder = exposant + 1 + decimales; // digits of the rounded number
+    QString n;
+    if (garder >= mantisse.size()) {
+        n = mantisse + QString(garder - mantisse.size(), '0');
+    } else if (garder >= 0) {
+        n = mantisse.left(garder);
+        if (mantisse.at(garder) >= '5') {
+            int i = int(n.size()) - 1;
+            for (; i >= 0 && n.at(i) == '9'; --i) n[i] = '0';
+            if (i >= 0) n[i] = QChar(n.at(i).unicode() + 1);
+            else n.prepend('1');
+        }
+    }
+    if (n.size() < decimales + 1) n.prepend(QString(decimales + 1 - n.size(), '0'));
+    if (decimales == 0) return n;
+    return n.left(n.size() - decimales) + '.' + n.right(decimales);
+}
+
 QString FormaterNombre(double valeur, const QString& motif)
 {
     if (motif.isEmpty()) return FormeGenerale(valeur);
@@ -29,13 +65,8 @@ QString FormaterNombre(double valeur, const QString& motif)
     const int decimalesMin = partieDecimale.count('0');
     const int decimalesMax = decimalesMin + partieDecimale.count('#');
 
-    // Rounds half away from zero to the digits shown, like the platform's formatting.
-    const double echelle = std::pow(10.0, decimalesMax);
-    double absolue = std::fabs(valeur);
-    double arrondie = std::floor(absolue * echelle + 0.5 + 1e-9 * std::max(1.0, absolue * echelle)) / echelle;
-    if (!std::isfinite(arrondie)) return FormeGenerale(valeur);
-
-    QString chiffres = QString::number(arrondie, 'f', decimalesMax);
+    if (!std::isfinite(valeur)) return FormeGenerale(valeur);
+    QString chiffres = ChiffresArrondis(std::fabs(valeur), decimalesMax);
     QString entiers = chiffres;
     QString decimales;
     const int p = chiffres.indexOf('.');
@@ -57,7 +88,7 @@ QString FormaterNombre(double valeur, const QString& motif)
         }
     }
 
-    const bool nul = arrondie == 0;
+    const bool nul = !chiffres.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString r = (valeur < 0 && !nul) ? QStringLiteral("-") : QString();
     r += entiers;
     if (!decimales.isEmpty()) r += SeparateurDecimal() + decimales;
@@ -73,7 +104,7 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif)
         if (motif.isEmpty()) return t;
         bool ok = false;
         double v = QLocale().toDouble(t.trimmed(), &ok);
-        if (!ok || t.trimmed().isEmpty()) return t;
+        if (!ok || t.trimmed().isEmpty() || !std::isfinite(v)) return t;
         return FormaterNombre(v, motif);
     }
     bool ok = false;
@@ -98,13 +129,27 @@ bool ZoneNumerique::event(QEvent* e)
 void ZoneNumerique::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    if (aLeFocus_) return; // back from a message box or another window
+    aLeFocus_ = true;
     emit priseFocus();
 }
 
 void ZoneNumerique::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    // A message box or another window taking the focus is not the user leaving the box.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
+    if (!aLeFocus_) return;
+    aLeFocus_ = false;
     emit perteFocus();
 }
 
 } // namespace plateforme
+
+void plateforme::ZoneNumerique::keyPressEvent(QKeyEvent* e)
+{
+    const bool avant = saisieEnCours_;
+    saisieEnCours_ = true;
+    QLineEdit::keyPressEvent(e);
+    saisieEnCours_ = avant;
+}

@@ -17,15 +17,20 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif);
 QString FormaterNombre(double valeur, const QString& motif);
 
 // A text box that carries its display pattern (the original's data-field property) and tells
-// when it gets and loses the focus.
+// when it gets and loses the focus: only when the focus moves between the controls of its window,
+// not when a message box or another window comes to the front and back.
 class ZoneNumerique : public QLineEdit {
     Q_OBJECT
 public:
     explicit ZoneNumerique(QWidget* parent = nullptr, const QString& motif = QString());
     QString motif() const { return motif_; }
     void definirMotif(const QString& m) { motif_ = m; }
-    // The last number the program put in the box (the text before the user's typing).
+    // The last number the program put in the box or a reading accepted (the text before the
+    // user's typing).
     QString textePrecedent() const { return textePrecedent_; }
+    void retenirTexte() { textePrecedent_ = text(); }
+    // True while a key the user pressed changes the text (its Change handlers run then).
+    bool saisieEnCours() const { return saisieEnCours_; }
 
 signals:
     void priseFocus();
@@ -35,10 +40,13 @@ protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString motif_;
     QString textePrecedent_;
+    bool aLeFocus_ = false;
+    bool saisieEnCours_ = false;
 };
 
 } // namespace plateforme

@@ -68,12 +68,18 @@ QString Imprimante::NouveauNomFichier() const
 QPainter* Imprimante::DebutPeinture()
 {
     if (peintre_) return peintre_.get();
+    if (documentEnEchec_) return nullptr;
     if (versPdf_) {
         fichierCourant_ = NouveauNomFichier();
         imprimante_->setOutputFileName(fichierCourant_);
     }
     auto p = std::make_unique<QPainter>();
-    if (!p->begin(imprimante_.get())) return nullptr;
+    if (!p->begin(imprimante_.get())) {
+        documentEnEchec_ = true;
+        if (versPdf_) echecs_ << fichierCourant_;
+        fichierCourant_.clear();
+        return nullptr;
+    }
     p->setRenderHint(QPainter::Antialiasing, true);
     p->setRenderHint(QPainter::TextAntialiasing, true);
     peintre_ = std::move(p);
@@ -89,6 +95,7 @@ void Imprimante::NouvellePage()
 
 void Imprimante::FinDocument()
 {
+    documentEnEchec_ = false;
     if (!peintre_) return;
     peintre_->end();
     peintre_.reset();
@@ -100,6 +107,7 @@ void Imprimante::FinDocument()
 
 void Imprimante::AbandonnerDocument()
 {
+    documentEnEchec_ = false;
     if (!peintre_) return;
     if (!versPdf_) imprimante_->abort();
     peintre_->end();

@@ -29,6 +29,8 @@ public:
     bool VersFichierPdf() const { return versPdf_; }
     // PDF files written so far, in order (full paths).
     const QStringList& FichiersEcrits() const { return fichiers_; }
+    // PDF files that could not be written (full paths, in order).
+    const QStringList& FichiersEnEchec() const { return echecs_; }
 
     int LargeurPixels() const override;
     int HauteurPixels() const override;
@@ -47,6 +49,8 @@ private:
     bool versPdf_ = true;
     QString fichierCourant_;
     QStringList fichiers_;
+    QStringList echecs_;
+    bool documentEnEchec_ = false; // tried once per document
 };
 
 // The one printer of the program.

@@ -3,12 +3,29 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QValidator>
 
 namespace plateforme {
 
 namespace {
 constexpr int RoleTri = Qt::UserRole + 77;
-}
+
+// A name typed, pasted or set in the box loses its control characters (line breaks, tabs): the
+// names go into the settings file one per line.
+class SansCaracteresDeControle : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texte, int& position) const override
+    {
+        for (qsizetype i = texte.size() - 1; i >= 0; --i) {
+            if (texte.at(i).category() != QChar::Other_Control) continue;
+            texte.remove(i, 1);
+            if (i < position) --position;
+        }
+        return Acceptable;
+    }
+};
+} // namespace
 
 QString CleTri(const QString& texte)
 {
@@ -28,6 +45,7 @@ ZoneListe::ZoneListe(QWidget* parent, bool modifiable, bool triee) : QComboBox(p
     if (modifiable) {
         setInsertPolicy(QComboBox::NoInsert); // a typed name is not added to the list
         setCompleter(nullptr);
+        setValidator(new SansCaracteresDeControle(this));
     }
     setMaxVisibleItems(12);
     if (triee_) {

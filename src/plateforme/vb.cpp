@@ -51,7 +51,7 @@ float CSng(double x)
     return static_cast<float>(x);
 }
 
-static bool LireNombre(const QVariant& v, double& resultat)
+static bool LireNombreBrut(const QVariant& v, double& resultat)
 {
     if (!v.isValid() || v.isNull()) { resultat = 0; return true; }
     switch (v.typeId()) {
@@ -73,6 +73,12 @@ static bool LireNombre(const QVariant& v, double& resultat)
         return ok;
     }
     }
+}
+
+// "inf", "NaN" and a value past a Double's range are no number, whatever the locale reads in them.
+static bool LireNombre(const QVariant& v, double& resultat)
+{
+    return LireNombreBrut(v, resultat) && std::isfinite(resultat);
 }
 
 bool EstNumerique(const QVariant& v)

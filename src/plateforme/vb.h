@@ -36,8 +36,9 @@ double Racine(double x);              // error 5 for a negative
 double ArcCosinus(double x);          // radians in [0, PI]; error 9 when x*x > 1
 double ArcSinus(double x);            // radians in [-PI/2, PI/2]; error 9 when x*x > 1
 double Atn(double x);
-inline double RadiansEnDegres(double angle) { return angle / PI * 180; }
-inline double DegresEnRadians(double angle) { return angle * PI / 180; }
+// Error 6 when the angle is past what a Double holds once converted.
+inline double RadiansEnDegres(double angle) { return Verifier(angle / PI * 180); }
+inline double DegresEnRadians(double angle) { return Verifier(angle * PI / 180); }
 template <class T> T Carre(T x) { return x * x; }
 template <class T> void Echanger(T& a, T& b) { std::swap(a, b); }
 

@@ -24,6 +24,8 @@ void TracerCaracteristiqueCourante()
 
 void RedessinerCaracteristique()
 {
+    // The superposition window redraws its own plot.
+    if (modeSuperposition) return;
     try {
         TracerCaracteristiqueCourante();
     } catch (...) {

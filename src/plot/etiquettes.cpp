@@ -181,9 +181,16 @@ void Etiquette::Appliquer()
     resize(static_cast<int>(std::ceil(fm.horizontalAdvance(affiche))), static_cast<int>(std::ceil(fm.height())));
 }
 
+void Etiquette::mousePressEvent(QMouseEvent* e)
+{
+    // The label takes its own press and release: the plot under it never sees the click (no new
+    // text, no drawing tool started).
+    e->accept();
+}
+
 void Etiquette::mouseReleaseEvent(QMouseEvent* e)
 {
-    QLabel::mouseReleaseEvent(e);
+    e->accept();
     if (e->button() == Qt::LeftButton) emit clic(Index);
 }
 

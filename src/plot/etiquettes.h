@@ -51,6 +51,7 @@ signals:
     void clic(int16_t index);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:

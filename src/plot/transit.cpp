@@ -118,9 +118,11 @@ void TracerZoneCentrale(const Bascules& b, bool vuDuPoste, const Complexe& centr
 
 } // namespace
 
-void DefinirReactancesTransfo()
+void DefinirReactancesTransfo() { DefinirReactancesTransfo(positionProtection); }
+
+void DefinirReactancesTransfo(int16_t position)
 {
-    switch (positionProtection) {
+    switch (position) {
     case 0: xTransfoAmont = XAM; xTransfoAval = XAV; xTransfoTiers = XAZ; break;
     case 1: xTransfoAmont = XAV; xTransfoAval = XAM; xTransfoTiers = XAZ; break;
     // A relay at the tap: its own transformer upstream, end A's beyond the line, end B's third.

@@ -181,9 +181,9 @@ void ImprimerCaracteristiquesLigne()
             Texte(L, QStringLiteral("Intensite admise avant report triphase  : ") + Courant(Ittri));
             Coefficient(M, CRt);
             FinLigne();
-            // The single-phase current goes with the single-phase transfer coefficient.
+            // The row's text is the balanced coefficient: CRt, beside the single-phase current too.
             Texte(L, QStringLiteral("Intensite admise avant report monophase  : ") + Courant(Itmono));
-            Coefficient(M, CRm);
+            Coefficient(M, CRt);
             FinLigne();
             Texte(L, QStringLiteral("Intensite admise sans report permis  : ") + Courant(Itmax));
         } else if (typeLigne == 3) {

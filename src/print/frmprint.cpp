@@ -19,13 +19,11 @@ QCheckBox* CaseADroite(const QString& legende, QWidget* parent)
     return c;
 }
 
-// The copies box as a count from 1 to 999; a text that is no number counts as one copy.
+// The copies box as a count from 1 to 999; a text that is no number fails (error 13).
 int16_t CopiesLues(ZoneNumerique* zone)
 {
-    const QVariant v = LireValeur(zone);
-    if (!vb::EstNumerique(v)) return 1;
-    const double n = vb::CDbl(v);
-    if (!std::isfinite(n) || n < 1) return 1;
+    const double n = vb::CDbl(LireValeur(zone));
+    if (n < 1) return 1;
     if (n > 999) return 999;
     return vb::CInt(n);
 }
@@ -134,7 +132,15 @@ void frmPrint::cmd_Click(int16_t index)
     Pieger(304, [&] {
         // A cancelled dialog leaves every option as it was.
         if (index == 0) {
-            nombreCopies = CopiesLues(txtcopies);
+            const auto copies = CopiesLues(txtcopies);
+            // Printing nothing would end in silence: the user is told and chooses a part.
+            bool partieChoisie = false;
+            for (auto* c : chkpart) partieChoisie = partieChoisie || (c->isChecked() && !c->isHidden());
+            if (!partieChoisie) {
+                plateforme::BoiteMessage(QString::fromUtf8("Aucune partie n'est choisie : coche au moins une partie à imprimer."));
+                return;
+            }
+            nombreCopies = copies;
             impressionNoir = chkblack->isChecked() ? 0 : -1;
             impressionSansPointilles = chknodots->isChecked() ? -1 : 0;
             for (int i = 0; i < 3; ++i) partiesImpression[i] = chkpart[i]->isChecked() ? -1 : 0;

@@ -4,6 +4,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
+#include "relays/commun/poste.h"
 #include "superposition/etat.h"
 #include "relays/modeles.h"
 #include "shell/etat.h"
@@ -64,16 +65,27 @@ void TerminerCopie()
 }
 
 // Without a printer the documents are files: the user is told where they are.
-void SignalerFichiers(qsizetype avant)
+// A file that could not be written is said too, with its full path.
+void SignalerFichiers(qsizetype avant, qsizetype echecsAvant)
 {
     const QStringList& fichiers = Printer().FichiersEcrits();
-    if (fichiers.size() <= avant) return;
-    QStringList noms;
-    for (qsizetype i = avant; i < fichiers.size(); ++i) noms << QFileInfo(fichiers.at(i)).fileName();
-    const QString texte = noms.size() == 1
-                              ? QStringLiteral("Le document a été enregistré dans le fichier ") + noms.first()
-                              : QStringLiteral("Les documents ont été enregistrés dans les fichiers :\n") + noms.join('\n');
-    plateforme::BoiteMessage(texte, QStringLiteral("MORVELINE : impression"));
+    const QStringList& echecs = Printer().FichiersEnEchec();
+    QStringList textes;
+    if (fichiers.size() > avant) {
+        QStringList noms;
+        for (qsizetype i = avant; i < fichiers.size(); ++i) noms << QFileInfo(fichiers.at(i)).fileName();
+        textes << (noms.size() == 1
+                       ? QStringLiteral("Le document a été enregistré dans le fichier ") + noms.first()
+                       : QStringLiteral("Les documents ont été enregistrés dans les fichiers :\n") + noms.join('\n'));
+    }
+    if (echecs.size() > echecsAvant) {
+        const QStringList perdus = echecs.mid(echecsAvant);
+        textes << (perdus.size() == 1
+                       ? QStringLiteral("Le document n'a pas pu être enregistré dans le fichier ") + perdus.first()
+                       : QStringLiteral("Les documents n'ont pas pu être enregistrés dans les fichiers :\n") +
+                             perdus.join('\n'));
+    }
+    if (!textes.isEmpty()) plateforme::BoiteMessage(textes.join('\n'), QStringLiteral("MORVELINE : impression"));
 }
 
 QString TexteCasReport()
@@ -131,7 +143,7 @@ void ImprimerEtude()
     int copies = 0;
     if (!PreparerTravail(copies)) return;
     auto& p = Printer();
-    const qsizetype avant = p.FichiersEcrits().size();
+    const qsizetype avant = p.FichiersEcrits().size(), echecsAvant = p.FichiersEnEchec().size();
     for (int copie = 1; copie <= copies && !impressionAnnulee; ++copie) {
         numeroPage = 1;
         pageUtilisee = false;
@@ -153,7 +165,7 @@ void ImprimerEtude()
         TerminerCopie();
     }
     ArreterProgression();
-    SignalerFichiers(avant);
+    SignalerFichiers(avant, echecsAvant);
 }
 
 void ImprimerEtudeSuperposition()
@@ -162,7 +174,7 @@ void ImprimerEtudeSuperposition()
     if (!PreparerTravail(copies)) return;
     auto& p = Printer();
     const double u = uniteImpression;
-    const qsizetype avant = p.FichiersEcrits().size();
+    const qsizetype avant = p.FichiersEcrits().size(), echecsAvant = p.FichiersEnEchec().size();
     for (int copie = 1; copie <= copies && !impressionAnnulee; ++copie) {
         numeroPage = 1;
         pageUtilisee = false;
@@ -209,5 +221,5 @@ void ImprimerEtudeSuperposition()
         TerminerCopie();
     }
     ArreterProgression();
-    SignalerFichiers(avant);
+    SignalerFichiers(avant, echecsAvant);
 }

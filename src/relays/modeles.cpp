@@ -4,6 +4,32 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
+#include "relays/7sa511/superposition_7sa511.h"
+#include "relays/epac/caracteristique_epac.h"
+#include "relays/epac/frmepac.h"
+#include "relays/epac/rapport_epac.h"
+#include "relays/epac/reglages_epac.h"
+#include "relays/epac/superposition_epac.h"
+#include "relays/pds/caracteristique_pds.h"
+#include "relays/pds/frmpds.h"
+#include "relays/pds/rapport_pds.h"
+#include "relays/pds/reglages_pds.h"
+#include "relays/pds/superposition_pds.h"
+#include "relays/pd3a/caracteristique_pd3a.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pd3a/rapport_pd3a.h"
+#include "relays/pd3a/reglages_pd3a.h"
+#include "relays/pd3a/superposition_pd3a.h"
+#include "relays/rel100/caracteristique_rel100.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rel100/rapport_rel100.h"
+#include "relays/rel100/reglages_rel100.h"
+#include "relays/rel100/superposition_rel100.h"
+#include "relays/pxlp/caracteristique_pxlp.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/rapport_pxlp.h"
+#include "relays/pxlp/reglages_pxlp.h"
+#include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
 
@@ -24,20 +50,79 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].tracerCaracteristique = TracerCaracteristique7SA511;
     t[1].imprimerReglages = ImprimerReglages7SA511;
     t[1].offrePartieReglages = [] { return true; };
+    t[1].sauverPoste = {nullptr, [] { SauverSuperposition7SA511(1); }, [] { SauverSuperposition7SA511(2); }};
+    t[1].recupererPoste = {nullptr, [] { RecupererSuperposition7SA511(1); }, [] { RecupererSuperposition7SA511(2); }};
+    t[1].construireSuperposition = {nullptr, [] { ConstruireSuperposition7SA511(1); },
+                                    [] { ConstruireSuperposition7SA511(2); }};
+    t[1].dessinerSuperposition = {nullptr, [] { DessinerSuperposition7SA511(1); },
+                                  [] { DessinerSuperposition7SA511(2); }};
+    t[1].imprimerSuperposition = {nullptr, [] { ImprimerSuperposition7SA511(1); },
+                                  [] { ImprimerSuperposition7SA511(2); }};
 
     // 2: EPAC
+    t[2].chargerFormulaire = [] { Charger<frmEpac>(); };
+    t[2].afficherFormulaire = [] { AfficherModal<frmEpac>(); };
+    t[2].dechargerFormulaire = [] { if (EstChargee<frmEpac>()) Decharger<frmEpac>(); };
+    t[2].lireReglages = LireReglagesEPAC;
+    t[2].ecrireReglages = EcrireReglagesEPAC;
+    t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
+    t[2].imprimerReglages = ImprimerReglagesEPAC;
+    t[2].sauverPoste = {nullptr, SauverSuperpositionEPACPoste1, SauverSuperpositionEPACPoste2};
+    t[2].recupererPoste = {nullptr, RecupererSuperpositionEPACPoste1, RecupererSuperpositionEPACPoste2};
+    t[2].construireSuperposition = {nullptr, ConstruireSuperpositionEPACPoste1, ConstruireSuperpositionEPACPoste2};
+    t[2].dessinerSuperposition = {nullptr, DessinerSuperpositionEPACPoste1, DessinerSuperpositionEPACPoste2};
+    t[2].imprimerSuperposition = {nullptr, ImprimerSuperpositionEPACPoste1, ImprimerSuperpositionEPACPoste2};
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
+    t[3].chargerFormulaire = [] { Charger<frmPD3A>(); };
+    t[3].afficherFormulaire = [] { AfficherModal<frmPD3A>(); };
+    t[3].dechargerFormulaire = [] { if (EstChargee<frmPD3A>()) Decharger<frmPD3A>(); };
+    t[3].lireReglages = LireReglagesPD3A;
+    t[3].ecrireReglages = EcrireReglagesPD3A;
+    t[3].tracerCaracteristique = TracerCaracteristiquePD3A;
+    t[3].imprimerReglages = ImprimerReglagesPD3A;
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
+    t[3].sauverPoste = {nullptr, [] { SauverSuperpositionPD3A(1); }, [] { SauverSuperpositionPD3A(2); }};
+    t[3].recupererPoste = {nullptr, [] { RecupererSuperpositionPD3A(1); }, [] { RecupererSuperpositionPD3A(2); }};
+    t[3].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPD3A(1); },
+                                    [] { ConstruireSuperpositionPD3A(2); }};
+    t[3].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPD3A(1); }, [] { DessinerSuperpositionPD3A(2); }};
+    t[3].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPD3A(1); }, [] { ImprimerSuperpositionPD3A(2); }};
 
     // 4: PDS
+    t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
+    t[4].afficherFormulaire = [] { AfficherModal<frmPDS>(); };
+    t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
+    t[4].lireReglages = LireReglagesPDS;
+    t[4].ecrireReglages = EcrireReglagesPDS;
+    t[4].tracerCaracteristique = TracerCaracteristiquePDS;
+    t[4].imprimerReglages = ImprimerReglagesPDS;
+    t[4].sauverPoste = {nullptr, SauverSuperpositionPDSPoste1, SauverSuperpositionPDSPoste2};
+    t[4].recupererPoste = {nullptr, RecupererSuperpositionPDSPoste1, RecupererSuperpositionPDSPoste2};
+    t[4].construireSuperposition = {nullptr, ConstruireSuperpositionPDSPoste1, ConstruireSuperpositionPDSPoste2};
+    t[4].dessinerSuperposition = {nullptr, DessinerSuperpositionPDSPoste1, DessinerSuperpositionPDSPoste2};
+    t[4].imprimerSuperposition = {nullptr, ImprimerSuperpositionPDSPoste1, ImprimerSuperpositionPDSPoste2};
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
     t[5].offrePartieReglages = [] { return false; };
 
     // 6: PXLP
+    t[6].chargerFormulaire = [] { Charger<frmPXLP>(); };
+    t[6].afficherFormulaire = [] { AfficherModal<frmPXLP>(); };
+    t[6].dechargerFormulaire = [] { if (EstChargee<frmPXLP>()) Decharger<frmPXLP>(); };
+    t[6].lireReglages = LireReglagesPXLP;
+    t[6].ecrireReglages = EcrireReglagesPXLP;
+    t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
+    t[6].imprimerReglages = ImprimerReglagesPXLP;
+    t[6].sauverPoste = {nullptr, [] { SauverSuperpositionPXLP(1); }, [] { SauverSuperpositionPXLP(2); }};
+    t[6].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLP(1); }, [] { RecupererSuperpositionPXLP(2); }};
+    t[6].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLP(1); },
+                                    [] { ConstruireSuperpositionPXLP(2); }};
+    t[6].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLP(1); }, [] { DessinerSuperpositionPXLP(2); }};
+    t[6].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLP(1); }, [] { ImprimerSuperpositionPXLP(2); }};
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
@@ -47,6 +132,21 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].offrePartieReglages = [] { return true; };
 
     // 9: REL 100
+    t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
+    t[9].afficherFormulaire = [] { AfficherModal<frmREL100>(); };
+    t[9].dechargerFormulaire = [] { if (EstChargee<frmREL100>()) Decharger<frmREL100>(); };
+    t[9].lireReglages = LireReglagesREL100;
+    t[9].ecrireReglages = EcrireReglagesREL100;
+    t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
+    t[9].imprimerReglages = ImprimerReglagesREL100;
+    t[9].sauverPoste = {nullptr, [] { SauverSuperpositionREL100(1); }, [] { SauverSuperpositionREL100(2); }};
+    t[9].recupererPoste = {nullptr, [] { RecupererSuperpositionREL100(1); }, [] { RecupererSuperpositionREL100(2); }};
+    t[9].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREL100(1); },
+                                    [] { ConstruireSuperpositionREL100(2); }};
+    t[9].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREL100(1); },
+                                  [] { DessinerSuperpositionREL100(2); }};
+    t[9].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREL100(1); },
+                                  [] { ImprimerSuperpositionREL100(2); }};
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1

@@ -9,11 +9,13 @@
 #include "plateforme/fenetres.h"
 #include "plot/caracteristique.h"
 #include "plot/etat.h"
+#include "plot/transit.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
 #include "relays/modeles.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmmessage.h"
@@ -66,6 +68,9 @@ int Main()
 void PreparerEtude()
 {
     ChoisirPolice();
+    // Each study confirms its own network dialogs (the window's load counts them for a stored link).
+    optionsReseauValidees = 0;
+    valeursReseauValidees = 0;
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
     if (nouvelleLiaison != -1) {
@@ -110,6 +115,8 @@ void ChargerProtection(int16_t& chargerSeulement)
     caracteristiqueTracee = 0;
     if (diagnosticsAffiches != 0) Decharger<frmDiagnostics>();
     RestaurerPointeur();
+    // The form's checks read the transformer reactances of this study, not those of the last redraw.
+    DefinirReactancesTransfo();
 
     if (chargerSeulement != 0) {
         if (typeProtection == 0) {

@@ -43,6 +43,7 @@ frmChoixProtection::frmChoixProtection()
     Placer(Command1, 480, 3480, 1575, 435);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command2 = new QPushButton("&Annuler", this);
+    boutonAnnulation = Command2; // Escape presses it
     Command2->setObjectName("Command2");
     Placer(Command2, 2700, 3480, 1575, 435);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -87,12 +88,3 @@ void frmChoixProtection::Command2_Click()
     Feuille::Decharger();
 }
 
-void frmChoixProtection::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        Command2->click();
-        return;
-    }
-    Feuille::keyPressEvent(e);
-}

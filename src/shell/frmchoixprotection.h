@@ -26,7 +26,6 @@ public:
     int16_t donneesModifieesAvant = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Fixed dialog frame of the start window's small dialogs: close box but no maximise button, light

@@ -25,7 +25,8 @@ frmQuery::frmQuery()
     for (int i = 0; i < 3; ++i) {
         Command1[i] = new QPushButton(this);
         Command1[i]->setObjectName(QString("Command1_%1").arg(i));
-        Command1[i]->setAutoDefault(false);
+        // Enter presses the button that has the focus; the default one when none has it.
+        Command1[i]->setAutoDefault(true);
         Placer(Command1[i], gauche[i], 2160, largeur[i], 495);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }

@@ -241,10 +241,25 @@ void frmtitre::Form_Load()
         // the lists read the mark from retourParChanger.
         if (angleImpossible1 == 1) retourParChanger = 1;
         RemplirListesSelection(txtposte, txtDepart, txtPiquage, txtProtection, txtnumero);
-        if (retourParChanger == 1) {
+        // The last study saved reopens in one click: its number is chosen with its protection.
+        bool derniereEtude = false;
+        const QString protection = txtProtection->currentText();
+        if (!protection.isEmpty() && protection != nouvelleProtection) {
+            const int16_t memorise = NumeroChoisi(LireIni("Postes", "id_numero").trimmed());
+            nomProtection = protection;
+            indexProtection = static_cast<int16_t>(txtProtection->currentIndex());
+            RemplirListeNumeros(txtnumero);
+            const int numero = txtnumero->findText(QString::number(memorise));
+            derniereEtude = numero >= 0;
+            if (derniereEtude) txtnumero->setCurrentIndex(numero);
+            idNumero = derniereEtude ? memorise : 0;
+        }
+        if (retourParChanger == 1 && !derniereEtude) {
             // Back from another study: the number is chosen again with the protection.
             txtnumero->hide();
             lblnumero->hide();
+        }
+        if (retourParChanger == 1) {
             retourParChanger = 0;
             angleImpossible1 = 0;
         }

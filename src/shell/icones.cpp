@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QPushButton>
 #include <cmath>
 
 QPixmap IconeMessage(int16_t numero)
@@ -132,3 +133,89 @@ void PoserMarqueFabricant(QWidget* feuille)
     ligne->setStyleSheet("background-color: rgb(255, 0, 0);");
     ligne->setGeometry(0, plateforme::Pixels(360), 2000, 1);
 }
+
+QPixmap Icone(int numero)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::black, 1.6);
+    p.setPen(pen);
+    switch (numero) {
+    case 0: { // pointer
+        QPainterPath f;
+        f.moveTo(6, 3); f.lineTo(6, 19); f.lineTo(10, 15); f.lineTo(13, 21); f.lineTo(15, 20);
+        f.lineTo(12, 14); f.lineTo(18, 14); f.closeSubpath();
+        p.setBrush(Qt::white);
+        p.drawPath(f);
+        break;
+    }
+    case 1: // text
+        p.setFont(QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold));
+        p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
+        break;
+    case 2: { // free hand
+        QPainterPath c;
+        c.moveTo(3, 17); c.cubicTo(7, 4, 11, 22, 15, 10); c.cubicTo(17, 5, 20, 8, 21, 6);
+        p.setPen(QPen(Qt::darkBlue, 2));
+        p.drawPath(c);
+        break;
+    }
+    case 3: // eraser
+        p.setBrush(QColor(230, 120, 150));
+        p.drawRect(5, 8, 14, 9);
+        break;
+    case 4: p.drawEllipse(QPointF(12, 12), 8, 8); break;
+    case 5: p.drawLine(4, 20, 20, 4); break;
+    case 6: { // points
+        p.setPen(QPen(Qt::red, 1.6));
+        for (QPointF c : {QPointF(7, 16), QPointF(16, 8)}) {
+            p.drawLine(c - QPointF(3, 0), c + QPointF(3, 0));
+            p.drawLine(c - QPointF(0, 3), c + QPointF(0, 3));
+        }
+        break;
+    }
+    case 7: // named points
+        p.setPen(QPen(Qt::red, 1.6));
+        p.drawLine(4, 16, 10, 16);
+        p.drawLine(7, 13, 7, 19);
+        p.setPen(Qt::black);
+        p.setFont(QFont(QStringLiteral("Liberation Sans"), 7, QFont::Bold));
+        p.drawText(QRect(10, 2, 14, 12), Qt::AlignCenter, QStringLiteral("N1"));
+        break;
+    case 8: // dotted circles
+        p.setPen(QPen(Qt::black, 1.4, Qt::DotLine));
+        p.drawEllipse(QPointF(12, 12), 8, 8);
+        p.setPen(QPen(Qt::black, 1.6));
+        p.drawArc(QRectF(4, 4, 16, 16), 0, 120 * 16);
+        break;
+    case 9: // print
+        p.setBrush(QColor(220, 220, 220));
+        p.drawRect(4, 10, 16, 8);
+        p.setBrush(Qt::white);
+        p.drawRect(7, 4, 10, 6);
+        p.drawRect(7, 15, 10, 6);
+        break;
+    case 10: // diagnostics
+        p.setBrush(QColor(255, 250, 200));
+        p.drawRect(5, 3, 14, 18);
+        p.setPen(QPen(Qt::darkGreen, 2));
+        p.drawLine(8, 12, 11, 16);
+        p.drawLine(11, 16, 17, 7);
+        break;
+    default: break;
+    }
+    return pm;
+}
+
+QPushButton* BoutonIcone(QWidget* parent, int icone, bool bascule)
+{
+    auto* b = new QPushButton(parent);
+    b->setIcon(icone == 11 ? QIcon(IconeMessage(5)) : QIcon(Icone(icone)));
+    b->setIconSize(QSize(22, 22));
+    b->setCheckable(bascule);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+

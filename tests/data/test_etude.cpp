@@ -6,7 +6,10 @@
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmnumero.h"
+#include "relays/7sa511/etat.h"
 #include <QFile>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +175,32 @@ TEST(Etude, SansBaseLaSauvegardeNeDitPasQuElleAReussi)
     EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
 }
 
+// An association whose line record is gone: the reopened study gets a new one and saves again.
+TEST(Etude, UneLigneDisparueEstRecreeeAuChargement)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    tensionPrimaire = 400;
+    ASSERT_TRUE(SauverDonnees());
+    verif::Executer("DELETE FROM Ligne");
+
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    nouvelleLiaison = 0;
+    ChargerDonnees(); // no question: the association is there
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(nouvelleLiaison, -1); // its line data are asked for again, as for a new link
+    EXPECT_EQ(Lignes("Ligne"), 1);
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline m JOIN Ligne l ON l.id = m.id_ligne"), 1);
+
+    tensionPrimaire = 225;
+    donneesModifiees = -1;
+    support::BoitesMessagesVues();
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+    EXPECT_EQ(verif::Nombre("SELECT l.Up FROM Morveline m JOIN Ligne l ON l.id = m.id_ligne"), 225);
+}
+
 TEST(Etude, UneLiaisonADeuxBoutsNeTouchePasCelleATroisBoutsDuMemeDepart)
 {
     Selectionner("Avoine", "Chinon", "Bourgueil", "EPAC", 1);
@@ -268,7 +297,9 @@ TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
 {
     Selectionner("Avoine", "Chinon", "", "EPAC", 1);
     modeSuperposition = -1;
-    ChargerDonnees(); // created without a question
+    support::RepondreAuProchainModal("&Creer"); // superposing too, nothing is created without the question
+    ChargerDonnees();
+    EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(Lignes("Morveline"), 1);
     modeReport = 2;
@@ -278,4 +309,47 @@ TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
     EXPECT_EQ(donneesModifiees, 0);
     EXPECT_EQ(verif::Nombre("SELECT TypeReportCharge FROM Reglage WHERE id = ?", {idReglage}), 0);
     EXPECT_EQ(verif::Nombre("SELECT \"Left\" FROM Reglage WHERE id = ?", {idReglage}), -20);
+}
+
+// A write that fails and takes the transaction with it (a full disk does so): nothing after it is
+// written on its own, and the save says it did not save.
+TEST(Etude, UneEcritureQuiAnnuleLaTransactionNeLaissePasLaSuiteSEcrire)
+{
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_TRUE(SauverDonnees());
+    idNumero = 3;
+    const int valeurs = Lignes("TR");
+    ASSERT_GT(valeurs, 0);
+    const QVariant avant = verif::Valeur("SELECT Valeur FROM TR WHERE id_pos = 0");
+    verif::Executer("CREATE TRIGGER plein BEFORE UPDATE ON Reglage BEGIN SELECT RAISE(ROLLBACK, 'plein'); END");
+    tensionPrimaire = 400;
+    reglages7SA511.bandeAntipompageBT = 42;
+    donneesModifiees = -1;
+    support::BoitesMessagesVues();
+    EXPECT_FALSE(SauverDonnees());
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 63);
+    EXPECT_EQ(Lignes("TR"), valeurs);
+    EXPECT_EQ(verif::Valeur("SELECT Valeur FROM TR WHERE id_pos = 0"), avant);
+}
+
+// A value that is not a finite number never reaches the base: the save refuses, and says so.
+TEST(Etude, UneValeurNonFinieNEstJamaisEnregistree)
+{
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    Ouvrir();
+    ASSERT_TRUE(SauverDonnees());
+    idNumero = 3;
+    for (double faute : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        XL[1] = faute;
+        support::BoitesMessagesVues();
+        EXPECT_FALSE(SauverDonnees()) << faute;
+        EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+        EXPECT_EQ(verif::Valeur("SELECT typeof(XL0) FROM Ligne").toString(), "real") << faute;
+        EXPECT_TRUE(std::isfinite(verif::Valeur("SELECT XL0 FROM Ligne").toDouble())) << faute;
+        idNumero = 3;
+    }
 }

@@ -3,6 +3,8 @@
 #include "line/frmtroisbouts.h"
 #include "data/etat.h"
 #include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plot/transit.h"
 #include "shell/etat.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
@@ -87,22 +89,30 @@ TEST_F(ExtremitesRelais, PositionSansImage)
     EXPECT_EQ(positionProtection, 0);
 }
 
+// The end clicked gives the reactances the next redraw gives for that end: the checks read the same
+// values before and after it.
 TEST_F(ExtremitesRelais, ReactancesVuesDeChaqueExtremite)
 {
     struct Cas { int extremite; float amont, aval, tiers; };
-    const Cas cas[] = {{0, 10, 20, 30}, {1, 30, 10, 20}, {2, 20, 30, 10}};
-    positionProtection = 0;
-    frmtroisbouts* f = Charger<frmtroisbouts>();
+    const Cas cas[] = {{0, 10, 20, 30}, {1, 20, 10, 30}, {2, 30, 10, 20}};
     for (const Cas& c : cas) {
+        positionProtection = c.extremite == 0 ? 1 : 0;
+        frmtroisbouts* f = Charger<frmtroisbouts>();
         f->imgprotec[c.extremite]->clic();
         EXPECT_EQ(f->extremiteChoisie, c.extremite);
         EXPECT_FLOAT_EQ(xTransfoAmont, c.amont) << c.extremite;
         EXPECT_FLOAT_EQ(xTransfoAval, c.aval) << c.extremite;
         EXPECT_FLOAT_EQ(xTransfoTiers, c.tiers) << c.extremite;
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Allumee(f->imgprotec[k], f->picture1[1]), k == c.extremite);
+        f->Command1_Click();
+        EXPECT_EQ(positionProtection, c.extremite);
+        xTransfoAmont = xTransfoAval = xTransfoTiers = 0;
+        DefinirReactancesTransfo(); // what the redraw sets
+        EXPECT_FLOAT_EQ(xTransfoAmont, c.amont) << c.extremite;
+        EXPECT_FLOAT_EQ(xTransfoAval, c.aval) << c.extremite;
+        EXPECT_FLOAT_EQ(xTransfoTiers, c.tiers) << c.extremite;
+        PatienterEvenements();
     }
-    f->Command1_Click();
-    EXPECT_EQ(positionProtection, 2);
 }
 
 TEST_F(ExtremitesRelais, CourantsBrenoxEtOnglets)

@@ -5,6 +5,7 @@
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/support.h"
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -148,11 +149,14 @@ TEST_F(OptionsReseau, LeSecondaireGardeSesDecimales)
     EXPECT_DOUBLE_EQ(rapportImpedance, 1.125);
 }
 
-// A CT current of 0 or a box that holds no number stores nothing and is not a confirmation.
+// A CT current of 0 or a box that holds no number stores nothing and is not a confirmation; the
+// dialog stays open with what was typed.
 TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
 {
-    struct Cas { const char* secondaire; const char* xav; int32_t code; };
-    const Cas cas[] = {{"0", "5", 11}, {"", "5", 11}, {"1", "abc", 13}};
+    const QString secondaireManquant =
+        QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur supérieure à 0.");
+    struct Cas { const char* secondaire; const char* xav; QString message; };
+    const Cas cas[] = {{"0", "5", secondaireManquant}, {"", "5", secondaireManquant}, {"1", "abc", " erreur276"}};
     for (const Cas& c : cas) {
         optionsReseauValidees = 0;
         donneesModifiees = 0;
@@ -164,18 +168,51 @@ TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
         f->txtxav->setText(c.xav);
         support::BoitesMessagesVues();
         f->Command1_Click();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur276"}) << c.secondaire;
-        EXPECT_EQ(codeErreur, c.code);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message}) << c.secondaire;
+        EXPECT_TRUE(EstChargee<frmReseauOptions>());
+        EXPECT_EQ(f->txtxav->text(), c.xav);
         EXPECT_EQ(optionsReseauValidees, 0);
         EXPECT_EQ(donneesModifiees, 0);
         EXPECT_EQ(tensionPrimaire, 225);
         EXPECT_FLOAT_EQ(courantSecondaireTC, 1);
         EXPECT_FLOAT_EQ(XAV, 20);
         EXPECT_DOUBLE_EQ(rapportTC, 1000);
+        f->Command2_Click();
     }
 }
 
-// Cancel and the close box change nothing and tell the caller not to go on.
+// "autre" for the CT primary with its box left empty: "&OK" says what is missing and keeps the dialog
+// and every edit; once the current is typed, "&OK" stores them all.
+TEST_F(OptionsReseau, PrimaireAutreVideSignaleEtGardeLesSaisies)
+{
+    frmReseauOptions* f = Ouvrir();
+    f->show();
+    f->AfficherOnglet(2);
+    f->txtxav->setText("33");
+    f->AfficherOnglet(1);
+    QTest::mouseClick(f->Option3D1[0], Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(f->Option3D1[0]->isChecked());
+    f->txtcustomip->clear();
+    support::BoitesMessagesVues();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur supérieure à 0.")});
+    ASSERT_TRUE(EstChargee<frmReseauOptions>());
+    EXPECT_TRUE(f->Option3D1[0]->isChecked());
+    EXPECT_EQ(f->txtxav->text(), "33");
+    EXPECT_EQ(optionsReseauValidees, 0);
+    EXPECT_FLOAT_EQ(XAV, 20);
+
+    QTest::keyClicks(f->txtcustomip, "1200");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(optionsReseauValidees, -1);
+    EXPECT_EQ(courantPrimaireTC, 1200);
+    EXPECT_FLOAT_EQ(XAV, 33);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+// Cancel, Escape and the close box change nothing and tell the caller not to go on.
 TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
 {
     typeLigne = 3;
@@ -187,7 +224,7 @@ TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
     Xd = {0, 21, 22, 23};
     Rd = {0, 31, 32, 33};
     ordreExtremites = {0, 3, 1, 2};
-    for (int fermeture = 0; fermeture < 2; ++fermeture) {
+    for (int fermeture = 0; fermeture < 3; ++fermeture) {
         codeErreur = 0;
         frmReseauOptions* f = Ouvrir();
         EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 2, 3})); // end order while it is open
@@ -200,7 +237,8 @@ TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
         f->txtcustomip->setText("2500");
         f->txtcustomip_LostFocus();
         if (fermeture == 0) f->Command2_Click();
-        else f->close();
+        else if (fermeture == 1) f->close();
+        else QTest::keyClick(f->txtxam, Qt::Key_Escape); // from a box, as the user presses it
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(codeErreur, -1);
         EXPECT_EQ(optionsReseauValidees, 0);

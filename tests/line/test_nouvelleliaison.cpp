@@ -4,6 +4,7 @@
 #include "line/etat.h"
 #include "plot/etat.h"
 #include "plot/zonetransit.h"
+#include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmdemarre.h"
@@ -50,4 +51,31 @@ TEST(EtudeNouvelleLiaison, OptionsPuisValeursConfirmeesDessinentLaZoneDeTransit)
     EXPECT_DOUBLE_EQ(xLigne, 4.8);
     EXPECT_EQ(reportTriConfirme, -1);
     support::OublierReponses();
+}
+
+// The flags of the study before (a stored link, both counted as confirmed) do not carry over to the
+// new link of the next study: one confirmed dialog computes nothing.
+TEST(EtudeNouvelleLiaison, LesValidationsDeLEtudePrecedenteNeComptentPas)
+{
+    nomPoste = "TAVEL";
+    nomDepart = "REALTOR";
+    typeProtection = 3;
+    typeLiaison = 0;
+    tensionPrimaire = 225;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    Itmono = Ittri = Itmax = 800;
+    optionsReseauValidees = valeursReseauValidees = -1; // left by the last study
+    nouvelleLiaison = -1;
+    PreparerEtude();
+    frmDemarre* f = Charger<frmDemarre>();
+    EXPECT_EQ(optionsReseauValidees, 0);
+    EXPECT_EQ(valeursReseauValidees, 0);
+    transitTrace = 0;
+    support::RepondreAuProchainModal("&OK");
+    f->mnuOptionsReseau_Click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(optionsReseauValidees, -1);
+    EXPECT_EQ(transitTrace, 0);
+    EXPECT_EQ(transitsCalcules, 0); // the three cases wait for the line values
 }

@@ -1,5 +1,6 @@
 #include "plateforme/fenetres.h"
 #include "support/support.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace plateforme;
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 struct Journal { QStringList evenements; };
@@ -120,4 +123,49 @@ TEST(ErreursDesGestionnaires, MontreesParLaFenetreQuiContinue)
     EXPECT_TRUE(vues.at(1).contains(vb::TexteErreur(13)));
     EXPECT_TRUE(vues.at(2).contains(vb::TexteErreur(6)));
     EXPECT_TRUE(Decharger<FeuilleFautive>());
+}
+
+namespace {
+class FeuilleDeuxZones : public Feuille {
+public:
+    ZoneNumerique* premiere = new ZoneNumerique(this, "##0.00");
+    ZoneNumerique* seconde = new ZoneNumerique(this, "##0.00");
+    QPushButton* bouton = new QPushButton("&OK", this);
+    QStringList sorties;
+    FeuilleDeuxZones()
+    {
+        seconde->move(0, 40);
+        bouton->move(0, 80);
+        connect(premiere, &ZoneNumerique::perteFocus, this, [this] {
+            sorties << "premiere";
+            BoiteMessage(" erreur86");
+        });
+        connect(seconde, &ZoneNumerique::perteFocus, this, [this] { sorties << "seconde"; });
+    }
+};
+} // namespace
+
+// A message box that takes the focus is not the user leaving the box: one wrong entry, one message.
+TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
+{
+    const auto interception = interceptionBoiteMessage;
+    interceptionBoiteMessage = nullptr; // a real message box, taking the focus
+    auto* f = Charger<FeuilleDeuxZones>();
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    f->premiere->setFocus(Qt::MouseFocusReason);
+    support::RepondreAuProchainModal("OK");
+    QTest::keyClick(f->premiere, Qt::Key_Tab);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    QApplication::processEvents();
+    EXPECT_EQ(f->sorties, QStringList{"premiere"});
+    // Back in the window, leaving the second box is a real leaving.
+    f->activateWindow();
+    QApplication::processEvents();
+    f->seconde->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f->seconde, Qt::Key_Tab);
+    EXPECT_EQ(f->sorties, (QStringList{"premiere", "seconde"}));
+    interceptionBoiteMessage = interception;
+    EXPECT_TRUE(Decharger<FeuilleDeuxZones>());
 }

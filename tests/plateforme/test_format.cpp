@@ -18,6 +18,25 @@ TEST(MotifsAffichage, ArrondiEtChiffresSelonLeMotif)
     for (const Cas& c : cas) EXPECT_EQ(FormaterNombre(c.v, c.motif), QString::fromUtf8(c.attendu)) << c.v << " " << c.motif;
 }
 
+// Showing a number changes it by the rounding its pattern asks and nothing more, however large.
+TEST(MotifsAffichage, GrandsNombresMontresTelsQuels)
+{
+    struct Cas { double v; const char* motif; const char* attendu; };
+    const Cas cas[] = {
+        {600000000, "###0", "600000000"},      {123456789.4, "###0", "123456789"},
+        {999999999.5, "0", "1000000000"},      {9999999999999, "##0.00", "9999999999999,00"},
+        {-600000000, "##0.000", "-600000000,000"}, {1e15, "0", "1000000000000000"},
+        {9007199254740993.0, "0", "9007199254740992"}, {2.675, "0.00", "2,68"},
+        {1.005, "0.00", "1,01"},               {0.125, "0.00", "0,13"},
+        {0.0004, "0.000", "0,000"},            {0.6, "#", "1"},
+        {99.995, "##0.00", "100,00"},          {-0.004, "0.00", "0,00"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(FormaterNombre(c.v, c.motif), QString::fromUtf8(c.attendu)) << c.v << " " << c.motif;
+    ZoneNumerique z(nullptr, "###0");
+    z.setText("600000000");
+    EXPECT_EQ(LireValeur(&z), QString("600000000"));
+}
+
 TEST(MotifsAffichage, TexteNonNumeriqueRendTelQuel)
 {
     EXPECT_EQ(FormaterNombre(QVariant(QString("abc")), "##0.00"), "abc");

@@ -1,8 +1,13 @@
 #include "plateforme/listes.h"
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using plateforme::ZoneListe;
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 QStringList Entrees(QComboBox* liste)
@@ -46,4 +51,19 @@ TEST(ListeTriee, UnNomTapeNEstPasAjouteALaListe)
     EXPECT_EQ(liste.currentText(), "NOUVEAU");
     liste.addItem("ALBERTVILLE"); // a sort does not touch the typed text
     EXPECT_EQ(liste.currentText(), "NOUVEAU");
+}
+
+// A name pasted or set with line breaks or tabs loses them: they would split a settings-file line.
+TEST(ListeModifiable, LesCaracteresDeControleNeRestentPasDansLeNom)
+{
+    ZoneListe liste(nullptr, true, true);
+    liste.show();
+    liste.setFocus();
+    QApplication::clipboard()->setText("LYON\r\n[Postes]\tX\x01");
+    QTest::keyClick(liste.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(liste.currentText(), "LYON[Postes]X");
+    liste.setEditText("TAVEL\nBIS");
+    EXPECT_EQ(liste.currentText(), "TAVELBIS");
+    QTest::keyClicks(liste.lineEdit(), " 2");
+    EXPECT_EQ(liste.currentText(), "TAVELBIS 2");
 }

@@ -1,6 +1,7 @@
 #include "plateforme/vb.h"
 #include <QLocale>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -54,6 +55,9 @@ TEST(NumeriqueVB, ArcCosinusEtArcSinus)
     EXPECT_EQ(NumeroErreur([] { ArcSinus(-1.0001); }), 9);
     EXPECT_EQ(RadiansEnDegres(PI), 180);
     EXPECT_EQ(DegresEnRadians(90), PI / 2);
+    // An angle typed at the edge of a Double overflows once converted, never becomes infinite.
+    EXPECT_EQ(NumeroErreur([] { DegresEnRadians(1e308); }), 6);
+    EXPECT_EQ(NumeroErreur([] { RadiansEnDegres(-1e307); }), 6);
 }
 
 TEST(NumeriqueVB, TexteEnNombreSelonLaLocale)
@@ -63,4 +67,17 @@ TEST(NumeriqueVB, TexteEnNombreSelonLaLocale)
     EXPECT_EQ(NumeroErreur([] { CDbl(QVariant(QString("abc"))); }), 13);
     EXPECT_EQ(NumeroErreur([] { CDbl(QVariant(QString(""))); }), 13);
     EXPECT_EQ(CInt(QVariant(QString("3"))), 3);
+}
+
+// A text that is no finite number is no number: never an infinity or a NaN that fails further on.
+TEST(NumeriqueVB, TexteNonFiniNEstPasUnNombre)
+{
+    for (const char* texte : {"inf", "-inf", "NaN", "nan", "infinity", "1e309", "-1e309"}) {
+        EXPECT_FALSE(EstNumerique(QVariant(QString(texte)))) << texte;
+        EXPECT_EQ(NumeroErreur([&] { CDbl(QVariant(QString(texte))); }), 13) << texte;
+    }
+    EXPECT_FALSE(EstNumerique(QVariant(std::numeric_limits<double>::infinity())));
+    EXPECT_FALSE(EstNumerique(QVariant(std::nan(""))));
+    EXPECT_TRUE(EstNumerique(QVariant(QString("1e308"))));
+    EXPECT_TRUE(EstNumerique(QVariant(QString("-0"))));
 }

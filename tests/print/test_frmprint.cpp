@@ -4,6 +4,7 @@
 #include "print/frmprint.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QTest>
 #include <gtest/gtest.h>
 
 using plateforme::AfficherModal;
@@ -70,7 +71,8 @@ TEST(frmPrint, AnnullerNeChangeAucuneOption)
 TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
 {
     const struct { const char* saisie; const char* affiche; int16_t copies; } cas[] = {
-        {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}, {"abc", "abc", 1}};
+        {"0", "1", 1}, {"-3", "1", 1}, {"1500", "999", 999}, {"12", "12", 12}};
+    partiesImpression = {-1, 0, 0}; // a part to print, so that OK closes
     for (const auto& c : cas) {
         Repondre([&](frmPrint* f) {
             f->txtcopies->setText(c.saisie);
@@ -80,6 +82,27 @@ TEST(frmPrint, CopiesBorneesDe1A999MemeSansPerteDuFocus)
         }, 0);
         AfficherModal<frmPrint>();
         EXPECT_EQ(nombreCopies, c.copies) << c.saisie;
+    }
+}
+
+// A copy count that is no number is refused at OK with the buttons' error; the dialog stays open.
+TEST(frmPrint, CopiesQuiNeSontPasUnNombreRefuseesAuOK)
+{
+    nombreCopies = 4;
+    partiesImpression = {-1, 0, 0}; // a part to print, so that OK closes
+    for (const char* texte : {"abc", "inf", "NaN", "1e309"}) {
+        support::BoitesMessagesVues();
+        Repondre([&](frmPrint* f) {
+            f->txtcopies->setText(texte);
+            f->cmd[0]->click();
+            EXPECT_TRUE(f->isVisible()) << texte;
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur304"}) << texte;
+            EXPECT_EQ(nombreCopies, 4) << texte;
+            f->txtcopies->setText("2");
+        }, 0);
+        AfficherModal<frmPrint>();
+        EXPECT_EQ(nombreCopies, 2) << texte;
+        nombreCopies = 4;
     }
 }
 
@@ -94,4 +117,31 @@ TEST(frmPrint, ReglagesOffertsSelonLeModele)
         AfficherModal<frmPrint>();
     }
     modeSuperposition = 0;
+}
+
+// OK with no part chosen (the first run's default) says so and leaves the options open.
+TEST(frmPrint, AucunePartieChoisieEstSignalee)
+{
+    typeProtection = 1;
+    partiesImpression = {0, 0, 0};
+    QStringList vues;
+    bool resteOuverte = false;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmPrint*>(w);
+        ASSERT_NE(f, nullptr);
+        support::BoitesMessagesVues();
+        QTest::mouseClick(f->cmd[0], Qt::LeftButton);
+        vues = support::BoitesMessagesVues();
+        resteOuverte = f->isVisible() && plateforme::EstChargee<frmPrint>();
+        QTest::mouseClick(f->chkpart[1], Qt::LeftButton);
+        EXPECT_TRUE(f->chkpart[1]->isChecked());
+        QTest::mouseClick(f->cmd[0], Qt::LeftButton);
+        if (plateforme::EstChargee<frmPrint>()) f->cmd[1]->click(); // never left open
+    });
+    AfficherModal<frmPrint>();
+    EXPECT_EQ(vues, QStringList{QString::fromUtf8("Aucune partie n'est choisie : coche au moins une partie à imprimer.")});
+    EXPECT_TRUE(resteOuverte);
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(partiesImpression, (std::array<int16_t, 3>{0, -1, 0}));
+    EXPECT_FALSE(plateforme::EstChargee<frmPrint>());
 }

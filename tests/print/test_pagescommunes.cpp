@@ -44,7 +44,7 @@ TEST_F(PagesCommunes, LigneSimpleTerneDInterconnexion)
         "Zo : 8,10 + j 44,75 " + ohm,
         "tension de la liaison adjacente: 225 kV sa reactance: 30 " + ohm,
         "Intensite admise avant report triphase : 600 A report de charge equilibre correspondant : 1,25",
-        "Intensite admise avant report monophase : 750 A report de charge equilibre correspondant : 1,5",
+        "Intensite admise avant report monophase : 750 A report de charge equilibre correspondant : 1,25", // CRt, not CRm
         "Intensite admise sans report permis : 900 A",
         "Caracteristiques de la cellule",
         "TC : 1000/1 Un : 63000 V ku : 600 ki : 1000",

@@ -1,7 +1,9 @@
 #include "impression_test.h"
 #include "line/etat.h"
 #include "support/support.h"
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using plateforme::Printer;
 
@@ -179,4 +181,23 @@ TEST_F(TravauxImpression, ExtremiteDuRelaisEnRougeMemeEnNoir)
     EXPECT_GT(rougesEnTete(1), 10);
     EXPECT_EQ(rougesEnTete(7), 0);
     EXPECT_TRUE(TexteDernier().contains("CHINON"));
+}
+
+// A PDF that cannot be written is said, with where it was to go; nothing is reported written.
+TEST_F(TravauxImpression, UnFichierQuiNePeutEtreEcritEstSignale)
+{
+    const QString ici = QDir::currentPath();
+    const QString perdu = ici + "/disparu";
+    ASSERT_TRUE(QDir().mkpath(perdu));
+    QDir::setCurrent(perdu);
+    ASSERT_TRUE(QDir(perdu).removeRecursively()); // the working folder is gone: no file can go there
+    nombreCopies = 1;
+    support::BoitesMessagesVues();
+    ImprimerEtude();
+    QDir::setCurrent(ici);
+    EXPECT_TRUE(Printer().FichiersEcrits().isEmpty());
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_EQ(vues.size(), 1);
+    EXPECT_TRUE(vues.first().contains("n'a pas pu être enregistré")) << vues.first().toStdString();
+    EXPECT_TRUE(vues.first().contains(QRegularExpression("MORVELINE_[0-9_]+\\.pdf$"))) << vues.first().toStdString();
 }

@@ -4,6 +4,7 @@
 #include "data/ini.h"
 #include "data/stockage.h"
 #include "line/etat.h"
+#include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/imprimante.h"
 #include "plot/complexe.h"
@@ -159,5 +160,91 @@ TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     if (!dossier.isEmpty()) {
         QFile::remove(QDir(dossier).filePath("rapport_7sa511.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_7sa511.pdf"));
+    }
+
+    // A typing mistake while setting is the user's to correct: OK keeps the settings and the mode,
+    // and the study is drawn again.
+    const Reglages7SA511 avant = reglages7SA511;
+    support::BoitesMessagesVues();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmsa511*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtdeltar->setText("3,x");
+        f->Command1->click();
+    });
+    reglerTout = 0;
+    int16_t regler = 0;
+    ChargerProtection(regler);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(reglerTout, 0);
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_EQ(reglages7SA511.bandeAntipompageBT, avant.bandeAntipompageBT);
+    EXPECT_EQ(reglages7SA511.ra1BT, avant.ra1BT);
+    EXPECT_EQ(reglages7SA511.xZones[1], avant.xZones[1]);
+}
+
+// A saved study reopened in a new run: its checks read this study's transformer reactances at once,
+// before any redraw or "Régler", on screen and on paper.
+TEST(Etude7SA511, RouverteDansUnNouveauProcessusGardeSesDiagnostics)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "7 SA 511";
+    nomsProtections[1] = "7 SA 511";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    XAM = 40;
+    XAV = 60;
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    PreparerEtude();
+    Charger<frmDemarre>();
+    support::AgirSurProchainModal([](QWidget* w) { qobject_cast<frmsa511*>(w)->Command1->click(); });
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    const double aval = (0.8 * 60 + 0.9 * xLigne) / 1.15, amont = 0.8 * 40 / 1.15;
+    ASSERT_NEAR(valeursDiagnostic[2], aval, 1e-6);
+    ASSERT_NEAR(valeursDiagnostic[4], amont, 1e-6);
+    const auto drapeaux = drapeauxDiagnostic;
+    ASSERT_EQ(drapeaux[2], -1); // the far-end limit is passed: its value is printed
+    ASSERT_EQ(drapeaux[4], -1);
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    changerPoste = -1; // closed as by "Changer...": no quit question
+    Decharger<frmDemarre>();
+    changerPoste = 0;
+    DechargerFormulairesReglages();
+    PatienterEvenements();
+
+    // What a new run starts with.
+    reglages7SA511 = {};
+    xTransfoAmont = xTransfoAval = xTransfoTiers = 0;
+    drapeauxDiagnostic = {};
+    valeursDiagnostic = {};
+    idReglage = 0;
+    reglerTout = 0;
+    ChargerDonnees();
+    ASSERT_EQ(codeErreur, 0);
+    PreparerEtude();
+    EXPECT_NEAR(valeursDiagnostic[2], aval, 1e-6);
+    EXPECT_NEAR(valeursDiagnostic[4], amont, 1e-6);
+    EXPECT_EQ(drapeauxDiagnostic, drapeaux);
+
+    partiesImpression = {-1, 0, 0};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    for (int slot : {2, 4}) {
+        const double limite = slot < 4 ? aval : amont;
+        EXPECT_TRUE(texte.contains(FormaterNombre(limite, "##0.00"))) << slot;
     }
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -68,6 +69,29 @@ TEST(BoiteQuestion, UnSeulBoutonEtEntreeLePresse)
     Vu vu = PoserQuestion([](frmQuery* q) { Touche(q, Qt::Key_Return); });
     EXPECT_EQ(vu.visibles, QStringList{"&Oui"});
     EXPECT_EQ(reponseQuestion, 0);
+}
+
+// Enter presses the button that has the focus (Tab moves it from the first); the first button when
+// no button has it.
+TEST(BoiteQuestion, EntreePresseLeBoutonQuiALeFocus)
+{
+    titreMessage = "MORVELINE : suppression";
+    texteMessage = "Supprimer ?";
+    iconeMessage = 3;
+    boutonsQuestion = {"&Oui", "&Annuler", "&Non"};
+    struct Cas {
+        int tabulations;
+        int16_t reponse;
+    } cas[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}};
+    for (const Cas& c : cas) {
+        reponseQuestion = -1;
+        PoserQuestion([&c](frmQuery* q) {
+            q->activateWindow();
+            for (int i = 0; i < c.tabulations; ++i) QTest::keyClick(q->focusWidget() ? q->focusWidget() : q, Qt::Key_Tab);
+            QTest::keyClick(q->focusWidget() ? q->focusWidget() : q, Qt::Key_Return);
+        });
+        EXPECT_EQ(reponseQuestion, c.reponse) << c.tabulations;
+    }
 }
 
 TEST(BoiteQuestion, NeSeFermeQueParUnBouton)

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -143,6 +144,32 @@ TEST_F(FenetreTest, CasDejaCalculeNeFaitQueRedessiner)
     EXPECT_EQ(reglerTout, -1);
     f->ChoisirModeModifier();
     EXPECT_EQ(reglerTout, 0);
+}
+
+// A double click on a load-transfer option that the link does not allow does nothing.
+TEST_F(FenetreTest, DoubleClicSurUneOptionDesactiveeNeFaitRien)
+{
+    typeLiaison = 1; // a plant link: neither three-phase nor single-phase transfer
+    ActiverChoixReport(3);
+    for (QRadioButton* option : {f->chktriphase, f->chkmonophase}) {
+        ASSERT_FALSE(option->isEnabled());
+        donneesModifiees = 0;
+        reglerTout = 0;
+        const int16_t mode = modeReport;
+        const bool coche = option->isChecked();
+        bool boiteVue = false;
+        support::AgirSurProchainModal([&boiteVue](QWidget* w) {
+            boiteVue = true;
+            w->hide();
+        });
+        QTest::mouseDClick(option, Qt::LeftButton, {}, QPoint(5, 5));
+        support::OublierReponses();
+        EXPECT_FALSE(boiteVue);
+        EXPECT_EQ(donneesModifiees, 0);
+        EXPECT_EQ(reglerTout, 0);
+        EXPECT_EQ(modeReport, mode);
+        EXPECT_EQ(option->isChecked(), coche);
+    }
 }
 
 // ---- closing ----
@@ -365,6 +392,42 @@ TEST_F(FenetreTest, TextesDAideAuSurvol)
     EXPECT_EQ(f->Status->text(), "Zone de trace : cliquer sur le centre du carre, maintenir pour agrandir");
 }
 
+// The pointer moved over each control, as the mouse does it: the text stays that of the control.
+TEST_F(FenetreTest, TextesDAideSousLaSouris)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    struct Cas {
+        QWidget* controle;
+        QString texte;
+    } cas[] = {
+        {f->Status, "Ligne d'aide"},
+        {f->chkmaximal, "Choix du report de charge definissant la zone de transit"},
+        {f->chktriphase, "Choix du report de charge definissant la zone de transit"},
+        {f->chkreglertout, "La modification d'une valeur relance le calcul des autres valeurs"},
+        {f->chkpanneauprotection, "Chaque valeur est reglee independamment"},
+        {f->cmdextra, "Reglage de la protection"},
+        {f->cmdDiagnostics, "Diagnostics de reglages"},
+        {f->cmdprint, "Impression du reglage"},
+        {f->cmdsave, "Sauvegarde de l'ensemble des informations (Reseau + Protection)"},
+        {f->cmdQuitter, "Quitter MORVELINE"},
+        {f->cmdhelp, QString::fromUtf8("Une petite aide sur les icônes")},
+        {f->chkcercles, "Cercles complets (en pointilles)"},
+        {f->chkpoints, "Points caracteristiques du trace"},
+        {f->chklabels, "Points caracteristiques du trace, avec leur nom"},
+        {f->Label1, "VDN - KSO Est"},
+        {f->cmdoption[2], "Option de trace : dessin a main levee (Shift-click pour le menu de trace)"},
+        {f->txtTransit1, "Si tu cliques, le transit ne sera plus affiche"},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(c.controle->isVisible()) << c.texte.toStdString();
+        f->Status->setText(QString());
+        const QPoint centre = c.controle->rect().center();
+        QTest::mouseMove(c.controle, centre - QPoint(1, 1));
+        QTest::mouseMove(c.controle, centre);
+        EXPECT_EQ(f->Status->text(), c.texte);
+    }
+}
+
 TEST(Fenetre, CoordonneesDansLesQuatreQuadrants)
 {
     struct Cas {
@@ -417,6 +480,41 @@ TEST_F(FenetreTest, SaisieDUnTexteDuTrace)
     Touche(Qt::Key_Escape);
     EXPECT_EQ(texteEnCours, nullptr);
     EXPECT_EQ((*f->picText)[index], nullptr);
+}
+
+// A click on a text of the plot is the text's: it is selected for editing, never a new text, and
+// the circle tool leaves the plot as it was.
+TEST_F(FenetreTest, UnClicSurUnTexteDuTraceLeSelectionne)
+{
+    auto charges = [this] {
+        int n = 0;
+        for (int16_t i = 1; i <= f->picText->Borne(); ++i)
+            if ((*f->picText)[i]) ++n;
+        return n;
+    };
+    f->cmdoption_Click(1);
+    QTest::mouseClick(f->imgCaracteristique, Qt::LeftButton, {}, QPoint(200, 150));
+    ASSERT_NE(texteEnCours, nullptr);
+    QPointer<Etiquette> e = texteEnCours;
+    Touche(Qt::Key_A, "a");
+    Touche(Qt::Key_B, "b");
+    Touche(Qt::Key_Return, "\r");
+    ASSERT_EQ(texteEnCours, nullptr);
+    const int avant = charges();
+
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(charges(), avant);
+    EXPECT_EQ(texteEnCours, e);
+    Touche(Qt::Key_C, "c");
+    EXPECT_EQ(e->Caption(), "abc");
+    Touche(Qt::Key_Return, "\r");
+
+    f->cmdoption_Click(4);
+    const int arcs = nbArcsTraces;
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(charges(), avant);
+    EXPECT_EQ(nbArcsTraces, arcs);
+    EXPECT_EQ(f->imgCaracteristique->DrawMode, ModeCopie);
 }
 
 // ---- drawing tools and zooms ----

@@ -9,6 +9,7 @@
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmchoixprotection.h"
+#include "shell/frmnumero.h"
 #include "shell/frmsupprimerposte.h"
 #include "support/support.h"
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -318,6 +320,64 @@ TEST(FenetreDepart, NouvelleLiaisonCreeeParLeModeleEtCreer)
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 2"), 1);
     EXPECT_EQ(LireIni("Postes", "Poste"), "TAVEL");
     EXPECT_EQ(LireIni("Postes", "Depart"), "GRANDE ILE");
+}
+
+// After the first save of a new protection, the next start window (in a new run, or back through
+// "Changer...") opens on it and its number: "&Ouvrir" reopens it without asking to create anything.
+TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
+{
+    for (bool parChanger : {false, true}) {
+        SCOPED_TRACE(parChanger);
+        support::CreerBase(support::DossierTest());
+        QFile::remove(QDir(support::DossierTest()).filePath("MORV.INI"));
+        frmtitre* f = Charger<frmtitre>();
+        Saisir(f, f->txtposte, "TAVEL");
+        Saisir(f, f->txtDepart, "GRANDE ILE");
+        Saisir(f, f->txtProtection, "(Nouvelle Protection)");
+        support::AgirSurProchainModal([](QWidget* w) {
+            auto* c = static_cast<frmChoixProtection*>(w);
+            c->Option3D1[2]->click();
+            c->Command1->click();
+        });
+        support::RepondreAuProchainModal("&Creer");
+        f->cmdOK->click();
+        ASSERT_EQ(codeErreur, 0);
+        PatienterEvenements();
+        support::RepondreAuProchainModal("OK"); // "choisis un numero de 1 a 6"
+        support::AgirSurProchainModal([](QWidget* w) {
+            auto* n = qobject_cast<frmnumero*>(w);
+            ASSERT_NE(n, nullptr);
+            n->txtnumero->setText("2");
+            n->Command1->click();
+            n->Command3->click();
+        });
+        ASSERT_TRUE(SauverDonnees());
+
+        // What a new run, or the change menu, leaves for the next start window.
+        nomProtection.clear();
+        idNumero = 0;
+        indexProtection = 0;
+        typeProtection = 0;
+        typeProtectionChoisi = 0;
+        angleImpossible1 = parChanger ? 1 : 0;
+        f = Charger<frmtitre>();
+        f->show();
+        EXPECT_EQ(f->txtProtection->currentText(), "EPAC");
+        EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
+        EXPECT_EQ(f->txtnumero->currentText(), "2");
+        support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
+        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        EXPECT_FALSE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_FALSE(EstChargee<frmtitre>());
+        EXPECT_EQ(idNumero, 2);
+        Base b;
+        EXPECT_EQ(b.Compter("Morveline"), 1);
+        EXPECT_EQ(b.Compter("Morveline", "id_protection = 2 AND id_numero = 2"), 1);
+        Decharger<frmReseauOptions>();
+        PatienterEvenements();
+    }
 }
 
 TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)

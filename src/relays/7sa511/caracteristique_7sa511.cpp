@@ -87,9 +87,8 @@ void DecouperPolygone(int base)
     }
 }
 
-} // namespace
-
-void TracerCaracteristique7SA511()
+// Fills the builders' tables from the working settings, drawing nothing.
+void RemplirCaracteristique(int16_t styleDirectionnel)
 {
     using plateforme::Essayer;
     const auto& r = reglages7SA511;
@@ -99,7 +98,6 @@ void TracerCaracteristique7SA511()
     for (int i = 1; i <= 12; ++i) segmentValide[i] = -1;
     Valider({14, 15, 16, 17, 33}, -1);
     for (int i = 41; i <= 52; ++i) segmentValide[i] = -1;
-    Essayer([] { DistinguerCouleurs(); });
 
     // Multi-phase start-up polygon, then its clipping.
     Essayer([&] {
@@ -121,7 +119,7 @@ void TracerCaracteristique7SA511()
     // Directional line, then zones 1 and 2 closed on it.
     const double q1 = r.r1PhaseTerreBT * k / std::cos(r.phiae), q2 = r.r2PhaseTerreBT * k / std::cos(r.phiae);
     const double t = std::tan(r.phiae);
-    RemplirSegment(33, Polaire(q2, pi - r.phiae), Polaire(q2, 2 * pi - r.phiae), couleurDirectionnel, 1);
+    RemplirSegment(33, Polaire(q2, pi - r.phiae), Polaire(q2, 2 * pi - r.phiae), couleurDirectionnel, styleDirectionnel);
     const Complexe coin1 = Cartesien(r.r1PhaseTerreBT * k, r.xZones[1] * k);
     const Complexe coin2 = Cartesien(r.r2PhaseTerreBT * k, r.xZones[2] * k);
     Complexe debut14 = segments[14].debut, debut15 = segments[15].debut;
@@ -140,6 +138,25 @@ void TracerCaracteristique7SA511()
     segmentValide[15] = dedans(15) ? -1 : 0;
     segmentValide[16] = segmentValide[14];
     segmentValide[17] = segmentValide[15];
+}
 
+} // namespace
+
+void TracerCaracteristique7SA511()
+{
+    plateforme::Essayer([] { DistinguerCouleurs(); });
+    RemplirCaracteristique(1);
     TracerSegmentsCaracteristique(1, 55, [](int i) { return segmentValide[i] != 0; });
+}
+
+void Construire7SA511(std::span<Segment> table, std::span<int16_t> valide, int16_t styleDirectionnel)
+{
+    // Built in the builders' tables, which the single-relay study keeps as they were.
+    const auto segmentsGardes = segments;
+    const auto valideGardes = segmentValide;
+    RemplirCaracteristique(styleDirectionnel);
+    for (size_t i = 1; i < table.size() && i < segments.size(); ++i) table[i] = segments[i];
+    for (size_t i = 1; i < valide.size() && i < segmentValide.size(); ++i) valide[i] = segmentValide[i];
+    segments = segmentsGardes;
+    segmentValide = valideGardes;
 }

@@ -4,16 +4,12 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
-#include "plot/caracteristique.h"
-#include "plot/trace.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/etat.h"
 #include "relays/commun/lignes.h"
-#include "relays/commun/onglets.h"
 #include "relays/commun/valeurs.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
-#include <QMouseEvent>
 #include <cmath>
 
 using plateforme::Pieger;

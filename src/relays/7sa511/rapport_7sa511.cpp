@@ -129,15 +129,16 @@ void ImprimerPage2()
     ImprimerLigneVide();
 }
 
-void ImprimerPage3() {
-    const auto &r = reglages7SA511;
-    auto &p = Printer();
+void ImprimerPage3()
+{
+    const auto& r = reglages7SA511;
+    auto& p = Printer();
     ImprimerRectangle(cadreReglagesPleinePage);
     p.DefinirTaillePolice(10);
     p.DefinirGras(false);
     p.CurrentY = cadreLigne[2] + uniteImpression;
 
-    auto ligneCourant = [&](const QString &libelle, double valeur) {
+    auto ligneCourant = [&](const QString& libelle, double valeur) {
         Essayer([&] {
             ImprimerLigneReglage(0, libelle, valeur, vb::Verifier(valeur * rapportTC), 0, QStringLiteral("A"),
                                  QString());

@@ -5,7 +5,9 @@
 #include "plot/caracteristique.h"
 #include "plot/trace.h"
 #include "relays/commun/onglets.h"
+#include "line/etat.h"
 #include "shell/etat.h"
+#include "shell/frmmessage.h"
 #include "shell/routines.h"
 #include <QMouseEvent>
 #include <cmath>
@@ -57,6 +59,9 @@ void FeuilleReglages::Form_Load()
 
 void FeuilleReglages::Form_Activate()
 {
+    // The plant-substation warning closing is no new showing of the form: initialising again
+    // would bring the warning back for ever.
+    if (avertissementOuvert) return;
     Pieger(parametres.erreurActivation, [&] {
         if (questionOuverte != -1) InitialiserFeuille();
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurActivation);
@@ -102,9 +107,25 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
 {
     Pieger(parametres.erreurChangement, [&] {
         if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerOnglet(ongletCourant);
-        codeErreur = 0;
+        if (parametres.effacerErreurAuChangement) codeErreur = 0;
+        if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
+            titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
+            iconeMessage = 3;
+            texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
+                           parametres.modeleSansCentralePoste + QStringLiteral(".");
+            // The form must not initialise again when the warning closes: it would warn again.
+            avertissementOuvert = true;
+            struct Fermer {
+                bool& ouvert;
+                ~Fermer() { ouvert = false; }
+            } fermer{avertissementOuvert};
+            plateforme::AfficherModal<frmMessage>();
+        }
         AvantChangementOnglet(onglet);
-        BasculerOnglet(*bandeOnglets, ongletCourant, onglet);
+        BasculerOnglet(*bandeOnglets, ongletCourant, onglet,
+                       parametres.texteQuestionOnglet.isEmpty() ? TexteQuestionOnglet()
+                                                                : parametres.texteQuestionOnglet);
+        ApresChangementOnglet();
     });
 }
 

@@ -45,6 +45,13 @@ struct ParametresFeuille {
     ApresErreur apresErreurActivation = ApresErreur::CacherHorsSuperposition;
     // The page change computes the page being left even after a cancelled operation (codeErreur -1).
     bool calculerApresAnnulation = false;
+    // The page change clears codeErreur once the page left is computed.
+    bool effacerErreurAuChangement = true;
+    // The model named in "Attention, le cas des liaisons centrale-poste n'est pas traite pour la ...",
+    // shown at every page change of a plant-substation link (typeLiaison 1 or 2); empty for none.
+    QString modeleSansCentralePoste;
+    // The page question's text, when the form's reads otherwise than the usual one.
+    QString texteQuestionOnglet;
     // OK computes from the page after the current one (and keeps that index).
     bool okDepuisPageSuivante = false;
     // In recalculate-all mode OK sets the view to +-EtendueVue(), at most this (0: no cap).
@@ -74,6 +81,9 @@ public:
     virtual void RecadrerVue();
     // Runs on every page change after the page left was computed, before the question.
     virtual void AvantChangementOnglet(int16_t onglet) {}
+    // Runs at the end of every page change, whether or not the page changed (a panel that stays above
+    // the pages raises itself again here).
+    virtual void ApresChangementOnglet() {}
 
     // The load, or activation, step: the chain from the working settings, then page 0. An error of
     // ChargerReglages stays in codeErreur for the caller; the page change clears it otherwise.
@@ -98,4 +108,5 @@ protected:
 
 private:
     void Reagir(ApresErreur reaction);
+    bool avertissementOuvert = false; // the plant-substation warning is open
 };

@@ -4,15 +4,20 @@
 #include "shell/etat.h"
 #include "shell/frmquery.h"
 
-bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet)
+QString TexteQuestionOnglet()
 {
-    if (!(onglet < ongletCourant && reglerTout == -1)) return true;
+    return QStringLiteral("Attention, en mode ") + QChar('"') + QStringLiteral("retour") + QChar('"') +
+           QStringLiteral("\r\n") +
+           QStringLiteral(
+               "la selection d'un onglet plus a gauche provoquera le recalcul de tous les onglets de droite.");
+}
+
+bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet, const QString& texte)
+{
+    if (!(onglet < ongletCourant && reglerTout != 0)) return true;
     titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
     iconeMessage = 3;
-    texteMessage = QStringLiteral("Attention, en mode ") + QChar('"') + QStringLiteral("retour") + QChar('"') +
-                   QStringLiteral("\r\n") +
-                   QStringLiteral("la selection d'un onglet plus a gauche provoquera le recalcul de tous les "
-                                  "onglets de droite.");
+    texteMessage = texte;
     boutonsQuestion[0] = QStringLiteral("&Continuer");
     boutonsQuestion[1] = QStringLiteral("&Annuler");
     boutonsQuestion[2] = QString();
@@ -23,9 +28,9 @@ bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet)
     return reponseQuestion == 0;
 }
 
-bool BasculerOnglet(plateforme::BandeOnglets& bande, int16_t& ongletCourant, int16_t onglet)
+bool BasculerOnglet(plateforme::BandeOnglets& bande, int16_t& ongletCourant, int16_t onglet, const QString& texte)
 {
-    if (!AccepterChangementOnglet(ongletCourant, onglet)) return false;
+    if (!AccepterChangementOnglet(ongletCourant, onglet, texte)) return false;
     bande.AmenerDevant(onglet);
     if (onglet != ongletCourant) bande.RenvoyerDerriere(ongletCourant);
     ongletCourant = onglet;

@@ -76,44 +76,44 @@ void ImprimerTitreReglages(const QString& texte)
     p.Imprimer(QString(), true);
 }
 
-void ImprimerLigneVide() {
-    if (impressionAnnulee)
-        return;
+void ImprimerLigneVide()
+{
+    if (impressionAnnulee) return;
     Printer().Imprimer(QString(), true);
 }
 
-void ImprimerPagesRapport(const std::vector<PageRapport> &pages) {
+void ImprimerPagesRapport(const std::vector<PageRapport>& pages)
+{
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            PasserPageSuivante();
-        if (!PageAImprimer())
-            continue;
-        for (const EtapeRapport &e : pages[i]) {
+        if (i > 0) PasserPageSuivante();
+        if (!PageAImprimer()) continue;
+        for (const EtapeRapport& e : pages[i]) {
             DemarrerProgression(e.etapes, e.texte);
-            if (e.imprimer)
-                e.imprimer();
+            if (e.imprimer) e.imprimer();
         }
     }
 }
 
-EtapeRapport EtapeDiagnostics(int16_t etapes) {
+EtapeRapport EtapeDiagnostics(int16_t etapes)
+{
     return {etapes, QStringLiteral("Page 1 : diagnostics"), [] { ImprimerDiagnostics(); }};
 }
 
-EtapeRapport EtapeCaracteristiquesLigne() {
+EtapeRapport EtapeCaracteristiquesLigne()
+{
     return {13, QStringLiteral("Page 2 : Ligne"), [] { ImprimerCaracteristiquesLigne(); }};
 }
 
-void ImprimerEnTeteReglages(const std::vector<std::pair<int16_t, QString>> &titres) {
-    if (impressionAnnulee)
-        return;
-    auto &p = Printer();
+void ImprimerEnTeteReglages(const std::vector<std::pair<int16_t, QString>>& titres)
+{
+    if (impressionAnnulee) return;
+    auto& p = Printer();
     p.DefinirTaillePolice(10);
     p.DefinirGras(true);
     p.CurrentY = cadreReglages[2] + uniteImpression;
     AllerColonne(0);
     p.Imprimer(QStringLiteral("Reglages"), false);
-    for (const auto &[colonne, titre] : titres) {
+    for (const auto& [colonne, titre] : titres) {
         AllerColonne(colonne);
         ImprimerNombreAligne(titre);
     }
@@ -121,23 +121,25 @@ void ImprimerEnTeteReglages(const std::vector<std::pair<int16_t, QString>> &titr
     p.Imprimer(QString(), true);
 }
 
-std::vector<std::pair<int16_t, QString>> TitresValeursPourcentage() {
+std::vector<std::pair<int16_t, QString>> TitresValeursPourcentage()
+{
     return {
         {106, QStringLiteral("Valeurs BT")}, {134, QStringLiteral("Valeurs HT")}, {163, QStringLiteral("Pourcentage")}};
 }
 
-void ImprimerLigneOhm(int16_t colonne, const QString &libelle, double valeurBT, const QString &unite, bool pourcentage,
-                      int16_t progression) {
+void ImprimerLigneOhm(int16_t colonne, const QString& libelle, double valeurBT, const QString& unite, bool pourcentage,
+                      int16_t progression)
+{
     plateforme::Essayer([&] {
         const double ht = vb::Verifier(valeurBT * rapportImpedance);
         const double pct = pourcentage ? vb::Diviser(ht * 100, xLigne) : 0;
         ImprimerLigneReglage(colonne, libelle, valeurBT, ht, pct, QStringLiteral("W"), unite);
     });
-    if (progression > 0)
-        AvancerProgression(progression);
+    if (progression > 0) AvancerProgression(progression);
 }
 
-void ImprimerLigneTempo(const QString &libelle, int32_t millisecondes, int16_t progression) {
+void ImprimerLigneTempo(const QString& libelle, int32_t millisecondes, int16_t progression)
+{
     ImprimerLigneDuree(libelle, QVariant(millisecondes), QStringLiteral("ms"));
     if (progression > 0) AvancerProgression(progression);
 }

@@ -19,27 +19,44 @@ double SurCercleTransit(double direction, double rayon)
 
 } // namespace
 
-void RamenerCoinsTransit()
+void RamenerCoinTransit(int coin)
 {
     const double pi = vb::PI;
     const double r = pointsTransit[1].module;
     const bool toujours = angleImpossible1 != 0;
-    if (toujours || pointsTransit[3].argument > pi / 6) {
-        pointsTransit[3].module = SurCercleTransit(pi / 6, r);
-        pointsTransit[3].argument = pi / 6;
+    Complexe& p = pointsTransit[coin];
+    switch (coin) {
+    case 3:
+        if (toujours || p.argument > pi / 6) {
+            p.module = SurCercleTransit(pi / 6, r);
+            p.argument = pi / 6;
+        }
+        break;
+    case 4:
+        if (toujours || p.argument < 5 * pi / 6) {
+            p.module = SurCercleTransit(5 * pi / 6, r);
+            p.argument = 5 * pi / 6;
+        }
+        break;
+    case 5:
+        if (toujours || p.argument < 11 * pi / 6) {
+            p.module = r;
+            p.argument = 11 * pi / 6;
+        }
+        break;
+    case 6:
+        if (toujours || p.argument > 7 * pi / 6) {
+            p.module = r;
+            p.argument = 7 * pi / 6;
+        }
+        break;
+    default: break;
     }
-    if (toujours || pointsTransit[4].argument < 5 * pi / 6) {
-        pointsTransit[4].module = SurCercleTransit(5 * pi / 6, r);
-        pointsTransit[4].argument = 5 * pi / 6;
-    }
-    if (toujours || pointsTransit[5].argument < 11 * pi / 6) {
-        pointsTransit[5].module = r;
-        pointsTransit[5].argument = 11 * pi / 6;
-    }
-    if (toujours || pointsTransit[6].argument > 7 * pi / 6) {
-        pointsTransit[6].module = r;
-        pointsTransit[6].argument = 7 * pi / 6;
-    }
+}
+
+void RamenerCoinsTransit()
+{
+    for (int coin = 3; coin <= 6; ++coin) RamenerCoinTransit(coin);
 }
 
 double DegagementResistif(const Complexe& p) { return AvecMargeTransit(std::fabs(std::cos(p.argument)) * p.module); }

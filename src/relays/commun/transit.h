@@ -9,6 +9,8 @@ inline double AvecMargeTransit(double valeur) { return 0.9 * valeur / 1.1; }
 // Brings corners 3 to 6 of pointsTransit back onto the 30, 150, 330 and 210 degree directions (their
 // modulus and argument only), each when it lies beyond its direction or when angleImpossible1 is set.
 void RamenerCoinsTransit();
+// The same for one corner (3 to 6); the models that read only some corners leave the others alone.
+void RamenerCoinTransit(int coin);
 
 // The resistive coordinate of a load point, with the margin: |cos(arg P)| x |P| x 0.9 / 1.1.
 double DegagementResistif(const Complexe& p);

@@ -11,8 +11,26 @@ double LireNombre(plateforme::ZoneNumerique* zone)
     if (!zone) vb::Lever(91);
     const int32_t avant = codeErreur;
     double v = 0;
+    // While the user is still typing in the box ("-" before "-5"), its text is left alone and the
+    // last number it held stands: the mistake is said once the box is confirmed.
+    if (zone->saisieEnCours()) {
+        const QString t = zone->text();
+        if (t.isEmpty() || t == QStringLiteral("0") || t == QStringLiteral(",")) return 0;
+        if (plateforme::Essayer([&] {
+                QString lu = t;
+                lu.replace(QLatin1Char(','), plateforme::SeparateurDecimal());
+                v = vb::CDbl(zone->motif().isEmpty() ? QVariant(lu) : QVariant(plateforme::FormaterNombre(QVariant(lu), zone->motif())));
+            }))
+            return v;
+        v = 0;
+        plateforme::Essayer([&] { v = vb::CDbl(zone->textePrecedent()); });
+        return v;
+    }
     const QVariant texte = LireValeur(zone); // reports its own failures
-    if (codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); })) return v;
+    if (codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); })) {
+        zone->retenirTexte();
+        return v;
+    }
     if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
     zone->setText(zone->textePrecedent());
     v = 0;

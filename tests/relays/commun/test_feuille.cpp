@@ -1,3 +1,4 @@
+#include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -29,8 +30,9 @@ bool chargementEchoue = false;
 double etendueEssai = 0;
 
 class frmEssai : public FeuilleReglages {
-  public:
-    frmEssai() : FeuilleReglages(parametresEssai) {
+public:
+    frmEssai() : FeuilleReglages(parametresEssai)
+    {
         for (int i = 0; i < 3; ++i)
             bandeOnglets->Ajouter(QString("Page %1").arg(i), QString(), 240 + i * 1500, 600, 1500, 540);
         bandeOnglets->PlacerCadres(120, 1140, 6000, 3000);
@@ -39,29 +41,30 @@ class frmEssai : public FeuilleReglages {
         connect(chkMode, &QCheckBox::toggled, this, [] { reglerTout = -1; }); // a Click that switches mode
         PlacerBoutonOK("&OK", 5000, 4400, 1200, 420);
     }
-    void CalculerOnglet(int16_t onglet) override {
+    void CalculerOnglet(int16_t onglet) override
+    {
         plateforme::Pieger(901, [&] {
-            if (onglet == 0)
-                reglageEssai = LireNombre(txtReglage);
+            if (onglet == 0) reglageEssai = LireNombre(txtReglage);
             calculs.push_back(onglet);
         });
     }
-    void ChargerReglages() override {
+    void ChargerReglages() override
+    {
         plateforme::Pieger(902, [&] {
-            if (chargementEchoue)
-                vb::Lever(11);
+            if (chargementEchoue) vb::Lever(11);
             AfficherValeur(txtReglage, reglageEssai);
             ChargerCase(chkMode, true);
         });
     }
     double EtendueVue() override { return etendueEssai; }
 
-    plateforme::ZoneNumerique *txtReglage;
-    QCheckBox *chkMode;
+    plateforme::ZoneNumerique* txtReglage;
+    QCheckBox* chkMode;
     std::vector<int16_t> calculs;
 };
 
-void Taper(QWidget *cible, const QString &texte) {
+void Taper(QWidget* cible, const QString& texte)
+{
     for (QChar c : texte) {
         const int touche = c == ',' ? Qt::Key_Comma : c.toUpper().unicode();
         QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
@@ -69,7 +72,8 @@ void Taper(QWidget *cible, const QString &texte) {
     }
 }
 
-void Cliquer(QWidget *cible) {
+void Cliquer(QWidget* cible)
+{
     const QPointF p(cible->width() / 2.0, cible->height() / 2.0);
     QMouseEvent appui(QEvent::MouseButtonPress, p, cible->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -80,8 +84,9 @@ void Cliquer(QWidget *cible) {
 }
 
 class FeuilleDeReglages : public ::testing::Test {
-  protected:
-    void SetUp() override {
+protected:
+    void SetUp() override
+    {
         parametresEssai = {};
         parametresEssai.erreurInitialisation = 903;
         parametresEssai.erreurChangement = 904;
@@ -96,11 +101,12 @@ class FeuilleDeReglages : public ::testing::Test {
         image.DefinirEchelle(-100, 100, 200, -200);
         zoneTrace = &image;
     }
-    void TearDown() override {
-        if (EstChargee<frmEssai>())
-            plateforme::Decharger<frmEssai>();
+    void TearDown() override
+    {
+        if (EstChargee<frmEssai>()) plateforme::Decharger<frmEssai>();
         QApplication::processEvents();
         zoneTrace = nullptr;
+        typeLiaison = 0;
         reglerTout = 0;
         modeSuperposition = 0;
         codeErreur = 0;
@@ -110,9 +116,10 @@ class FeuilleDeReglages : public ::testing::Test {
 
 } // namespace
 
-TEST_F(FeuilleDeReglages, InitialisationEchoueeSignaleeAuxAppelants) {
+TEST_F(FeuilleDeReglages, InitialisationEchoueeSignaleeAuxAppelants)
+{
     chargementEchoue = true;
-    frmEssai *f = Charger<frmEssai>();
+    frmEssai* f = Charger<frmEssai>();
     EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur902"));
     EXPECT_EQ(codeErreur, 11); // the page change that followed did not clear it
     EXPECT_TRUE(f->isHidden());
@@ -125,7 +132,8 @@ TEST_F(FeuilleDeReglages, InitialisationEchoueeSignaleeAuxAppelants) {
     EXPECT_EQ(f->ongletCourant, 2);
 }
 
-TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition) {
+TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition)
+{
     struct Cas {
         ApresErreur reaction;
         int16_t superposition;
@@ -139,12 +147,12 @@ TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition) {
         {ApresErreur::Decharger, 0, true, true},
         {ApresErreur::Rien, 0, false, false},
     };
-    for (const Cas &c : cas) {
+    for (const Cas& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.reaction));
         parametresEssai.apresErreurActivation = c.reaction;
         parametresEssai.apresErreurInitialisation = ApresErreur::Rien;
         modeSuperposition = c.superposition;
-        frmEssai *f = Charger<frmEssai>();
+        frmEssai* f = Charger<frmEssai>();
         f->show();
         support::BoitesMessagesVues();
         chargementEchoue = true;
@@ -154,16 +162,16 @@ TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition) {
         EXPECT_EQ(codeErreur, 11);
         chargementEchoue = false;
         codeErreur = 0;
-        if (EstChargee<frmEssai>())
-            plateforme::Decharger<frmEssai>();
+        if (EstChargee<frmEssai>()) plateforme::Decharger<frmEssai>();
         QApplication::processEvents();
     }
 }
 
 // A typing mistake is the user's to correct: the box gets its value back, the settings and the
 // mode stay, and OK closes the form as if nothing had been typed.
-TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages) {
-    frmEssai *f = Charger<frmEssai>();
+TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages)
+{
+    frmEssai* f = Charger<frmEssai>();
     f->show();
     ASSERT_EQ(f->txtReglage->text(), QStringLiteral("5,00"));
     support::BoitesMessagesVues();
@@ -185,9 +193,18 @@ TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages) {
     Taper(f->txtReglage, "7,456");
     f->ChangerOnglet(1);
     EXPECT_EQ(reglageEssai, 7.46);
+    // A mistake after it goes back to that last value taken, not to the one first shown.
+    f->ChangerOnglet(0);
+    f->txtReglage->selectAll();
+    Taper(f->txtReglage, "x");
+    f->CalculerOnglet(0);
+    EXPECT_EQ(reglageEssai, 7.46);
+    EXPECT_EQ(f->txtReglage->text(), QStringLiteral("7,456"));
+    EXPECT_EQ(codeErreur, 0);
 }
 
-TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele) {
+TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele)
+{
     struct Cas {
         double etendue, plafond;
         int16_t recalcul;
@@ -199,14 +216,14 @@ TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele) {
         {60, 1000, -1, -60},     {0, 1000, -1, -100}, // a zero extent keeps the view
         {60, 1000, 0, -100},                          // outside recalculate-all mode nothing moves
     };
-    for (const Cas &c : cas) {
+    for (const Cas& c : cas) {
         SCOPED_TRACE(c.etendue);
         image.DefinirEchelle(-100, 100, 200, -200);
         parametresEssai.plafondVue = c.plafond;
         etendueEssai = c.etendue;
         reglerTout = c.recalcul;
         donneesModifiees = 0;
-        frmEssai *f = Charger<frmEssai>();
+        frmEssai* f = Charger<frmEssai>();
         f->ChangerOnglet(1);
         f->calculs.clear();
         f->Command1_Click();
@@ -221,7 +238,7 @@ TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele) {
     // The models that unload on OK, and those that compute from the next page.
     parametresEssai.dechargerSurOK = true;
     parametresEssai.okDepuisPageSuivante = true;
-    frmEssai *f = Charger<frmEssai>();
+    frmEssai* f = Charger<frmEssai>();
     f->calculs.clear();
     f->Command1_Click();
     EXPECT_EQ(f->calculs, std::vector<int16_t>{1});
@@ -229,18 +246,18 @@ TEST_F(FeuilleDeReglages, OKRecadreAvecLePlafondDuModele) {
     EXPECT_FALSE(EstChargee<frmEssai>());
 }
 
-TEST_F(FeuilleDeReglages, ReglagesEnregistresSansLeursClics) {
-    frmEssai *f = Charger<frmEssai>();
+TEST_F(FeuilleDeReglages, ReglagesEnregistresSansLeursClics)
+{
+    frmEssai* f = Charger<frmEssai>();
     EXPECT_TRUE(f->chkMode->isChecked());
     EXPECT_EQ(reglerTout, 0); // its Click would have switched the mode
     // Options: neither the button selected nor the one it replaces hears of it.
     QWidget groupe;
-    auto *a = new QRadioButton("a", &groupe);
-    auto *b = new QRadioButton("b", &groupe);
+    auto* a = new QRadioButton("a", &groupe);
+    auto* b = new QRadioButton("b", &groupe);
     a->setChecked(true);
     int clics = 0;
-    for (auto *o : {a, b})
-        QObject::connect(o, &QRadioButton::toggled, [&] { ++clics; });
+    for (auto* o : {a, b}) QObject::connect(o, &QRadioButton::toggled, [&] { ++clics; });
     ChargerOption(b, true);
     EXPECT_TRUE(b->isChecked());
     EXPECT_FALSE(a->isChecked());
@@ -249,9 +266,10 @@ TEST_F(FeuilleDeReglages, ReglagesEnregistresSansLeursClics) {
     EXPECT_EQ(clics, 0);
 }
 
-TEST_F(FeuilleDeReglages, TouchesDesPagesApresUnClicAvecAlt) {
+TEST_F(FeuilleDeReglages, TouchesDesPagesApresUnClicAvecAlt)
+{
     parametresEssai.lettresOnglets = "ABC";
-    frmEssai *f = Charger<frmEssai>();
+    frmEssai* f = Charger<frmEssai>();
     f->calculs.clear();
     int touche = 'C';
     f->Form_KeyPress(touche);
@@ -261,4 +279,54 @@ TEST_F(FeuilleDeReglages, TouchesDesPagesApresUnClicAvecAlt) {
     EXPECT_EQ(f->ongletCourant, 2);
     // The current page is computed, then again by the page change.
     EXPECT_EQ(f->calculs, (std::vector<int16_t>{0, 0}));
+}
+
+// Models that do not treat plant-substation links say so at every page change, the opening's
+// included, before their question; a form may word its question its own way.
+TEST_F(FeuilleDeReglages, AvertissementCentralePosteEtQuestionDuModele)
+{
+    parametresEssai.modeleSansCentralePoste = "PXLC";
+    parametresEssai.texteQuestionOnglet = "Attention, en mode \"Retour\"";
+    typeLiaison = 2;
+    support::RepondreAuProchainModal("OK");
+    frmEssai* f = Charger<frmEssai>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage,
+              QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC."));
+    reglerTout = -1;
+    support::RepondreAuxProchainsModaux({"OK", "OK", "&Annuler"});
+    f->ChangerOnglet(2);
+    f->ChangerOnglet(1);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage, QStringLiteral("Attention, en mode \"Retour\""));
+    EXPECT_EQ(f->ongletCourant, 2);
+    // Other links: no warning.
+    typeLiaison = 0;
+    reglerTout = 0;
+    f->ChangerOnglet(0);
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+}
+
+// Some forms compute the page left whatever happened before, and leave the code to the caller.
+TEST_F(FeuilleDeReglages, ChangementQuiCalculeToujoursEtGardeLeCode)
+{
+    frmEssai* f = Charger<frmEssai>();
+    f->calculs.clear();
+    codeErreur = -1;
+    f->ChangerOnglet(1);
+    EXPECT_TRUE(f->calculs.empty()); // the usual form: a cancelled operation is not computed
+    EXPECT_EQ(codeErreur, 0);
+    plateforme::Decharger<frmEssai>();
+    QApplication::processEvents();
+
+    parametresEssai.calculerApresAnnulation = true;
+    parametresEssai.effacerErreurAuChangement = false;
+    f = Charger<frmEssai>();
+    f->calculs.clear();
+    codeErreur = -1;
+    f->ChangerOnglet(1);
+    EXPECT_EQ(f->calculs, std::vector<int16_t>{0});
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(f->ongletCourant, 1);
 }

@@ -6,27 +6,30 @@
 namespace {
 
 class RapportDeReglages : public EtudeImprimee {
-  protected:
-    QString Imprimer(const std::vector<PageRapport> &pages) {
+protected:
+    QString Imprimer(const std::vector<PageRapport>& pages)
+    {
         OuvrirPage1();
         ImprimerPagesRapport(pages);
         return Terminer();
     }
     // The printed text, each line with its blanks made single.
-    static QString Simplifie(const QString &texte) {
+    static QString Simplifie(const QString& texte)
+    {
         QStringList lignes;
-        for (const QString &l : texte.split('\n'))
-            lignes << l.simplified();
+        for (const QString& l : texte.split('\n')) lignes << l.simplified();
         return lignes.join('\n');
     }
-    static EtapeRapport Etape(const QString &texte) {
+    static EtapeRapport Etape(const QString& texte)
+    {
         return {1, texte, [texte] { ImprimerLigneTexte(texte); }};
     }
 };
 
 } // namespace
 
-TEST_F(RapportDeReglages, SeulesLesPagesChoisiesEtToujoursDeuxPassages) {
+TEST_F(RapportDeReglages, SeulesLesPagesChoisiesEtToujoursDeuxPassages)
+{
     partiesImpression = {0, 0, -1}; // only the settings part: pages 3 and beyond
     const QString t = Imprimer({{Etape("alpha")}, {Etape("beta"), Etape("delta")}, {Etape("gamma")}});
     EXPECT_EQ(numeroPage, 3);
@@ -36,7 +39,8 @@ TEST_F(RapportDeReglages, SeulesLesPagesChoisiesEtToujoursDeuxPassages) {
     EXPECT_EQ(TexteEtapeProgression(), QStringLiteral("gamma"));
 }
 
-TEST_F(RapportDeReglages, EnTeteLigneOhmEtTempo) {
+TEST_F(RapportDeReglages, EnTeteLigneOhmEtTempo)
+{
     rapportImpedance = 2;
     xLigne = 20;
     const auto imprimer = [] {

@@ -15,7 +15,8 @@ const std::array<float, 7> Echelons{0, 2.5f, 3.1f, 3.8f, 4.7f, 5.8f, 7.1f};
 
 } // namespace
 
-TEST(ValeurReglable, TableDEchelonsDessousPourLaZone1DessusAilleurs) {
+TEST(ValeurReglable, TableDEchelonsDessousPourLaZone1DessusAilleurs)
+{
     struct Cas {
         double desire;
         int zone;
@@ -28,7 +29,7 @@ TEST(ValeurReglable, TableDEchelonsDessousPourLaZone1DessusAilleurs) {
         {9.0, 1, 6},  {9.0, 4, 6},  // above it: its last step
         {7.1f, 1, 6}, {2.5f, 2, 1},
     };
-    for (const Cas &c : cas) {
+    for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.desire << " zone " << c.zone);
         EXPECT_EQ(IndexReglable(Echelons, 1, 6, c.desire, SensDeZone(c.zone)), c.attendu);
     }
@@ -38,7 +39,8 @@ TEST(ValeurReglable, TableDEchelonsDessousPourLaZone1DessusAilleurs) {
               2);
 }
 
-TEST(ValeurReglable, PlageAvecPas) {
+TEST(ValeurReglable, PlageAvecPas)
+{
     struct Cas {
         double desire, minimum, maximum, pas;
         Sens sens;
@@ -52,33 +54,34 @@ TEST(ValeurReglable, PlageAvecPas) {
         {1.234, 0.1, 200, 0.01, Sens::VersLeHaut, 1.24}, {199.995, 0.1, 200, 0.01, Sens::VersLeHaut, 200},
         {0.1, 0.1, 200, 0.01, Sens::VersLeBas, 0.1},
     };
-    for (const Cas &c : cas) {
+    for (const Cas& c : cas) {
         SCOPED_TRACE(c.desire);
         EXPECT_NEAR(ValeurReglable(c.desire, c.minimum, c.maximum, c.pas, c.sens), c.attendu, 1e-12);
     }
 }
 
-TEST(ValeurReglable, PrecisionDeLaZoneQuiLaMontre) {
+TEST(ValeurReglable, PrecisionDeLaZoneQuiLaMontre)
+{
     EXPECT_EQ(AuMotif(12.345678, "##0.00"), 12.35);
     EXPECT_EQ(AuMotif(12.6, "###0"), 13);
     QWidget page;
-    auto *z = ZoneValeur(&page, "#0.0", 0, 0);
+    auto* z = ZoneValeur(&page, "#0.0", 0, 0);
     EXPECT_EQ(AfficherDansZone(z, 3.14159), 3.1);
     EXPECT_EQ(z->text(), QStringLiteral("3,1"));
 }
 
-TEST(LignesDeFormulaire, OhmBTAvecSonJumeauHT) {
+TEST(LignesDeFormulaire, OhmBTAvecSonJumeauHT)
+{
     rapportImpedance = 2.5;
     QWidget page;
-    QLabel *ht = nullptr;
-    auto *z = LigneOhm(&page, 400, "RA1", 1500, ht, "BT   (", "HT)");
+    QLabel* ht = nullptr;
+    auto* z = LigneOhm(&page, 400, "RA1", 1500, ht, "BT   (", "HT)");
     AfficherValeur(z, 4.0);
     EXPECT_EQ(ht->text(), QStringLiteral("10,00"));
     // The ohm sign of each side is a Symbol-font "W" shown as the ohm sign.
     int ohms = 0;
-    for (auto *l : page.findChildren<QLabel *>())
-        if (l->text() == plateforme::TexteSymbole("W"))
-            ++ohms;
+    for (auto* l : page.findChildren<QLabel*>())
+        if (l->text() == plateforme::TexteSymbole("W")) ++ohms;
     EXPECT_EQ(ohms, 2);
 
     QWidget desirees, reglees;

@@ -8,8 +8,9 @@
 namespace {
 
 class BoucleDeTrace : public ::testing::Test {
-  protected:
-    void SetUp() override {
+protected:
+    void SetUp() override
+    {
         couleurAntipompage = 1;
         couleurMonophase = 2;
         couleurTriphase = 3;
@@ -25,7 +26,8 @@ class BoucleDeTrace : public ::testing::Test {
 
 } // namespace
 
-TEST_F(BoucleDeTrace, CategorieCacheeEtCouleurInconnueSautees) {
+TEST_F(BoucleDeTrace, CategorieCacheeEtCouleurInconnueSautees)
+{
     RemplirSegment(1, Cartesien(0, 0), Cartesien(1, 1), couleurZones, 2);
     RemplirSegment(2, Cartesien(0, 0), Cartesien(2, 2), couleurTriphase, 0);
     RemplirSegment(3, Cartesien(0, 0), Cartesien(3, 3), 77, 0); // no category's colour
@@ -41,7 +43,8 @@ TEST_F(BoucleDeTrace, CategorieCacheeEtCouleurInconnueSautees) {
     EXPECT_EQ(segmentsTraces[2].fin.re, 4);
 }
 
-TEST_F(BoucleDeTrace, ArcsDansLOrdreDesEmplacements) {
+TEST_F(BoucleDeTrace, ArcsDansLOrdreDesEmplacements)
+{
     RemplirArc(2, Cartesien(0, 0), Polaire(10, 0), Polaire(10, 1), couleurMonophase, 0);
     RemplirArc(1, Cartesien(1, 1), Cartesien(2, 1), Cartesien(1, 2), couleurZones, 1);
     afficherMonophase = 0;

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 // The line through a load point at the line angle crosses the R axis where the clearance is read.
-TEST(DistanceTransitLigne, CroisementDeLAxeRAvecLaMarge) {
+TEST(DistanceTransitLigne, CroisementDeLAxeRAvecLaMarge)
+{
     const double phi = vb::DegresEnRadians(70);
     const double marge = 0.9 / 1.1;
     struct Cas {
@@ -18,7 +19,7 @@ TEST(DistanceTransitLigne, CroisementDeLAxeRAvecLaMarge) {
         {-20, -10, (20 - 10 / std::tan(phi)) * marge}, // the opposite point, as far
         {-10, 10, (10 + 10 / std::tan(phi)) * marge},
     };
-    for (const Cas &c : cas) {
+    for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.re << ", " << c.im);
         Complexe p;
         DefinirComplexe(p, c.re, c.im);

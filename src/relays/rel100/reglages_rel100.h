@@ -1,0 +1,10 @@
+// The REL 100's stored value list (table TR): positions 0 to 43, then the single-phase trip
+// options at 44 and 45, appended so that older records keep their positions.
+#pragma once
+#include "relays/commun/listetr.h"
+
+// Positions 0 to 43 in the stored order, each with the kind it is written and read as.
+ListeTR ListeReglagesREL100();
+
+void LireReglagesREL100();
+void EcrireReglagesREL100();

@@ -1,0 +1,141 @@
+// Creating a link writes its rows as one whole: a program killed in the middle leaves either the
+// whole link (substation, feeder, line record, settings record, association) or nothing of it.
+#include "data/listes.h"
+#include "data/stockage.h"
+#include "shell/frmtitre.h"
+#include "line/etat.h"
+#include "outils.h"
+#include "shell/etat.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+#include "support/support.h"
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const char* const variableDossier = "MORVELINE_DOSSIER_CREATION";
+
+QStringList Incoherences()
+{
+    QStringList fautes;
+    auto compter = [&](const char* quoi, const QString& sql) {
+        const int n = verif::Nombre(sql);
+        if (n != 0) fautes << QString::number(n) + " " + quoi;
+    };
+    compter("substation(s) without a feeder",
+            "SELECT count(*) FROM Poste p WHERE NOT EXISTS (SELECT 1 FROM Depart d WHERE d.id_poste = p.id)");
+    compter("feeder(s) without an association",
+            "SELECT count(*) FROM Depart d WHERE NOT EXISTS (SELECT 1 FROM Morveline m WHERE m.id_depart = d.id)");
+    compter("association(s) without their line record",
+            "SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne)");
+    compter("association(s) without their settings record",
+            "SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Reglage r WHERE r.id = m.id_reglage)");
+    compter("line record(s) of no association",
+            "SELECT count(*) FROM Ligne l WHERE NOT EXISTS (SELECT 1 FROM Morveline m WHERE m.id_ligne = l.id)");
+    compter("settings record(s) of no association",
+            "SELECT count(*) FROM Reglage r WHERE NOT EXISTS (SELECT 1 FROM Morveline m WHERE m.id_reglage = r.id)");
+    return fautes;
+}
+
+} // namespace
+
+// Run by the test below as a child process, in its folder: creates links one after the other
+// until it is killed.
+TEST(CreationInterrompue, Enfant)
+{
+    const QString dossier = qEnvironmentVariable(variableDossier);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by CreationInterrompue.LaBaseGardeDesLiaisonsEntieres";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    modeSuperposition = -1; // the protection is named: no model to choose
+    nomProtection = "7 SA 511";
+    typeProtectionChoisi = 1;
+    for (int i = 1;; ++i) {
+        nomPoste = QStringLiteral("P%1_%2").arg(QCoreApplication::applicationPid()).arg(i);
+        nomDepart = QStringLiteral("D%1").arg(i);
+        nomPiquage.clear();
+        idNumero = 1;
+        codeErreur = 0;
+        support::RepondreAuProchainModal("&Creer");
+        ChargerDonnees();
+        support::OublierReponses();
+        if (i == 1) {
+            std::fputs("pret\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+TEST(CreationInterrompue, LaBaseGardeDesLiaisonsEntieres)
+{
+    QRandomGenerator alea(20261215);
+    int liaisons = 0;
+    for (int essai = 0; essai < 8; ++essai) {
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(variableDossier, support::DossierTest());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        enfant.setProcessEnvironment(env);
+        enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CreationInterrompue.Enfant"});
+        ASSERT_TRUE(enfant.waitForStarted(5000));
+        ASSERT_TRUE(enfant.waitForReadyRead(10000)) << "the child created no link";
+        QThread::msleep(20 + alea.bounded(200));
+        enfant.kill();
+        enfant.waitForFinished(5000);
+        const QStringList fautes = Incoherences();
+        EXPECT_EQ(fautes.join("; ").toStdString(), "") << "kill " << essai;
+        if (!fautes.isEmpty()) break;
+        liaisons = verif::Nombre("SELECT count(*) FROM Morveline");
+    }
+    EXPECT_GT(liaisons, 8);
+}
+
+// Another program holding the file: the start window says so once, soon, and a new link is not
+// opened as a study on rows that were never written.
+TEST(BaseOccupee, DitUneFoisEtNOuvrePasDEtudeSansLignes)
+{
+    QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre_programme");
+    autre.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
+    ASSERT_TRUE(autre.open());
+    QSqlQuery verrou(autre);
+    ASSERT_TRUE(verrou.exec("BEGIN EXCLUSIVE"));
+
+    support::BoitesMessagesVues();
+    QElapsedTimer chrono;
+    chrono.start();
+    plateforme::Charger<frmtitre>(); // fills its lists
+    RemplirListePostes(plateforme::Charger<frmtitre>()->txtposte);
+    EXPECT_LT(chrono.elapsed(), 6000);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"La base de données est utilisée par un autre programme."});
+
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "7 SA 511";
+    idNumero = 1;
+    codeErreur = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(idLigne, 0);
+    EXPECT_EQ(idReglage, 0);
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_EQ(vues.size(), 1);
+    EXPECT_TRUE(vues.first().contains("utilisée par un autre programme")) << vues.first().toStdString();
+
+    verrou.exec("ROLLBACK");
+    verrou.finish();
+    autre.close();
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Poste"), 0);
+    plateforme::Decharger<frmtitre>();
+}

@@ -1,0 +1,176 @@
+// An EPAC set end to end in a single-relay study: a new link, the proposal through "Régler", the
+// characteristic on the main window, a setting changed by hand, the save, the reopening and the report.
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/format.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/epac/etat.h"
+#include "relays/epac/frmepac.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+// A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
+void SaisirLigne()
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    ligneLongue = 0;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = 20;
+    RL[1] = 4.25;
+    Longueur[1] = 50;
+    Ittri = 800;
+    Itmono = 800;
+    Itmax = 1000;
+    CRt = 1.2;
+    CRm = 1.5;
+    xTransfoAval = 60;
+    xTransfoAmont = 60;
+    X1PB = 16;
+    rapportTT = 2200;
+    rapportTC = 1000;
+    rapportImpedance = rapportTT / rapportTC;
+}
+
+void NumeroPuisOK(const QString& numero)
+{
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([numero](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText(numero);
+        f->Command1->click();
+        f->Command3->click();
+    });
+}
+
+} // namespace
+
+TEST(EtudeEPAC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "EPAC";
+    nomsProtections[2] = "EPAC";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 2);
+
+    SaisirLigne();
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    PreparerEtude();
+    frmDemarre* principale = Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    EXPECT_EQ(reglageTrace, -1);
+
+    // "Régler": the proposal accepted; OK rescales, redraws (the build unloads the form).
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmEpac*>(w);
+        ASSERT_NE(f, nullptr);
+        f->Command1->click();
+    });
+    reglerTout = -1;
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    const ReglagesEPAC proposes = reglagesEPAC;
+    EXPECT_NEAR(proposes.xZones[1], Xprim1 / rapportImpedance, 0.005);
+    EXPECT_GT(proposes.rmocBT, 0);
+    EXPECT_EQ(proposes.declenchementMonophase, 1);
+    // The characteristic is on the plot, over the load area.
+    int caracteristique = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurTriphase || segmentsTraces[i].couleur == couleurAntipompage)
+            ++caracteristique;
+    EXPECT_EQ(caracteristique, 8);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) principale->grab().save(QDir(dossier).filePath("principale_epac.png"));
+
+    // A delay changed by hand on its page, outside recalculate-all mode.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmEpac*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->txtX[1]->text(), FormaterNombre(reglagesEPAC.xZones[1], "##0.00"));
+        f->ChangerOnglet(4);
+        f->txtt[1]->setText("103");
+        f->Command1->click();
+    });
+    reglerTout = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(reglagesEPAC.temporisations[1], 105);
+    principale->hide();
+
+    // Saved under number 1, then reopened with the same settings.
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    const ReglagesEPAC regles = reglagesEPAC;
+    reglagesEPAC = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(nouvelleLiaison, 0);
+    const auto& r = reglagesEPAC;
+    EXPECT_EQ(r.rmocBT, regles.rmocBT);
+    EXPECT_EQ(r.xZones[4], regles.xZones[4]);
+    EXPECT_EQ(r.bandeAntipompageBT, regles.bandeAntipompageBT);
+    EXPECT_EQ(r.temporisations[1], 105);
+    EXPECT_EQ(r.temporisations[5], regles.temporisations[5]);
+    EXPECT_EQ(r.zonesVerrouillees, 2);
+
+    // The report's settings pages show the set values.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 3);
+    QString ligneT1, ligneX1;
+    for (const QString& l : texte.split('\n')) {
+        if (l.contains("Temporisation 1er stade")) ligneT1 = l.simplified();
+        if (l.contains("Reactance de premiere zone")) ligneX1 = l.simplified();
+    }
+    EXPECT_EQ(ligneT1, QStringLiteral("Temporisation 1er stade 105 ms"));
+    EXPECT_TRUE(ligneX1.contains(" " + FormaterNombre(r.xZones[1], "##0.00") + " ")) << ligneX1.toStdString();
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("rapport_epac.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_epac.pdf"));
+    }
+}

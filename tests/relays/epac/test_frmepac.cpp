@@ -1,0 +1,468 @@
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/surface.h"
+#include "plateforme/vb.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "relays/commun/etat.h"
+#include "relays/epac/calculs_epac.h"
+#include "relays/epac/etat.h"
+#include "relays/epac/frmepac.h"
+#include "relays/modeles.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using plateforme::Charger;
+using plateforme::EstChargee;
+using plateforme::PatienterEvenements;
+
+namespace {
+
+const double K = 2; // ohm HT per ohm BT
+
+// An interconnection line seen through a ratio of 2.
+void PreparerEtude()
+{
+    rapportImpedance = K;
+    phiLigne = vb::DegresEnRadians(75);
+    xLigne = 20;
+    rLigne = 5.36;
+    zLigne = 20.7;
+    XS = 0;
+    Xprim1 = 16;
+    Xprim2 = 30;
+    Xprim3 = 50;
+    typeLiaison = 0;
+    typeLigne = 0;
+    ligneLongue = 0;
+    courantSecondaireTC = 1;
+    xTransfoAval = 100;
+    xTransfoAmont = 100;
+    X1PB = 10;
+    tensionSimpleMin = 120;
+    tensionSimpleMax = 140;
+    Ittri = 800;
+    Itmax = 1000;
+    CRt = 1.2;
+    modeReport = 2;
+    reglerTout = -1;
+    modeSuperposition = 0;
+    ligneTroisBouts = 0;
+    reglagesEPAC = {};
+}
+
+// Types a text into a box as the user does: focus, select all, the keys.
+void Taper(QWidget* zone, const QString& texte)
+{
+    zone->setFocus(Qt::MouseFocusReason);
+    PatienterEvenements();
+    QKeyEvent tout(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(zone, &tout);
+    for (QChar c : texte) {
+        QKeyEvent appui(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(zone, &appui);
+    }
+}
+
+// The focus goes to the OK button, as a click elsewhere moves it.
+void Quitter(frmEpac* f)
+{
+    f->Command1->setFocus(Qt::MouseFocusReason);
+    PatienterEvenements();
+}
+
+void Cliquer(QWidget* w)
+{
+    const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent appui(QEvent::MouseButtonPress, centre, w->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, centre, w->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QApplication::sendEvent(w, &relache);
+    PatienterEvenements();
+}
+
+class FormulaireEPAC : public ::testing::Test {
+protected:
+    void SetUp() override { PreparerEtude(); }
+    void TearDown() override
+    {
+        if (EstChargee<frmEpac>()) plateforme::Decharger<frmEpac>();
+        QApplication::processEvents();
+    }
+    // Loaded as the study preparation does, then shown (its activation initialises it again).
+    frmEpac* Ouvrir(bool afficher = true)
+    {
+        Modele(2).chargerFormulaire();
+        frmEpac* f = plateforme::InstanceFeuille<frmEpac>();
+        if (afficher) {
+            f->show();
+            f->activateWindow();
+            PatienterEvenements();
+        }
+        support::BoitesMessagesVues();
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(FormulaireEPAC, PropositionEnModeRecalculTotal)
+{
+    frmEpac* f = Ouvrir();
+    const auto& r = reglagesEPAC;
+    EXPECT_EQ(modeReport, 2); // set to 0 then 2 for the clearances, then put back
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_FALSE(f->options[0]->isHidden());
+    EXPECT_TRUE(f->options[3]->isHidden());
+
+    // Band for 2 Hz, resistances from the smallest clearance less the band.
+    EXPECT_EQ(r.deltaF, 2);
+    const double bande = std::clamp((20 + XS) * 2 * 0.047123889803846845 / K, 0.2, 25.0);
+    // Read back from its box at the box's precision.
+    EXPECT_EQ(r.bandeAntipompageBT, vb::CDbl(plateforme::FormaterNombre(bande, QStringLiteral("##0.0"))));
+    EXPECT_EQ(f->txt_deltar->text(), plateforme::FormaterNombre(bande, QStringLiteral("##0.0")));
+    ASSERT_GT(transitMinimal, 0);
+    const double rmoc = std::floor(transitMinimal / K - r.bandeAntipompageBT);
+    EXPECT_EQ(r.rmocBT, rmoc);
+    EXPECT_EQ(r.rbicBT, rmoc);
+    EXPECT_EQ(r.rmorBT, std::min(2 * rmoc, 200.0));
+    EXPECT_EQ(f->txt_rmoc_bt->text(), QString::number(rmoc));
+    EXPECT_EQ(f->txt_rmoc_ht->text(), QStringLiteral("(%1 ohm HT)").arg(rmoc * K));
+    // Zones from the guide, in ohm BT.
+    EXPECT_EQ(r.xZones[1], 8);
+    EXPECT_EQ(r.xZones[2], 15);
+    EXPECT_EQ(r.xZones[3], 25);
+    EXPECT_EQ(r.xZones[4], 25);
+    EXPECT_EQ(f->txtX[4]->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(f->txt_zone_ht[4]->text(), QStringLiteral("(50 ohm HT)"));
+    EXPECT_EQ(f->txtro->text(), plateforme::FormaterNombre(rmoc / 8, QStringLiteral("#0.0#")));
+    // Other proposals.
+    EXPECT_EQ(r.deverrouillageIr, -1);
+    EXPECT_EQ(r.seuilIr, 60);
+    EXPECT_EQ(r.seuilIi, 20);
+    EXPECT_EQ(r.seuilIphase, 4);
+    EXPECT_TRUE(f->chk_ip->isChecked());
+    EXPECT_EQ(r.tempoDeverrouillage, 4000);
+    EXPECT_EQ(r.zonesVerrouillees, 2);
+    EXPECT_TRUE(f->verap[2]->isChecked());
+    EXPECT_EQ(r.declenchementMonophase, 1);
+    EXPECT_TRUE(f->chkmono[1]->isChecked());
+    EXPECT_EQ(r.typeTeleaction, 6); // short line; no button selected keeps the proposal
+    EXPECT_EQ(r.zoneSignal, 5);     // neither button 1 nor 2 selected
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(f->txtt[i]->text(), QStringLiteral("0"));
+    // The checks ran: zone 4 (50 HT) covers 1.2 x zone 2 (36 HT).
+    EXPECT_EQ(r.xZonesHT[4], 50);
+    EXPECT_EQ(drapeauxDiagnostic[7], 0);
+    EXPECT_EQ(valeursDiagnostic[7], 36);
+}
+
+TEST_F(FormulaireEPAC, LigneLongueAccelerationEtChoixDeLUtilisateurGarde)
+{
+    ligneLongue = -1;
+    frmEpac* f = Ouvrir();
+    EXPECT_EQ(reglagesEPAC.typeTeleaction, 4);
+    // The user's choice on the first page survives every pass of the chain.
+    f->chkportee[2]->click();
+    f->chksignal[1]->click();
+    f->CalculerOnglet(0);
+    EXPECT_EQ(reglagesEPAC.typeTeleaction, 2);
+    EXPECT_EQ(reglagesEPAC.zoneSignal, 1);
+}
+
+TEST_F(FormulaireEPAC, ReglagesEnregistresMontresHorsRecalcul)
+{
+    reglerTout = 0;
+    auto& r = reglagesEPAC;
+    r.bandeAntipompageBT = 4;
+    r.rmocBT = 30;
+    r.rbicBT = 31;
+    r.rmorBT = 60;
+    r.rbirBT = 32;
+    r.xZones = {0, 0, 12, 20, 26.5, 9};
+    r.typeTeleaction = 3;
+    r.zoneSignal = 2;
+    r.porteuseHF = 0; // no button for 0
+    r.declenchementMonophase = 2;
+    r.declenchementSourceFaible = 3;
+    r.verrouillageReenclencheur = 4;
+    r.zonesVerrouillees = 0;
+    r.temporisations = {0, 15, 300, 600, 900, 1200};
+    r.seuilManqueTension = 0.5f;
+    r.tempoAlarmeFusionFusible = 5;
+    r.seuilIr = 50;
+    r.independancePremiereZone = 1;
+    ligneTroisBouts = -1;
+    frmEpac* f = Ouvrir();
+    EXPECT_EQ(r.rmocBT, 30); // not recomputed
+    EXPECT_EQ(r.bandeAntipompageHT, 8);
+    EXPECT_EQ(r.xZones[1], 1); // a zone 1 of 0 becomes 1
+    EXPECT_EQ(r.rapportRX, 30);
+    EXPECT_TRUE(f->chkportee[3]->isChecked());
+    EXPECT_TRUE(f->chksignal[2]->isChecked());
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f->chkhf[i]->isChecked());
+    EXPECT_EQ(r.porteuseHF, 0);
+    EXPECT_TRUE(f->chkmono[2]->isChecked());
+    EXPECT_EQ(r.declenchementMonophase, 2);
+    EXPECT_TRUE(f->weak[3]->isChecked());
+    EXPECT_TRUE(f->encl[4]->isChecked());
+    EXPECT_TRUE(f->verap[0]->isChecked());
+    EXPECT_EQ(r.zonesVerrouillees, 0);
+    EXPECT_EQ(f->txtt[3]->text(), QStringLiteral("600"));
+    EXPECT_EQ(r.temporisations[5], 1200);
+    EXPECT_EQ(f->txtvn->text(), QStringLiteral("0,5"));
+    EXPECT_TRUE(f->chkindependante->isChecked());
+    EXPECT_TRUE(f->Lblpiquage->isVisibleTo(f->options[0]));
+    EXPECT_FALSE(f->txtInerr->isVisibleTo(f->options[0]));
+    // The user selects a carrier use and leaves the page: it is read back.
+    f->chkhf[2]->click();
+    f->CalculerOnglet(0);
+    EXPECT_EQ(r.porteuseHF, 2);
+}
+
+TEST_F(FormulaireEPAC, SaisiesRameneesQuandLaZonePerdLeFocus)
+{
+    reglerTout = 0;
+    frmEpac* f = Ouvrir();
+    auto& r = reglagesEPAC;
+    struct Cas {
+        int16_t page;
+        plateforme::ZoneNumerique* zone;
+        QString tape;
+        std::function<double()> valeur;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {0, f->txttv, "37", [&] { return r.prolongationVerrouillageAmont; }, 30},
+        {0, f->txttv, "155", [&] { return r.prolongationVerrouillageAmont; }, 150},
+        {0, f->txttv, "-5", [&] { return r.prolongationVerrouillageAmont; }, 0},
+        {2, f->txtpva, "149", [&] { return r.tempoProlongationVerrouillageAmont; }, 140},
+        {2, f->txtff, "0", [&] { return r.tempoAlarmeFusionFusible; }, 1},
+        {2, f->txtff, "21", [&] { return r.tempoAlarmeFusionFusible; }, 20},
+        {2, f->txtvn, "1,5", [&] { return r.seuilManqueTension; }, 1},
+        {2, f->txtsIoIi, "0,01", [&] { return r.seuilDetectionIoIi; }, 0.05f},
+        {2, f->txtsm, "0", [&] { return r.seuilCourantMaintien; }, 0.1f},
+        {2, f->txtsed, "12", [&] { return r.seuilEnclenchementDefaut; }, 12}, // clamped by the page computation
+        {4, f->txtt[2], "25", [&] { return r.temporisations[2]; }, 25},       // rounded by the page computation
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        f->ChangerOnglet(c.page);
+        Taper(c.zone, c.tape);
+        Quitter(f);
+        EXPECT_EQ(c.valeur(), c.attendu);
+        EXPECT_EQ(c.zone->text(), c.tape); // no clamped value shown back
+    }
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+TEST_F(FormulaireEPAC, PagesBornentEtArrondissentCeQuiEstTape)
+{
+    reglerTout = 0;
+    frmEpac* f = Ouvrir();
+    auto& r = reglagesEPAC;
+    f->ChangerOnglet(4);
+    const QString t[] = {"", "13", "35", "25", "99999", "-7"};
+    for (int i = 1; i <= 5; ++i) f->txtt[i]->setText(t[i]);
+    f->txt_Ir->setText("5");
+    f->txt_Ii->setText("150");
+    f->txt_Ip->setText("25");
+    f->txtsed->setText("12");
+    f->txtff->setText("21");
+    f->CalculerOnglet(2); // pages 2, 3 and 4
+    EXPECT_EQ(r.temporisations[1], 15);
+    EXPECT_EQ(r.temporisations[2], 40);
+    EXPECT_EQ(r.temporisations[3], 20);
+    EXPECT_EQ(r.temporisations[4], 10000);
+    EXPECT_EQ(r.temporisations[5], -10);
+    EXPECT_EQ(r.seuilIr, 10);
+    EXPECT_EQ(r.seuilIi, 100);
+    EXPECT_EQ(r.seuilIphase, 20);
+    EXPECT_EQ(r.seuilEnclenchementDefaut, 9.9f);
+    EXPECT_EQ(r.tempoAlarmeFusionFusible, 20);
+    f->txtt[1]->setText("12");
+    f->CalculerOnglet(4);
+    EXPECT_EQ(r.temporisations[1], 10);
+}
+
+TEST_F(FormulaireEPAC, BandeTapeeRecalculeLesResistancesTouteSeule)
+{
+    reglerTout = 0;
+    frmEpac* f = Ouvrir();
+    auto& r = reglagesEPAC;
+    r.rmocBT = 1;
+    f->ChangerOnglet(3);
+    Taper(f->txt_deltar, "12,34");
+    EXPECT_TRUE(f->Label7->isVisibleTo(f->options[3]));
+    Quitter(f);
+    EXPECT_FALSE(f->Label7->isVisibleTo(f->options[3]));
+    EXPECT_EQ(r.bandeAntipompageBT, 12.3);
+    EXPECT_NEAR(r.bandeAntipompageHT, 24.6, 1e-12);
+    EXPECT_EQ(transitMinimalBT, transitMinimal / K);
+    const double rmoc = std::floor(transitMinimalBT - 12.3);
+    EXPECT_EQ(r.rmocBT, rmoc);
+    EXPECT_EQ(r.rmorBT, std::min(200.0, 2 * rmoc));
+    EXPECT_NEAR(r.deltaF, 24.6 / ((20 + XS) * 0.047123889803846845), 1e-12);
+    EXPECT_EQ(f->Txtdeltaf->text(), plateforme::FormaterNombre(r.deltaF, QStringLiteral("#0.##")));
+    EXPECT_EQ(modeReport, 2);
+    // A band of 0: no slip, resistances from the whole clearance.
+    Taper(f->txt_deltar, "0");
+    Quitter(f);
+    EXPECT_EQ(r.deltaF, 0);
+    EXPECT_EQ(r.rmocBT, std::min(200.0, std::floor(transitMinimalBT)));
+}
+
+TEST_F(FormulaireEPAC, SaisieQuiNEstPasUnNombreSignaleeSansRienPerdre)
+{
+    reglerTout = 0;
+    auto& r = reglagesEPAC;
+    r.bandeAntipompageBT = 4;
+    r.tempoAlarmeFusionFusible = 5;
+    frmEpac* f = Ouvrir();
+    f->ChangerOnglet(3);
+    Taper(f->txt_deltar, "abc");
+    Quitter(f);
+    // A typing mistake: the box takes back its value and the band stays.
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur2")});
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("4,0"));
+    EXPECT_EQ(r.bandeAntipompageBT, 4);
+    EXPECT_EQ(codeErreur, 0);
+    // An Integer beyond its range.
+    f->ChangerOnglet(2);
+    Taper(f->txtff, "99999");
+    Quitter(f);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
+    EXPECT_EQ(r.tempoAlarmeFusionFusible, 5);
+    EXPECT_EQ(codeErreur, 6);
+    // The page computation stops at the page that reads it.
+    codeErreur = 0;
+    f->CalculerOnglet(2);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur204")});
+    EXPECT_EQ(r.tempoAlarmeFusionFusible, 5);
+}
+
+TEST_F(FormulaireEPAC, QuestionAvantDeRevenirAGaucheEnRecalcul)
+{
+    frmEpac* f = Ouvrir();
+    Cliquer(f->Onglet[3]);
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_FALSE(f->options[3]->isHidden());
+    EXPECT_TRUE(f->options[0]->isHidden());
+    // Going left computes page 3 first, then asks.
+    f->txt_tempo->setText("3000");
+    support::RepondreAuProchainModal("&Annuler");
+    Cliquer(f->TitreOnglet[1]);
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_EQ(reglagesEPAC.tempoDeverrouillage, 3000);
+    EXPECT_EQ(questionOuverte, 0);
+    support::RepondreAuProchainModal("&Continuer");
+    f->txtX[2]->setText("99");
+    Cliquer(f->Onglet[1]);
+    EXPECT_EQ(f->ongletCourant, 1);
+    EXPECT_FALSE(f->options[1]->isHidden());
+    EXPECT_TRUE(f->options[3]->isHidden());
+    EXPECT_EQ(reglagesEPAC.xZones[2], 15); // page 1 is shown, not computed
+    EXPECT_TRUE(support::ReponsesEpuisees());
+}
+
+TEST_F(FormulaireEPAC, TouchesDesOngletsApresUnClicAvecAlt)
+{
+    reglerTout = 0;
+    frmEpac* f = Ouvrir();
+    auto touche = [&](int code, QChar texte) {
+        QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, QString(texte));
+        QApplication::sendEvent(f->Command1, &appui);
+        PatienterEvenements();
+    };
+    touche(Qt::Key_Z, 'Z');
+    EXPECT_EQ(f->ongletCourant, 0); // no Alt-click yet
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::AltModifier);
+    QApplication::sendEvent(f, &appui);
+    EXPECT_EQ(f->clicAvecAlt, -1);
+    const struct {
+        int code;
+        QChar texte;
+        int16_t page;
+    } cas[] = {{Qt::Key_Z, 'Z', 2}, {Qt::Key_T, 'T', 3}, {Qt::Key_L, 'L', 4}, {Qt::Key_R, 'R', 1},
+               {Qt::Key_Y, 'Y', 1}, {Qt::Key_A, 'a', 1}, {Qt::Key_A, 'A', 0}};
+    for (const auto& c : cas) {
+        touche(c.code, c.texte);
+        EXPECT_EQ(f->ongletCourant, c.page) << QString(c.texte).toStdString();
+    }
+    // A press without Alt ends the page keys.
+    f->Form_MouseDown(Qt::NoModifier);
+    touche(Qt::Key_L, 'L');
+    EXPECT_EQ(f->ongletCourant, 0);
+}
+
+TEST_F(FormulaireEPAC, OKRecadreEnRecalculEtMasqueLaFeuille)
+{
+    plateforme::ZoneImage image;
+    image.resize(500, 500);
+    zoneTrace = &image;
+    image.DefinirEchelle(-100, 100, 200, -200);
+    frmEpac* f = Ouvrir();
+    f->ChangerOnglet(3);
+    donneesModifiees = 0;
+    Cliquer(f->Command1);
+    const auto& r = reglagesEPAC;
+    const double c = 1.2 * std::max(r.xZonesHT[4], r.rmocHT);
+    EXPECT_NEAR(image.ScaleLeft(), -c, 1e-9);
+    EXPECT_NEAR(image.ScaleTop(), c, 1e-9);
+    EXPECT_NEAR(image.ScaleWidth(), 2 * c, 1e-9);
+    EXPECT_NEAR(image.ScaleHeight(), -2 * c, 1e-9);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_TRUE(EstChargee<frmEpac>()); // hidden, not unloaded
+
+    // Shown again it starts on page 0 alone, the boxes filled again.
+    f->show();
+    PatienterEvenements();
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_FALSE(f->options[0]->isHidden());
+    EXPECT_TRUE(f->options[3]->isHidden());
+
+    // Outside recalculate-all mode the view stays and nothing is marked modified.
+    reglerTout = 0;
+    donneesModifiees = 0;
+    image.DefinirEchelle(-100, 100, 200, -200);
+    Cliquer(f->Command1);
+    EXPECT_EQ(image.ScaleLeft(), -100);
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_TRUE(f->isHidden());
+    zoneTrace = nullptr;
+}
+
+TEST_F(FormulaireEPAC, CourantSecondaireAutreQue1Signale)
+{
+    courantSecondaireTC = 5;
+    frmEpac* f = Ouvrir();
+    EXPECT_TRUE(f->txtInerr->isVisibleTo(f->options[0]));
+    EXPECT_EQ(f->txtInerr->text(), QStringLiteral("Erreur: le courant secondaire doit être 1 A"));
+}
+
+TEST_F(FormulaireEPAC, DelaiQuiNEstPasUnNombreReprendSaValeur)
+{
+    reglerTout = 0;
+    reglagesEPAC.temporisations[3] = 400;
+    frmEpac* f = Ouvrir();
+    f->ChangerOnglet(4);
+    Taper(f->txtt[3], "4x0");
+    Quitter(f);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur2")});
+    EXPECT_EQ(f->txtt[3]->text(), QStringLiteral("400"));
+    EXPECT_EQ(reglagesEPAC.temporisations[3], 400);
+    // The page computation goes on with it.
+    f->CalculerOnglet(4);
+    EXPECT_EQ(reglagesEPAC.temporisations[3], 400);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}

@@ -1,0 +1,172 @@
+// A PD3A set end to end in a single-relay study: a new link, its line data, the proposal through
+// "Régler" with the 6062 chosen, the characteristic on the main window, the save, the reopening and
+// the report.
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/pd3a/etat.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+// A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
+void SaisirLigne()
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    ligneLongue = 0;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = 20;
+    RL[1] = 4.25;
+    Longueur[1] = 50;
+    Ittri = 800;
+    Itmono = 800;
+    Itmax = 1000;
+    CRt = 1.2;
+    CRm = 1.5;
+    xTransfoAval = 60;
+    xTransfoAmont = 60;
+    X1PB = 16;
+    rapportTT = 2200;
+    rapportTC = 1000;
+    rapportImpedance = rapportTT / rapportTC;
+}
+
+void NumeroPuisOK(const QString& numero)
+{
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([numero](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText(numero);
+        f->Command1->click();
+        f->Command3->click();
+    });
+}
+
+} // namespace
+
+TEST(EtudePD3A, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "PD3A";
+    nomsProtections[3] = "PD3A";
+    typeProtectionChoisi = 3;
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 3);
+
+    SaisirLigne();
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    modeReport = 0;
+    PreparerEtude();
+    frmDemarre* principale = Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_FALSE(EstChargee<frmPD3A>()); // the builder unloads it once drawn
+
+    // "Régler": the 6062 chosen, then OK; the form hides and the builder unloads it.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmPD3A*>(w);
+        ASSERT_NE(f, nullptr);
+        f->chktype1->click();
+        f->Command1->click();
+    });
+    reglerTout = -1;
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    const ReglagesPD3A regles = reglagesPD3A;
+    EXPECT_EQ(regles.modele6062, -1);
+    EXPECT_NEAR(regles.reactancesZones[1].desireeHT, Xprim1, 1e-9);
+    EXPECT_LE(regles.reactancesZones[1].regleeHT, Xprim1); // zone 1 never overreaches
+    EXPECT_GE(regles.reactancesZones[2].regleeHT, Xprim2 - 1e-9);
+    // The characteristic is on the plot, over the load area.
+    int caracteristique = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurTriphase || segmentsTraces[i].couleur == couleurAntipompage)
+            ++caracteristique;
+    EXPECT_GE(caracteristique, 8);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) principale->grab().save(QDir(dossier).filePath("principale_pd3a.png"));
+    principale->hide();
+
+    // Saved under number 1, then reopened: the same settings, the 6062 and its set reaches.
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    reglagesPD3A = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    reglerTout = 0;
+    nouvelleLiaison = 0;
+    PreparerEtude();
+    const auto& r = reglagesPD3A;
+    EXPECT_EQ(r.modele6062, -1);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(r.reactancesZones[n].desireeHT, regles.reactancesZones[n].desireeHT) << n;
+        EXPECT_NEAR(r.reactancesZones[n].regleeHT, regles.reactancesZones[n].regleeHT, 1e-9) << n;
+    }
+    EXPECT_EQ(r.parametreK1, regles.parametreK1);
+    EXPECT_EQ(r.parametreK2, regles.parametreK2);
+    EXPECT_EQ(r.positionRd, regles.positionRd);
+    EXPECT_EQ(r.resistanceDesireeHT, regles.resistanceDesireeHT);
+    EXPECT_EQ(r.t4Desire, regles.t4Desire);
+
+    // The report's settings page shows the set values of the 6062.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 2);
+    QString ligneX1, ligneA1;
+    for (const QString& l : texte.split('\n')) {
+        if (l.contains("Reactance de premiere zone : X1")) ligneX1 = l.simplified();
+        if (l.contains("I secondaire")) ligneA1 = l.simplified();
+    }
+    EXPECT_TRUE(ligneX1.contains(" " + FormaterNombre(r.reactancesZones[1].regleeHT, "##0.00") + " "))
+        << ligneX1.toStdString();
+    EXPECT_TRUE(ligneA1.contains("PD3A 6062")) << ligneA1.toStdString();
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("rapport_pd3a.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_pd3a.pdf"));
+    }
+}

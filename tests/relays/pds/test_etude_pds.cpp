@@ -1,0 +1,184 @@
+// A PDS set end to end in a single-relay study: a new link, its line data, the proposal through
+// "Régler", a reach changed by hand, the characteristic on the main window, the checks, the save, the
+// reopening and the report.
+#include "data/chargement.h"
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/sauvegarde.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/commun/valeurs.h"
+#include "relays/pds/etat.h"
+#include "relays/pds/frmpds.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+// A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
+void SaisirLigne()
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    ligneLongue = 0;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = 20;
+    RL[1] = 4.25;
+    Longueur[1] = 50;
+    Ittri = 800;
+    Itmono = 800;
+    Itmax = 1000;
+    CRt = 1.2;
+    CRm = 1.5;
+    xTransfoAval = 60;
+    xTransfoAmont = 60;
+    X1PB = 16;
+    rapportTT = 2200;
+    rapportTC = 1000;
+    rapportImpedance = rapportTT / rapportTC;
+}
+
+void NumeroPuisOK(const QString& numero)
+{
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([numero](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText(numero);
+        f->Command1->click();
+        f->Command3->click();
+    });
+}
+
+} // namespace
+
+TEST(EtudePDS, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "PDS";
+    nomsProtections[4] = "PDS";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 4);
+
+    SaisirLigne();
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    PreparerEtude();
+    frmDemarre* principale = Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_GT(xLigne, 0);
+    // The builder has drawn and discarded the form.
+    EXPECT_FALSE(EstChargee<frmPDS>());
+
+    // "Régler": the proposal, the second zone changed by hand, OK.
+    double x2Saisi = 0;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmPDS*>(w);
+        ASSERT_NE(f, nullptr);
+        x2Saisi = reglagesPDS.reactancesZonesBTHT[1].bt * 1.8;
+        f->txtX2_bt->setFocus(Qt::TabFocusReason);
+        PatienterEvenements();
+        f->txtX2_bt->selectAll();
+        QTest::keyClicks(f->txtX2_bt, FormaterNombre(x2Saisi, "0.00"));
+        f->txtx3_bt->setFocus(Qt::TabFocusReason);
+        PatienterEvenements();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    });
+    reglerTout = -1;
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_FALSE(EstChargee<frmPDS>());
+    const ReglagesPDS regles = reglagesPDS;
+    EXPECT_NEAR(regles.reactancesZonesBTHT[1].ht, Xprim1, 0.02);
+    EXPECT_NEAR(regles.parametreK2, 1.8, 0.001); // kept, not proposed again
+    EXPECT_GT(regles.resistanceDesireeHT, 0);
+
+    // The characteristic is on the plot, over the load area.
+    int quadrilateres = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurTriphase || segmentsTraces[i].couleur == couleurAntipompage) {
+            const auto& s = segmentsTraces[i];
+            if (s.debut.re != s.fin.re || s.debut.im != s.fin.im) ++quadrilateres;
+        }
+    EXPECT_EQ(quadrilateres, 8);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) principale->grab().save(QDir(dossier).filePath("principale_pds.png"));
+    principale->hide();
+    // The checks were recorded for the settings confirmed.
+    const auto& z = regles.reactancesZonesBTHT;
+    EXPECT_EQ(drapeauxDiagnostic[22], z[3].ht < 1.2 * z[2].ht ? -1 : 0);
+    EXPECT_NEAR(valeursDiagnostic[22], 1.2 * z[2].ht, 1e-9);
+    EXPECT_NEAR(valeursDiagnostic[23], (0.8 * xTransfoAval + 0.9 * xLigne) / 1.15, 1e-3);
+
+    // Saved under number 1, then reopened with the same settings.
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    reglagesPDS = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    const auto& r = reglagesPDS;
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(r.reactancesZonesBTHT[n].ht, regles.reactancesZonesBTHT[n].ht) << n;
+    EXPECT_EQ(r.resistanceDesireeHT, regles.resistanceDesireeHT);
+    EXPECT_EQ(r.angleCaracteristique, regles.angleCaracteristique);
+    EXPECT_EQ(r.deltaAntipompage, regles.deltaAntipompage);
+    EXPECT_EQ(r.koReglage, regles.koReglage);
+    nouvelleLiaison = 0;
+    reglerTout = 0;
+    PreparerEtude();
+    EXPECT_NEAR(reglagesPDS.parametreK2, 1.8, 0.001);
+    EXPECT_NEAR(reglagesPDS.reactancesZonesBTHT[2].bt, regles.reactancesZonesBTHT[2].bt, 0.005);
+
+    // The report's settings page shows the set values.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 2);
+    QString ligneK2;
+    for (const QString& l : texte.split('\n'))
+        if (l.contains("Reactance de deuxieme zone : X2")) ligneK2 = l.simplified();
+    EXPECT_TRUE(ligneK2.contains("(K2) = 1,80")) << ligneK2.toStdString();
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("rapport_pds.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_pds.pdf"));
+    }
+}

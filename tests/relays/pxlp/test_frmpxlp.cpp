@@ -1,0 +1,162 @@
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/vb.h"
+#include "print/etat.h"
+#include "relays/pxlp/etat.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using plateforme::Charger;
+using plateforme::EstChargee;
+
+namespace {
+
+class FormulairePXLP : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reglagesPXLP = {};
+        rapportImpedance = 10;
+        courantSecondaireTC = 1;
+        phiLigne = vb::DegresEnRadians(80.4);
+        koLigne = 0.66;
+        xLigne = 20;
+        zLigne = 20.3;
+        Xprim1 = 20;
+        Xprim2 = 50;
+        Xprim3 = 60;
+        typeLigne = 0;
+        typeLiaison = 4; // no load area of its own: the clearance below stays
+        ligneLongue = 0;
+        xTransfoAval = xTransfoAmont = 200;
+        X1PB = 10;
+        modeSuperposition = 0;
+        codeErreur = 0;
+        reglerTout = -1;
+        reglagesPXLP.porteeAvalMaxHT = 120;
+        reglagesPXLP.protectionAntipompee = 0; // stored off: the proposal puts it on
+    }
+    void TearDown() override
+    {
+        if (EstChargee<frmPXLP>()) plateforme::Decharger<frmPXLP>();
+        QApplication::processEvents();
+        support::OublierReponses();
+    }
+    frmPXLP* Ouvrir()
+    {
+        frmPXLP* f = Charger<frmPXLP>();
+        support::BoitesMessagesVues();
+        return f;
+    }
+    static void Taper(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
+    {
+        QApplication::setActiveWindow(z->window());
+        z->setFocus();
+        QApplication::processEvents();
+        z->selectAll();
+        QTest::keyClicks(z, texte);
+        suivant->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(FormulairePXLP, PropositionAvecSonAntipompage)
+{
+    frmPXLP* f = Ouvrir();
+    const auto& r = reglagesPXLP;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("MORVELINE [") + nomPoste + "]");
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_EQ(r.protectionAntipompee, -1);
+    EXPECT_TRUE(f->chkPompage->isChecked()); // the box shows the power swing the proposal uses
+    EXPECT_EQ(r.rapportAB, 1);
+    EXPECT_EQ(r.deltaAntipompage, 0.2);
+    EXPECT_EQ(r.coefficientK5, 1);
+    EXPECT_EQ(r.angleCaracteristique, 79);
+    EXPECT_EQ(f->txtPTETA->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->txtPko->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txtir->text(), QStringLiteral("0,2")); // the proposal keeps its decimals
+    EXPECT_EQ(f->txtPir->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txtN1->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->txtX1reg_BT->text(), QStringLiteral("1,98"));
+    // X4 desired: the clearance of the power-swing lens divided by 1 + delta.
+    EXPECT_NEAR(r.reactancesZones[4].desireeBT, 12 / 1.2, 1e-12);
+    EXPECT_EQ(r.valeursN[4], 50);
+    EXPECT_EQ(f->txtX4reg_BT->text(), QStringLiteral("9,8"));
+    EXPECT_EQ(r.teleactionAcceleration, 0);
+    EXPECT_TRUE(f->chkVerrouillage->isChecked());
+    EXPECT_FALSE(f->frmTeleaction->isVisible());
+}
+
+TEST_F(FormulairePXLP, SaisiesAuClavierEtQuestionDesOnglets)
+{
+    reglerTout = 0;
+    auto& r = reglagesPXLP;
+    r.rapportAB = 1;
+    r.angleCaracteristique = 76;
+    r.coefficientK5 = 0.5;
+    r.reactancesZones[1].desireeBT = 3;
+    r.reactancesZones[2].desireeBT = 5;
+    r.reactancesZones[3].desireeBT = 6;
+    r.reactancesZones[4].desireeBT = 10;
+    r.t2Desire = 400;
+    frmPXLP* f = Ouvrir();
+    f->show();
+    f->ChangerOnglet(1);
+    // A typed zone 1 keeps the page chain's position: never beyond the reach.
+    Taper(f->txtX1_bt, "2", f->txtX2_bt);
+    EXPECT_EQ(f->txtN1->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->txtX1reg_BT->text(), QStringLiteral("1,98"));
+    Taper(f->txtX2_bt, "4,9", f->txtx3_bt);
+    EXPECT_EQ(f->txtN2->text(), QStringLiteral("39"));
+    EXPECT_EQ(f->txtX2reg_BT->text(), QStringLiteral("5,0"));
+    f->ChangerOnglet(2);
+    Taper(f->txtpk5, "0,3", f->txtX5_bT);
+    EXPECT_EQ(r.coefficientK5, 0.25);
+    EXPECT_EQ(f->txtk5->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txtpk5->text(), QStringLiteral("0,25"));
+    f->ChangerOnglet(4);
+    Taper(f->txttdes[1], "497", f->txttdes[2]);
+    EXPECT_EQ(r.t1Desire, 495);
+    EXPECT_EQ(f->txtPT[1]->text(), QStringLiteral("99"));
+    EXPECT_EQ(f->txttdes[1]->text(), QStringLiteral("497")); // the box keeps what was typed
+    // Outside recalculate-all mode going left asks nothing.
+    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+
+    // In recalculate-all mode it asks; "&Annuler" keeps the page.
+    reglerTout = -1;
+    f->ChangerOnglet(4);
+    support::RepondreAuProchainModal("&Annuler");
+    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(f->ongletCourant, 4);
+}
+
+TEST_F(FormulairePXLP, PanneauDesProblemesDeReglage)
+{
+    // A second zone beyond X4 / 1.2: check 35 fails and the panel opens over the pages.
+    Xprim2 = 110;
+    frmPXLP* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(drapeauxDiagnostic[35], -1);
+    EXPECT_TRUE(f->ReglageErreur->isVisible());
+    EXPECT_TRUE(f->frmdia4->isVisible());
+    EXPECT_TRUE(f->frmdia4->title().contains(QStringLiteral("deuxième zone")));
+    EXPECT_TRUE(f->chkab[100]->isChecked());
+    QTest::mouseClick(f->CmdAnnuler, Qt::LeftButton);
+    EXPECT_FALSE(f->ReglageErreur->isVisible());
+    EXPECT_EQ(f->reglageErreurIgnore, -1);
+    // Later failures no longer open it while the form stays loaded.
+    f->ChangerOnglet(1);
+    EXPECT_EQ(drapeauxDiagnostic[35], -1);
+    EXPECT_FALSE(f->ReglageErreur->isVisible());
+}

@@ -1,0 +1,471 @@
+// The superposition window: two 7SA511 at the two ends of one link loaded, placed, scaled, drawn,
+// edited, saved poste by poste and printed.
+#include "data/base.h"
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/format.h"
+#include "plateforme/imprimante.h"
+#include "plateforme/vb.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/7sa511/etat.h"
+#include "relays/7sa511/superposition_7sa511.h"
+#include "relays/commun/poste.h"
+#include "relays/modeles.h"
+#include "shell/etat.h"
+#include "shell/frmnumero.h"
+#include "superposition/etat.h"
+#include "superposition/frmsuperposer.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QAction>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+// A left click as the mouse gives it: press then release at the widget's centre.
+void Cliquer(QWidget* w)
+{
+    const QPointF c(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent appui(QEvent::MouseButtonPress, c, w->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, c, w->mapToGlobal(c), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &relache);
+}
+
+Reglages7SA511 Reglages(double x1)
+{
+    Reglages7SA511 r;
+    r.ra1BT = 8, r.ra2BT = 12, r.ra1eBT = 9, r.ra2eBT = 14;
+    r.phia = r.phiae = vb::DegresEnRadians(60);
+    r.xMiseEnRouteAvalBT = 20, r.xMiseEnRouteAmontBT = 8;
+    r.bandeAntipompageBT = 2, r.bandeAntipompageHT = 4.4;
+    r.xZones[1] = x1, r.xZones[2] = 14;
+    r.r1PhaseTerreBT = 6, r.r2PhaseTerreBT = 9;
+    r.x1bBT = 11, r.r1bPhaseTerreBT = 7;
+    r.temporisations = {0, 400, 800, 0, 0, 0, 0, 0, 0};
+    return r;
+}
+
+// One link's line, CT 1000/1 A at 225 kV, seen from one end.
+void SaisirLigne(double x, double r)
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = x;
+    RL[1] = r;
+    ZL[1] = std::hypot(x, r);
+    PHI[1] = std::atan2(x, r);
+    Longueur[1] = 50;
+    Ittri = Itmono = 800;
+    Itmax = 1000;
+}
+
+// A 7SA511 saved as protection number 1 of a link.
+void CreerProtection(const QString& poste, const QString& depart, const Reglages7SA511& r, double x)
+{
+    modeSuperposition = 0;
+    nomPoste = poste;
+    nomDepart = depart;
+    nomPiquage.clear();
+    nomProtection = "7 SA 511";
+    nomsProtections[1] = "7 SA 511";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne(x, x / 5);
+    reglages7SA511 = r;
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText("1");
+        f->Command1->click();
+        f->Command3->click();
+    });
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+}
+
+// The rows of a settings record in the value table, in order.
+QStringList LignesTR(int32_t id)
+{
+    OuvrirBase();
+    QStringList l;
+    QSqlQuery q(stockage::Connexion());
+    q.prepare("SELECT id_pos, valeur FROM TR WHERE id_key = ? ORDER BY id_pos");
+    q.addBindValue(id);
+    q.exec();
+    while (q.next()) l << q.value(0).toString() + "=" + q.value(1).toString();
+    FermerBase();
+    return l;
+}
+
+int CompterAssociations()
+{
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    q.exec("SELECT COUNT(*) FROM Morveline");
+    const int n = q.next() ? q.value(0).toInt() : -1;
+    FermerBase();
+    return n;
+}
+
+class Superposition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::pair<const char*, int32_t> couleurs[] = {
+            {"Antipompage", 0x0000FF}, {"Monophase", 0x00C000}, {"Triphase", 0xC00000}, {"Zones", 0x008000},
+            {"Directionnel", 0x800080}, {"Poste1", 0x0000C0},  {"Poste2", 0xC00000},   {"Ligne", 0x000000},
+            {"PosteAval", 0x808080}};
+        for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+        CreerProtection("Avoine", "Chinon", Reglages(6), 20);
+        CreerProtection("Chinon", "Avoine", Reglages(7), 22);
+        support::BoitesMessagesVues();
+    }
+
+    // The start window's choice of the two protections, as its OK leaves it.
+    void Choisir(const QString& protection2 = "7 SA 511")
+    {
+        modeSuperposition = -1;
+        nomPoste1 = nomPoste = "Avoine", nomDepart1 = "Chinon", nomPiquage1.clear(), nomProtection1 = "7 SA 511";
+        nomPoste2 = "Chinon", nomDepart2 = "Avoine", nomPiquage2.clear(), nomProtection2 = protection2;
+        idNumero1 = idNumero2 = 1;
+        reglages7SA511 = {};
+    }
+
+    void TearDown() override
+    {
+        if (EstChargee<frmsuperposer>()) {
+            posteModifieGarde();
+            Decharger<frmsuperposer>();
+        }
+        modeSuperposition = 0;
+    }
+    void posteModifieGarde()
+    {
+        frmsuperposer* f = Charger<frmsuperposer>();
+        f->posteModifie = {};
+        changerPoste = -1;
+    }
+};
+
+} // namespace
+
+// Codes go to the row of the code itself; an unknown code reaches no row and builds nothing.
+TEST(DispatchSuperposition, ParLeCodeDuPoste)
+{
+    tracesPostes = {};
+    EXPECT_EQ(&Modele(6), &Modele(6));
+    EXPECT_NE(Modele(1).construireSuperposition[1], nullptr);
+    EXPECT_NE(Modele(1).construireSuperposition[2], nullptr);
+    for (int32_t code : {0, 13, -2}) {
+        const ModeleRelais& m = Modele(code);
+        for (int p : {1, 2}) {
+            EXPECT_EQ(m.construireSuperposition[p], nullptr);
+            EXPECT_EQ(m.dessinerSuperposition[p], nullptr);
+            EXPECT_EQ(m.sauverPoste[p], nullptr);
+        }
+    }
+}
+
+TEST_F(Superposition, DeuxExtremitesChargeesPlaceesEtTracees)
+{
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    EXPECT_EQ(typeProtectionPoste1, 1);
+    EXPECT_EQ(typeProtectionPoste2, 1);
+    // Poste 2 at the far end of poste 1's feeder looking back: the second disposition.
+    EXPECT_EQ(dispositionPoste1, 1);
+    EXPECT_EQ(dispositionPoste2, 2);
+    EXPECT_TRUE(f->cmdPlace[2][1]->isVisibleTo(f));
+    // Each poste's line from its own line record, and each poste its own settings.
+    EXPECT_DOUBLE_EQ(xLignePoste1, 20);
+    EXPECT_DOUBLE_EQ(xLignePoste2, 22);
+    EXPECT_DOUBLE_EQ(reglages7SA511Poste[1].xZones[1], 6);
+    EXPECT_DOUBLE_EQ(reglages7SA511Poste[2].xZones[1], 7);
+    EXPECT_DOUBLE_EQ(rapportImpedancePoste2, 2.25);
+    // The current selection is poste 2's.
+    EXPECT_EQ(nomPoste, "Chinon");
+    EXPECT_EQ(f->idsPoste2[2], idReglage);
+
+    // Poste 2's characteristic turned about the origin and shifted by poste 1's line.
+    const TracePoste& t1 = TracePosteNumero(1);
+    const TracePoste& t2 = TracePosteNumero(2);
+    const double k2 = rapportImpedancePoste2;
+    EXPECT_NEAR(t2.segments[1].debut.im, xLignePoste1 - 20 * k2, 1e-9); // X+A of poste 2, turned
+    EXPECT_NEAR(t1.segments[1].debut.im, 20 * rapportImpedancePoste1, 1e-9);
+    // Both drawn in their colours with both line images.
+    int en1 = 0, en2 = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i) {
+        if (segmentsTraces[i].couleur == couleurPoste1) ++en1;
+        if (segmentsTraces[i].couleur == couleurPoste2) ++en2;
+    }
+    EXPECT_GE(en1, 15);
+    EXPECT_GE(en2, 15);
+    // The scale covers both boxes.
+    EXPECT_LE(zoneTrace->ScaleLeft(), std::min(t1.cadre.xmin, t2.cadre.xmin));
+    EXPECT_GE(zoneTrace->ScaleTop(), std::max(t1.cadre.ymax, t2.cadre.ymax));
+
+    f->show();
+    QApplication::processEvents();
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) f->grab().save(QDir(dossier).filePath("superposition.png"));
+
+    // Hiding the zones of poste 1 from the legend panel draws fewer of its segments, rebuilds nothing.
+    const CadrePoste avant = t1.cadre;
+    f->cmdaffiche->click();
+    ASSERT_TRUE(f->frmaffiche->isVisible());
+    EXPECT_EQ(f->cmdaffiche->text(), "Position des postes");
+    Cliquer(f->autL1[5]);
+    int en1Apres = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurPoste1) ++en1Apres;
+    EXPECT_LT(en1Apres, en1);
+    EXPECT_EQ(t1.afficher[5], 0);
+    EXPECT_EQ(t2.afficher[5], -1);
+    EXPECT_EQ(t1.cadre.xmin, avant.xmin);
+
+    // Every disposition rescales to both postes.
+    f->cmdaffiche->click();
+    ASSERT_TRUE(f->frmposition->isVisible());
+    for (int d = 1; d <= 7; ++d) {
+        SCOPED_TRACE(d);
+        Cliquer(f->cmdPlace[d][0]);
+        EXPECT_TRUE(f->cmdPlace[d][1]->isVisibleTo(f));
+        EXPECT_LE(zoneTrace->ScaleLeft(), std::min(t1.cadre.xmin, t2.cadre.xmin));
+        EXPECT_GE(zoneTrace->ScaleLeft() + zoneTrace->ScaleWidth(), std::max(t1.cadre.xmax, t2.cadre.xmax) - 1);
+    }
+    // Clicking the chosen one un-highlights it and keeps its codes.
+    Cliquer(f->cmdPlace[7][1]);
+    EXPECT_TRUE(f->cmdPlace[7][0]->isVisibleTo(f));
+    EXPECT_EQ(dispositionPoste1, 4);
+}
+
+// A poste-2 save writes poste 2's settings under its own record and leaves poste 1's rows as they were.
+TEST_F(Superposition, SauvegardeDuPoste2LaissePoste1Intact)
+{
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    const int32_t reglage1 = f->idsPoste1[2], reglage2 = f->idsPoste2[2];
+    ASSERT_NE(reglage1, reglage2);
+    const QStringList avant1 = LignesTR(reglage1);
+    ASSERT_FALSE(avant1.isEmpty());
+    // Poste 2 edited, poste 1's settings then restored last into the working variables.
+    reglages7SA511Poste[2].xZones[1] = 9.5;
+    f->posteModifie[2] = true;
+    RecupererSuperposition7SA511(1);
+    f->mnusauve2->trigger(); // F2
+    EXPECT_FALSE(f->posteModifie[2]);
+    EXPECT_EQ(LignesTR(reglage1), avant1);
+
+    // Opening each protection alone: poste 2's new settings, poste 1's old ones.
+    modeSuperposition = 0;
+    nomPoste = "Chinon", nomDepart = "Avoine", nomProtection = "7 SA 511", idNumero = 1;
+    ChargerDonnees();
+    EXPECT_DOUBLE_EQ(reglages7SA511.xZones[1], 9.5);
+    EXPECT_DOUBLE_EQ(XL[1], 22);
+    nomPoste = "Avoine", nomDepart = "Chinon";
+    ChargerDonnees();
+    EXPECT_DOUBLE_EQ(reglages7SA511.xZones[1], 6);
+    EXPECT_DOUBLE_EQ(XL[1], 20);
+    modeSuperposition = -1;
+}
+
+// Poste 2 names a protection that is not there: the creation is refused, the window says so and
+// never builds, shows or saves poste 2 from poste 1's data; no row is created.
+TEST_F(Superposition, ChargementDuPoste2Echoue)
+{
+    Choisir();
+    nomDepart2 = "Bourgueil";
+    const int associations = CompterAssociations();
+    support::RepondreAuProchainModal("&Annuler");
+    frmsuperposer* f = Charger<frmsuperposer>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(CompterAssociations(), associations);
+    EXPECT_FALSE(f->posteCharge[2]);
+    EXPECT_EQ(typeProtectionPoste2, 0);
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_FALSE(vues.isEmpty());
+    EXPECT_TRUE(vues.last().contains("poste 2")) << vues.last().toStdString();
+    // Nothing of poste 2 is drawn; poste 1 is.
+    int en1 = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i) {
+        EXPECT_NE(segmentsTraces[i].couleur, couleurPoste2);
+        if (segmentsTraces[i].couleur == couleurPoste1) ++en1;
+    }
+    EXPECT_GT(en1, 10);
+    // Its settings button opens nothing, its save writes nothing.
+    f->cmdregposte2->click();
+    EXPECT_FALSE(f->posteModifie[2]);
+    EXPECT_FALSE(f->SauverPoste(2));
+    EXPECT_EQ(CompterAssociations(), associations);
+}
+
+// The superposition report: the plot page, then both postes' frames with their own values.
+TEST_F(Superposition, RapportImprimeRelu)
+{
+    Choisir();
+    Charger<frmsuperposer>();
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtudeSuperposition();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 2);
+    EXPECT_TRUE(texte.contains("REGLAGES DU POSTE 1:"));
+    EXPECT_TRUE(texte.contains("REGLAGES DU POSTE 2:"));
+    EXPECT_EQ(texte.count("Protection 7SA511"), 2);
+    QStringList x1;
+    for (const QString& l : texte.split('\n'))
+        if (l.contains("Reactance de premiere zone") && !l.contains("allongee")) x1 << l.simplified();
+    ASSERT_EQ(x1.size(), 2) << texte.toStdString();
+    // Poste 1: 6 ohm BT, 13.5 HT, 67.5 % of its 20 ohm; poste 2: 7 BT, 15.75 HT, 71.59 % of its 22 ohm.
+    EXPECT_TRUE(x1[0].contains(FormaterNombre(13.5, "##0.00") + " ")) << x1[0].toStdString();
+    EXPECT_TRUE(x1[0].contains(FormaterNombre(67.5, "##0.00") + " % XL")) << x1[0].toStdString();
+    EXPECT_TRUE(x1[1].contains(FormaterNombre(15.75, "##0.00") + " ")) << x1[1].toStdString();
+    EXPECT_TRUE(x1[1].contains(FormaterNombre(71.59, "##0.00") + " % XL")) << x1[1].toStdString();
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("superposition.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("superposition.pdf"));
+    }
+}
+
+// The automatic scale from the two boxes, made square; zero bounds pushed out.
+TEST(CadrageSuperposition, EchelleAutomatique)
+{
+    struct Cas {
+        CadrePoste a, b;
+        int32_t gauche, haut, droite, bas;
+    };
+    const Cas cas[] = {
+        {{-10, 21, 30, -5}, {0, 0, 0, 0}, -13, 33, 25, -6},
+        {{-10, 50, 10, -2}, {-1, 3, 2, -1}, -11, 37, 55, -29},
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, -50, 50, 50, -50},
+    };
+    for (const Cas& c : cas) {
+        frmsuperposer f;
+        TracePosteNumero(1).cadre = c.a;
+        TracePosteNumero(2).cadre = c.b;
+        ASSERT_TRUE(f.CalculerCadre());
+        EXPECT_EQ(f.cadreTrace.gauche, c.gauche);
+        EXPECT_EQ(f.cadreTrace.haut, c.haut);
+        EXPECT_EQ(f.cadreTrace.droite, c.droite);
+        EXPECT_EQ(f.cadreTrace.bas, c.bas);
+    }
+    frmsuperposer f;
+    TracePosteNumero(1).cadre = {-11.4, 10, 10, -10};
+    TracePosteNumero(2).cadre = {};
+    f.CalculerCadre();
+    EXPECT_EQ(f.cadreTrace.gauche, -13);
+}
+
+// The line images of both postes in each disposition, with the origin lines through the moved origin.
+TEST(ImagesLigne, ParDisposition)
+{
+    struct Cas {
+        int16_t d1, d2;
+        std::vector<std::array<double, 4>> images;
+        int origines;
+    };
+    const Cas cas[] = {
+        {1, 1, {{0, 0, 2, 20}, {0, 0, 3, 30}}, 0},
+        {1, 2, {{0, 0, 2, 20}, {2, 20, -1, -10}}, 2},
+        {1, 3, {{0, 0, 2, 20}, {5, 50, 2, 20}}, 2},
+        {2, 1, {{3, 30, 1, 10}, {0, 0, 3, 30}}, 2},
+        {4, 1, {{0, 0, -2, -20}, {0, 0, 3, 30}}, 0},
+    };
+    frmsuperposer f;
+    zoneTrace = f.imgCaracteristique;
+    f.posteCharge = {false, true, true};
+    lignesPostes = {};
+    rLignePoste1 = 2, xLignePoste1 = 20, rLignePoste2 = 3, xLignePoste2 = 30;
+    for (int p : {1, 2}) TracePosteNumero(p).afficher = {0, -1, -1, -1, -1, -1, -1};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.d1 * 10 + c.d2);
+        dispositionPoste1 = c.d1;
+        dispositionPoste2 = c.d2;
+        EffacerElementsTraces();
+        f.DessinerImagesLigne();
+        ASSERT_EQ(nbSegmentsTraces, 2 + c.origines);
+        for (int i = 0; i < 2; ++i) {
+            const Segment& s = segmentsTraces[i + 1];
+            EXPECT_EQ(s.couleur, couleurLigne);
+            EXPECT_DOUBLE_EQ(s.debut.re, c.images[i][0]);
+            EXPECT_DOUBLE_EQ(s.debut.im, c.images[i][1]);
+            EXPECT_DOUBLE_EQ(s.fin.re, c.images[i][2]);
+            EXPECT_DOUBLE_EQ(s.fin.im, c.images[i][3]);
+        }
+    }
+    // Hiding poste 1's line image takes its origin lines with it.
+    dispositionPoste1 = 2, dispositionPoste2 = 1;
+    TracePosteNumero(1).afficher[1] = 0;
+    EffacerElementsTraces();
+    f.DessinerImagesLigne();
+    EXPECT_EQ(nbSegmentsTraces, 1);
+    zoneTrace = nullptr;
+}
+
+// A three-ended line whose relays sit at ends B and C: sections 2 and 3, the zero-sequence angle too.
+TEST(ImagesLigne, TroisExtremitesSelonLesDeuxRelais)
+{
+    frmsuperposer f;
+    f.posteCharge = {false, true, true};
+    lignesPostes = {};
+    typeLigne = 3;
+    XL = {0, 10, 20, 30};
+    RL = {0, 1, 2, 3};
+    Longueur = {0, 10, 10, 10};
+    Xo = {0, 30, 60, 90};
+    Ro = {0, 10, 10, 20};
+    ko = {0, 1, 1, 1};
+    ako = {0, 0, 0, 0};
+    positionProtection = 1;
+    SauverLignePoste(1);
+    positionProtection = 2;
+    SauverLignePoste(2);
+    f.CalculerImageLigne(1);
+    EXPECT_DOUBLE_EQ(xLignePoste1, 50);
+    EXPECT_DOUBLE_EQ(rLignePoste1, 5);
+    EXPECT_DOUBLE_EQ(lignesPostes[1].phioLigne, std::atan(1500.0 / 300.0));
+    EXPECT_DOUBLE_EQ(koLignePoste1, 1);
+}
+
+// Cancelling the colour chooser leaves the poste its own colour; a choice is kept and redrawn.
+TEST_F(Superposition, AnnulerLeChoixDeCouleurGardeLaCouleurDuPoste)
+{
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    const int32_t avant1 = couleurPoste1, avant2 = couleurPoste2;
+    support::RepondreAuProchainModal("Cancel");
+    f->mnucouleur[10]->trigger();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(couleurPoste2, avant2);
+    EXPECT_EQ(couleurPoste1, avant1);
+    EXPECT_NE(couleurPoste2, couleurPoste1);
+}
