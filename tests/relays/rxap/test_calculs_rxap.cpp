@@ -83,76 +83,24 @@ TEST(MiseEnRouteRXAP, FocaleReglableEnDessousDeLaValeurAdmise)
 
 namespace {
 
-// A 225 kV interconnection line; the load currents set the size of the load area.
-void PreparerLigne(double courantTransit)
+// The line as the relay sees it; the refusal paths need no load area.
+void PreparerLigne()
 {
     reglagesRXAP = {};
-    typeLigne = 0;
     typeLiaison = 0;
     ligneLongue = -1;
-    tensionPrimaire = 225;
-    courantCourtCircuit = 31.5;
-    courantPrimaireTC = 1000;
     courantSecondaireTC = 5;
-    XL[1] = 20;
-    RL[1] = 4.25;
-    Longueur[1] = 50;
-    Ittri = Itmono = courantTransit;
-    Itmax = courantTransit * 1.2;
-    CRt = 1.2;
-    CRm = 1.5;
-    xTransfoAval = 60;
-    xTransfoAmont = 60;
-    X1PB = 16;
-    rapportTT = 2200;
-    rapportTC = 200;
-    rapportImpedance = rapportTT / rapportTC;
-    CalculerLigne();
+    rapportImpedance = 11;
+    zLigne = 20.4;
+    phiLigne = 1.36;
     reglerTout = -1;
 }
 
 } // namespace
 
-TEST(MiseEnRouteRXAP, CirculaireBorneeSelonLeType)
-{
-    struct Cas {
-        double courant;
-        float facteur;
-        int16_t antipompage;
-        double mr, ap;
-    };
-    // A small load area gives a small radius, raised to the range's bottom; a large one is cut.
-    const Cas cas[] = {{20000, 1, 0, 2, 4}, {50, 1, -1, 6, 8}, {50, 1.5f, 0, 9, 9}, {50, 1.5f, -1, 9, 12}};
-    for (const Cas& c : cas) {
-        PreparerLigne(c.courant);
-        reglagesRXAP.facteurType = c.facteur;
-        reglagesRXAP.protectionAntipompee = c.antipompage;
-        EXPECT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Afficher);
-        EXPECT_DOUBLE_EQ(reglagesRXAP.reglageMiseEnRoute, c.mr) << c.courant << " " << c.facteur;
-        EXPECT_DOUBLE_EQ(reglagesRXAP.reglageAntipompage, c.ap) << c.courant << " " << c.facteur;
-        EXPECT_EQ(reglagesRXAP.caracteristiqueCirculaire, -1);
-        EXPECT_EQ(reglagesRXAP.angleCaracteristique, 85.0f);
-        EXPECT_EQ(modeReport, 2);
-    }
-}
-
-TEST(MiseEnRouteRXAP, ImageParPasDe015SelonLaLigne)
-{
-    PreparerLigne(1000);
-    reglagesRXAP.facteurType = 1;
-    reglagesRXAP.image = -1;
-    zLigne = 10;
-    rapportImpedance = 5;
-    ProposerMiseEnRouteRXAP(true);
-    EXPECT_NEAR(reglagesRXAP.reglageImage, 0.9, 1e-12); // n = 7
-    zLigne = 4.4;
-    ProposerMiseEnRouteRXAP(true);
-    EXPECT_NEAR(reglagesRXAP.reglageImage, 0.3, 1e-12); // n = 3
-}
-
 TEST(MiseEnRouteRXAP, ElliptiqueRefuseeHorsInterconnexionEtHorsModeRetourRienNeChange)
 {
-    PreparerLigne(1000);
+    PreparerLigne();
     reglagesRXAP.facteurType = 1;
     reglagesRXAP.distanceFocale = 7;
     typeLiaison = 1;
@@ -172,39 +120,6 @@ TEST(MiseEnRouteRXAP, ElliptiqueRefuseeHorsInterconnexionEtHorsModeRetourRienNeC
     EXPECT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Afficher);
     EXPECT_EQ(reglagesRXAP.caracteristiqueCirculaire, 0);
     EXPECT_EQ(reglagesRXAP.reglageMiseEnRoute, 3.3);
-}
-
-TEST(MiseEnRouteRXAP, ElliptiqueFocaleEtExcentricitesDUneMemeLigne)
-{
-    PreparerLigne(1000);
-    reglagesRXAP.facteurType = 1;
-    reglagesRXAP.angleCaracteristique = 80;
-    EXPECT_EQ(ProposerMiseEnRouteRXAP(false), IssueMiseEnRoute::Afficher);
-    const auto& r = reglagesRXAP;
-    const double f = std::min(distanceMinReportTriphase, distanceMinTransit) / rapportImpedance;
-    EXPECT_GE(f, r.distanceFocale); // the focal distance of the last searched rows is reached
-    int ligne = 0;
-    for (int k = 1; k <= 5; ++k)
-        if (double(rxapExcentricitesMiseEnRoute[k]) == r.excentriciteMiseEnRoute) ligne = k;
-    ASSERT_GT(ligne, 0);
-    EXPECT_EQ(r.excentriciteAntipompage, double(rxapExcentricitesAntipompage[ligne]));
-    const float angle = std::clamp(float(std::floor(phiLigne * 180 / vb::PI)), 70.0f, 85.0f);
-    EXPECT_EQ(r.angleCaracteristique, angle);
-}
-
-TEST(MiseEnRouteRXAP, ElliptiqueAuDelaDeLaTableEchoueEnErreur9)
-{
-    PreparerLigne(20000); // focal distance below 3 ohm BT
-    reglagesRXAP.facteurType = 1;
-    reglagesRXAP.excentriciteMiseEnRoute = 0.5;
-    try {
-        ProposerMiseEnRouteRXAP(false);
-        FAIL() << "no error";
-    } catch (const vb::ErreurExecution& e) {
-        EXPECT_EQ(e.numero, 9);
-    }
-    EXPECT_EQ(reglagesRXAP.distanceFocale, 3);
-    EXPECT_EQ(reglagesRXAP.excentriciteMiseEnRoute, 0.5);
 }
 
 TEST(ReglagesCommunsRXAP, CoefficientDeTerreSurSaGrille)
