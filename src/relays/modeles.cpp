@@ -29,6 +29,7 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
+#include "relays/rxap/reglages_rxap.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
@@ -153,6 +154,8 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].offrePartieReglages = [] { return true; };
 
     // 11: RXAP
+    t[11].lireReglages = LireReglagesRXAP;
+    t[11].ecrireReglages = EcrireReglagesRXAP;
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5

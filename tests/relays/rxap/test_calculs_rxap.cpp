@@ -1,0 +1,244 @@
+#include "line/calcul.h"
+#include "line/etat.h"
+#include "plateforme/vb.h"
+#include "plot/zonetransit.h"
+#include "print/etat.h"
+#include "relays/rxap/calculs_rxap.h"
+#include "relays/rxap/etat.h"
+#include "shell/etat.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+struct CasZone {
+    float facteur;
+    double desire;
+    float n1;
+    double regle1;
+    float n2;
+    double regle2;
+    bool parallele;
+};
+
+class ZonesRXAP : public ::testing::TestWithParam<CasZone> {};
+
+} // namespace
+
+TEST_P(ZonesRXAP, PremiereZoneEnDessousDeuxiemeZoneAuDessus)
+{
+    const CasZone c = GetParam();
+    reglagesRXAP = {};
+    reglerTout = 0;
+    rapportImpedance = 2;
+    reglagesRXAP.facteurType = c.facteur;
+    reglagesRXAP.reactancesZones[1].desireeBT = c.desire;
+    reglagesRXAP.reactancesZones[2].desireeBT = c.desire;
+    CalculerZonesRXAP();
+    const auto& r = reglagesRXAP;
+    EXPECT_FLOAT_EQ(r.reglageN1, c.n1);
+    EXPECT_NEAR(r.reactancesZones[1].regleeBT, c.regle1, 1e-6);
+    EXPECT_NEAR(r.reactancesZones[1].regleeHT, 2 * c.regle1, 1e-6);
+    EXPECT_FLOAT_EQ(r.reglageN2, c.n2);
+    EXPECT_NEAR(r.reactancesZones[2].regleeBT, c.regle2, 1e-6);
+    EXPECT_EQ(r.paralleleZone1, c.parallele ? -1 : 0);
+    EXPECT_EQ(r.paralleleZone2, c.parallele ? -1 : 0);
+    EXPECT_DOUBLE_EQ(r.reactancesZones[1].desireeHT, 2 * c.desire);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Echelons, ZonesRXAP,
+    ::testing::Values(CasZone{1, 2.0, 3.9f, 1.95, 4.1f, 2.05, true},
+                      // A step met exactly: zone 1 takes the one below it.
+                      CasZone{1, 5.0, 4.75f, 4.75, 5.0f, 5.0, false},
+                      CasZone{1, 3.2, 3.04f, 3.04, 3.2f, 3.2, false},
+                      CasZone{1, 3.19, 6.1f, 3.05, 6.4f, 3.2, true},
+                      CasZone{1.5f, 6.0, 3.9f, 5.85, 4.1f, 6.15, false},
+                      // Below the first step zone 1 is set to 0.01; beyond the last both take 6.4.
+                      CasZone{1, 0.05, 0.0f, 0.01, 0.2f, 0.1, true},
+                      CasZone{1, 10, 6.4f, 6.4, 6.4f, 6.4, false},
+                      CasZone{1, 0, 0.0f, 0.01, 0.2f, 0.1, true}));
+
+TEST(ZonesRXAP, EnModeRetourLesPorteesDesireesViennentDuGuide)
+{
+    reglagesRXAP = {};
+    reglagesRXAP.facteurType = 1;
+    reglerTout = -1;
+    rapportImpedance = 4;
+    Xprim1 = 8;
+    Xprim2 = 14;
+    CalculerZonesRXAP();
+    EXPECT_DOUBLE_EQ(reglagesRXAP.reactancesZones[1].desireeBT, 2);
+    EXPECT_DOUBLE_EQ(reglagesRXAP.reactancesZones[2].desireeBT, 3.5);
+    rapportImpedance = 0;
+    EXPECT_THROW(CalculerZonesRXAP(), vb::ErreurExecution);
+}
+
+TEST(MiseEnRouteRXAP, FocaleReglableEnDessousDeLaValeurAdmise)
+{
+    const std::pair<double, double> cas[] = {{2.5, 3}, {3.2, 3}, {3.5, 3}, {4, 3.5}, {4.01, 4},
+                                             {10, 8.5}, {12, 10}, {12.01, 12}, {40, 12}};
+    for (const auto& [f, attendu] : cas) EXPECT_DOUBLE_EQ(FocaleReglable(f), attendu) << f;
+}
+
+namespace {
+
+// The line as the relay sees it; the refusal paths need no load area.
+void PreparerLigne()
+{
+    reglagesRXAP = {};
+    typeLiaison = 0;
+    ligneLongue = -1;
+    courantSecondaireTC = 5;
+    rapportImpedance = 11;
+    zLigne = 20.4;
+    phiLigne = 1.36;
+    reglerTout = -1;
+}
+
+} // namespace
+
+TEST(MiseEnRouteRXAP, ElliptiqueRefuseeHorsInterconnexionEtHorsModeRetourRienNeChange)
+{
+    PreparerLigne();
+    reglagesRXAP.facteurType = 1;
+    reglagesRXAP.distanceFocale = 7;
+    typeLiaison = 1;
+    EXPECT_EQ(ProposerMiseEnRouteRXAP(false), IssueMiseEnRoute::RefusCentrale);
+    EXPECT_EQ(reglagesRXAP.distanceFocale, 0);
+    EXPECT_EQ(reglagesRXAP.caracteristiqueCirculaire, 0);
+    typeLiaison = 3;
+    EXPECT_EQ(ProposerMiseEnRouteRXAP(false), IssueMiseEnRoute::RefusClient);
+    typeLiaison = 2;
+    reglagesRXAP.reglageMiseEnRoute = 3.3;
+    EXPECT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Terminer);
+    EXPECT_EQ(reglagesRXAP.reglageMiseEnRoute, 3.3);
+
+    reglerTout = 0;
+    typeLiaison = 0;
+    reglagesRXAP.caracteristiqueCirculaire = 0;
+    EXPECT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Afficher);
+    EXPECT_EQ(reglagesRXAP.caracteristiqueCirculaire, 0);
+    EXPECT_EQ(reglagesRXAP.reglageMiseEnRoute, 3.3);
+}
+
+TEST(ReglagesCommunsRXAP, CoefficientDeTerreSurSaGrille)
+{
+    const std::pair<double, double> enRetour[] = {{0.66, 0.7}, {0.64, 0.6}, {0.2, 0.4}, {1.4, 1}};
+    for (const auto& [ligne, attendu] : enRetour) {
+        reglagesRXAP = {};
+        reglerTout = -1;
+        koLigne = ligne;
+        reglagesRXAP.caracteristiqueCirculaire = 5; // neither shape: only the coefficient
+        CalculerReglagesCommunsRXAP();
+        EXPECT_DOUBLE_EQ(reglagesRXAP.koReglage, attendu) << ligne;
+    }
+    reglerTout = 0;
+    reglagesRXAP.koReglage = 0.3;
+    reglagesRXAP.t2Desire = 250;
+    CalculerReglagesCommunsRXAP();
+    EXPECT_DOUBLE_EQ(reglagesRXAP.koReglage, 0.4);
+    EXPECT_EQ(reglagesRXAP.codeKo, 4);
+    EXPECT_EQ(reglagesRXAP.t2Desire, 250); // delays cleared only in recalculate-all mode
+}
+
+TEST(ReglagesCommunsRXAP, CercleSansImage)
+{
+    reglagesRXAP = {};
+    reglerTout = 0;
+    auto& r = reglagesRXAP;
+    r.caracteristiqueCirculaire = -1;
+    r.koReglage = 0.6;
+    r.reglageMiseEnRoute = 4;
+    r.reglageAntipompage = 6;
+    r.angleCaracteristique = 85;
+    rapportImpedance = 3;
+    phiLigne = vb::DegresEnRadians(80);
+    zLigne = 0;
+    xLigne = 0;
+    CalculerReglagesCommunsRXAP();
+    EXPECT_NEAR(r.resistanceMaxPoste, 8 * 3, 1e-9);
+    EXPECT_NEAR(r.resistanceMaxExtremite, 8 * 3, 1e-9);
+    EXPECT_EQ(xLigne, 0.01); // the ratio is taken on 0.01
+    EXPECT_NEAR(r.rapportRXReglage, 24 / 0.01, 1e-6);
+    EXPECT_NEAR(r.porteesMiseEnRoute[1], 4, 1e-12);
+    EXPECT_NEAR(r.porteesMiseEnRoute[5], 4, 1e-12);
+    EXPECT_NEAR(r.porteesMiseEnRoute[3], 8 / 1.6, 1e-12);
+    EXPECT_NEAR(r.porteesMiseEnRoute[4], 2 / std::sqrt(3.0) * 6, 1e-12);
+}
+
+TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHorsCercleEchoue)
+{
+    reglagesRXAP = {};
+    reglerTout = 0;
+    auto& r = reglagesRXAP;
+    r.caracteristiqueCirculaire = -1;
+    r.koReglage = 0.5;
+    r.reglageMiseEnRoute = 1;
+    r.reglageImage = 2;
+    r.angleCaracteristique = 80;
+    r.resistanceMaxPoste = 123;
+    r.porteesMiseEnRoute[1] = 7;
+    rapportImpedance = 1;
+    phiLigne = vb::DegresEnRadians(80);
+    zLigne = 40; // far end outside the circle
+    xLigne = 39;
+    EXPECT_THROW(CalculerReglagesCommunsRXAP(), vb::ErreurExecution);
+    EXPECT_EQ(r.resistanceMaxPoste, 123);
+    EXPECT_EQ(r.porteesMiseEnRoute[1], 7);
+}
+
+TEST(ReglagesCommunsRXAP, VarianteSelonTypeLigneImageEtForme)
+{
+    struct Cas {
+        float facteur;
+        int16_t longue, image, circulaire;
+        int variante;
+    };
+    const Cas cas[] = {{1, 0, -1, -1, 1}, {1, 0, 0, -1, 1},      {1, -1, 0, -1, 2}, {1.5f, -1, 0, -1, 3},
+                       {1, -1, -1, -1, 4}, {1.5f, -1, -1, -1, 5}, {1, -1, -1, 0, 6}, {1.5f, 0, 0, -1, 10},
+                       {1.5f, -1, 0, 0, 10}, {1, 0, 0, 0, 10}};
+    for (const Cas& c : cas) {
+        reglagesRXAP.facteurType = c.facteur;
+        ligneLongue = c.longue;
+        reglagesRXAP.image = c.image;
+        reglagesRXAP.caracteristiqueCirculaire = c.circulaire;
+        EXPECT_EQ(VarianteRXAP(), c.variante) << c.facteur << c.longue << c.image << c.circulaire;
+    }
+}
+
+TEST(DiagnosticsRXAP, ChaqueControleASaLimite)
+{
+    reglagesRXAP = {};
+    auto& r = reglagesRXAP;
+    rapportImpedance = 2;
+    phiLigne = vb::PI / 2; // sin = 1
+    xLigne = 10;
+    xTransfoAval = 50;
+    xTransfoAmont = 40;
+    X1PB = 20;
+    ligneLongue = 0;
+    r.reactancesZones[2].regleeHT = 10;
+    // Forward two-phase exactly at 1.2 x X2: passes; every other reach at its limit.
+    r.porteesMiseEnRoute = {0, 6, (0.8 * 50 + 9) / 2.3, 0, (0.8 * 50 + 9) / 2.3 + 0.01, 3, 0.8 * 40 / 2.3, 1, 20};
+    DiagnostiquerRXAP();
+    EXPECT_EQ(drapeauxDiagnostic[71], 0);
+    EXPECT_DOUBLE_EQ(valeursDiagnostic[71], 12);
+    EXPECT_EQ(drapeauxDiagnostic[72], 0);
+    EXPECT_EQ(drapeauxDiagnostic[73], -1);
+    EXPECT_DOUBLE_EQ(valeursDiagnostic[73], 49 / 1.15);
+    EXPECT_EQ(drapeauxDiagnostic[74], 0);
+    EXPECT_EQ(drapeauxDiagnostic[75], -1);
+    // Short line: the smallest reverse reach is the single-phase one (1): 2 < 1.3 x 20 - 10.6.
+    EXPECT_EQ(r.porteeAmontMinimale, 1);
+    EXPECT_EQ(drapeauxDiagnostic[76], -1);
+    EXPECT_DOUBLE_EQ(valeursDiagnostic[76], 1.3 * 20 - 10.6);
+
+    // A long line leaves slot 76 as it was.
+    drapeauxDiagnostic[76] = 0;
+    valeursDiagnostic[76] = 5;
+    ligneLongue = -1;
+    DiagnostiquerRXAP();
+    EXPECT_EQ(drapeauxDiagnostic[76], 0);
+    EXPECT_EQ(valeursDiagnostic[76], 5);
+}
