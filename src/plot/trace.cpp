@@ -1,4 +1,5 @@
 #include "plot/trace.h"
+#include "plateforme/surface.h"
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -313,4 +314,40 @@ double YPapierVersTrace(double y)
     const double t = zoneTrace ? zoneTrace->ScaleTop() : 0;
     const double s = EchellePapier();
     return s != 0 ? t - (y - fenetreTraceImprimee[2]) / s : t;
+}
+
+void PoursuivreGeste(plateforme::ZoneImage* img, float& dernierX, float& dernierY, double x, double y,
+                     int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo)
+{
+    constexpr int32_t rouge = 255;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    plateforme::Essayer([&] {
+        switch (outilTrace) {
+        case 2:
+        case 3: {
+            Complexe p, q;
+            DefinirComplexe(p, dernierX, dernierY);
+            DefinirComplexe(q, x, y);
+            if (outilTrace == 2) AjouterSegment(p, q, couleurStylo, styleStylo, largeurStylo);
+            else AjouterSegment(p, q, img->BackColor, 0, 18);
+            TracerSegment(dernierSegment, false);
+            break;
+        }
+        case 4:
+            img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
+            img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(fx, fy), rouge);
+            break;
+        case 5:
+            img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
+            img->Ligne(origineTraceX, origineTraceY, x, y, rouge);
+            break;
+        case 6:
+            TracerCadreZoom(dernierX, dernierY, rouge);
+            TracerCadreZoom(fx, fy, rouge);
+            break;
+        default: break;
+        }
+    });
+    dernierX = fx;
+    dernierY = fy;
 }

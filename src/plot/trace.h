@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+namespace plateforme {
+class ZoneImage;
+}
+
 void InitialiserTrace();
 void AjusterEchelleInitiale();   // view fitted to the load area, then the axes
 void TracerAxes();               // clears the plot, its lists and labels, then draws the axes
@@ -11,6 +15,11 @@ void ZoomerAvant();              // halves the view around the origin, then the 
 void ZoomerArriere();            // doubles it
 void ZoomerCarre(float x, float y); // square view from the gesture origin, then redraw
 void TracerCadreZoom(float x, float y, int32_t couleur);
+// One mouse move of a drawing gesture held down on a plot: the free-hand pen or the eraser draws
+// from the last point, the circle, line and zoom tools move their rubber band (exclusive-or, red);
+// the last point then follows the pointer.
+void PoursuivreGeste(plateforme::ZoneImage* img, float& dernierX, float& dernierY, double x, double y,
+                     int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo);
 void ChoisirPointeurSouris();
 
 // Sets zoneTrace's view (left, top, width, height), skipping a zero extent as the picture does.

@@ -1176,38 +1176,7 @@ void frmDemarre::imgCaracteristique_MouseMove(int bouton, int majuscule, double 
         coordonnees->raise();
     });
     if (bouton == 1) {
-        if (gesteEnCours) {
-            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            Essayer([&] {
-                switch (outilTrace) {
-                case 2:
-                case 3: {
-                    Complexe p, q;
-                    DefinirComplexe(p, dernierX, dernierY);
-                    DefinirComplexe(q, x, y);
-                    if (outilTrace == 2) AjouterSegment(p, q, CouleurStylo(), styleStylo, largeurStylo);
-                    else AjouterSegment(p, q, img->BackColor, 0, 18);
-                    TracerSegment(dernierSegment, false);
-                    break;
-                }
-                case 4:
-                    img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
-                    img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(fx, fy), rouge);
-                    break;
-                case 5:
-                    img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
-                    img->Ligne(origineTraceX, origineTraceY, x, y, rouge);
-                    break;
-                case 6:
-                    TracerCadreZoom(dernierX, dernierY, rouge);
-                    TracerCadreZoom(fx, fy, rouge);
-                    break;
-                default: break;
-                }
-            });
-            dernierX = fx;
-            dernierY = fy;
-        }
+        if (gesteEnCours) PoursuivreGeste(img, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo);
         return;
     }
     if (bouton == 2 || bouton == 4) return;
