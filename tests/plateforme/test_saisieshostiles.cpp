@@ -26,6 +26,7 @@
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/rez1/frmrez1.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -200,6 +201,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 6;
          },
          [] { AfficherModal<frmPXLP>(); }, [](QWidget* f) { return static_cast<frmPXLP*>(f)->Command1; }, false},
+        {"ReglagesREZ1",
+         [] {
+             reglerTout = -1;
+             typeProtection = 10;
+         },
+         [] { AfficherModal<frmREZ1>(); }, [](QWidget* f) { return static_cast<frmREZ1*>(f)->Command1; }, false},
     };
 }
 
