@@ -29,6 +29,8 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
+#include "relays/rxap/caracteristique_rxap.h"
+#include "relays/rxap/frmrxap.h"
 #include "relays/rxap/reglages_rxap.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
@@ -154,8 +156,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].offrePartieReglages = [] { return true; };
 
     // 11: RXAP
+    t[11].chargerFormulaire = [] { Charger<frmRXAP>(); };
+    t[11].afficherFormulaire = [] { AfficherModal<frmRXAP>(); };
+    t[11].dechargerFormulaire = [] { if (EstChargee<frmRXAP>()) Decharger<frmRXAP>(); };
     t[11].lireReglages = LireReglagesRXAP;
     t[11].ecrireReglages = EcrireReglagesRXAP;
+    t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5
