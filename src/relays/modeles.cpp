@@ -31,7 +31,9 @@
 #include "relays/pxlp/reglages_pxlp.h"
 #include "relays/rxap/caracteristique_rxap.h"
 #include "relays/rxap/frmrxap.h"
+#include "relays/rxap/rapport_rxap.h"
 #include "relays/rxap/reglages_rxap.h"
+#include "relays/rxap/superposition_rxap.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
@@ -162,6 +164,14 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].lireReglages = LireReglagesRXAP;
     t[11].ecrireReglages = EcrireReglagesRXAP;
     t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
+    t[11].imprimerReglages = ImprimerReglagesRXAP;
+    t[11].sauverPoste = {nullptr, [] { SauverSuperpositionRXAP(1); }, [] { SauverSuperpositionRXAP(2); }};
+    t[11].recupererPoste = {nullptr, [] { RecupererSuperpositionRXAP(1); }, [] { RecupererSuperpositionRXAP(2); }};
+    t[11].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRXAP(1); },
+                                     [] { ConstruireSuperpositionRXAP(2); }};
+    t[11].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRXAP(1); }, [] { DessinerSuperpositionRXAP(2); }};
+    t[11].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRXAP(1); }, [] { ImprimerSuperpositionRXAP(2); }};
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5

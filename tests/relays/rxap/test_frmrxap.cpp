@@ -246,8 +246,8 @@ TEST_F(FormulaireRXAP, OKRecadreDansLesOhmsDuTrace)
     rapportImpedance = 1;
     Cliquer(f->Command1);
     // Half circles of radius 5.204 about 2.987 and 7.013: R from -2.217 to 12.217.
-    EXPECT_NEAR(image.ScaleLeft(), 1.2 * (2.9867 - 5.2042), 1e-3);
-    EXPECT_NEAR(image.ScaleLeft() + image.ScaleWidth(), 1.2 * (7.0133 + 5.2042), 1e-3);
+    EXPECT_NEAR(image.ScaleLeft(), 1.2 * (2.98728 - 5.20416), 1e-4);
+    EXPECT_NEAR(image.ScaleLeft() + image.ScaleWidth(), 1.2 * (7.01272 + 5.20416), 1e-4);
     EXPECT_NEAR(image.ScaleTop(), 1.2 * 5.2042, 1e-3);
 
     // Outside recalculate-all mode the view stays and nothing is marked modified.
