@@ -45,11 +45,15 @@ void CalculerZone(ReactanceZone& zone, double& reduit, int16_t& parallele, float
         cible = 2 * reduit;
     }
     const float t = vb::CSng(cible);
-    // Zone 1 takes the step below the first one that reaches t (never overreaching), zone 2 that one.
-    int k = 1;
-    const int fin = premiereZone ? 72 : 71;
-    while (t > tableEchelons[k] && k < fin) ++k;
-    echelon = premiereZone ? tableEchelons[k - 1] : tableEchelons[k];
+    if (premiereZone) {
+        // Zone 1 never overreaches: the step strictly below the first one that reaches t, so that
+        // a t equal to a step takes the one below (index 0, a zero reach, below the first step).
+        int k = 1;
+        while (t > tableEchelons[k] && k < 72) ++k;
+        echelon = tableEchelons[k - 1];
+    } else {
+        echelon = tableEchelons[IndexReglable(tableEchelons, 1, 71, t, Sens::VersLeHaut)];
+    }
     zone.regleeBT = ReachRegle(r.facteurType, echelon, parallele != 0);
     if (premiereZone && zone.regleeBT == 0) zone.regleeBT = 0.01;
     zone.regleeHT = zone.regleeBT * rapportImpedance;
