@@ -1,4 +1,18 @@
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
 #include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/7sa511/etat.h"
+#include "superposition/frmsuperposer.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <functional>
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -10,6 +24,8 @@
 #include "superposition/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
+
+using namespace plateforme;
 
 namespace {
 
@@ -189,3 +205,168 @@ TEST_F(PageSuperposeeRXAP, ChaquePosteImprimeSesReglages)
     EXPECT_TRUE(t.contains("pas d'antipompage"));
     EXPECT_EQ(TexteEtapeProgression(), QStringLiteral("Page 1 : reglages superposes"));
 }
+
+// ---- an RXAP and a 7SA511 at the two ends of one link, in the superposition window ----
+
+namespace {
+
+// One end's line, CT 1000/1 A at 225 kV.
+void LigneExtremite(double x)
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = x;
+    RL[1] = x / 5;
+    ZL[1] = std::hypot(x, x / 5);
+    PHI[1] = std::atan2(x, x / 5);
+    Longueur[1] = 50;
+    Ittri = Itmono = 800;
+    Itmax = 1000;
+}
+
+// A protection of that model saved as number 1 of the feeder, its settings put by `regler`.
+void CreerProtection(const QString& poste, const QString& depart, const QString& modele, double x,
+                     const std::function<void()>& regler)
+{
+    modeSuperposition = 0;
+    nomPoste = poste;
+    nomDepart = depart;
+    nomPiquage.clear();
+    nomProtection = modele;
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    LigneExtremite(x);
+    regler();
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+}
+
+void ReglerRXAP()
+{
+    auto& r = reglagesRXAP;
+    r = {};
+    r.facteurType = 1;
+    r.caracteristiqueCirculaire = -1;
+    r.protectionAntipompee = -1;
+    r.image = -1;
+    r.reglageMiseEnRoute = 4;
+    r.reglageAntipompage = 6;
+    r.reglageImage = 0.3;
+    r.angleCaracteristique = 85;
+    r.koReglage = 0.8;
+    r.reactancesZones[1].desireeBT = 5;
+    r.reactancesZones[2].desireeBT = 8;
+    r.reactancesZones[1].regleeHT = 10;
+    r.reactancesZones[2].regleeHT = 16;
+    r.t2Desire = 300;
+}
+
+void Regler7SA511()
+{
+    auto& r = reglages7SA511;
+    r = {};
+    r.ra1BT = 8, r.ra2BT = 12, r.ra1eBT = 9, r.ra2eBT = 14;
+    r.phia = r.phiae = vb::DegresEnRadians(60);
+    r.xMiseEnRouteAvalBT = 20, r.xMiseEnRouteAmontBT = 8;
+    r.bandeAntipompageBT = 2, r.bandeAntipompageHT = 4.4;
+    r.xZones[1] = 6, r.xZones[2] = 14;
+    r.r1PhaseTerreBT = 6, r.r2PhaseTerreBT = 9;
+    r.x1bBT = 11, r.r1bPhaseTerreBT = 7;
+    r.temporisations = {0, 400, 800, 0, 0, 0, 0, 0, 0};
+}
+
+class SuperpositionAvec7SA511 : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        const std::pair<const char*, int32_t> couleurs[] = {
+            {"Antipompage", 0x0000FF}, {"Monophase", 0x00C000}, {"Triphase", 0xC00000}, {"Zones", 0x008000},
+            {"Directionnel", 0x800080}, {"Poste1", 0x0000C0},  {"Poste2", 0xC00000},   {"Ligne", 0x000000},
+            {"PosteAval", 0x808080}};
+        for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+        nomsProtections[1] = "7 SA 511";
+        nomsProtections[11] = "RXAP";
+        CreerProtection("Avoine", "Chinon", "RXAP", 20, ReglerRXAP);
+        CreerProtection("Chinon", "Avoine", "7 SA 511", 22, Regler7SA511);
+        support::BoitesMessagesVues();
+    }
+    void TearDown() override
+    {
+        if (EstChargee<frmsuperposer>()) {
+            Charger<frmsuperposer>()->posteModifie = {};
+            changerPoste = -1;
+            Decharger<frmsuperposer>();
+        }
+        modeSuperposition = 0;
+    }
+};
+
+} // namespace
+
+TEST_P(SuperpositionAvec7SA511, LaRXAPEnPoste1OuEnPoste2)
+{
+    // Poste `rxap` is the RXAP at Avoine, the other the 7SA511 at Chinon.
+    const int rxap = GetParam(), autre = 3 - rxap;
+    const QString postes[3] = {QString(), rxap == 1 ? "Avoine" : "Chinon", rxap == 1 ? "Chinon" : "Avoine"};
+    modeSuperposition = -1;
+    nomPoste1 = nomPoste = postes[1], nomDepart1 = postes[2], nomPiquage1.clear();
+    nomProtection1 = rxap == 1 ? "RXAP" : "7 SA 511";
+    nomPoste2 = postes[2], nomDepart2 = postes[1], nomPiquage2.clear();
+    nomProtection2 = rxap == 2 ? "RXAP" : "7 SA 511";
+    idNumero1 = idNumero2 = 1;
+    reglagesRXAP = {};
+    frmsuperposer* f = Charger<frmsuperposer>();
+    EXPECT_EQ(rxap == 1 ? typeProtectionPoste1 : typeProtectionPoste2, 11);
+    EXPECT_EQ(rxap == 1 ? typeProtectionPoste2 : typeProtectionPoste1, 1);
+    // The RXAP poste's store holds its own settings, its line the RXAP end's.
+    const ReglagesRXAP& s = reglagesRXAPPostes[rxap];
+    EXPECT_EQ(s.reglageMiseEnRoute, 4);
+    EXPECT_EQ(s.t2Desire, 300);
+    EXPECT_DOUBLE_EQ(lignesPostes[rxap].xLigne, 20);
+    EXPECT_DOUBLE_EQ(lignesPostes[autre].xLigne, 22);
+    // Its circles drawn in its poste's colour, the other poste drawn too.
+    const int32_t couleur = rxap == 1 ? couleurPoste1 : couleurPoste2;
+    const int32_t couleurAutre = rxap == 1 ? couleurPoste2 : couleurPoste1;
+    int cercles = 0, autres = 0;
+    for (int i = 1; i <= nbArcsTraces; ++i)
+        if (arcsTraces[i].couleur == couleur) ++cercles;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurAutre) ++autres;
+    EXPECT_EQ(cercles, 2);
+    EXPECT_GE(autres, 10);
+    const TracePoste& t = TracePosteNumero(rxap);
+    EXPECT_NEAR(std::hypot(t.arcs[1].debut.re - t.arcs[1].centre.re, t.arcs[1].debut.im - t.arcs[1].centre.im),
+                2 * lignesPostes[rxap].rapportImpedance / std::sqrt(3.0) * 4, 1e-5);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty() && rxap == 1) {
+        f->show();
+        QApplication::processEvents();
+        f->grab().save(QDir(dossier).filePath("superposition_rxap.png"));
+    }
+
+    // The report: each poste's page with its own model's block.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtudeSuperposition();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    const int posteRXAP = texte.indexOf("Protection RXAP"), poste7SA = texte.indexOf("Protection 7SA511");
+    ASSERT_GE(posteRXAP, 0) << texte.toStdString();
+    ASSERT_GE(poste7SA, 0);
+    EXPECT_EQ(posteRXAP < poste7SA, rxap == 1);
+    // Its set X1 of 10 ohm HT through the RXAP end's ratio of 2.25.
+    EXPECT_TRUE(texte.contains(QRegularExpression("Reactance de premiere zone : X1 +4,44 +\u2126/ph +10 +\u2126/ph")))
+        << texte.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Postes, SuperpositionAvec7SA511, ::testing::Values(1, 2));
