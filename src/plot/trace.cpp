@@ -6,6 +6,7 @@
 #include "plot/etiquettes.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
+#include <QApplication>
 #include <QBitmap>
 #include <QCursor>
 #include <QPainter>
@@ -350,4 +351,80 @@ void PoursuivreGeste(plateforme::ZoneImage* img, float& dernierX, float& dernier
     });
     dernierX = fx;
     dernierY = fy;
+}
+
+void CommencerGeste(plateforme::ZoneImage* img, int16_t& gesteEnCours, double x, double y)
+{
+    constexpr int32_t rouge = 255;
+    if (zoomRectangle) outilTrace = 6;
+    gesteEnCours = -1;
+    img->DrawMode = plateforme::ModeCopie;
+    img->DrawWidth = 1;
+    img->DrawStyle = 0;
+    if (outilTrace == 0) {
+        QApplication::beep();
+    } else if (outilTrace >= 4 && outilTrace <= 6) {
+        origineTraceX = static_cast<float>(x);
+        origineTraceY = static_cast<float>(y);
+        img->DrawMode = plateforme::ModeXor;
+        if (outilTrace == 4 || outilTrace == 6) img->PSet(x, y, rouge);
+    }
+}
+
+bool TerminerGeste(plateforme::ZoneImage* img, float dernierX, float dernierY, double x, double y,
+                   int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo)
+{
+    constexpr int32_t rouge = 255;
+    switch (outilTrace) {
+    case 1: CreerTexteUtilisateur(x, y); break;
+    case 4: {
+        img->PSet(origineTraceX, origineTraceY, rouge);
+        img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
+        img->DrawMode = plateforme::ModeCopie;
+        Complexe c, p;
+        DefinirComplexe(c, origineTraceX, origineTraceY);
+        DefinirComplexe(p, x, y);
+        AjouterArc(c, p, p, couleurStylo, styleStylo, largeurStylo);
+        TracerArc(dernierArc, false, false);
+        break;
+    }
+    case 5: {
+        img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
+        img->DrawMode = plateforme::ModeCopie;
+        Complexe p, q;
+        DefinirComplexe(p, origineTraceX, origineTraceY);
+        DefinirComplexe(q, x, y);
+        AjouterSegment(p, q, couleurStylo, styleStylo, largeurStylo);
+        TracerSegment(dernierSegment, false);
+        break;
+    }
+    case 6:
+        img->PSet(origineTraceX, origineTraceY, rouge);
+        TracerCadreZoom(dernierX, dernierY, rouge);
+        img->DrawMode = plateforme::ModeCopie;
+        if (zoomRectangle) {
+            if (static_cast<float>(x) != origineTraceX && static_cast<float>(y) != origineTraceY)
+                ZoomerCarre(static_cast<float>(x), static_cast<float>(y));
+            zoomRectangle = 0;
+            ChoisirPointeurSouris();
+            donneesModifiees = -1;
+        }
+        return true;
+    default: break;
+    }
+    return false;
+}
+
+QString AideZoneTrace()
+{
+    if (texteEnCours) return QStringLiteral("ESC efface le texte");
+    QString t = QStringLiteral("Zone de trace");
+    if (zoomRectangle || outilTrace == 6) t += " : cliquer sur le centre du carre, maintenir pour agrandir";
+    else if (outilTrace == 1) t += " : cliquer pour inserer un texte";
+    else if (outilTrace == 2) t += " : cliquer et maintenir pour dessiner";
+    else if (outilTrace == 3) t += " : cliquer et maintenir pour effacer";
+    else if (outilTrace == 4) t += " : cliquer sur le centre du cercle, maintenir pour agrandir";
+    else if (outilTrace == 5) t += " : cliquer sur un extremite, maintenir pour positionner";
+    else if (outilTrace == 0) t += " (Shift : coordonnees)";
+    return t;
 }

@@ -1,6 +1,7 @@
 // The plot area: once-per-study set-up, graduated axes, zooms, mouse pointer, and the conversions
 // between plot ohms and paper millimetres used by the print replay.
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace plateforme {
@@ -20,6 +21,15 @@ void TracerCadreZoom(float x, float y, int32_t couleur);
 // the last point then follows the pointer.
 void PoursuivreGeste(plateforme::ZoneImage* img, float& dernierX, float& dernierY, double x, double y,
                      int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo);
+// The left button pressed on a plot: the gesture starts (the pointer beeps, the circle, line and
+// zoom tools take their origin and draw exclusive-or).
+void CommencerGeste(plateforme::ZoneImage* img, int16_t& gesteEnCours, double x, double y);
+// The left button released: the text tool places a text, the circle and line tools add their
+// element, the zoom tool applies its square. True when the zoom tool was the one released.
+bool TerminerGeste(plateforme::ZoneImage* img, float dernierX, float dernierY, double x, double y,
+                   int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo);
+// The status line's help for the plot area under the pointer, by tool.
+QString AideZoneTrace();
 void ChoisirPointeurSouris();
 
 // Sets zoneTrace's view (left, top, width, height), skipping a zero extent as the picture does.

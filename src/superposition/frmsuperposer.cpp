@@ -879,19 +879,7 @@ void frmsuperposer::imgCaracteristique_MouseDown(int bouton, int majuscule, doub
                 static_cast<int>(imgCaracteristique->VersPixelX(x)), static_cast<int>(imgCaracteristique->VersPixelY(y)))));
             gesteEnCours = 0;
         } else if (bouton == 1) {
-            if (zoomRectangle) outilTrace = 6;
-            gesteEnCours = -1;
-            imgCaracteristique->DrawMode = plateforme::ModeCopie;
-            imgCaracteristique->DrawWidth = 1;
-            imgCaracteristique->DrawStyle = 0;
-            if (outilTrace == 0) {
-                QApplication::beep();
-            } else if (outilTrace >= 4 && outilTrace <= 6) {
-                origineTraceX = static_cast<float>(x);
-                origineTraceY = static_cast<float>(y);
-                imgCaracteristique->DrawMode = plateforme::ModeXor;
-                if (outilTrace == 4 || outilTrace == 6) imgCaracteristique->PSet(x, y, rouge);
-            }
+            CommencerGeste(imgCaracteristique, gesteEnCours, x, y);
         }
         dernierX = static_cast<float>(x);
         dernierY = static_cast<float>(y);
@@ -918,67 +906,16 @@ void frmsuperposer::imgCaracteristique_MouseMove(int bouton, int majuscule, doub
         return;
     }
     if (bouton == 2 || bouton == 4) return;
-    Essayer([&] {
-        if (texteEnCours) {
-            Status->setText(QStringLiteral("ESC efface le texte"));
-            return;
-        }
-        QString t = QStringLiteral("Zone de trace");
-        if (zoomRectangle || outilTrace == 6) t += " : cliquer sur le centre du carre, maintenir pour agrandir";
-        else if (outilTrace == 1) t += " : cliquer pour inserer un texte";
-        else if (outilTrace == 2) t += " : cliquer et maintenir pour dessiner";
-        else if (outilTrace == 3) t += " : cliquer et maintenir pour effacer";
-        else if (outilTrace == 4) t += " : cliquer sur le centre du cercle, maintenir pour agrandir";
-        else if (outilTrace == 5) t += " : cliquer sur un extremite, maintenir pour positionner";
-        else t += " (Shift : coordonnees)";
-        Status->setText(t);
-    });
+    Essayer([&] { Status->setText(AideZoneTrace()); });
 }
 
 void frmsuperposer::imgCaracteristique_MouseUp(int bouton, int majuscule, double x, double y)
 {
     if (!(bouton & 1)) return;
     PiegerPoste(138, [&] {
-        plateforme::ZoneImage* img = imgCaracteristique;
         gesteEnCours = 0;
-        switch (outilTrace) {
-        case 1: CreerTexteUtilisateur(x, y); break;
-        case 4: {
-            img->PSet(origineTraceX, origineTraceY, rouge);
-            img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            Complexe c, p;
-            DefinirComplexe(c, origineTraceX, origineTraceY);
-            DefinirComplexe(p, x, y);
-            AjouterArc(c, p, p, CouleurStylo(), styleStylo, largeurStylo);
-            TracerArc(dernierArc, false, false);
-            break;
-        }
-        case 5: {
-            img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            Complexe p, q;
-            DefinirComplexe(p, origineTraceX, origineTraceY);
-            DefinirComplexe(q, x, y);
-            AjouterSegment(p, q, CouleurStylo(), styleStylo, largeurStylo);
-            TracerSegment(dernierSegment, false);
-            break;
-        }
-        case 6:
-            img->PSet(origineTraceX, origineTraceY, rouge);
-            TracerCadreZoom(dernierX, dernierY, rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            if (zoomRectangle) {
-                if (static_cast<float>(x) != origineTraceX && static_cast<float>(y) != origineTraceY)
-                    ZoomerCarre(static_cast<float>(x), static_cast<float>(y));
-                zoomRectangle = 0;
-                ChoisirPointeurSouris();
-                donneesModifiees = -1;
-            }
+        if (TerminerGeste(imgCaracteristique, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo))
             RedessinerSuperposition();
-            break;
-        default: break;
-        }
     });
 }
 
