@@ -470,13 +470,6 @@ void frmDemarre::ConstruireMenus()
     connect(mnuCustomZoom, &QAction::triggered, this, [this] { mnuCustomZoom_Click(); });
 }
 
-void frmDemarre::AideSur(QWidget* controle, std::function<QString()> texte)
-{
-    if (!controle) return;
-    controle->setMouseTracking(true);
-    aides[controle] = std::move(texte);
-}
-
 // ---------------------------------------------------------------- events
 
 bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
@@ -492,9 +485,8 @@ bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
     if (!chezMoi) return Feuille::eventFilter(objet, evenement);
 
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        auto it = aides.find(objet);
-        if (it != aides.end()) {
-            Status->setText(it->second());
+        if (const auto* aide = AideDe(objet)) {
+            Status->setText((*aide)());
         } else if (objet == this) {
             // A move that a control let go up to the window keeps that control's text: only the
             // window's own area (no control under the pointer) shows the program's name.

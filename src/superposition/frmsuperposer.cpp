@@ -420,13 +420,6 @@ void frmsuperposer::ConstruireMenus()
     connect(mnuapropos, &QAction::triggered, this, [] { plateforme::AfficherModal<frmAPropos>(); });
 }
 
-void frmsuperposer::AideSur(QWidget* controle, std::function<QString()> texte)
-{
-    if (!controle) return;
-    controle->setMouseTracking(true);
-    aides[controle] = std::move(texte);
-}
-
 bool frmsuperposer::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
@@ -438,9 +431,8 @@ bool frmsuperposer::eventFilter(QObject* objet, QEvent* evenement)
     }
     if (!chezMoi) return Feuille::eventFilter(objet, evenement);
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        auto it = aides.find(objet);
-        if (it != aides.end()) {
-            const QString t = it->second();
+        if (const auto* aide = AideDe(objet)) {
+            const QString t = (*aide)();
             if (!t.isNull()) Status->setText(t);
         } else if (auto* e = qobject_cast<Etiquette*>(objet); e && e->parent() == imgCaracteristique) {
             Status->setText(texteEnCours ? QStringLiteral("ESC efface le texte")
