@@ -4,10 +4,13 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "plot/etiquettes.h"
+#include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
 #include <QApplication>
 #include <QBitmap>
+#include <QFrame>
+#include <QLabel>
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
@@ -427,4 +430,26 @@ QString AideZoneTrace()
     else if (outilTrace == 5) t += " : cliquer sur un extremite, maintenir pour positionner";
     else if (outilTrace == 0) t += " (Shift : coordonnees)";
     return t;
+}
+
+ZoneTraceFenetre CreerZoneTrace(QWidget* fenetre, double haut)
+{
+    ZoneTraceFenetre z;
+    z.panneau = new QFrame(fenetre);
+    z.panneau->setFrameShape(QFrame::Panel);
+    z.panneau->setFrameShadow(QFrame::Sunken);
+    z.panneau->setLineWidth(3);
+    plateforme::Placer(z.panneau, 120, haut, 8400, 8400);
+    z.image = new plateforme::ZoneImage(z.panneau);
+    z.image->setGeometry(3, 3, z.panneau->width() - 6, z.panneau->height() - 6);
+    z.image->BackColor = vb::RGB(255, 255, 255);
+    z.image->ForeColor = 0;
+    z.image->police = plateforme::Police("Small Fonts", 6);
+    z.image->Cls();
+    z.coordonnees = new QLabel(z.image);
+    z.coordonnees->setFrameShape(QFrame::Box);
+    z.coordonnees->setAutoFillBackground(true);
+    z.coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
+    z.coordonnees->hide();
+    return z;
 }

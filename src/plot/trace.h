@@ -4,9 +4,22 @@
 #include <QString>
 #include <cstdint>
 
+class QFrame;
+class QLabel;
+class QWidget;
+
 namespace plateforme {
 class ZoneImage;
 }
+
+// A window's plot area: the sunken panel (120 twips from the left, `haut` from the top, 8400 twips
+// square), the white picture filling it, and the pointer's coordinates label over it, hidden.
+struct ZoneTraceFenetre {
+    QFrame* panneau;
+    plateforme::ZoneImage* image;
+    QLabel* coordonnees;
+};
+ZoneTraceFenetre CreerZoneTrace(QWidget* fenetre, double haut);
 
 void InitialiserTrace();
 void AjusterEchelleInitiale();   // view fitted to the load area, then the axes

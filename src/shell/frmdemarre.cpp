@@ -196,24 +196,11 @@ void frmDemarre::ConstruireControles()
         y += 520;
     }
 
-    panCaracteristique = new QFrame(this);
-    panCaracteristique->setFrameShape(QFrame::Panel);
-    panCaracteristique->setFrameShadow(QFrame::Sunken);
-    panCaracteristique->setLineWidth(3);
-    Placer(panCaracteristique, 120, 120 + m, 8400, 8400);
-    imgCaracteristique = new plateforme::ZoneImage(panCaracteristique);
-    imgCaracteristique->setGeometry(3, 3, panCaracteristique->width() - 6, panCaracteristique->height() - 6);
-    imgCaracteristique->BackColor = vb::RGB(255, 255, 255);
-    imgCaracteristique->ForeColor = 0;
-    imgCaracteristique->police = plateforme::Police("Small Fonts", 6);
-    imgCaracteristique->Cls();
-
-    coordonnees = new QLabel(imgCaracteristique);
-    coordonnees->setFrameShape(QFrame::Box);
-    coordonnees->setAutoFillBackground(true);
-    coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
+    const ZoneTraceFenetre zone = CreerZoneTrace(this, 120 + m);
+    panCaracteristique = zone.panneau;
+    imgCaracteristique = zone.image;
+    coordonnees = zone.coordonnees;
     Placer(coordonnees, 60, 60, 2600, 480);
-    coordonnees->hide();
 
     picText = new TableauEtiquettes(imgCaracteristique);
     if (Etiquette* modele = (*picText)[0]) {

@@ -204,29 +204,16 @@ void frmsuperposer::ConstruireControles()
     Placer(this, 0, 0, 12900, 9600 + m);
     setFixedSize(size());
 
-    panCaracteristique = new QFrame(this);
-    panCaracteristique->setFrameShape(QFrame::Panel);
-    panCaracteristique->setFrameShadow(QFrame::Sunken);
-    panCaracteristique->setLineWidth(3);
-    Placer(panCaracteristique, 120, 120 + m, 8400, 8400);
-    imgCaracteristique = new plateforme::ZoneImage(panCaracteristique);
-    imgCaracteristique->setGeometry(3, 3, panCaracteristique->width() - 6, panCaracteristique->height() - 6);
-    imgCaracteristique->BackColor = vb::RGB(255, 255, 255);
-    imgCaracteristique->ForeColor = 0;
-    imgCaracteristique->police = plateforme::Police("Small Fonts", 6);
-    imgCaracteristique->Cls();
-
-    coordonnees = new QLabel(imgCaracteristique);
-    coordonnees->setFrameShape(QFrame::Box);
-    coordonnees->setAutoFillBackground(true);
-    coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
+    const ZoneTraceFenetre zone = CreerZoneTrace(this, 120 + m);
+    panCaracteristique = zone.panneau;
+    imgCaracteristique = zone.image;
+    coordonnees = zone.coordonnees;
     {
         QPalette pal = coordonnees->palette();
         pal.setColor(QPalette::Window, QColor(255, 255, 225));
         coordonnees->setPalette(pal);
     }
     coordonnees->setGeometry(4, 4, 170, 34);
-    coordonnees->hide();
 
     picText = new TableauEtiquettes(imgCaracteristique);
     picText->surClic = [this](int16_t index) {
