@@ -11,6 +11,7 @@
 #include <QBitmap>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
@@ -452,4 +453,27 @@ ZoneTraceFenetre CreerZoneTrace(QWidget* fenetre, double haut)
     z.coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
     z.coordonnees->hide();
     return z;
+}
+
+void AppuyerSurTrace(plateforme::ZoneImage* img, QMenu* menuZoom, int bouton, int16_t& gesteEnCours,
+                     float& dernierX, float& dernierY, double x, double y)
+{
+    if (texteEnCours) TerminerTexte();
+    if (bouton == 2) {
+        menuZoom->popup(img->mapToGlobal(QPoint(static_cast<int>(img->VersPixelX(x)), static_cast<int>(img->VersPixelY(y)))));
+        gesteEnCours = 0;
+    } else if (bouton == 1) {
+        CommencerGeste(img, gesteEnCours, x, y);
+    }
+    dernierX = static_cast<float>(x);
+    dernierY = static_cast<float>(y);
+}
+
+void MontrerCoordonnees(QLabel* coordonnees, const QString& texte, bool visible)
+{
+    plateforme::Essayer([&] {
+        coordonnees->setText(plateforme::TexteSymbole(texte).replace(QChar(13), QChar('\n')));
+        coordonnees->setVisible(visible);
+        coordonnees->raise();
+    });
 }

@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace plateforme {
@@ -41,6 +42,12 @@ void CommencerGeste(plateforme::ZoneImage* img, int16_t& gesteEnCours, double x,
 // element, the zoom tool applies its square. True when the zoom tool was the one released.
 bool TerminerGeste(plateforme::ZoneImage* img, float dernierX, float dernierY, double x, double y,
                    int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo);
+// A button pressed on a plot: an open text is closed, the right button opens the zoom menu
+// where the pointer is, the left one starts a gesture; the last point is the pointer's.
+void AppuyerSurTrace(plateforme::ZoneImage* img, QMenu* menuZoom, int bouton, int16_t& gesteEnCours,
+                     float& dernierX, float& dernierY, double x, double y);
+// The pointer's coordinates over a plot, shown while Shift is held.
+void MontrerCoordonnees(QLabel* coordonnees, const QString& texte, bool visible);
 // The status line's help for the plot area under the pointer, by tool.
 QString AideZoneTrace();
 void ChoisirPointeurSouris();

@@ -1116,16 +1116,7 @@ QString frmDemarre::TexteCoordonnees(double x, double y)
 void frmDemarre::imgCaracteristique_MouseDown(int bouton, int majuscule, double x, double y)
 {
     Pieger(25, [&] {
-        if (texteEnCours) TerminerTexte();
-        if (bouton == 2) {
-            mnuZoom->popup(imgCaracteristique->mapToGlobal(QPoint(
-                static_cast<int>(imgCaracteristique->VersPixelX(x)), static_cast<int>(imgCaracteristique->VersPixelY(y)))));
-            gesteEnCours = 0;
-        } else if (bouton == 1) {
-            CommencerGeste(imgCaracteristique, gesteEnCours, x, y);
-        }
-        dernierX = static_cast<float>(x);
-        dernierY = static_cast<float>(y);
+        AppuyerSurTrace(imgCaracteristique, mnuZoom, bouton, gesteEnCours, dernierX, dernierY, x, y);
     });
 }
 
@@ -1137,11 +1128,7 @@ void frmDemarre::imgCaracteristique_MouseMove(int bouton, int majuscule, double 
         }))
         return;
     plateforme::ZoneImage* img = imgCaracteristique;
-    Essayer([&] {
-        coordonnees->setText(plateforme::TexteSymbole(TexteCoordonnees(x, y)).replace(QChar(13), QChar('\n')));
-        coordonnees->setVisible(majuscule != 0);
-        coordonnees->raise();
-    });
+    MontrerCoordonnees(coordonnees, TexteCoordonnees(x, y), majuscule != 0);
     if (bouton == 1) {
         if (gesteEnCours) PoursuivreGeste(img, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo);
         return;

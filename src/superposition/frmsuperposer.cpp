@@ -852,16 +852,7 @@ void frmsuperposer::cmdoption_Click(int i)
 void frmsuperposer::imgCaracteristique_MouseDown(int bouton, int majuscule, double x, double y)
 {
     PiegerPoste(136, [&] {
-        if (texteEnCours) TerminerTexte();
-        if (bouton == 2) {
-            mnuzoom->popup(imgCaracteristique->mapToGlobal(QPoint(
-                static_cast<int>(imgCaracteristique->VersPixelX(x)), static_cast<int>(imgCaracteristique->VersPixelY(y)))));
-            gesteEnCours = 0;
-        } else if (bouton == 1) {
-            CommencerGeste(imgCaracteristique, gesteEnCours, x, y);
-        }
-        dernierX = static_cast<float>(x);
-        dernierY = static_cast<float>(y);
+        AppuyerSurTrace(imgCaracteristique, mnuzoom, bouton, gesteEnCours, dernierX, dernierY, x, y);
         plateforme::PatienterEvenements();
     });
 }
@@ -874,12 +865,7 @@ void frmsuperposer::imgCaracteristique_MouseMove(int bouton, int majuscule, doub
         }))
         return;
     plateforme::ZoneImage* img = imgCaracteristique;
-    Essayer([&] {
-        coordonnees->setText(
-            plateforme::TexteSymbole(frmDemarre::TexteCoordonnees(x, y)).replace(QChar(13), QChar('\n')));
-        coordonnees->setVisible(majuscule != 0);
-        coordonnees->raise();
-    });
+    MontrerCoordonnees(coordonnees, frmDemarre::TexteCoordonnees(x, y), majuscule != 0);
     if (bouton == 1) {
         if (gesteEnCours) PoursuivreGeste(img, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo);
         return;
