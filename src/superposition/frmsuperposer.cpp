@@ -1054,32 +1054,14 @@ void frmsuperposer::Form_KeyPress(int& codeAscii)
 {
     const int code = codeAscii;
     codeAscii = 0;
-    if (texteEnCours && outilTrace == 1) {
-        Etiquette* e = texteEnCours;
-        if (code == 13) {
-            TerminerTexte();
-            ChoisirPointeurSouris();
-        } else if (code == 8) {
-            const QString t = e->Caption();
-            if (!t.isEmpty()) e->DefinirCaption(t.left(t.size() - 1));
-        } else if (code == 27) {
-            picText->Decharger(e->Index);
-            texteEnCours = nullptr;
-            ChoisirPointeurSouris();
-        } else if (code >= 32) {
-            e->DefinirCaption(e->Caption() + QChar(code));
-        }
-        return;
-    }
+    if (TaperDansTexte(picText, code)) return;
     if (code == 27 && progressionActive) impressionAnnulee = -1;
 }
 
 void frmsuperposer::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)
 {
     PiegerPoste(134, [&] {
-        if (changerPoste != 0) titreMessage = QStringLiteral("Changer...");
-        else if (modeFermeture >= 0 && modeFermeture <= 3) titreMessage = plateforme::TexteModeFermeture(modeFermeture);
-        else titreMessage = QString();
+        TitrerFermeture(modeFermeture);
     });
 }
 
@@ -1102,13 +1084,7 @@ void frmsuperposer::Form_Unload(int16_t& annuler)
             }
         }
         if (changerPoste == -1) return;
-        texteMessage = QStringLiteral("Veux tu vraiment quitter Morveline? Si tu veux etudier un autre poste, "
-                                      "annule et clique change dans le menu poste");
-        iconeMessage = 3;
-        boutonsQuestion = {QStringLiteral("&Quitter"), QStringLiteral("&Annuler"), QString()};
-        plateforme::AfficherModal<frmQuery>();
-        if (reponseQuestion == 0) quitterProgramme = -1;
-        else annuler = -1;
+        if (!ConfirmerQuitter()) annuler = -1;
     });
 }
 
