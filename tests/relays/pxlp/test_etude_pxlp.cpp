@@ -83,10 +83,9 @@ TEST(EtudePXLP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         auto* f = qobject_cast<frmPXLP*>(w);
         ASSERT_NE(f, nullptr);
         f->ChangerOnglet(4);
-        f->txttdes[2]->setFocus();
+        support::Focaliser(f->txttdes[2]);
         f->txttdes[2]->setText("1250");
-        f->txttdes[3]->setFocus();
-        QApplication::processEvents();
+        support::Focaliser(f->txttdes[3]);
         f->Command1->click();
     });
     reglerTout = 0;
