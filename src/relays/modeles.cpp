@@ -25,6 +25,9 @@
 #include "relays/rel100/rapport_rel100.h"
 #include "relays/rel100/reglages_rel100.h"
 #include "relays/rel100/superposition_rel100.h"
+#include "relays/pxlc/caracteristique_pxlc.h"
+#include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlc/reglages_pxlc.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
@@ -108,6 +111,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
+    t[5].chargerFormulaire = [] { Charger<frmPXLC>(); };
+    t[5].afficherFormulaire = [] { AfficherModal<frmPXLC>(); };
+    t[5].dechargerFormulaire = [] { if (EstChargee<frmPXLC>()) Decharger<frmPXLC>(); };
+    t[5].lireReglages = LireReglagesPXLC;
+    t[5].ecrireReglages = EcrireReglagesPXLC;
+    t[5].tracerCaracteristique = TracerCaracteristiquePXLC;
     t[5].offrePartieReglages = [] { return false; };
 
     // 6: PXLP

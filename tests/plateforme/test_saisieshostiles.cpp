@@ -25,6 +25,7 @@
 #include "relays/epac/frmepac.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/frmpds.h"
+#include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/rel100/frmrel100.h"
 #include "shell/etat.h"
@@ -195,6 +196,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 4;
          },
          [] { AfficherModal<frmPDS>(); }, [](QWidget* f) { return static_cast<frmPDS*>(f)->Command1; }, false},
+        {"ReglagesPXLC",
+         [] {
+             reglerTout = -1;
+             typeProtection = 5;
+         },
+         [] { AfficherModal<frmPXLC>(); }, [](QWidget* f) { return static_cast<frmPXLC*>(f)->Command1; }, false},
         {"ReglagesPXLP",
          [] {
              reglerTout = -1;
