@@ -30,6 +30,7 @@
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 #include "relays/rxap/reglages_rxap.h"
+#include "relays/pxln/reglages_pxln.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
@@ -127,6 +128,8 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
+    t[7].lireReglages = LireReglagesPXLN;
+    t[7].ecrireReglages = EcrireReglagesPXLN;
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA
