@@ -30,6 +30,8 @@
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 #include "relays/rxap/reglages_rxap.h"
+#include "relays/pxln/frmpxln.h"
+#include "relays/pxln/frmpxln_p.h"
 #include "relays/pxln/reglages_pxln.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
@@ -128,6 +130,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
+    t[7].chargerFormulaire = [] { Charger<frmPXLN>(); };
+    t[7].afficherFormulaire = [] { AfficherModal<frmPXLN>(); };
+    t[7].dechargerFormulaire = [] {
+        if (EstChargee<frmPXLN_p>()) Decharger<frmPXLN_p>();
+        if (EstChargee<frmPXLN>()) Decharger<frmPXLN>();
+    };
     t[7].lireReglages = LireReglagesPXLN;
     t[7].ecrireReglages = EcrireReglagesPXLN;
     t[7].offrePartieReglages = [] { return true; };
