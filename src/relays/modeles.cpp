@@ -30,9 +30,11 @@
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 #include "relays/rxap/reglages_rxap.h"
+#include "relays/pxln/caracteristique_pxln.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
 #include "relays/pxln/reglages_pxln.h"
+#include "relays/pxln/superposition_pxln.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
@@ -138,6 +140,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     };
     t[7].lireReglages = LireReglagesPXLN;
     t[7].ecrireReglages = EcrireReglagesPXLN;
+    t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
+    t[7].sauverPoste = {nullptr, [] { SauverSuperpositionPXLN(1); }, [] { SauverSuperpositionPXLN(2); }};
+    t[7].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLN(1); }, [] { RecupererSuperpositionPXLN(2); }};
+    t[7].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLN(1); },
+                                    [] { ConstruireSuperpositionPXLN(2); }};
+    t[7].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLN(1); }, [] { DessinerSuperpositionPXLN(2); }};
+    t[7].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLN(1); }, [] { ImprimerSuperpositionPXLN(2); }};
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA
