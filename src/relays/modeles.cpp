@@ -33,6 +33,11 @@
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 #include "relays/rxap/reglages_rxap.h"
+#include "relays/pxln/caracteristique_pxln.h"
+#include "relays/pxln/frmpxln.h"
+#include "relays/pxln/frmpxln_p.h"
+#include "relays/pxln/reglages_pxln.h"
+#include "relays/pxln/superposition_pxln.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
@@ -136,6 +141,21 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
+    t[7].chargerFormulaire = [] { Charger<frmPXLN>(); };
+    t[7].afficherFormulaire = [] { AfficherModal<frmPXLN>(); };
+    t[7].dechargerFormulaire = [] {
+        if (EstChargee<frmPXLN_p>()) Decharger<frmPXLN_p>();
+        if (EstChargee<frmPXLN>()) Decharger<frmPXLN>();
+    };
+    t[7].lireReglages = LireReglagesPXLN;
+    t[7].ecrireReglages = EcrireReglagesPXLN;
+    t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
+    t[7].sauverPoste = {nullptr, [] { SauverSuperpositionPXLN(1); }, [] { SauverSuperpositionPXLN(2); }};
+    t[7].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLN(1); }, [] { RecupererSuperpositionPXLN(2); }};
+    t[7].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLN(1); },
+                                    [] { ConstruireSuperpositionPXLN(2); }};
+    t[7].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLN(1); }, [] { DessinerSuperpositionPXLN(2); }};
+    t[7].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLN(1); }, [] { ImprimerSuperpositionPXLN(2); }};
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA

@@ -28,6 +28,7 @@
 #include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/rel100/frmrel100.h"
+#include "relays/pxln/frmpxln.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -214,6 +215,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 9;
          },
          [] { AfficherModal<frmREL100>(); }, [](QWidget* f) { return static_cast<frmREL100*>(f)->Command1; }, false},
+        {"ReglagesPXLN",
+         [] {
+             reglerTout = -1;
+             typeProtection = 7;
+         },
+         [] { AfficherModal<frmPXLN>(); }, [](QWidget* f) { return static_cast<frmPXLN*>(f)->Command1; }, false},
     };
 }
 
