@@ -20,6 +20,11 @@
 #include "relays/pd3a/rapport_pd3a.h"
 #include "relays/pd3a/reglages_pd3a.h"
 #include "relays/pd3a/superposition_pd3a.h"
+#include "relays/razoa/caracteristique_razoa.h"
+#include "relays/razoa/frmrazoa.h"
+#include "relays/razoa/rapport_razoa.h"
+#include "relays/razoa/reglages_razoa.h"
+#include "relays/razoa/superposition_razoa.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
@@ -159,7 +164,22 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA
+    t[8].chargerFormulaire = [] { Charger<frmRAZOA>(); };
+    t[8].afficherFormulaire = [] { AfficherModal<frmRAZOA>(); };
+    t[8].dechargerFormulaire = [] { if (EstChargee<frmRAZOA>()) Decharger<frmRAZOA>(); };
+    t[8].lireReglages = LireReglagesRAZOA;
+    t[8].ecrireReglages = EcrireReglagesRAZOA;
+    t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
+    t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
+    t[8].sauverPoste = {nullptr, [] { SauverSuperpositionRAZOA(1); }, [] { SauverSuperpositionRAZOA(2); }};
+    t[8].recupererPoste = {nullptr, [] { RecupererSuperpositionRAZOA(1); }, [] { RecupererSuperpositionRAZOA(2); }};
+    t[8].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRAZOA(1); },
+                                    [] { ConstruireSuperpositionRAZOA(2); }};
+    t[8].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRAZOA(1); },
+                                  [] { DessinerSuperpositionRAZOA(2); }};
+    t[8].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRAZOA(1); },
+                                  [] { ImprimerSuperpositionRAZOA(2); }};
 
     // 9: REL 100
     t[9].chargerFormulaire = [] { Charger<frmREL100>(); };

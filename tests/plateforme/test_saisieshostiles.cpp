@@ -29,6 +29,7 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/pxln/frmpxln.h"
+#include "relays/razoa/frmrazoa.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -221,6 +222,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 7;
          },
          [] { AfficherModal<frmPXLN>(); }, [](QWidget* f) { return static_cast<frmPXLN*>(f)->Command1; }, false},
+        {"ReglagesRAZOA",
+         [] {
+             reglerTout = -1;
+             typeProtection = 8;
+         },
+         [] { AfficherModal<frmRAZOA>(); }, [](QWidget* f) { return static_cast<frmRAZOA*>(f)->Command1; }, false},
     };
 }
 
