@@ -43,6 +43,11 @@
 #include "relays/pxln/frmpxln_p.h"
 #include "relays/pxln/reglages_pxln.h"
 #include "relays/pxln/superposition_pxln.h"
+#include "relays/rez1/caracteristique_rez1.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/rez1/rapport_rez1.h"
+#include "relays/rez1/reglages_rez1.h"
+#include "relays/rez1/superposition_rez1.h"
 #include "relays/pxlp/superposition_pxlp.h"
 
 using namespace plateforme;
@@ -200,7 +205,22 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
+    t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };
+    t[10].afficherFormulaire = [] { AfficherModal<frmREZ1>(); };
+    t[10].dechargerFormulaire = [] { if (EstChargee<frmREZ1>()) Decharger<frmREZ1>(); };
+    t[10].lireReglages = LireReglagesREZ1;
+    t[10].ecrireReglages = EcrireReglagesREZ1;
+    t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
+    t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
+    t[10].sauverPoste = {nullptr, [] { SauverSuperpositionREZ1(1); }, [] { SauverSuperpositionREZ1(2); }};
+    t[10].recupererPoste = {nullptr, [] { RecupererSuperpositionREZ1(1); }, [] { RecupererSuperpositionREZ1(2); }};
+    t[10].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREZ1(1); },
+                                     [] { ConstruireSuperpositionREZ1(2); }};
+    t[10].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREZ1(1); },
+                                   [] { DessinerSuperpositionREZ1(2); }};
+    t[10].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREZ1(1); },
+                                   [] { ImprimerSuperpositionREZ1(2); }};
 
     // 11: RXAP
     t[11].lireReglages = LireReglagesRXAP;

@@ -30,6 +30,7 @@
 #include "relays/rel100/frmrel100.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/razoa/frmrazoa.h"
+#include "relays/rez1/frmrez1.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -228,6 +229,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 8;
          },
          [] { AfficherModal<frmRAZOA>(); }, [](QWidget* f) { return static_cast<frmRAZOA*>(f)->Command1; }, false},
+        {"ReglagesREZ1",
+         [] {
+             reglerTout = -1;
+             typeProtection = 10;
+         },
+         [] { AfficherModal<frmREZ1>(); }, [](QWidget* f) { return static_cast<frmREZ1*>(f)->Command1; }, false},
     };
 }
 
