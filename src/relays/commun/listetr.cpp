@@ -1,4 +1,5 @@
 #include "relays/commun/listetr.h"
+#include "data/etat.h"
 #include "data/listetr.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -40,4 +41,16 @@ void EcrireListeTR(const ListeTR& liste)
     DebuterListeTR();
     for (const VariableTR& variable : liste)
         std::visit([](auto* source) { EcrireValeurTR(*source); }, variable);
+}
+
+void LireAjouteeTR(int16_t& variable, int16_t defaut)
+{
+    const int16_t echecAvant = lectureEchouee;
+    const QVariant v = LireValeurTR();
+    lectureEchouee = echecAvant;
+    if (EstVide(v)) {
+        variable = defaut;
+        return;
+    }
+    plateforme::Essayer([&] { variable = vb::CInt(v); });
 }
