@@ -26,6 +26,7 @@
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/s321/frms321.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -200,6 +201,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 6;
          },
          [] { AfficherModal<frmPXLP>(); }, [](QWidget* f) { return static_cast<frmPXLP*>(f)->Command1; }, false},
+        {"ReglagesS321",
+         [] {
+             reglerTout = -1;
+             typeProtection = 12;
+         },
+         [] { AfficherModal<frmS321>(); }, [](QWidget* f) { return static_cast<frmS321*>(f)->Command1; }, false},
     };
 }
 
