@@ -162,6 +162,16 @@ TEST_F(FormulaireS321, OuvertureEnRecalculTotal)
     EXPECT_EQ(f->txtdelta->text(), QStringLiteral("15"));
     EXPECT_EQ(f->txtdelt->text(), QStringLiteral("0,5"));
     for (int i = 79; i <= 87; ++i) EXPECT_NE(drapeauxDiagnostic[i], 7) << i;
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) {
+        f->show();
+        for (int16_t page = 0; page < 5; ++page) {
+            f->bandeOnglets->AmenerDevant(page);
+            QApplication::processEvents();
+            f->grab().save(dossier + QStringLiteral("/s321_page%1.png").arg(page));
+            f->bandeOnglets->RenvoyerDerriere(page);
+        }
+    }
 }
 
 TEST_F(FormulaireS321, HorsRecalculLesBoitesMontrentLesReglages)
