@@ -49,6 +49,11 @@
 #include "relays/rez1/reglages_rez1.h"
 #include "relays/rez1/superposition_rez1.h"
 #include "relays/pxlp/superposition_pxlp.h"
+#include "relays/s321/caracteristique_s321.h"
+#include "relays/s321/frms321.h"
+#include "relays/s321/rapport_s321.h"
+#include "relays/s321/reglages_s321.h"
+#include "relays/s321/superposition_s321.h"
 
 using namespace plateforme;
 
@@ -228,7 +233,22 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5
+    t[12].chargerFormulaire = [] { Charger<frmS321>(); };
+    t[12].afficherFormulaire = [] { AfficherModal<frmS321>(); };
+    t[12].dechargerFormulaire = [] { if (EstChargee<frmS321>()) Decharger<frmS321>(); };
+    t[12].lireReglages = LireReglagesS321;
+    t[12].ecrireReglages = EcrireReglagesS321;
+    t[12].tracerCaracteristique = TracerCaracteristiqueS321;
+    t[12].imprimerReglages = ImprimerReglagesS321;
     t[12].offrePartieReglages = [] { return true; };
+    t[12].sauverPoste = {nullptr, [] { SauverSuperpositionS321(1); }, [] { SauverSuperpositionS321(2); }};
+    t[12].recupererPoste = {nullptr, [] { RecupererSuperpositionS321(1); }, [] { RecupererSuperpositionS321(2); }};
+    t[12].construireSuperposition = {nullptr, [] { ConstruireSuperpositionS321(1); },
+                                     [] { ConstruireSuperpositionS321(2); }};
+    t[12].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionS321(1); },
+                                   [] { DessinerSuperpositionS321(2); }};
+    t[12].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionS321(1); },
+                                   [] { ImprimerSuperpositionS321(2); }};
 
     return t;
 }

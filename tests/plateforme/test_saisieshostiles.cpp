@@ -31,6 +31,7 @@
 #include "relays/pxln/frmpxln.h"
 #include "relays/razoa/frmrazoa.h"
 #include "relays/rez1/frmrez1.h"
+#include "relays/s321/frms321.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -235,6 +236,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 10;
          },
          [] { AfficherModal<frmREZ1>(); }, [](QWidget* f) { return static_cast<frmREZ1*>(f)->Command1; }, false},
+        {"ReglagesS321",
+         [] {
+             reglerTout = -1;
+             typeProtection = 12;
+         },
+         [] { AfficherModal<frmS321>(); }, [](QWidget* f) { return static_cast<frmS321*>(f)->Command1; }, false},
     };
 }
 
