@@ -37,6 +37,9 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
+#include "relays/rxap/caracteristique_rxap.h"
+#include "relays/rxap/frmrxap.h"
+#include "relays/rxap/rapport_rxap.h"
 #include "relays/rxap/reglages_rxap.h"
 #include "relays/pxln/caracteristique_pxln.h"
 #include "relays/pxln/frmpxln.h"
@@ -48,6 +51,7 @@
 #include "relays/rez1/rapport_rez1.h"
 #include "relays/rez1/reglages_rez1.h"
 #include "relays/rez1/superposition_rez1.h"
+#include "relays/rxap/superposition_rxap.h"
 #include "relays/pxlp/superposition_pxlp.h"
 #include "relays/s321/caracteristique_s321.h"
 #include "relays/s321/frms321.h"
@@ -228,8 +232,20 @@ std::array<ModeleRelais, 13> RemplirTable()
                                    [] { ImprimerSuperpositionREZ1(2); }};
 
     // 11: RXAP
+    t[11].chargerFormulaire = [] { Charger<frmRXAP>(); };
+    t[11].afficherFormulaire = [] { AfficherModal<frmRXAP>(); };
+    t[11].dechargerFormulaire = [] { if (EstChargee<frmRXAP>()) Decharger<frmRXAP>(); };
     t[11].lireReglages = LireReglagesRXAP;
     t[11].ecrireReglages = EcrireReglagesRXAP;
+    t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
+    t[11].imprimerReglages = ImprimerReglagesRXAP;
+    t[11].sauverPoste = {nullptr, [] { SauverSuperpositionRXAP(1); }, [] { SauverSuperpositionRXAP(2); }};
+    t[11].recupererPoste = {nullptr, [] { RecupererSuperpositionRXAP(1); }, [] { RecupererSuperpositionRXAP(2); }};
+    t[11].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRXAP(1); },
+                                     [] { ConstruireSuperpositionRXAP(2); }};
+    t[11].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRXAP(1); }, [] { DessinerSuperpositionRXAP(2); }};
+    t[11].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRXAP(1); }, [] { ImprimerSuperpositionRXAP(2); }};
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5

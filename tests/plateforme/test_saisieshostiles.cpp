@@ -32,6 +32,7 @@
 #include "relays/razoa/frmrazoa.h"
 #include "relays/rez1/frmrez1.h"
 #include "relays/s321/frms321.h"
+#include "relays/rxap/frmrxap.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -242,6 +243,12 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 12;
          },
          [] { AfficherModal<frmS321>(); }, [](QWidget* f) { return static_cast<frmS321*>(f)->Command1; }, false},
+        {"ReglagesRXAP",
+         [] {
+             reglerTout = -1;
+             typeProtection = 11;
+         },
+         [] { AfficherModal<frmRXAP>(); }, [](QWidget* f) { return static_cast<frmRXAP*>(f)->Command1; }, false},
     };
 }
 
