@@ -411,3 +411,17 @@ TEST_F(FormulaireRXAP, LiaisonCentralePosteAvertitSansBoucler)
     plateforme::PileModale().clear();
     support::OublierReponses();
 }
+
+TEST_F(FormulaireRXAP, EllipseSansFocaleReglableErreur439)
+{
+    rapportImpedance = 400; // every admitted focal distance below 3 ohm BT
+    frmRXAP* f = Ouvrir(true);
+    Cliquer(f->TitreOnglet[1]);
+    drapeauxDiagnostic.fill(7);
+    Cliquer(f->chkmrl);
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur439"));
+    EXPECT_EQ(codeErreur, 9);
+    EXPECT_EQ(reglagesRXAP.distanceFocale, 3);
+    EXPECT_EQ(drapeauxDiagnostic[71], 7); // the later steps are not run
+    EXPECT_TRUE(f->isVisible());
+}
