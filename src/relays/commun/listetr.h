@@ -1,11 +1,14 @@
 // A relay model's stored value list in table TR: one table of variables, each with the kind it is
 // written and read as, walked in order by both the loader and the saver so they can never disagree.
 #pragma once
+#include <QVariant>
 #include <cstdint>
 #include <variant>
 #include <vector>
 
-using VariableTR = std::variant<double*, float*, int32_t*, int16_t*>;
+// A QVariant takes the stored value as it comes, with its own kind; it is left invalid when the
+// position holds none, for the model to put its own default there: its absence is no failed read.
+using VariableTR = std::variant<double*, float*, int32_t*, int16_t*, QVariant*>;
 using ListeTR = std::vector<VariableTR>; // the position of a value is its index
 
 // Loads every position in order: a missing or empty value gives 0, a value that does not convert to

@@ -167,7 +167,7 @@ TEST(ReglagesCommunsRXAP, CercleSansImage)
     EXPECT_NEAR(r.porteesMiseEnRoute[4], 2 / std::sqrt(3.0) * 6, 1e-12);
 }
 
-TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHorsCercleEchoue)
+TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHorsCercleNonCalculable)
 {
     reglagesRXAP = {};
     reglerTout = 0;
@@ -183,9 +183,42 @@ TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHor
     phiLigne = vb::DegresEnRadians(80);
     zLigne = 40; // far end outside the circle
     xLigne = 39;
-    EXPECT_THROW(CalculerReglagesCommunsRXAP(), vb::ErreurExecution);
+    EXPECT_NO_THROW(CalculerReglagesCommunsRXAP());
     EXPECT_EQ(r.resistanceMaxPoste, 123);
-    EXPECT_EQ(r.porteesMiseEnRoute[1], 7);
+    EXPECT_FALSE(r.extremiteCalculable);
+    EXPECT_EQ(r.resistanceMaxExtremite, 0);
+    // The reaches are still computed: sqrt(4 + 1 + 4 cos 0) = 3.
+    EXPECT_NEAR(r.porteesMiseEnRoute[1], 3, 1e-12);
+
+    zLigne = 3; // back inside: computable again
+    CalculerReglagesCommunsRXAP();
+    EXPECT_TRUE(r.extremiteCalculable);
+    EXPECT_GT(r.resistanceMaxExtremite, 0);
+}
+
+TEST(ReglagesCommunsRXAP, EllipseDontLExtremiteEstDehorsNonCalculable)
+{
+    reglagesRXAP = {};
+    reglerTout = 0;
+    auto& r = reglagesRXAP;
+    r.caracteristiqueCirculaire = 0;
+    r.koReglage = 0.5;
+    r.distanceFocale = 3;
+    r.excentriciteMiseEnRoute = 0.8;
+    r.excentriciteAntipompage = 0.73;
+    r.angleCaracteristique = 80;
+    r.reactancesZones[1].regleeHT = 5;
+    rapportImpedance = 1;
+    phiLigne = vb::DegresEnRadians(80);
+    zLigne = 200;
+    xLigne = 197;
+    EXPECT_NO_THROW(CalculerReglagesCommunsRXAP());
+    EXPECT_FALSE(r.extremiteCalculable);
+    EXPECT_GT(r.porteesMiseEnRoute[2], 0);
+    zLigne = 2;
+    CalculerReglagesCommunsRXAP();
+    EXPECT_TRUE(r.extremiteCalculable);
+    EXPECT_NEAR(r.rapportRXReglage, r.resistanceMaxExtremite / 5, 1e-12);
 }
 
 TEST(ReglagesCommunsRXAP, VarianteSelonTypeLigneImageEtForme)
@@ -234,11 +267,9 @@ TEST(DiagnosticsRXAP, ChaqueControleASaLimite)
     EXPECT_EQ(drapeauxDiagnostic[76], -1);
     EXPECT_DOUBLE_EQ(valeursDiagnostic[76], 1.3 * 20 - 10.6);
 
-    // A long line leaves slot 76 as it was.
-    drapeauxDiagnostic[76] = 0;
-    valeursDiagnostic[76] = 5;
+    // A long line clears slot 76, which it does not check.
     ligneLongue = -1;
     DiagnostiquerRXAP();
     EXPECT_EQ(drapeauxDiagnostic[76], 0);
-    EXPECT_EQ(valeursDiagnostic[76], 5);
+    EXPECT_EQ(valeursDiagnostic[76], 0);
 }
