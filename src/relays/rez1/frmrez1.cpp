@@ -167,7 +167,7 @@ void frmREZ1::ConstruirePages()
         y += Interligne * 1.3;
     }
     grpBlocage = new QFrame(p);
-    Placer(grpBlocage, 120, y - 30, 9000, 360);
+    Placer(grpBlocage, 0, y - 30, 9000, 360);
     rangee(grpBlocage, 30, QStringLiteral("Temporisation de bloquage"), QStringLiteral("To ="), txtto);
     lblTo = Affichage(grpBlocage, 4860, 30, 400);
     Legende(grpBlocage, QStringLiteral("* 5 ms"), 5320, 30, 900);
@@ -216,34 +216,34 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     QWidget* f = c.cadre;
     double y = 320;
     auto desire = [&](const QString& nom, const QString& motif, bool ohm) {
-        Legende(f, nom + QStringLiteral(" désiré :"), 120, y, 1200);
-        ZoneNumerique* b = ZoneValeur(f, motif, 1340, y, 860);
-        if (ohm) UniteOhm(f, QStringLiteral("BT"), 2240, y, 300);
+        Legende(f, nom + QStringLiteral(" désiré :"), 120, y, 1100);
+        ZoneNumerique* b = ZoneValeur(f, motif, 1240, y, 860);
+        if (ohm) UniteOhm(f, QStringLiteral("BT"), 2140, y, 300);
         return b;
     };
     auto regle = [&](const QString& nom, bool ohm) {
-        QLabel* l = Valeur(f, nom + QStringLiteral(" réglé :"), 2700, y, 1100, 700);
-        if (ohm) UniteOhm(f, QStringLiteral("BT"), 4500, y, 200);
+        QLabel* l = Valeur(f, nom + QStringLiteral(" réglé :"), 2760, y, 860, 520);
+        if (ohm) UniteOhm(f, QStringLiteral("BT"), 4220, y, 300);
         return l;
     };
     c.txt_x_des = desire(QStringLiteral("X") + n, QStringLiteral("##0.000"), true);
     c.lbl_X_reg = regle(QStringLiteral("X") + n, true);
     y += Interligne;
-    c.lbl_p256 = Valeur(f, QStringLiteral("p256 ="), 2700, y, 560, 300);
-    c.lbl_p16 = Valeur(f, QStringLiteral("p16 ="), 3560, y, 500, 300);
-    c.lbl_p1 = Valeur(f, QStringLiteral("p1 ="), 4360, y, 400, 300);
+    c.lbl_p256 = Valeur(f, QStringLiteral("p256 ="), 1340, y, 600, 300);
+    c.lbl_p16 = Valeur(f, QStringLiteral("p16 ="), 2440, y, 520, 300);
+    c.lbl_p1 = Valeur(f, QStringLiteral("p1 ="), 3460, y, 440, 300);
     y += Interligne * 1.3;
     c.txt_r_des = desire(QStringLiteral("R") + n, QStringLiteral("##0.000"), true);
     c.lbl_R_reg = regle(QStringLiteral("R") + n, true);
     y += Interligne;
-    c.lbl_b16 = Valeur(f, QStringLiteral("b16 = "), 2700, y, 560, 300);
-    c.lbl_b1 = Valeur(f, QStringLiteral("b1 = "), 3560, y, 500, 300);
+    c.lbl_b16 = Valeur(f, QStringLiteral("b16 = "), 1340, y, 600, 300);
+    c.lbl_b1 = Valeur(f, QStringLiteral("b1 = "), 2440, y, 520, 300);
     y += Interligne * 1.3;
     c.txt_kn_des = desire(QStringLiteral("kn") + n, QStringLiteral("0.000"), false);
     c.lbl_kn_reg = regle(QStringLiteral("kn") + n, false);
     y += Interligne;
-    c.lbl_c = Valeur(f, QStringLiteral("c ="), 2700, y, 400, 300);
-    c.lbl_d = Valeur(f, QStringLiteral("d ="), 3560, y, 400, 300);
+    c.lbl_c = Valeur(f, QStringLiteral("c ="), 1340, y, 600, 300);
+    c.lbl_d = Valeur(f, QStringLiteral("d ="), 2440, y, 520, 300);
     y += Interligne * 1.4;
 
     auto* facteurs = new QFrame(f);
