@@ -95,9 +95,9 @@ TEST(EtudeRXAP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         auto* f = qobject_cast<frmRXAP*>(w);
         ASSERT_NE(f, nullptr);
         f->ChangerOnglet(3);
-        // The box left as the focus leaves it (the form's own tests type into it key by key).
+        support::Focaliser(f->txtt[2]);
         f->txtt[2]->setText("350");
-        f->txtt_LostFocus(2);
+        support::Focaliser(f->txtt[3]);
         f->Command1->click();
     });
     ChargerProtection(montrer);
