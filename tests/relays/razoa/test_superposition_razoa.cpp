@@ -1,4 +1,8 @@
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
 #include "line/etat.h"
+#include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -9,7 +13,14 @@
 #include "relays/modeles.h"
 #include "relays/razoa/etat.h"
 #include "relays/razoa/superposition_razoa.h"
+#include "relays/7sa511/superposition_7sa511.h"
+#include "shell/etat.h"
+#include "shell/frmnumero.h"
 #include "superposition/etat.h"
+#include "superposition/frmsuperposer.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -223,4 +234,134 @@ TEST_F(PageSuperposeeRAZOA, ChaquePosteSesValeurs)
     EXPECT_EQ(x2[0], QStringLiteral("Reactance de deuxieme zone : X2 8 \u2126/ph 16 \u2126/ph"));
     EXPECT_EQ(x2[1], QStringLiteral("Reactance de deuxieme zone : X2 8 \u2126/ph 24 \u2126/ph"));
     EXPECT_TRUE(t.contains("Coefficient de terre : Ko"));
+}
+
+namespace {
+
+void LigneDuPoste(double x)
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    ligneLongue = -1;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = x;
+    RL[1] = x / 5;
+    ZL[1] = std::hypot(x, x / 5);
+    PHI[1] = std::atan2(x, x / 5);
+    Longueur[1] = 50;
+    Ittri = Itmono = 800;
+    Itmax = 1000;
+}
+
+// A protection of the link saved as number 1, its settings as given.
+void CreerProtection(const QString& poste, const QString& depart, const QString& protection, double x,
+                     const std::function<void()>& reglages)
+{
+    modeSuperposition = 0;
+    nomPoste = poste;
+    nomDepart = depart;
+    nomPiquage.clear();
+    nomProtection = protection;
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    LigneDuPoste(x);
+    reglages();
+    support::RepondreAuProchainModal("OK");
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(f, nullptr);
+        f->txtnumero->setText("1");
+        f->Command1->click();
+        f->Command3->click();
+    });
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+}
+
+void ReglerRAZOA()
+{
+    Poste(-1, -1);
+    auto& r = reglagesRAZOA;
+    r.reactancesZones[1].desireeBT = 4;
+    r.reactancesZones[2].desireeBT = 7;
+    r.reactancesZones[3].desireeBT = 11;
+    r.razoaR1Desire = 5;
+    r.razoaB = 91, r.razoaP1 = 73, r.razoaP2 = 41, r.razoaP3 = 26;
+    r.codeKo = 8;
+    r.razoaJo = 1;
+    r.razoaDmini = 0.2f;
+}
+
+void Regler7SA511()
+{
+    auto& r = reglages7SA511;
+    r = {};
+    r.ra1BT = 8, r.ra2BT = 12, r.ra1eBT = 9, r.ra2eBT = 14;
+    r.phia = r.phiae = vb::DegresEnRadians(60);
+    r.xMiseEnRouteAvalBT = 20, r.xMiseEnRouteAmontBT = 8;
+    r.bandeAntipompageBT = 2, r.bandeAntipompageHT = 4.4;
+    r.xZones[1] = 6, r.xZones[2] = 14;
+    r.r1PhaseTerreBT = 6, r.r2PhaseTerreBT = 9;
+    r.x1bBT = 11, r.r1bPhaseTerreBT = 7;
+    r.temporisations = {0, 400, 800, 0, 0, 0, 0, 0, 0};
+}
+
+} // namespace
+
+TEST(SuperpositionRAZOAAvec7SA511, LaRAZOAEnPoste1PuisEnPoste2)
+{
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Antipompage", 0x0000FF}, {"Monophase", 0x00C000}, {"Triphase", 0xC00000}, {"Zones", 0x008000},
+        {"Directionnel", 0x800080}, {"Poste1", 0x0000C0},  {"Poste2", 0xC00000},   {"Ligne", 0x000000},
+        {"PosteAval", 0x808080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nomsProtections[1] = "7 SA 511";
+    nomsProtections[8] = "RAZOA";
+    CreerProtection("Avoine", "Chinon", "RAZOA", 20, ReglerRAZOA);
+    const ReglagesRAZOA razoa = reglagesRAZOA;
+    CreerProtection("Chinon", "Avoine", "7 SA 511", 22, Regler7SA511);
+    support::BoitesMessagesVues();
+
+    for (int rang : {1, 2}) {
+        SCOPED_TRACE(rang);
+        modeSuperposition = -1;
+        reglerTout = 0;
+        const QString p[3] = {QString(), rang == 1 ? "Avoine" : "Chinon", rang == 1 ? "Chinon" : "Avoine"};
+        const QString prot[3] = {QString(), rang == 1 ? "RAZOA" : "7 SA 511", rang == 1 ? "7 SA 511" : "RAZOA"};
+        nomPoste1 = nomPoste = p[1], nomDepart1 = p[2], nomPiquage1.clear(), nomProtection1 = prot[1];
+        nomPoste2 = p[2], nomDepart2 = p[1], nomPiquage2.clear(), nomProtection2 = prot[2];
+        idNumero1 = idNumero2 = 1;
+        reglagesRAZOA = {};
+        frmsuperposer* f = plateforme::Charger<frmsuperposer>();
+        EXPECT_EQ(rang == 1 ? typeProtectionPoste1 : typeProtectionPoste2, 8);
+        // The RAZOA's poste holds its stored settings, whatever the other poste loaded after it.
+        const ReglagesRAZOA& stocke = reglagesRAZOAPostes[rang];
+        EXPECT_EQ(stocke.razoaA, razoa.razoaA);
+        EXPECT_EQ(stocke.reactancesZones[2].regleeBT, razoa.reactancesZones[2].regleeBT);
+        EXPECT_EQ(stocke.caracteristiqueCirculaire, -1);
+        EXPECT_EQ(lignesPostes[rang].XL[1], 20);
+        // Both postes drawn in their colours.
+        int enRAZOA = 0;
+        const int32_t couleur = rang == 1 ? couleurPoste1 : couleurPoste2;
+        for (int i = 1; i <= nbArcsTraces; ++i)
+            if (arcsTraces[i].couleur == couleur) ++enRAZOA;
+        EXPECT_GE(enRAZOA, 9);
+        const TracePoste& t = TracePosteNumero(rang);
+        EXPECT_LT(t.cadre.xmin, t.cadre.xmax);
+        f->show();
+        QApplication::processEvents();
+        const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+        if (!dossier.isEmpty()) f->grab().save(QDir(dossier).filePath(QString("superposition_razoa_%1.png").arg(rang)));
+        f->posteModifie = {};
+        changerPoste = -1;
+        plateforme::Decharger<frmsuperposer>();
+        QApplication::processEvents();
+    }
+    modeSuperposition = 0;
 }
