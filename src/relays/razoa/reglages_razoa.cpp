@@ -2,8 +2,6 @@
 #include "data/etat.h"
 #include "data/listetr.h"
 #include "line/etat.h"
-#include "plateforme/erreurs.h"
-#include "plateforme/vb.h"
 #include "relays/razoa/etat.h"
 
 ListeTR ListeReglagesRAZOA()
@@ -42,14 +40,8 @@ void LireReglagesRAZOA()
 {
     LireListeTR(ListeReglagesRAZOA());
     if (courantSecondaireTC == 0) courantSecondaireTC = 1;
-    // Appended later: a record written before has none, which reads as present (the form's own
-    // default) and is no failed read.
-    const int16_t echecAvant = lectureEchouee;
-    const QVariant v = LireValeurTR();
-    lectureEchouee = echecAvant;
-    auto& presente = reglagesRAZOA.teleactionPresente;
-    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) presente = -1;
-    else plateforme::Essayer([&] { presente = vb::CInt(v); });
+    // Appended later: a record written before has none, which reads as present (the form's own default).
+    LireAjouteeTR(reglagesRAZOA.teleactionPresente, -1);
 }
 
 void EcrireReglagesRAZOA()

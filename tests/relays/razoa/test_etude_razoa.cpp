@@ -1,0 +1,159 @@
+// A RAZOA set end to end in a single-relay study: a new link, its line data, the proposal through
+// "Régler", the characteristic on the main window, a setting changed by hand, the save, the
+// reopening and the report.
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/razoa/etat.h"
+#include "relays/razoa/frmrazoa.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
+#include "shell/routines.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+using support::NumeroPuisOK;
+using support::SaisirLigne;
+
+} // namespace
+
+TEST(EtudeRAZOA, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "RAZOA";
+    nomsProtections[8] = "RAZOA";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 8);
+
+    SaisirLigne();
+    // CT 250/1 A: the guide's reaches within what a, b and p can set.
+    courantPrimaireTC = 250;
+    rapportTC = 250;
+    rapportImpedance = rapportTT / rapportTC;
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    PreparerEtude();
+    frmDemarre* principale = Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(EstChargee<frmRAZOA>());
+    EXPECT_EQ(reglageTrace, -1);
+    const int16_t casEtude = modeReport;
+
+    // "Regler": the proposal accepted; OK rescales and hides the form.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmRAZOA*>(w);
+        ASSERT_NE(f, nullptr);
+        f->Command1->click();
+    });
+    reglerTout = -1;
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(modeReport, casEtude); // the proposal gave the study its case back
+    const ReglagesRAZOA proposes = reglagesRAZOA;
+    EXPECT_EQ(proposes.protectionAntipompee, -1);
+    EXPECT_EQ(proposes.caracteristiqueCirculaire, -1);
+    EXPECT_GT(proposes.razoaA, 4);
+    EXPECT_GT(proposes.razoaZfDesireBT, 0.01);
+    EXPECT_LE(proposes.reactancesZones[1].regleeBT, proposes.reactancesZones[1].desireeBT);
+    for (int i = 50; i <= 56; ++i) EXPECT_TRUE(drapeauxDiagnostic[i] == 0 || drapeauxDiagnostic[i] == -1);
+    // The characteristic is on the plot, over the load area.
+    int zones = 0, demarrage = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurZones) ++zones;
+    for (int i = 1; i <= nbArcsTraces; ++i)
+        if (arcsTraces[i].couleur == couleurTriphase || arcsTraces[i].couleur == couleurMonophase) ++demarrage;
+    EXPECT_EQ(zones, 6);
+    EXPECT_GE(demarrage, 1);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) principale->grab().save(QDir(dossier).filePath("principale_razoa.png"));
+
+    // A setting changed by hand: the second-stage delay, then OK outside recalculate-all mode.
+    reglerTout = 0;
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmRAZOA*>(w);
+        ASSERT_NE(f, nullptr);
+        f->ChangerOnglet(4);
+        f->txttdes[2]->setText("310");
+        f->Command1->click();
+    });
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_EQ(reglagesRAZOA.t2Desire, 310);
+    EXPECT_EQ(reglagesRAZOA.razoaA, proposes.razoaA);
+    EXPECT_EQ(reglagesRAZOA.razoaZfDesireBT, proposes.razoaZfDesireBT);
+    principale->hide();
+
+    // Saved under number 1, then reopened with the same settings.
+    const ReglagesRAZOA regles = reglagesRAZOA;
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    reglagesRAZOA = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    const auto& r = reglagesRAZOA;
+    EXPECT_EQ(r.t2Desire, 310);
+    EXPECT_EQ(r.razoaA, regles.razoaA);
+    EXPECT_EQ(r.razoaP2, regles.razoaP2);
+    EXPECT_EQ(r.reactancesZones[2].regleeBT, regles.reactancesZones[2].regleeBT);
+    EXPECT_EQ(r.razoaZfDesireBT, regles.razoaZfDesireBT);
+    EXPECT_EQ(r.protectionAntipompee, -1);
+    EXPECT_EQ(r.teleactionPresente, regles.teleactionPresente);
+    EXPECT_EQ(r.teleactionAcceleration, regles.teleactionAcceleration);
+
+    // The report of the reopened study shows the set values.
+    PreparerEtude();
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 3);
+    QString ligneX2, ligneT2;
+    for (const QString& l : texte.split('\n')) {
+        if (l.contains("Reactance de deuxieme zone")) ligneX2 = l.simplified();
+        if (l.contains("Temporisation 2e stade")) ligneT2 = l.simplified();
+    }
+    EXPECT_TRUE(ligneX2.contains(" " + FormaterNombre(r.reactancesZones[2].regleeBT, "##0.00") + " "))
+        << ligneX2.toStdString();
+    EXPECT_EQ(ligneT2, QStringLiteral("Temporisation 2e stade (T2) = 6 300 ms"));
+    EXPECT_TRUE(texte.contains("la protection est antipompee"));
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("rapport_razoa.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_razoa.pdf"));
+    }
+}
