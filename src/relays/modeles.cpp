@@ -31,6 +31,7 @@
 #include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlc/rapport_pxlc.h"
 #include "relays/pxlc/reglages_pxlc.h"
+#include "relays/pxlc/superposition_pxlc.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
@@ -123,6 +124,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].imprimerReglages = ImprimerReglagesPXLC;
     // The settings part is page 3, the PSEL 3002's.
     t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
+    t[5].sauverPoste = {nullptr, [] { SauverSuperpositionPXLC(1); }, [] { SauverSuperpositionPXLC(2); }};
+    t[5].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLC(1); }, [] { RecupererSuperpositionPXLC(2); }};
+    t[5].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLC(1); },
+                                    [] { ConstruireSuperpositionPXLC(2); }};
+    t[5].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLC(1); }, [] { DessinerSuperpositionPXLC(2); }};
+    t[5].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLC(1); }, [] { ImprimerSuperpositionPXLC(2); }};
     t[5].titreEnTete = [] { return PageRapportPSEL() ? QStringLiteral("PXLC-PSEL") : nomsProtections[5]; };
 
     // 6: PXLP
