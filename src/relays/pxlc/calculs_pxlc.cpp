@@ -208,6 +208,8 @@ void DeriverRouesParametresPXLC()
     RoueIrPXLC();
     RoueKoPXLC();
     RoueAnglePXLC(r.angleCaracteristique, true, r.pteta, r.tetaRegle);
+    // The K5 switch shows the wheel value k5 is raised to; k5 itself stays as stored.
+    K5AutorisePXLC(r.coefficientK5, r.codeK5);
 }
 
 void CalculerLimitesX4PXLC()

@@ -35,7 +35,8 @@ void RoueKoPXLC();
 // Recalculate-all mode: the starting values from the guide and the line, the teleaction
 // proposed absent.
 void ProposerReglagesPXLC();
-// The wheels of ir, ko and teta from their desired values, as their boxes' handlers set them.
+// The wheels of ir, ko and teta and the K5 switch from their desired values, as their boxes'
+// handlers set them.
 void DeriverRouesParametresPXLC();
 // F, then in recalculate-all mode the largest X4 clearing the load area per load case.
 // Error 20 for a plant-substation link, whose clearance the model does not treat.

@@ -227,7 +227,9 @@ TEST_F(CalculsPXLC, RouesDesParametresDeriveesEnModeSimple)
     r.irDesire = 2;
     r.koReglage = 0.66;
     r.angleCaracteristique = 70;
+    r.coefficientK5 = 0.5;
     DeriverRouesParametresPXLC();
+    EXPECT_EQ(r.codeK5, 3);
     EXPECT_EQ(r.pir, 2);
     EXPECT_EQ(r.irRegle, 2);
     EXPECT_EQ(r.pko, 7);
