@@ -55,6 +55,8 @@ bool ReglerTeleactionPXLC(bool teleactionCochee);
 // The PSEL 3002 page: in recalculate-all mode the proposal, then the wheels and set values, and
 // check 28.
 void CalculerPSELPXLC(bool optionCochee);
+// Check 28 from the last PSEL computation, for a PSEL 3002 in use (its option and a 5 A relay).
+void NoterDiagnosticPSEL();
 
 // ---- typed values (the boxes' handlers) ----
 void SaisirZonePXLC(int zone, double reactanceBT); // zones 1 and 2

@@ -619,6 +619,7 @@ void frmPXLC::chkpsel_Click(int index)
         } else {
             reglagesPXLC.pselTracee = 0;
         }
+        NoterDiagnosticPSEL();
     });
 }
 

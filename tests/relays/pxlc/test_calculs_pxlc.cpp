@@ -344,6 +344,8 @@ TEST_F(CalculsPXLC, Temporisations)
 TEST_F(CalculsPXLC, RouesDeLaPSEL)
 {
     auto& r = reglagesPXLC;
+    courantSecondaireTC = 5;
+    r.pselTracee = -1;
     struct X1 {
         double desire;
         int16_t rc1, rc2;
@@ -404,4 +406,12 @@ TEST_F(CalculsPXLC, RouesDeLaPSEL)
     r.pselTracee = 0;
     CalculerPSELPXLC(true);
     EXPECT_EQ(r.pselTracee, 0);
+    // A PSEL 3002 not in use fails no check.
+    r.pselXAvalDesireBT = 80;
+    CalculerPSELPXLC(true);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesPSEL], 0);
+    r.pselTracee = -1;
+    courantSecondaireTC = 1;
+    CalculerPSELPXLC(true);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesPSEL], 0);
 }
