@@ -21,6 +21,11 @@
 #include "relays/pd3a/rapport_pd3a.h"
 #include "relays/pd3a/reglages_pd3a.h"
 #include "relays/pd3a/superposition_pd3a.h"
+#include "relays/razoa/caracteristique_razoa.h"
+#include "relays/razoa/frmrazoa.h"
+#include "relays/razoa/rapport_razoa.h"
+#include "relays/razoa/reglages_razoa.h"
+#include "relays/razoa/superposition_razoa.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
@@ -36,8 +41,27 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
+#include "relays/rxap/caracteristique_rxap.h"
+#include "relays/rxap/frmrxap.h"
+#include "relays/rxap/rapport_rxap.h"
 #include "relays/rxap/reglages_rxap.h"
+#include "relays/pxln/caracteristique_pxln.h"
+#include "relays/pxln/frmpxln.h"
+#include "relays/pxln/frmpxln_p.h"
+#include "relays/pxln/reglages_pxln.h"
+#include "relays/pxln/superposition_pxln.h"
+#include "relays/rez1/caracteristique_rez1.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/rez1/rapport_rez1.h"
+#include "relays/rez1/reglages_rez1.h"
+#include "relays/rez1/superposition_rez1.h"
+#include "relays/rxap/superposition_rxap.h"
 #include "relays/pxlp/superposition_pxlp.h"
+#include "relays/s321/caracteristique_s321.h"
+#include "relays/s321/frms321.h"
+#include "relays/s321/rapport_s321.h"
+#include "relays/s321/reglages_s321.h"
+#include "relays/s321/superposition_s321.h"
 
 using namespace plateforme;
 
@@ -149,10 +173,40 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
+    t[7].chargerFormulaire = [] { Charger<frmPXLN>(); };
+    t[7].afficherFormulaire = [] { AfficherModal<frmPXLN>(); };
+    t[7].dechargerFormulaire = [] {
+        if (EstChargee<frmPXLN_p>()) Decharger<frmPXLN_p>();
+        if (EstChargee<frmPXLN>()) Decharger<frmPXLN>();
+    };
+    t[7].lireReglages = LireReglagesPXLN;
+    t[7].ecrireReglages = EcrireReglagesPXLN;
+    t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
+    t[7].sauverPoste = {nullptr, [] { SauverSuperpositionPXLN(1); }, [] { SauverSuperpositionPXLN(2); }};
+    t[7].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLN(1); }, [] { RecupererSuperpositionPXLN(2); }};
+    t[7].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLN(1); },
+                                    [] { ConstruireSuperpositionPXLN(2); }};
+    t[7].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLN(1); }, [] { DessinerSuperpositionPXLN(2); }};
+    t[7].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLN(1); }, [] { ImprimerSuperpositionPXLN(2); }};
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA
+    t[8].chargerFormulaire = [] { Charger<frmRAZOA>(); };
+    t[8].afficherFormulaire = [] { AfficherModal<frmRAZOA>(); };
+    t[8].dechargerFormulaire = [] { if (EstChargee<frmRAZOA>()) Decharger<frmRAZOA>(); };
+    t[8].lireReglages = LireReglagesRAZOA;
+    t[8].ecrireReglages = EcrireReglagesRAZOA;
+    t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
+    t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
+    t[8].sauverPoste = {nullptr, [] { SauverSuperpositionRAZOA(1); }, [] { SauverSuperpositionRAZOA(2); }};
+    t[8].recupererPoste = {nullptr, [] { RecupererSuperpositionRAZOA(1); }, [] { RecupererSuperpositionRAZOA(2); }};
+    t[8].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRAZOA(1); },
+                                    [] { ConstruireSuperpositionRAZOA(2); }};
+    t[8].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRAZOA(1); },
+                                  [] { DessinerSuperpositionRAZOA(2); }};
+    t[8].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRAZOA(1); },
+                                  [] { ImprimerSuperpositionRAZOA(2); }};
 
     // 9: REL 100
     t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
@@ -173,15 +227,57 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
+    t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };
+    t[10].afficherFormulaire = [] { AfficherModal<frmREZ1>(); };
+    t[10].dechargerFormulaire = [] { if (EstChargee<frmREZ1>()) Decharger<frmREZ1>(); };
+    t[10].lireReglages = LireReglagesREZ1;
+    t[10].ecrireReglages = EcrireReglagesREZ1;
+    t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
+    t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
+    t[10].sauverPoste = {nullptr, [] { SauverSuperpositionREZ1(1); }, [] { SauverSuperpositionREZ1(2); }};
+    t[10].recupererPoste = {nullptr, [] { RecupererSuperpositionREZ1(1); }, [] { RecupererSuperpositionREZ1(2); }};
+    t[10].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREZ1(1); },
+                                     [] { ConstruireSuperpositionREZ1(2); }};
+    t[10].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREZ1(1); },
+                                   [] { DessinerSuperpositionREZ1(2); }};
+    t[10].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREZ1(1); },
+                                   [] { ImprimerSuperpositionREZ1(2); }};
 
     // 11: RXAP
+    t[11].chargerFormulaire = [] { Charger<frmRXAP>(); };
+    t[11].afficherFormulaire = [] { AfficherModal<frmRXAP>(); };
+    t[11].dechargerFormulaire = [] { if (EstChargee<frmRXAP>()) Decharger<frmRXAP>(); };
     t[11].lireReglages = LireReglagesRXAP;
     t[11].ecrireReglages = EcrireReglagesRXAP;
+    t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
+    t[11].imprimerReglages = ImprimerReglagesRXAP;
+    t[11].sauverPoste = {nullptr, [] { SauverSuperpositionRXAP(1); }, [] { SauverSuperpositionRXAP(2); }};
+    t[11].recupererPoste = {nullptr, [] { RecupererSuperpositionRXAP(1); }, [] { RecupererSuperpositionRXAP(2); }};
+    t[11].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRXAP(1); },
+                                     [] { ConstruireSuperpositionRXAP(2); }};
+    t[11].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRXAP(1); }, [] { DessinerSuperpositionRXAP(2); }};
+    t[11].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRXAP(1); }, [] { ImprimerSuperpositionRXAP(2); }};
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5
+    t[12].chargerFormulaire = [] { Charger<frmS321>(); };
+    t[12].afficherFormulaire = [] { AfficherModal<frmS321>(); };
+    t[12].dechargerFormulaire = [] { if (EstChargee<frmS321>()) Decharger<frmS321>(); };
+    t[12].lireReglages = LireReglagesS321;
+    t[12].ecrireReglages = EcrireReglagesS321;
+    t[12].tracerCaracteristique = TracerCaracteristiqueS321;
+    t[12].imprimerReglages = ImprimerReglagesS321;
     t[12].offrePartieReglages = [] { return true; };
+    t[12].sauverPoste = {nullptr, [] { SauverSuperpositionS321(1); }, [] { SauverSuperpositionS321(2); }};
+    t[12].recupererPoste = {nullptr, [] { RecupererSuperpositionS321(1); }, [] { RecupererSuperpositionS321(2); }};
+    t[12].construireSuperposition = {nullptr, [] { ConstruireSuperpositionS321(1); },
+                                     [] { ConstruireSuperpositionS321(2); }};
+    t[12].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionS321(1); },
+                                   [] { DessinerSuperpositionS321(2); }};
+    t[12].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionS321(1); },
+                                   [] { ImprimerSuperpositionS321(2); }};
 
     return t;
 }

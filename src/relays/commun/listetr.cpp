@@ -1,4 +1,5 @@
 #include "relays/commun/listetr.h"
+#include "data/etat.h"
 #include "data/listetr.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -16,20 +17,28 @@ void LireListeTR(const ListeTR& liste)
 {
     DebuterListeTR();
     for (const VariableTR& variable : liste) {
+        const int16_t echoueAvant = lectureEchouee;
         const QVariant v = LireValeurTR();
+        if (QVariant* const* brut = std::get_if<QVariant*>(&variable)) {
+            **brut = v;
+            lectureEchouee = echoueAvant;
+            continue;
+        }
         std::visit(
             [&](auto* cible) {
                 using T = std::remove_pointer_t<decltype(cible)>;
-                if (EstVide(v)) {
-                    *cible = T{};
-                    return;
+                if constexpr (!std::is_same_v<T, QVariant>) {
+                    if (EstVide(v)) {
+                        *cible = T{};
+                        return;
+                    }
+                    plateforme::Essayer([&] {
+                        if constexpr (std::is_same_v<T, double>) *cible = vb::CDbl(v);
+                        else if constexpr (std::is_same_v<T, float>) *cible = vb::CSng(v);
+                        else if constexpr (std::is_same_v<T, int32_t>) *cible = vb::CLng(v);
+                        else *cible = vb::CInt(v);
+                    });
                 }
-                plateforme::Essayer([&] {
-                    if constexpr (std::is_same_v<T, double>) *cible = vb::CDbl(v);
-                    else if constexpr (std::is_same_v<T, float>) *cible = vb::CSng(v);
-                    else if constexpr (std::is_same_v<T, int32_t>) *cible = vb::CLng(v);
-                    else *cible = vb::CInt(v);
-                });
             },
             variable);
     }
@@ -40,4 +49,16 @@ void EcrireListeTR(const ListeTR& liste)
     DebuterListeTR();
     for (const VariableTR& variable : liste)
         std::visit([](auto* source) { EcrireValeurTR(*source); }, variable);
+}
+
+void LireAjouteeTR(int16_t& variable, int16_t defaut)
+{
+    const int16_t echecAvant = lectureEchouee;
+    const QVariant v = LireValeurTR();
+    lectureEchouee = echecAvant;
+    if (EstVide(v)) {
+        variable = defaut;
+        return;
+    }
+    plateforme::Essayer([&] { variable = vb::CInt(v); });
 }

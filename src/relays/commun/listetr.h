@@ -1,11 +1,14 @@
 // A relay model's stored value list in table TR: one table of variables, each with the kind it is
 // written and read as, walked in order by both the loader and the saver so they can never disagree.
 #pragma once
+#include <QVariant>
 #include <cstdint>
 #include <variant>
 #include <vector>
 
-using VariableTR = std::variant<double*, float*, int32_t*, int16_t*>;
+// A QVariant takes the stored value as it comes, with its own kind; it is left invalid when the
+// position holds none, for the model to put its own default there: its absence is no failed read.
+using VariableTR = std::variant<double*, float*, int32_t*, int16_t*, QVariant*>;
 using ListeTR = std::vector<VariableTR>; // the position of a value is its index
 
 // Loads every position in order: a missing or empty value gives 0, a value that does not convert to
@@ -13,3 +16,7 @@ using ListeTR = std::vector<VariableTR>; // the position of a value is its index
 void LireListeTR(const ListeTR& liste);
 // Writes every position in order, each with its own kind; a failing write is skipped.
 void EcrireListeTR(const ListeTR& liste);
+
+// Reads the next position as a value appended after a list's first positions: a record written
+// before it has none, which gives `defaut` and is no failed read (lectureEchouee stays as it was).
+void LireAjouteeTR(int16_t& variable, int16_t defaut);

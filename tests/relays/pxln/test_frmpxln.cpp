@@ -1,0 +1,418 @@
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/vb.h"
+#include "print/etat.h"
+#include "relays/commun/etat.h"
+#include "relays/pxln/etat.h"
+#include "relays/pxln/frmpxln.h"
+#include "relays/pxln/frmpxln_p.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using plateforme::Charger;
+using plateforme::EstChargee;
+
+namespace {
+
+class FormulairePXLN : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reglagesPXLN = {};
+        for (int k = 1; k <= 22; ++k) reglagesPXLN.parametresPXLN[k] = QVariant::fromValue<short>(-1);
+        rapportImpedance = 2;
+        courantSecondaireTC = 1;
+        phiLigne = vb::DegresEnRadians(75);
+        xLigne = 10;
+        XS = 0;
+        Xprim1 = 8;
+        Xprim2 = 12;
+        Xprim3 = 15;
+        typeLigne = 0;
+        typeLiaison = 4; // no load area of its own: the clearance below stays
+        distancesTransitMaximal = {0, 130, 0, 0, 0, 0, 0, 0, 0};
+        ligneLongue = 0;
+        xTransfoAval = xTransfoAmont = 200;
+        X1PB = 0;
+        conserverGuide = 0;
+        modeSuperposition = 0;
+        codeErreur = 0;
+        reglerTout = -1;
+    }
+    void TearDown() override
+    {
+        if (EstChargee<frmPXLN_p>()) plateforme::Decharger<frmPXLN_p>();
+        if (EstChargee<frmPXLN>()) plateforme::Decharger<frmPXLN>();
+        QApplication::processEvents();
+        support::OublierReponses();
+    }
+    frmPXLN* Ouvrir()
+    {
+        frmPXLN* f = Charger<frmPXLN>();
+        support::BoitesMessagesVues();
+        return f;
+    }
+    static void Taper(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
+    {
+        QApplication::setActiveWindow(z->window());
+        z->setFocus();
+        QApplication::processEvents();
+        z->selectAll();
+        QTest::keyClicks(z, texte);
+        suivant->setFocus();
+        QApplication::processEvents();
+    }
+    // The stored settings of a study, opened outside recalculate-all mode.
+    static void Stocker()
+    {
+        auto& r = reglagesPXLN;
+        r.bandeAntipompageBT = 1.5;
+        r.deltaF = 3;
+        r.zonesVerrouillees = 4;
+        r.deverrouillageIo = -1;
+        r.seuilIo = 30;
+        r.deverrouillageIi = 0;
+        r.seuilIi = 20;
+        r.deverrouillageIphase = -1;
+        r.seuilIphase = 5;
+        r.tempoDeverrouillage = 2000;
+        r.verrouillageEmission = -1;
+        r.rmocBT = 20;
+        r.rbicBT = 21;
+        r.rmorBT = 40;
+        r.rbirBT = 22;
+        r.xZones = {0, 80, 120, 160, 400, 100};
+        r.rapportRX = 5;
+        r.temporisations = {0, 0, 350, 700, 1200};
+        r.tempoMaintienDirectionnel = 60;
+        r.ligneDoubleMaitre = 0;
+        r.teleactionPresente = -1;
+        r.porteeReduite = -1;
+        r.declenchementRapide = 0;
+        r.zoneSignal = 1;
+        r.declenchementMonophase = 2;
+        r.reducteurCapacitif = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(FormulairePXLN, PropositionDeTousLesReglages)
+{
+    XS = 4;
+    xLigne = 6;
+    frmPXLN* f = Ouvrir();
+    const auto& r = reglagesPXLN;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("MORVELINE [") + nomPoste + "]");
+    EXPECT_EQ(f->ongletCourant, 0);
+    // The band passes through its box: two decimals.
+    EXPECT_EQ(r.deltaF, 2);
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("0,47"));
+    EXPECT_EQ(r.bandeAntipompageBT, 0.47);
+    EXPECT_NEAR(r.bandeAntipompageHT, 0.94, 1e-12);
+    EXPECT_TRUE(f->chk_zone2->isChecked());
+    EXPECT_EQ(r.zonesVerrouillees, 2);
+    EXPECT_TRUE(f->txt_Ii->isEnabled());
+    EXPECT_EQ(f->txt_tempo->text(), QStringLiteral("4000"));
+    EXPECT_TRUE(f->txtInerr->isHidden());
+    // 130 / 2 - 0.47.
+    EXPECT_EQ(r.rmocBT, 64);
+    EXPECT_EQ(r.rmorBT, 128);
+    EXPECT_EQ(f->txt_Rmor_HT->text(), QStringLiteral("(256 ohm HT)"));
+    // Zones from the guide in percent of the 6 ohm line.
+    EXPECT_NEAR(r.xZones[1], 133.3, 1e-9);
+    EXPECT_EQ(f->txtX[2]->text(), QStringLiteral("200,1"));
+    EXPECT_EQ(r.xZones[4], r.xZones[3]);
+    EXPECT_EQ(f->txtfxl->text(), QStringLiteral("6,0"));
+    EXPECT_EQ(r.temporisations[2], 0);
+    EXPECT_EQ(r.tempoMaintienDirectionnel, 50);
+    EXPECT_EQ(r.teleactionPresente, -1);
+    // A short line: extended reach with blocking, no signal options.
+    EXPECT_EQ(r.porteeReduite, 0);
+    EXPECT_TRUE(f->chkPorteeEtendue->isChecked());
+    EXPECT_TRUE(f->Panel3D3->isHidden());
+    EXPECT_EQ(r.ligneDoubleMaitre, -1);
+    EXPECT_EQ(r.declenchementMonophase, 1);
+    EXPECT_TRUE(f->chkMono12->isChecked());
+    EXPECT_EQ(r.reducteurCapacitif, -1);
+    EXPECT_NEAR(r.xZonesHT[4], r.xZones[4] / 100 * 6, 1e-12);
+    EXPECT_EQ(f->EtendueVue(), 1.2 * std::max({r.rmocHT, r.xZonesHT[4], r.xZonesHT[5]}));
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+
+    // On a long line: reduced reach, signal zone 2 and the fast tripping shown.
+    plateforme::Decharger<frmPXLN>();
+    ligneLongue = -1;
+    courantSecondaireTC = 5;
+    f = Ouvrir();
+    EXPECT_EQ(reglagesPXLN.porteeReduite, -1);
+    EXPECT_TRUE(f->chkPorteeReduite->isChecked());
+    EXPECT_FALSE(f->Panel3D3->isHidden());
+    EXPECT_TRUE(f->chkSignal2->isChecked());
+    EXPECT_TRUE(f->chkDeclenchementRapide->isChecked());
+    EXPECT_FALSE(f->txtInerr->isHidden());
+}
+
+TEST_F(FormulairePXLN, UneBandePlusLargeQueLeDegagementEstSignalee)
+{
+    distancesTransitMaximal[1] = 0.2; // 0.1 ohm BT of room for a band of 0.2
+    xLigne = 1;
+    Xprim1 = 0.8;
+    Xprim2 = 1.2;
+    Xprim3 = 1.5;
+    support::BoitesMessagesVues();
+    Charger<frmPXLN>();
+    EXPECT_EQ(reglagesPXLN.rmocBT, 0);
+    EXPECT_EQ(reglagesPXLN.rmorBT, 0);
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_FALSE(vues.isEmpty());
+    EXPECT_TRUE(vues.first().startsWith(QStringLiteral("donnees incompatibles")));
+}
+
+TEST_F(FormulairePXLN, LesReglagesStockesSontRelusTelsQuels)
+{
+    reglerTout = 0;
+    Stocker();
+    frmPXLN* f = Ouvrir();
+    const auto& r = reglagesPXLN;
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(f->Txtdeltaf->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f->chk_MiseEnRoute->isChecked());
+    EXPECT_FALSE(f->txt_Ii->isEnabled());
+    EXPECT_EQ(r.rmocBT, 20);
+    EXPECT_EQ(r.rmorBT, 40);
+    EXPECT_EQ(r.xZones[4], 400);
+    EXPECT_EQ(r.temporisations[4], 1200);
+    // Slave and reduced reach were saved: the opening keeps them.
+    EXPECT_EQ(r.ligneDoubleMaitre, 0);
+    EXPECT_TRUE(f->chkEsclave->isChecked());
+    EXPECT_EQ(r.porteeReduite, -1);
+    EXPECT_TRUE(f->chkPorteeReduite->isChecked());
+    EXPECT_TRUE(f->chkSignal1->isChecked());
+    EXPECT_EQ(r.zoneSignal, 1);
+    EXPECT_EQ(r.declenchementRapide, 0);
+    EXPECT_TRUE(f->chkMonoTout->isChecked());
+    EXPECT_TRUE(f->chkInductif->isChecked());
+    EXPECT_EQ(r.reducteurCapacitif, 0);
+    EXPECT_EQ(r.rapportRX, 5); // kept as stored
+    EXPECT_NEAR(r.xZonesHT[5], 10, 1e-12);
+
+    // Master chosen on page 4 and the page left to the right.
+    f->show();
+    f->ChangerOnglet(4);
+    QTest::mouseClick(f->chkmaitre, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    f->ChangerOnglet(5);
+    EXPECT_EQ(r.ligneDoubleMaitre, -1);
+    f->ChangerOnglet(4);
+    EXPECT_TRUE(f->chkmaitre->isChecked()); // a later timer page keeps the choice
+    QTest::mouseClick(f->chkPorteeEtendue, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(r.porteeReduite, 0);
+    EXPECT_TRUE(f->Panel3D3->isHidden());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+TEST_F(FormulairePXLN, SaisiesBorneesAuClavier)
+{
+    reglerTout = 0;
+    Stocker();
+    reglagesPXLN.deverrouillageIi = -1;
+    frmPXLN* f = Ouvrir();
+    f->show();
+    struct Cas {
+        int page;
+        plateforme::ZoneNumerique* zone;
+        const char* tape;
+        const char* montre;
+    };
+    const Cas cas[] = {
+        {0, f->txt_Ii, "60", "20"},      {0, f->txt_Ii, "5", "20"},       {0, f->txt_Ii, "50", "50"},
+        {0, f->txt_Ip, "11", "4"},       {0, f->txt_Ip, "1", "1"},        {0, f->txt_tempo, "30001", "4000"},
+        {0, f->txt_tempo, "30000", "30000"}, {0, f->txt_Io, "10", "10"}, {3, f->txtT2, "10001", "0"},
+        {3, f->txtT2, "10000", "10000"}, {3, f->txtT3, "-5", "0"},        {4, f->txtTd, "200", "150"},
+        {4, f->txtTd, "-5", "-5"},
+    };
+    for (const Cas& c : cas) {
+        f->ChangerOnglet(static_cast<int16_t>(c.page));
+        Taper(c.zone, c.tape, f->Command1);
+        EXPECT_EQ(c.zone->text(), QString::fromUtf8(c.montre)) << c.tape;
+    }
+
+    // A negative fault resistance is refused; a positive one updates its HT label and the ratio.
+    f->ChangerOnglet(1);
+    Taper(f->txt_rmoc_bt, "-3", f->txt_rbic_bt);
+    EXPECT_EQ(f->txt_rmoc_bt->text(), QStringLiteral("20"));
+    Taper(f->txt_rmoc_bt, "16", f->txt_rbic_bt);
+    EXPECT_EQ(reglagesPXLN.rmocBT, 16);
+    EXPECT_EQ(f->txt_Rmoc_HT->text(), QStringLiteral("(32 ohm HT)"));
+    EXPECT_NEAR(reglagesPXLN.rapportRX, 32 / 8.0, 1e-12);
+    Taper(f->txt_rmor_bt, "-1", f->txt_rbir_bt);
+    EXPECT_EQ(f->txt_rmor_bt->text(), QStringLiteral("40"));
+
+    // The label "Temporisation" toggles the fast tripping: twice gives it back.
+    f->ChangerOnglet(3);
+    const bool avant = f->chkDeclenchementRapide->isChecked();
+    QTest::mouseClick(f->Label15, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_NE(f->chkDeclenchementRapide->isChecked(), avant);
+    QTest::mouseClick(f->Label15, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(f->chkDeclenchementRapide->isChecked(), avant);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+TEST_F(FormulairePXLN, LaBandeRecalculeLesResistancesEtLEcartDeFrequence)
+{
+    reglerTout = 0;
+    Stocker();
+    frmPXLN* f = Ouvrir();
+    f->show();
+    modeReport = 1;
+    // Outside recalculate-all mode too: 130 / 2 - 5.
+    Taper(f->txt_deltar, "5", f->txt_Io);
+    const auto& r = reglagesPXLN;
+    EXPECT_TRUE(f->Label29->isHidden());
+    EXPECT_EQ(r.bandeAntipompageBT, 5);
+    EXPECT_EQ(r.rmocBT, 60);
+    EXPECT_EQ(r.rmorBT, 120);
+    EXPECT_NEAR(transitMinimalBT, 65, 1e-12);
+    EXPECT_EQ(f->Txtdeltaf->text(), QStringLiteral("21,22"));
+    EXPECT_EQ(modeReport, 1);
+    // A band below 0.2 stays as typed.
+    Taper(f->txt_deltar, "0,1", f->txt_Io);
+    EXPECT_EQ(r.bandeAntipompageBT, 0.1);
+    f->ChangerOnglet(1);
+    EXPECT_EQ(f->txt_rmoc_bt->text(), QStringLiteral("64"));
+
+    // A computation that fails puts the band back as it was.
+    xLigne = 0;
+    XS = 0;
+    f->ChangerOnglet(0);
+    Taper(f->txt_deltar, "3", f->txt_Io);
+    EXPECT_EQ(r.bandeAntipompageBT, 0.1);
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("0,1"));
+    EXPECT_EQ(r.rmocBT, 64);
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_EQ(vues.size(), 1);
+    EXPECT_TRUE(vues.first().startsWith(QStringLiteral("Le calcul est impossible avec les valeurs saisies.")));
+}
+
+TEST_F(FormulairePXLN, OngletsAuClavierEtQuestionEnRecalcul)
+{
+    frmPXLN* f = Ouvrir();
+    f->show();
+    auto touche = [&](int code, QChar texte) {
+        QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, QString(texte));
+        QApplication::sendEvent(f->Command1, &appui);
+        QApplication::processEvents();
+    };
+    touche(Qt::Key_Z, 'Z');
+    EXPECT_EQ(f->ongletCourant, 0); // no Alt-click yet
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::AltModifier);
+    QApplication::sendEvent(f, &appui);
+    EXPECT_EQ(f->clicAvecAlt, -1);
+    touche(Qt::Key_Y, 'Y');
+    EXPECT_EQ(f->ongletCourant, 5);
+    touche(Qt::Key_L, 'l');
+    EXPECT_EQ(f->ongletCourant, 5);
+    // Going left in recalculate-all mode asks: "&Annuler" keeps the page.
+    support::RepondreAuProchainModal("&Annuler");
+    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(f->ongletCourant, 5);
+    support::RepondreAuProchainModal("&Continuer");
+    QTest::mouseClick(f->TitreOnglet[2], Qt::LeftButton);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(f->ongletCourant, 2);
+    // Outside recalculate-all mode nothing is asked.
+    reglerTout = 0;
+    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    EXPECT_EQ(f->ongletCourant, 1);
+}
+
+TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
+{
+    reglerTout = 0;
+    Stocker();
+    reglagesPXLN.parametresPXLN[1] = QVariant::fromValue<short>(0);
+    reglagesPXLN.parametresPXLN[2] = QVariant::fromValue<short>(100);
+    reglagesPXLN.parametresPXLN[9] = QVariant::fromValue<short>(0);
+    for (int k = 15; k <= 21; ++k) reglagesPXLN.parametresPXLN[k] = QString();
+    longueurLigne = 50;
+    roLigne = 25;
+    typeLigne = 1;
+    frmPXLN* f = Ouvrir();
+    f->show();
+
+    // "&Annuler" drops the edits, "&OK" keeps them and the settings form opens again on them.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPXLN_p*>(w);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Frequence->currentText(), QStringLiteral("50"));
+        EXPECT_EQ(p->Tension->text(), QStringLiteral("100"));
+        EXPECT_EQ(p->TypeDecl->currentIndex(), 0);
+        EXPECT_EQ(p->HF->currentIndex(), -1);
+        EXPECT_EQ(p->VERRENC->currentIndex(), -1);
+        EXPECT_EQ(p->Tempdec->text(), QStringLiteral("0"));
+        EXPECT_EQ(p->Ligne_double_commentaire->text(), QStringLiteral("ligne double avec transmission entre les PXLN (esclave)"));
+        EXPECT_EQ(p->Resistance_homopolaire->text(), QStringLiteral("250"));
+        EXPECT_EQ(p->Tempo_zone[1]->text(), QStringLiteral("0"));
+        EXPECT_EQ(p->Tempo_zone[2]->text(), QStringLiteral("350"));
+        EXPECT_EQ(p->TypeVerr->text(), QStringLiteral("1"));
+        EXPECT_EQ(p->TypeVerr_commentaire->text(), QStringLiteral("verrouillage general"));
+        EXPECT_EQ(p->SPII_comm[0]->text(), QStringLiteral("Non"));
+        EXPECT_EQ(p->TypeDecl_divers->text(), QStringLiteral("MONO"));
+        p->VERRENC->setCurrentIndex(2);
+        p->Command2->click();
+    });
+    f->Command2->click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(reglagesPXLN.parametresPXLN[13].toInt(), -1);
+
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPXLN_p*>(w);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->VERRENC->currentIndex(), -1);
+        struct Cas {
+            plateforme::ZoneNumerique* zone;
+            const char* tape;
+            const char* montre;
+        };
+        const Cas cas[] = {{p->Tension, "30", "40"},       {p->Tension, "130", "120"},   {p->Iseuil_divers, "-3", "0"},
+                           {p->Iseuil_divers, "12", "10"}, {p->Tempo_FFUS, "25", "20"}, {p->Tempo_FFUS, "0", "0"},
+                           {p->SEALIN_seuil, "-1", "0"},   {p->SEALIN_seuil, "50", "50,0"},
+                           {p->seuilCONFU, "0,1", "0,2"}};
+        for (const Cas& c : cas) {
+            p->AfficherOnglet(c.zone == p->Tension ? 0 : c.zone == p->seuilCONFU ? 2 : 4);
+            Taper(c.zone, c.tape, p->Command1);
+            EXPECT_EQ(c.zone->text(), QString::fromUtf8(c.montre)) << c.tape;
+        }
+        p->VERRENC->setCurrentIndex(2);
+        p->HF->setEditText(QStringLiteral("rien de tel"));
+        p->Command1->click();
+    });
+    f->Command2->click();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    const auto& e = reglagesPXLN.parametresPXLN;
+    EXPECT_EQ(e[13].toInt(), 2);
+    EXPECT_EQ(e[3].toInt(), -1);
+    EXPECT_EQ(e[2].toString(), QStringLiteral("120"));
+    EXPECT_EQ(e[20].toString(), QStringLiteral("50,0"));
+    EXPECT_EQ(e[21].toString(), QStringLiteral("10"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->ongletCourant, 0); // initialised again
+}
+
+TEST_F(FormulairePXLN, IndexHorsDeSaListe)
+{
+    reglerTout = 0;
+    Stocker();
+    reglagesPXLN.parametresPXLN[13] = QVariant::fromValue<short>(4);
+    reglagesPXLN.parametresPXLN[14] = QVariant::fromValue<short>(1);
+    Ouvrir();
+    auto* p = Charger<frmPXLN_p>();
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QStringLiteral(" erreur47")));
+    EXPECT_EQ(p->EMISSIO->count(), 0); // the lists after it are not refreshed
+    EXPECT_EQ(p->SEALIN->count(), 2);
+}
