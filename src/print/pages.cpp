@@ -1,4 +1,5 @@
 // Page layout, page frames, the two report headers and the passage from one page to the next.
+#include "relays/modeles.h"
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
@@ -191,6 +192,7 @@ void ImprimerEnTete()
     p.DefinirGras(true);
     p.DefinirItalique(true);
     QString titre = typeProtection >= 1 && typeProtection <= 12 ? nomsProtections[typeProtection] : QString();
+    if (auto propre = Modele(typeProtection).titreEnTete) titre = propre();
     titre += QStringLiteral("  n°  ") + QString::number(idNumero);
     p.DefinirTaillePolice(25);
     p.CurrentX = cadreTitreProtection[1] + DemiEntier(cadreTitreProtection[3] - p.TextWidth(titre));

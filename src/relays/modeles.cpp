@@ -1,5 +1,6 @@
 #include "relays/modeles.h"
 #include "plateforme/fenetres.h"
+#include "shell/etat.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
@@ -31,8 +32,11 @@
 #include "relays/rel100/reglages_rel100.h"
 #include "relays/rel100/superposition_rel100.h"
 #include "relays/pxlc/caracteristique_pxlc.h"
+#include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlc/rapport_pxlc.h"
 #include "relays/pxlc/reglages_pxlc.h"
+#include "relays/pxlc/superposition_pxlc.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
@@ -141,7 +145,16 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].lireReglages = LireReglagesPXLC;
     t[5].ecrireReglages = EcrireReglagesPXLC;
     t[5].tracerCaracteristique = TracerCaracteristiquePXLC;
-    t[5].offrePartieReglages = [] { return false; };
+    t[5].imprimerReglages = ImprimerReglagesPXLC;
+    // The settings part is page 3, the PSEL 3002's.
+    t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
+    t[5].sauverPoste = {nullptr, [] { SauverSuperpositionPXLC(1); }, [] { SauverSuperpositionPXLC(2); }};
+    t[5].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLC(1); }, [] { RecupererSuperpositionPXLC(2); }};
+    t[5].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLC(1); },
+                                    [] { ConstruireSuperpositionPXLC(2); }};
+    t[5].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLC(1); }, [] { DessinerSuperpositionPXLC(2); }};
+    t[5].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLC(1); }, [] { ImprimerSuperpositionPXLC(2); }};
+    t[5].titreEnTete = [] { return PageRapportPSEL() ? QStringLiteral("PXLC-PSEL") : nomsProtections[5]; };
 
     // 6: PXLP
     t[6].chargerFormulaire = [] { Charger<frmPXLP>(); };

@@ -3,6 +3,7 @@
 // poste's type code, goes through this table. A model fills its own row in modeles.cpp; an entry
 // left empty does nothing, as for an unknown code.
 #pragma once
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,8 @@ struct ModeleRelais {
     // Whether the print options offer the settings part (the reports with pages after page 2);
     // null keeps the option as it stands.
     bool (*offrePartieReglages)() = nullptr;
+    // The model's name in the report header, when it differs from its caption; null keeps the caption.
+    QString (*titreEnTete)() = nullptr;
 
     // Superposition, indexed by poste (1 or 2; element 0 unused).
     std::array<ProcedureModele, 3> sauverPoste{};          // working settings and line values -> poste store

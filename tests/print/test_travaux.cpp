@@ -56,8 +56,8 @@ TEST_F(TravauxImpression, CopiesEnDocumentsSeparesEtPagesChoisies)
     for (const QString& f : Printer().FichiersEcrits()) EXPECT_TRUE(pdf::Texte(f).contains("MORVELINE"));
     support::BoitesMessagesVues();
 
-    // Page 1 not ticked and a model that prints no pages: nothing at all is printed.
-    typeProtection = 5;
+    // Page 1 not ticked and a code of no model, which prints no pages: nothing at all is printed.
+    typeProtection = 0;
     partiesImpression = {0, -1, -1};
     ImprimerEtude();
     EXPECT_EQ(Printer().FichiersEcrits().size(), 2);

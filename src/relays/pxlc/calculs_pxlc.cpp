@@ -33,6 +33,7 @@ struct HorsRoues {
     double valeurHT = 0;
 };
 HorsRoues zonesHorsRoues;
+HorsRoues pselHorsRoues;
 bool extremiteHorsCaracteristique = false;
 
 ReactanceZone& Zone(int n) { return reglagesPXLC.reactancesZones[n]; }
@@ -208,6 +209,8 @@ void DeriverRouesParametresPXLC()
     RoueIrPXLC();
     RoueKoPXLC();
     RoueAnglePXLC(r.angleCaracteristique, true, r.pteta, r.tetaRegle);
+    // The K5 switch shows the wheel value k5 is raised to; k5 itself stays as stored.
+    K5AutorisePXLC(r.coefficientK5, r.codeK5);
 }
 
 void CalculerLimitesX4PXLC()
@@ -423,8 +426,15 @@ void CalculerPSELPXLC(bool optionCochee)
     r.pselRc6 = static_cast<int16_t>(std::clamp(vb::Int(r.pselTempoDesire / 20.0), 0.0, static_cast<double>(NMaximum)));
     r.pselTempoRegle = static_cast<int16_t>(20 * r.pselRc6);
 
-    NoterDiagnostic(DiagnosticRouesPSEL, x1Hors || rHors,
-                    x1Hors ? r.pselXAvalRegleBT * ri : r.pselRRegleHT);
+    pselHorsRoues = {x1Hors || rHors, x1Hors ? r.pselXAvalRegleBT * ri : r.pselRRegleHT};
+    NoterDiagnosticPSEL();
+}
+
+void NoterDiagnosticPSEL()
+{
+    // Only a PSEL 3002 that is drawn and printed, that is with its option and a 5 A relay.
+    const bool utilisee = reglagesPXLC.pselTracee != 0 && courantSecondaireTC == 5;
+    NoterDiagnostic(DiagnosticRouesPSEL, utilisee && pselHorsRoues.hors, pselHorsRoues.valeurHT);
 }
 
 // ---- typed values ----

@@ -35,7 +35,8 @@ void RoueKoPXLC();
 // Recalculate-all mode: the starting values from the guide and the line, the teleaction
 // proposed absent.
 void ProposerReglagesPXLC();
-// The wheels of ir, ko and teta from their desired values, as their boxes' handlers set them.
+// The wheels of ir, ko and teta and the K5 switch from their desired values, as their boxes'
+// handlers set them.
 void DeriverRouesParametresPXLC();
 // F, then in recalculate-all mode the largest X4 clearing the load area per load case.
 // Error 20 for a plant-substation link, whose clearance the model does not treat.
@@ -54,6 +55,8 @@ bool ReglerTeleactionPXLC(bool teleactionCochee);
 // The PSEL 3002 page: in recalculate-all mode the proposal, then the wheels and set values, and
 // check 28.
 void CalculerPSELPXLC(bool optionCochee);
+// Check 28 from the last PSEL computation, for a PSEL 3002 in use (its option and a 5 A relay).
+void NoterDiagnosticPSEL();
 
 // ---- typed values (the boxes' handlers) ----
 void SaisirZonePXLC(int zone, double reactanceBT); // zones 1 and 2

@@ -100,12 +100,12 @@ void frmPXLC::ConstruirePages()
 
     // Page 0, zones.
     QWidget* p = options[0];
-    QGroupBox* c = Cadre(p, QStringLiteral("Mise en route aval (X4)"), 120, 120, 9480, 1000);
+    QGroupBox* c = Cadre(p, QStringLiteral("Mise en route aval (X4)"), 120, 240, 9480, 1000);
     reactance(c, QStringLiteral("X4"), 260, txtX4_bt, txtX4_HT, txtX4reg_BT, txtX4Reg_HT);
     Legende(c, QStringLiteral("N4 ="), 5000, 660, 700);
     txtN4 = Affichage(c, 5700, 660, 600);
     Legende(c, QStringLiteral("2 roues codeuses réglables de 3 à 99"), 6400, 660, 3000);
-    c = Cadre(p, QStringLiteral("Mise en route amont (X5 = k5 * X4)"), 120, 1200, 9480, 1400);
+    c = Cadre(p, QStringLiteral("Mise en route amont (X5 = k5 * X4)"), 120, 1320, 9480, 1400);
     Legende(c, QStringLiteral("k5 ="), 120, 260, 1400);
     txtpk5 = ZoneValeur(c, QStringLiteral("0.###"), 1560, 260);
     Legende(c, QStringLiteral("K5 ="), 3000, 260, 700);
@@ -134,9 +134,9 @@ void frmPXLC::ConstruirePages()
         Legende(z, QStringLiteral("2 roues codeuses réglables de 0 à 99"), 6400, 660, 3000);
         Legende(z, QStringLiteral("%1 réglé = 20 * a%2 / ((N%2+1) * I secondaire)").arg(x, nom), 120, 1060, 6000);
     };
-    zone(QStringLiteral("Première zone (X1)"), QStringLiteral("X1"), 2680, txtX1_bt, txtX1_HT, txtX1reg_BT, txtX1Reg_HT,
+    zone(QStringLiteral("Première zone (X1)"), QStringLiteral("X1"), 2800, txtX1_bt, txtX1_HT, txtX1reg_BT, txtX1Reg_HT,
          txta1, txtPA1, txtN1, QStringLiteral("1"));
-    zone(QStringLiteral("Deuxième zone (X2)"), QStringLiteral("X2"), 4160, txtX2_bt, txtX2_HT, txtX2reg_BT, txtX2Reg_HT,
+    zone(QStringLiteral("Deuxième zone (X2)"), QStringLiteral("X2"), 4280, txtX2_bt, txtX2_HT, txtX2reg_BT, txtX2Reg_HT,
          txta2, txtPA2, txtN2, QStringLiteral("2"));
     connect(txtX4_bt, &ZoneNumerique::perteFocus, this, [this] { txtX4_bt_LostFocus(); });
     connect(txtpk5, &ZoneNumerique::perteFocus, this, [this] { txtpk5_LostFocus(); });
@@ -152,21 +152,21 @@ void frmPXLC::ConstruirePages()
         Legende(g, libelle, 120, 300, 1800);
         boite = ZoneValeur(g, motif, 2000, 300);
         if (!unite.isEmpty()) Legende(g, unite, 2960, 300, 400);
-        Legende(g, nomPosition + QStringLiteral(" ="), 120, 700, 1800);
-        position = Affichage(g, 2000, 700, 600);
-        Legende(g, QStringLiteral("sur roue codeuse à 16 positions."), 2700, 700, 1900);
+        Legende(g, nomPosition + QStringLiteral(" ="), 120, 700, 900);
+        position = Affichage(g, 1000, 700, 500);
+        Legende(g, QStringLiteral("sur roue codeuse à 16 positions."), 1600, 700, 3000);
         Legende(g, QStringLiteral("Soit réglé ="), 120, 1060, 1800);
         regle = Affichage(g, 2000, 1060, 900);
         if (!unite.isEmpty()) Legende(g, unite, 2960, 1060, 400);
     };
     // The proposal is 0.2 x In: the box keeps its tenths.
-    parametre(QStringLiteral("Seuil de courant résiduel"), 120, 120, QStringLiteral("ir désiré ="),
+    parametre(QStringLiteral("Seuil de courant résiduel"), 120, 240, QStringLiteral("ir désiré ="),
               QStringLiteral("#0.0#"), txtir, QStringLiteral("Pir"), txtPir, txtir_regle, QStringLiteral("A"));
-    parametre(QStringLiteral("Coefficient de terre"), 4920, 120, QStringLiteral("ko désiré ="), QStringLiteral("0.000"),
+    parametre(QStringLiteral("Coefficient de terre"), 4920, 240, QStringLiteral("ko désiré ="), QStringLiteral("0.000"),
               txtko, QStringLiteral("Pko"), txtPko, txtko_regle, QString());
-    parametre(QStringLiteral("Argument de la ligne"), 120, 1740, QStringLiteral("teta désiré ="), QStringLiteral("00"),
+    parametre(QStringLiteral("Argument de la ligne"), 120, 1860, QStringLiteral("teta désiré ="), QStringLiteral("00"),
               txtteta, QStringLiteral("Pteta"), txtPTETA, txtTETA_regle, QStringLiteral("°"));
-    c = Cadre(p, QStringLiteral("Antipompage"), 4920, 1740, 4680, 2400);
+    c = Cadre(p, QStringLiteral("Antipompage"), 4920, 1860, 4680, 2400);
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
     Legende(c, QStringLiteral("="), 330, 300, 300);
     txtdelta = ZoneValeur(c, QStringLiteral("0.0"), 2000, 300);
@@ -213,7 +213,7 @@ void frmPXLC::ConstruirePages()
                              QStringLiteral("Temporisation de mise en route aval"),
                              QStringLiteral("Temporisation de mise en route amont")};
     for (int t = 1; t <= 4; ++t) {
-        c = Cadre(p, tempos[t], 120, 120 + (t - 1) * 1300, 9480, 1200);
+        c = Cadre(p, tempos[t], 120, 240 + (t - 1) * 1300, 9480, 1200);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
@@ -241,7 +241,7 @@ void frmPXLC::ConstruirePages()
         connect(boite, &ZoneNumerique::perteFocus, this, [this, boite] { txtpsel_LostFocus(boite); });
         return g;
     };
-    c = psel(QStringLiteral("Portée aval X1"), 120, 60, QStringLiteral("##0.00"), txtpselxavaldesbt,
+    c = psel(QStringLiteral("Portée aval X1"), 120, 180, QStringLiteral("##0.00"), txtpselxavaldesbt,
              QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"));
     pselxavaldesht = Affichage(c, 2600, 260, 800);
     Ohm(c, QStringLiteral("HT"), 3460, 260);
@@ -250,33 +250,33 @@ void frmPXLC::ConstruirePages()
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
     txtpselrc2 = Affichage(c, 3200, 1260, 400);
-    c = psel(QStringLiteral("Portée amont X2"), 4920, 60, QStringLiteral("##0.00"), txtpselxamontdesbt,
+    c = psel(QStringLiteral("Portée amont X2"), 4920, 180, QStringLiteral("##0.00"), txtpselxamontdesbt,
              QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"));
     pselxamontdesht = Affichage(c, 2600, 260, 800);
     Ohm(c, QStringLiteral("HT"), 3460, 260);
     txtpselxamontregbt = Affichage(c, 2600, 640, 800);
     pselxamontreght = Affichage(c, 3460, 640, 800);
     pselrc3 = Affichage(c, 3200, 1020, 400);
-    c = psel(QStringLiteral("Résistance R"), 120, 1680, QStringLiteral("##0.00"), txtpselrdesbt,
+    c = psel(QStringLiteral("Résistance R"), 120, 1800, QStringLiteral("##0.00"), txtpselrdesbt,
              QStringLiteral("Valeur réglée (rc4 * 2)"), QStringLiteral("Roue codeuse n° 4 (de 1 à 16)"));
     txtpselrdesht = Affichage(c, 2600, 260, 800);
     Ohm(c, QStringLiteral("HT"), 3460, 260);
     txtpselrregbt = Affichage(c, 2600, 640, 800);
     txtpselrreght = Affichage(c, 3460, 640, 800);
     txtpselrc4 = Affichage(c, 3200, 1020, 400);
-    c = psel(QStringLiteral("Angle Teta"), 4920, 1680, QStringLiteral("00"), txtpseltetades,
+    c = psel(QStringLiteral("Angle Teta"), 4920, 1800, QStringLiteral("00"), txtpseltetades,
              QStringLiteral("Valeur réglée (44 + 2 * rc5)"), QStringLiteral("Roue codeuse n° 5 (de 1 à 16)"));
     txtpseltetareg = Affichage(c, 2600, 640, 800);
     txtpselrc5 = Affichage(c, 3200, 1020, 400);
-    c = psel(QStringLiteral("Temporisation"), 120, 3300, QStringLiteral("###0"), txtpseltempodes,
+    c = psel(QStringLiteral("Temporisation"), 120, 3420, QStringLiteral("###0"), txtpseltempodes,
              QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("ms    Roues codeuses n° 6 (de 0 à 99)"));
     txtpseltemporeg = Affichage(c, 2600, 640, 800);
     pselrc6 = Affichage(c, 3200, 1020, 400);
     chkpsel[0] = new QRadioButton(QStringLiteral("Visualise le tracé de la  PSEL 3002 et imprime son réglage  "), p);
-    Placer(chkpsel[0], 4920, 3500, 4680, 300);
+    Placer(chkpsel[0], 4920, 3620, 4680, 300);
     chkpsel[1] = new QRadioButton(QStringLiteral("Annulle"), p);
     chkpsel[1]->setLayoutDirection(Qt::RightToLeft);
-    Placer(chkpsel[1], 4920, 3900, 1500, 300);
+    Placer(chkpsel[1], 4920, 4020, 1500, 300);
     chkpsel[0]->setChecked(true);
     for (int i = 0; i < 2; ++i)
         connect(chkpsel[i], &QRadioButton::toggled, this, [this, i](bool choisi) {
@@ -619,6 +619,7 @@ void frmPXLC::chkpsel_Click(int index)
         } else {
             reglagesPXLC.pselTracee = 0;
         }
+        NoterDiagnosticPSEL();
     });
 }
 

@@ -227,7 +227,9 @@ TEST_F(CalculsPXLC, RouesDesParametresDeriveesEnModeSimple)
     r.irDesire = 2;
     r.koReglage = 0.66;
     r.angleCaracteristique = 70;
+    r.coefficientK5 = 0.5;
     DeriverRouesParametresPXLC();
+    EXPECT_EQ(r.codeK5, 3);
     EXPECT_EQ(r.pir, 2);
     EXPECT_EQ(r.irRegle, 2);
     EXPECT_EQ(r.pko, 7);
@@ -342,6 +344,8 @@ TEST_F(CalculsPXLC, Temporisations)
 TEST_F(CalculsPXLC, RouesDeLaPSEL)
 {
     auto& r = reglagesPXLC;
+    courantSecondaireTC = 5;
+    r.pselTracee = -1;
     struct X1 {
         double desire;
         int16_t rc1, rc2;
@@ -402,4 +406,12 @@ TEST_F(CalculsPXLC, RouesDeLaPSEL)
     r.pselTracee = 0;
     CalculerPSELPXLC(true);
     EXPECT_EQ(r.pselTracee, 0);
+    // A PSEL 3002 not in use fails no check.
+    r.pselXAvalDesireBT = 80;
+    CalculerPSELPXLC(true);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesPSEL], 0);
+    r.pselTracee = -1;
+    courantSecondaireTC = 1;
+    CalculerPSELPXLC(true);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesPSEL], 0);
 }
