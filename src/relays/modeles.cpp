@@ -33,6 +33,7 @@
 #include "relays/pxln/caracteristique_pxln.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
+#include "relays/pxln/rapport_pxln.h"
 #include "relays/pxln/reglages_pxln.h"
 #include "relays/pxln/superposition_pxln.h"
 #include "relays/pxlp/superposition_pxlp.h"
@@ -141,6 +142,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].lireReglages = LireReglagesPXLN;
     t[7].ecrireReglages = EcrireReglagesPXLN;
     t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
+    t[7].imprimerReglages = ImprimerReglagesPXLN;
     t[7].sauverPoste = {nullptr, [] { SauverSuperpositionPXLN(1); }, [] { SauverSuperpositionPXLN(2); }};
     t[7].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLN(1); }, [] { RecupererSuperpositionPXLN(2); }};
     t[7].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLN(1); },
