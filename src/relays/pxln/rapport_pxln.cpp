@@ -61,21 +61,9 @@ void ImprimerTableau()
         Printer().Imprimer(QString(), true);
         Printer().Imprimer(QString(), true);
     }
-    const QString boucle = QStringLiteral("/b."), phase = QStringLiteral("/ph.");
-    ImprimerSousTitre(QStringLiteral("Resistance maximale detectable sur mesure classique"));
-    Ligne(5, QStringLiteral("en monophase"), r.rmocBT, r.rmocHT, 0, boucle);
-    Ligne(5, QStringLiteral("en biphase"), r.rbicBT, r.rbicHT, 0, boucle);
-    ImprimerSousTitre(QStringLiteral("Resistance maximale detectable sur mesure rapide"));
-    Ligne(5, QStringLiteral("en monophase"), r.rmorBT, r.rmorHT, 0, boucle);
-    Ligne(5, QStringLiteral("en biphase"), r.rbirBT, r.rbirHT, 0, boucle);
-    ImprimerLigneVide();
-    const QString zones[6] = {QString(),
-                              QStringLiteral("Reactance de premiere zone"),
-                              QStringLiteral("Reactance de deuxieme zone"),
-                              QStringLiteral("Reactance de troisieme zone"),
-                              QStringLiteral("Reactance de mise en route aval"),
-                              QStringLiteral("Reactance de mise en route amont")};
-    for (int i = 1; i <= 5; ++i) Ligne(0, zones[i], r.xZonesBTCalculees[i], r.xZonesHT[i], r.xZones[i], phase);
+    const QString phase = QStringLiteral("/ph.");
+    ImprimerResistancesPXLN();
+    for (int i = 1; i <= 5; ++i) Ligne(0, LibelleZonePXLN(i), r.xZonesBTCalculees[i], r.xZonesHT[i], r.xZones[i], phase);
     Essayer([&] {
         const double rx = vb::Diviser(r.rmorHT, r.xZonesHT[1]);
         ImprimerLigneReglage(0, QStringLiteral("Rapport R/X en premiere zone sur mesure rapide"), rx, 0, 0, QString(),
@@ -317,6 +305,30 @@ void ImprimerPage4()
 }
 
 } // namespace
+
+QString LibelleZonePXLN(int zone)
+{
+    static const QString zones[6] = {QString(),
+                                     QStringLiteral("Reactance de premiere zone"),
+                                     QStringLiteral("Reactance de deuxieme zone"),
+                                     QStringLiteral("Reactance de troisieme zone"),
+                                     QStringLiteral("Reactance de mise en route aval"),
+                                     QStringLiteral("Reactance de mise en route amont")};
+    return zone >= 1 && zone <= 5 ? zones[zone] : QString();
+}
+
+void ImprimerResistancesPXLN()
+{
+    const auto& r = reglagesPXLN;
+    const QString boucle = QStringLiteral("/b.");
+    ImprimerSousTitre(QStringLiteral("Resistance maximale detectable sur mesure classique"));
+    Ligne(5, QStringLiteral("en monophase"), r.rmocBT, r.rmocHT, 0, boucle);
+    Ligne(5, QStringLiteral("en biphase"), r.rbicBT, r.rbicHT, 0, boucle);
+    ImprimerSousTitre(QStringLiteral("Resistance maximale detectable sur mesure rapide"));
+    Ligne(5, QStringLiteral("en monophase"), r.rmorBT, r.rmorHT, 0, boucle);
+    Ligne(5, QStringLiteral("en biphase"), r.rbirBT, r.rbirHT, 0, boucle);
+    ImprimerLigneVide();
+}
 
 QString TexteOptionPXLN(int liste, int element, const QString& cherche, const QString& remplacement)
 {

@@ -8,4 +8,9 @@
 // 16-bit integer.
 QString TexteOptionPXLN(int liste, int element, const QString& cherche, const QString& remplacement);
 
+// The settings rows the report and the superposed blocks share: the four fault resistances under
+// their two subtitles, then an empty line; the label of zone 1 to 5.
+void ImprimerResistancesPXLN();
+QString LibelleZonePXLN(int zone);
+
 void ImprimerReglagesPXLN();

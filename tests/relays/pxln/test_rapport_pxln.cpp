@@ -5,6 +5,7 @@
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
 #include "relays/pxln/rapport_pxln.h"
+#include "relays/pxln/superposition_pxln.h"
 #include <QDir>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -150,4 +151,33 @@ TEST_F(RapportPXLN, CasParticuliersDeLaListe)
     EXPECT_EQ(Ligne(t, "**UN"), QStringLiteral("**UN tension nominale secondaire TT en V"));
     EXPECT_EQ(Ligne(t, "*REDUC"), QStringLiteral("*REDUC 1 reducteur de type capacitif"));
     EXPECT_TRUE(t.contains("*POMP"));
+}
+
+// Each poste's block: the zone reaches from its own line reactance, the poste's settings left in place.
+TEST_F(RapportPXLN, PagesSuperposeesDeChaquePoste)
+{
+    auto& r = reglagesPXLN;
+    xLigne = 10;
+    SauverSuperpositionPXLN(1);
+    r.rmocBT = 30;
+    r.rmocHT = 60;
+    r.xZones[1] = 0;
+    xLigne = 40;
+    SauverSuperpositionPXLN(2);
+    OuvrirPage1();
+    ImprimerSuperpositionPXLN(1);
+    const QString p1 = Terminer();
+    EXPECT_TRUE(p1.contains("Protection PXLN"));
+    EXPECT_EQ(Ligne(p1, "Reactance de deuxieme zone"), QStringLiteral("Reactance de deuxieme zone 6 \u2126/ph. 12 \u2126/ph. 120,00 % XL"));
+    EXPECT_EQ(Ligne(p1, "en monophase"), QStringLiteral("en monophase 20 \u2126/b. 40 \u2126/b."));
+    EXPECT_FALSE(p1.contains("Rapport R/X"));
+    EXPECT_FALSE(p1.contains("Temporisation"));
+    OuvrirPage1();
+    ImprimerSuperpositionPXLN(2);
+    const QString p2 = Terminer();
+    EXPECT_EQ(Ligne(p2, "Reactance de deuxieme zone"), QStringLiteral("Reactance de deuxieme zone 24 \u2126/ph. 48 \u2126/ph. 120,00 % XL"));
+    EXPECT_EQ(Ligne(p2, "Reactance de premiere zone"), QStringLiteral("Reactance de premiere zone \u2126/ph. \u2126/ph."));
+    EXPECT_EQ(Ligne(p2, "Largeur de bande"), QStringLiteral("Largeur de bande d'antipompage 1,50 \u2126/ph. 3 \u2126/ph."));
+    EXPECT_EQ(reglagesPXLN.rmocBT, 30);
+    EXPECT_EQ(xLigne, 40);
 }
