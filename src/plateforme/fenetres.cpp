@@ -102,6 +102,19 @@ Feuille::~Feuille()
     if (!dechargee && oublier) oublier();
 }
 
+void Feuille::AideSur(QWidget* controle, std::function<QString()> texte)
+{
+    if (!controle) return;
+    controle->setMouseTracking(true);
+    aides[controle] = std::move(texte);
+}
+
+const std::function<QString()>* Feuille::AideDe(QObject* objet) const
+{
+    auto it = aides.find(objet);
+    return it != aides.end() ? &it->second : nullptr;
+}
+
 bool Feuille::Decharger(int16_t mode)
 {
     if (dechargee) return true;

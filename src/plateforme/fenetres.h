@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAbstractButton;
@@ -57,7 +58,12 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void reject() override {} // Escape does not close a window by itself
 
+    // The status-line help of a control, shown by the window while the pointer is over it.
+    void AideSur(QWidget* controle, std::function<QString()> texte);
+    const std::function<QString()>* AideDe(QObject* objet) const;
+
 private:
+    std::map<QObject*, std::function<QString()>> aides;
     bool dechargee = false;
     bool enFermeture = false;
     bool filtreInstalle = false;

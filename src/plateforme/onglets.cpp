@@ -92,6 +92,8 @@ bool BandeOnglets::eventFilter(QObject* objet, QEvent* evenement)
         if (e->button() == Qt::LeftButton) {
             for (int i = 0; i < NombrePages(); ++i) {
                 if (objet == Onglet[i] || objet == TitreOnglet[i]) {
+                    // A disabled tab does not answer.
+                    if (!static_cast<QWidget*>(objet)->isEnabled()) return true;
                     emit clicOnglet(i);
                     return true;
                 }

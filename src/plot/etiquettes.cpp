@@ -1,5 +1,6 @@
 #include "plot/etiquettes.h"
 #include "plot/etat.h"
+#include "plot/trace.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/surface.h"
@@ -330,4 +331,24 @@ void SelectionnerTexte(Etiquette* etiquette)
     etiquette->DefinirBackColor(FOND_MODELE);
     etiquette->DefinirForeColor(0);
     if (TableauEtiquettes* t = TableauEtiquettesCourant(); t && t->choisirOutilTexte) t->choisirOutilTexte();
+}
+
+bool TaperDansTexte(TableauEtiquettes* textes, int code)
+{
+    if (!texteEnCours || outilTrace != 1) return false;
+    Etiquette* e = texteEnCours;
+    if (code == 13) {
+        TerminerTexte();
+        ChoisirPointeurSouris();
+    } else if (code == 8) {
+        const QString t = e->Caption();
+        if (!t.isEmpty()) e->DefinirCaption(t.left(t.size() - 1));
+    } else if (code == 27) {
+        if (textes) textes->Decharger(e->Index);
+        texteEnCours = nullptr;
+        ChoisirPointeurSouris();
+    } else if (code >= 32) {
+        e->DefinirCaption(e->Caption() + QChar(code));
+    }
+    return true;
 }

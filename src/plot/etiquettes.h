@@ -108,6 +108,10 @@ TableauEtiquettes* TableauEtiquettesCourant();
 
 void CreerTexteUtilisateur(double x, double y);
 void TerminerTexte();
+// A key typed while a text is being written with the text tool: Enter ends the text, Backspace
+// takes off its last character, Escape removes it, any other printable key is appended. False
+// (the key left to the window) when no text is being written.
+bool TaperDansTexte(TableauEtiquettes* textes, int code);
 void AjouterEtiquetteCentree(const QVariant& texte);
 void AjouterEtiquette(const QVariant& texte);
 void SelectionnerTexte(Etiquette* etiquette);

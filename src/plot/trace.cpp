@@ -4,9 +4,14 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "plot/etiquettes.h"
+#include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
+#include <QApplication>
 #include <QBitmap>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
@@ -350,4 +355,125 @@ void PoursuivreGeste(plateforme::ZoneImage* img, float& dernierX, float& dernier
     });
     dernierX = fx;
     dernierY = fy;
+}
+
+void CommencerGeste(plateforme::ZoneImage* img, int16_t& gesteEnCours, double x, double y)
+{
+    constexpr int32_t rouge = 255;
+    if (zoomRectangle) outilTrace = 6;
+    gesteEnCours = -1;
+    img->DrawMode = plateforme::ModeCopie;
+    img->DrawWidth = 1;
+    img->DrawStyle = 0;
+    if (outilTrace == 0) {
+        QApplication::beep();
+    } else if (outilTrace >= 4 && outilTrace <= 6) {
+        origineTraceX = static_cast<float>(x);
+        origineTraceY = static_cast<float>(y);
+        img->DrawMode = plateforme::ModeXor;
+        if (outilTrace == 4 || outilTrace == 6) img->PSet(x, y, rouge);
+    }
+}
+
+bool TerminerGeste(plateforme::ZoneImage* img, float dernierX, float dernierY, double x, double y,
+                   int32_t couleurStylo, int16_t styleStylo, int16_t largeurStylo)
+{
+    constexpr int32_t rouge = 255;
+    switch (outilTrace) {
+    case 1: CreerTexteUtilisateur(x, y); break;
+    case 4: {
+        img->PSet(origineTraceX, origineTraceY, rouge);
+        img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
+        img->DrawMode = plateforme::ModeCopie;
+        Complexe c, p;
+        DefinirComplexe(c, origineTraceX, origineTraceY);
+        DefinirComplexe(p, x, y);
+        AjouterArc(c, p, p, couleurStylo, styleStylo, largeurStylo);
+        TracerArc(dernierArc, false, false);
+        break;
+    }
+    case 5: {
+        img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
+        img->DrawMode = plateforme::ModeCopie;
+        Complexe p, q;
+        DefinirComplexe(p, origineTraceX, origineTraceY);
+        DefinirComplexe(q, x, y);
+        AjouterSegment(p, q, couleurStylo, styleStylo, largeurStylo);
+        TracerSegment(dernierSegment, false);
+        break;
+    }
+    case 6:
+        img->PSet(origineTraceX, origineTraceY, rouge);
+        TracerCadreZoom(dernierX, dernierY, rouge);
+        img->DrawMode = plateforme::ModeCopie;
+        if (zoomRectangle) {
+            if (static_cast<float>(x) != origineTraceX && static_cast<float>(y) != origineTraceY)
+                ZoomerCarre(static_cast<float>(x), static_cast<float>(y));
+            zoomRectangle = 0;
+            ChoisirPointeurSouris();
+            donneesModifiees = -1;
+        }
+        return true;
+    default: break;
+    }
+    return false;
+}
+
+QString AideZoneTrace()
+{
+    if (texteEnCours) return QStringLiteral("ESC efface le texte");
+    QString t = QStringLiteral("Zone de trace");
+    if (zoomRectangle || outilTrace == 6) t += " : cliquer sur le centre du carre, maintenir pour agrandir";
+    else if (outilTrace == 1) t += " : cliquer pour inserer un texte";
+    else if (outilTrace == 2) t += " : cliquer et maintenir pour dessiner";
+    else if (outilTrace == 3) t += " : cliquer et maintenir pour effacer";
+    else if (outilTrace == 4) t += " : cliquer sur le centre du cercle, maintenir pour agrandir";
+    else if (outilTrace == 5) t += " : cliquer sur un extremite, maintenir pour positionner";
+    else if (outilTrace == 0) t += " (Shift : coordonnees)";
+    return t;
+}
+
+ZoneTraceFenetre CreerZoneTrace(QWidget* fenetre, double haut)
+{
+    ZoneTraceFenetre z;
+    z.panneau = new QFrame(fenetre);
+    z.panneau->setFrameShape(QFrame::Panel);
+    z.panneau->setFrameShadow(QFrame::Sunken);
+    z.panneau->setLineWidth(3);
+    plateforme::Placer(z.panneau, 120, haut, 8400, 8400);
+    z.image = new plateforme::ZoneImage(z.panneau);
+    z.image->setGeometry(3, 3, z.panneau->width() - 6, z.panneau->height() - 6);
+    z.image->BackColor = vb::RGB(255, 255, 255);
+    z.image->ForeColor = 0;
+    z.image->police = plateforme::Police("Small Fonts", 6);
+    z.image->Cls();
+    z.coordonnees = new QLabel(z.image);
+    z.coordonnees->setFrameShape(QFrame::Box);
+    z.coordonnees->setAutoFillBackground(true);
+    z.coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
+    z.coordonnees->hide();
+    return z;
+}
+
+void AppuyerSurTrace(plateforme::ZoneImage* img, QMenu* menuZoom, int bouton, int16_t& gesteEnCours,
+                     float& dernierX, float& dernierY, double x, double y)
+{
+    if (texteEnCours) TerminerTexte();
+    if (bouton == 2) {
+        menuZoom->popup(img->mapToGlobal(QPoint(static_cast<int>(img->VersPixelX(x)), static_cast<int>(img->VersPixelY(y)))));
+        gesteEnCours = 0;
+    } else if (bouton == 1) {
+        CommencerGeste(img, gesteEnCours, x, y);
+    }
+    dernierX = static_cast<float>(x);
+    dernierY = static_cast<float>(y);
+}
+
+void MontrerCoordonnees(QLabel* coordonnees, const QString& texte, bool visible)
+{
+    plateforme::Essayer([&] {
+        coordonnees->setText(plateforme::TexteSymbole(texte).replace(QChar(13), QChar('\n')));
+        coordonnees->setVisible(visible);
+        coordonnees->raise();
+    });
 }

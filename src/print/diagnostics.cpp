@@ -12,7 +12,7 @@ using plateforme::Printer;
 
 PlageDiagnostics PlageDiagnosticsModele(int32_t type)
 {
-    static const PlageDiagnostics plages[13] = {{0, -1},  {1, 6},   {7, 12},  {15, 21}, {22, 25}, {29, 34}, {35, 41},
+    static const PlageDiagnostics plages[13] = {{0, -1},  {1, 6},   {7, 12},  {15, 21}, {22, 25}, {26, 34}, {35, 41},
                                                 {44, 49}, {50, 56}, {57, 62}, {64, 70}, {71, 76}, {79, 87}};
     if (type < 1 || type > 12) return {};
     return plages[type];

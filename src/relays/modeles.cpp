@@ -20,15 +20,26 @@
 #include "relays/pd3a/rapport_pd3a.h"
 #include "relays/pd3a/reglages_pd3a.h"
 #include "relays/pd3a/superposition_pd3a.h"
+#include "relays/razoa/caracteristique_razoa.h"
+#include "relays/razoa/frmrazoa.h"
+#include "relays/razoa/rapport_razoa.h"
+#include "relays/razoa/reglages_razoa.h"
+#include "relays/razoa/superposition_razoa.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
 #include "relays/rel100/reglages_rel100.h"
 #include "relays/rel100/superposition_rel100.h"
+#include "relays/pxlc/caracteristique_pxlc.h"
+#include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlc/reglages_pxlc.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
+#include "relays/rxap/caracteristique_rxap.h"
+#include "relays/rxap/frmrxap.h"
+#include "relays/rxap/rapport_rxap.h"
 #include "relays/rxap/reglages_rxap.h"
 #include "relays/pxln/caracteristique_pxln.h"
 #include "relays/pxln/frmpxln.h"
@@ -36,7 +47,18 @@
 #include "relays/pxln/rapport_pxln.h"
 #include "relays/pxln/reglages_pxln.h"
 #include "relays/pxln/superposition_pxln.h"
+#include "relays/rez1/caracteristique_rez1.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/rez1/rapport_rez1.h"
+#include "relays/rez1/reglages_rez1.h"
+#include "relays/rez1/superposition_rez1.h"
+#include "relays/rxap/superposition_rxap.h"
 #include "relays/pxlp/superposition_pxlp.h"
+#include "relays/s321/caracteristique_s321.h"
+#include "relays/s321/frms321.h"
+#include "relays/s321/rapport_s321.h"
+#include "relays/s321/reglages_s321.h"
+#include "relays/s321/superposition_s321.h"
 
 using namespace plateforme;
 
@@ -114,6 +136,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
+    t[5].chargerFormulaire = [] { Charger<frmPXLC>(); };
+    t[5].afficherFormulaire = [] { AfficherModal<frmPXLC>(); };
+    t[5].dechargerFormulaire = [] { if (EstChargee<frmPXLC>()) Decharger<frmPXLC>(); };
+    t[5].lireReglages = LireReglagesPXLC;
+    t[5].ecrireReglages = EcrireReglagesPXLC;
+    t[5].tracerCaracteristique = TracerCaracteristiquePXLC;
     t[5].offrePartieReglages = [] { return false; };
 
     // 6: PXLP
@@ -152,7 +180,22 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA
+    t[8].chargerFormulaire = [] { Charger<frmRAZOA>(); };
+    t[8].afficherFormulaire = [] { AfficherModal<frmRAZOA>(); };
+    t[8].dechargerFormulaire = [] { if (EstChargee<frmRAZOA>()) Decharger<frmRAZOA>(); };
+    t[8].lireReglages = LireReglagesRAZOA;
+    t[8].ecrireReglages = EcrireReglagesRAZOA;
+    t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
+    t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
+    t[8].sauverPoste = {nullptr, [] { SauverSuperpositionRAZOA(1); }, [] { SauverSuperpositionRAZOA(2); }};
+    t[8].recupererPoste = {nullptr, [] { RecupererSuperpositionRAZOA(1); }, [] { RecupererSuperpositionRAZOA(2); }};
+    t[8].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRAZOA(1); },
+                                    [] { ConstruireSuperpositionRAZOA(2); }};
+    t[8].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRAZOA(1); },
+                                  [] { DessinerSuperpositionRAZOA(2); }};
+    t[8].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRAZOA(1); },
+                                  [] { ImprimerSuperpositionRAZOA(2); }};
 
     // 9: REL 100
     t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
@@ -173,15 +216,57 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
+    t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };
+    t[10].afficherFormulaire = [] { AfficherModal<frmREZ1>(); };
+    t[10].dechargerFormulaire = [] { if (EstChargee<frmREZ1>()) Decharger<frmREZ1>(); };
+    t[10].lireReglages = LireReglagesREZ1;
+    t[10].ecrireReglages = EcrireReglagesREZ1;
+    t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
+    t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
+    t[10].sauverPoste = {nullptr, [] { SauverSuperpositionREZ1(1); }, [] { SauverSuperpositionREZ1(2); }};
+    t[10].recupererPoste = {nullptr, [] { RecupererSuperpositionREZ1(1); }, [] { RecupererSuperpositionREZ1(2); }};
+    t[10].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREZ1(1); },
+                                     [] { ConstruireSuperpositionREZ1(2); }};
+    t[10].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREZ1(1); },
+                                   [] { DessinerSuperpositionREZ1(2); }};
+    t[10].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREZ1(1); },
+                                   [] { ImprimerSuperpositionREZ1(2); }};
 
     // 11: RXAP
+    t[11].chargerFormulaire = [] { Charger<frmRXAP>(); };
+    t[11].afficherFormulaire = [] { AfficherModal<frmRXAP>(); };
+    t[11].dechargerFormulaire = [] { if (EstChargee<frmRXAP>()) Decharger<frmRXAP>(); };
     t[11].lireReglages = LireReglagesRXAP;
     t[11].ecrireReglages = EcrireReglagesRXAP;
+    t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
+    t[11].imprimerReglages = ImprimerReglagesRXAP;
+    t[11].sauverPoste = {nullptr, [] { SauverSuperpositionRXAP(1); }, [] { SauverSuperpositionRXAP(2); }};
+    t[11].recupererPoste = {nullptr, [] { RecupererSuperpositionRXAP(1); }, [] { RecupererSuperpositionRXAP(2); }};
+    t[11].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRXAP(1); },
+                                     [] { ConstruireSuperpositionRXAP(2); }};
+    t[11].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRXAP(1); }, [] { DessinerSuperpositionRXAP(2); }};
+    t[11].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRXAP(1); }, [] { ImprimerSuperpositionRXAP(2); }};
+    // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
 
     // 12: S321-5
+    t[12].chargerFormulaire = [] { Charger<frmS321>(); };
+    t[12].afficherFormulaire = [] { AfficherModal<frmS321>(); };
+    t[12].dechargerFormulaire = [] { if (EstChargee<frmS321>()) Decharger<frmS321>(); };
+    t[12].lireReglages = LireReglagesS321;
+    t[12].ecrireReglages = EcrireReglagesS321;
+    t[12].tracerCaracteristique = TracerCaracteristiqueS321;
+    t[12].imprimerReglages = ImprimerReglagesS321;
     t[12].offrePartieReglages = [] { return true; };
+    t[12].sauverPoste = {nullptr, [] { SauverSuperpositionS321(1); }, [] { SauverSuperpositionS321(2); }};
+    t[12].recupererPoste = {nullptr, [] { RecupererSuperpositionS321(1); }, [] { RecupererSuperpositionS321(2); }};
+    t[12].construireSuperposition = {nullptr, [] { ConstruireSuperpositionS321(1); },
+                                     [] { ConstruireSuperpositionS321(2); }};
+    t[12].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionS321(1); },
+                                   [] { DessinerSuperpositionS321(2); }};
+    t[12].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionS321(1); },
+                                   [] { ImprimerSuperpositionS321(2); }};
 
     return t;
 }

@@ -196,24 +196,11 @@ void frmDemarre::ConstruireControles()
         y += 520;
     }
 
-    panCaracteristique = new QFrame(this);
-    panCaracteristique->setFrameShape(QFrame::Panel);
-    panCaracteristique->setFrameShadow(QFrame::Sunken);
-    panCaracteristique->setLineWidth(3);
-    Placer(panCaracteristique, 120, 120 + m, 8400, 8400);
-    imgCaracteristique = new plateforme::ZoneImage(panCaracteristique);
-    imgCaracteristique->setGeometry(3, 3, panCaracteristique->width() - 6, panCaracteristique->height() - 6);
-    imgCaracteristique->BackColor = vb::RGB(255, 255, 255);
-    imgCaracteristique->ForeColor = 0;
-    imgCaracteristique->police = plateforme::Police("Small Fonts", 6);
-    imgCaracteristique->Cls();
-
-    coordonnees = new QLabel(imgCaracteristique);
-    coordonnees->setFrameShape(QFrame::Box);
-    coordonnees->setAutoFillBackground(true);
-    coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
+    const ZoneTraceFenetre zone = CreerZoneTrace(this, 120 + m);
+    panCaracteristique = zone.panneau;
+    imgCaracteristique = zone.image;
+    coordonnees = zone.coordonnees;
     Placer(coordonnees, 60, 60, 2600, 480);
-    coordonnees->hide();
 
     picText = new TableauEtiquettes(imgCaracteristique);
     if (Etiquette* modele = (*picText)[0]) {
@@ -470,13 +457,6 @@ void frmDemarre::ConstruireMenus()
     connect(mnuCustomZoom, &QAction::triggered, this, [this] { mnuCustomZoom_Click(); });
 }
 
-void frmDemarre::AideSur(QWidget* controle, std::function<QString()> texte)
-{
-    if (!controle) return;
-    controle->setMouseTracking(true);
-    aides[controle] = std::move(texte);
-}
-
 // ---------------------------------------------------------------- events
 
 bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
@@ -492,9 +472,8 @@ bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
     if (!chezMoi) return Feuille::eventFilter(objet, evenement);
 
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        auto it = aides.find(objet);
-        if (it != aides.end()) {
-            Status->setText(it->second());
+        if (const auto* aide = AideDe(objet)) {
+            Status->setText((*aide)());
         } else if (objet == this) {
             // A move that a control let go up to the window keeps that control's text: only the
             // window's own area (no control under the pointer) shows the program's name.
@@ -578,9 +557,7 @@ void frmDemarre::Form_Load()
 void frmDemarre::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)
 {
     Pieger(23, [&] {
-        if (changerPoste != 0) titreMessage = QStringLiteral("Changer...");
-        else if (modeFermeture >= 0 && modeFermeture <= 3) titreMessage = plateforme::TexteModeFermeture(modeFermeture);
-        else titreMessage = QString();
+        TitrerFermeture(modeFermeture);
     });
 }
 
@@ -594,13 +571,7 @@ void frmDemarre::Form_Unload(int16_t& annuler)
             return;
         }
         if (changerPoste == -1) return;
-        texteMessage = QStringLiteral("Veux tu vraiment quitter Morveline? Si tu veux etudier un autre poste, "
-                                      "annule et clique change dans le menu poste");
-        iconeMessage = 3;
-        boutonsQuestion = {QStringLiteral("&Quitter"), QStringLiteral("&Annuler"), QString()};
-        plateforme::AfficherModal<frmQuery>();
-        if (reponseQuestion == 0) quitterProgramme = -1;
-        else annuler = -1;
+        if (!ConfirmerQuitter()) annuler = -1;
     });
 }
 
@@ -610,23 +581,7 @@ void frmDemarre::Form_KeyPress(int& codeAscii)
 {
     const int code = codeAscii;
     codeAscii = 0;
-    if (texteEnCours && outilTrace == 1) {
-        Etiquette* e = texteEnCours;
-        if (code == 13) {
-            TerminerTexte();
-            ChoisirPointeurSouris();
-        } else if (code == 8) {
-            QString t = e->Caption();
-            if (!t.isEmpty()) e->DefinirCaption(t.left(t.size() - 1));
-        } else if (code == 27) {
-            if (TableauEtiquettes* tableau = TableauEtiquettesCourant()) tableau->Decharger(e->Index);
-            texteEnCours = nullptr;
-            ChoisirPointeurSouris();
-        } else if (code >= 32) {
-            e->DefinirCaption(e->Caption() + QChar(code));
-        }
-        return;
-    }
+    if (TaperDansTexte(TableauEtiquettesCourant(), code)) return;
     if (code == 13) {
         cmdextra_Click();
         unsetCursor();
@@ -1137,28 +1092,7 @@ QString frmDemarre::TexteCoordonnees(double x, double y)
 void frmDemarre::imgCaracteristique_MouseDown(int bouton, int majuscule, double x, double y)
 {
     Pieger(25, [&] {
-        if (texteEnCours) TerminerTexte();
-        if (bouton == 2) {
-            mnuZoom->popup(imgCaracteristique->mapToGlobal(QPoint(
-                static_cast<int>(imgCaracteristique->VersPixelX(x)), static_cast<int>(imgCaracteristique->VersPixelY(y)))));
-            gesteEnCours = 0;
-        } else if (bouton == 1) {
-            if (zoomRectangle) outilTrace = 6;
-            gesteEnCours = -1;
-            imgCaracteristique->DrawMode = plateforme::ModeCopie;
-            imgCaracteristique->DrawWidth = 1;
-            imgCaracteristique->DrawStyle = 0;
-            if (outilTrace == 0) {
-                QApplication::beep();
-            } else if (outilTrace >= 4 && outilTrace <= 6) {
-                origineTraceX = static_cast<float>(x);
-                origineTraceY = static_cast<float>(y);
-                imgCaracteristique->DrawMode = plateforme::ModeXor;
-                if (outilTrace == 4 || outilTrace == 6) imgCaracteristique->PSet(x, y, rouge);
-            }
-        }
-        dernierX = static_cast<float>(x);
-        dernierY = static_cast<float>(y);
+        AppuyerSurTrace(imgCaracteristique, mnuZoom, bouton, gesteEnCours, dernierX, dernierY, x, y);
     });
 }
 
@@ -1170,76 +1104,21 @@ void frmDemarre::imgCaracteristique_MouseMove(int bouton, int majuscule, double 
         }))
         return;
     plateforme::ZoneImage* img = imgCaracteristique;
-    Essayer([&] {
-        coordonnees->setText(plateforme::TexteSymbole(TexteCoordonnees(x, y)).replace(QChar(13), QChar('\n')));
-        coordonnees->setVisible(majuscule != 0);
-        coordonnees->raise();
-    });
+    MontrerCoordonnees(coordonnees, TexteCoordonnees(x, y), majuscule != 0);
     if (bouton == 1) {
         if (gesteEnCours) PoursuivreGeste(img, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo);
         return;
     }
     if (bouton == 2 || bouton == 4) return;
-    Essayer([&] {
-        if (texteEnCours) {
-            Status->setText(QStringLiteral("ESC efface le texte"));
-            return;
-        }
-        QString t = QStringLiteral("Zone de trace");
-        if (zoomRectangle || outilTrace == 6) t += " : cliquer sur le centre du carre, maintenir pour agrandir";
-        else if (outilTrace == 1) t += " : cliquer pour inserer un texte";
-        else if (outilTrace == 2) t += " : cliquer et maintenir pour dessiner";
-        else if (outilTrace == 3) t += " : cliquer et maintenir pour effacer";
-        else if (outilTrace == 4) t += " : cliquer sur le centre du cercle, maintenir pour agrandir";
-        else if (outilTrace == 5) t += " : cliquer sur un extremite, maintenir pour positionner";
-        else if (outilTrace == 0) t += " (Shift : coordonnees)";
-        Status->setText(t);
-    });
+    Essayer([&] { Status->setText(AideZoneTrace()); });
 }
 
 void frmDemarre::imgCaracteristique_MouseUp(int bouton, int majuscule, double x, double y)
 {
     if (!(bouton & 1)) return;
     Pieger(27, [&] {
-        plateforme::ZoneImage* img = imgCaracteristique;
         gesteEnCours = 0;
-        switch (outilTrace) {
-        case 1: CreerTexteUtilisateur(x, y); break;
-        case 4: {
-            img->PSet(origineTraceX, origineTraceY, rouge);
-            img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            Complexe c, p;
-            DefinirComplexe(c, origineTraceX, origineTraceY);
-            DefinirComplexe(p, x, y);
-            AjouterArc(c, p, p, CouleurStylo(), styleStylo, largeurStylo);
-            TracerArc(dernierArc, false, false);
-            break;
-        }
-        case 5: {
-            img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            Complexe p, q;
-            DefinirComplexe(p, origineTraceX, origineTraceY);
-            DefinirComplexe(q, x, y);
-            AjouterSegment(p, q, CouleurStylo(), styleStylo, largeurStylo);
-            TracerSegment(dernierSegment, false);
-            break;
-        }
-        case 6:
-            img->PSet(origineTraceX, origineTraceY, rouge);
-            TracerCadreZoom(dernierX, dernierY, rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            if (zoomRectangle) {
-                if (static_cast<float>(x) != origineTraceX && static_cast<float>(y) != origineTraceY)
-                    ZoomerCarre(static_cast<float>(x), static_cast<float>(y));
-                zoomRectangle = 0;
-                ChoisirPointeurSouris();
-                donneesModifiees = -1;
-            }
-            break;
-        default: break;
-        }
+        TerminerGeste(imgCaracteristique, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo);
     });
 }
 

@@ -159,11 +159,9 @@ protected:
 private:
     void ConstruireControles();
     void ConstruireMenus();
-    void AideSur(QWidget* controle, std::function<QString()> texte);
     void CliquerCas(int16_t cas, bool doubleClic);
     void CalculerTroisCas(int16_t cas);
     void FinReseau();
     void ImprimerApresOptions(bool demanderOptions);
-    std::map<QObject*, std::function<QString()>> aides;
     AffichageProgression* affichage = nullptr;
 };

@@ -84,3 +84,22 @@ bool frmQuery::eventFilter(QObject* objet, QEvent* evenement)
     }
     return Feuille::eventFilter(objet, evenement);
 }
+
+void TitrerFermeture(int16_t modeFermeture)
+{
+    if (changerPoste != 0) titreMessage = QStringLiteral("Changer...");
+    else if (modeFermeture >= 0 && modeFermeture <= 3) titreMessage = plateforme::TexteModeFermeture(modeFermeture);
+    else titreMessage = QString();
+}
+
+bool ConfirmerQuitter()
+{
+    texteMessage = QStringLiteral("Veux tu vraiment quitter Morveline? Si tu veux etudier un autre poste, "
+                                  "annule et clique change dans le menu poste");
+    iconeMessage = 3;
+    boutonsQuestion = {QStringLiteral("&Quitter"), QStringLiteral("&Annuler"), QString()};
+    plateforme::AfficherModal<frmQuery>();
+    if (reponseQuestion != 0) return false;
+    quitterProgramme = -1;
+    return true;
+}

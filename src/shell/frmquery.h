@@ -23,3 +23,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 };
+
+// The title of the questions asked while a plot window closes: "Changer..." when the user changes
+// poste, else the way the window is being closed.
+void TitrerFermeture(int16_t modeFermeture);
+// Asks whether to quit MORVELINE while a plot window closes; false (the closing cancelled) when
+// the user prefers to study another poste.
+bool ConfirmerQuitter();

@@ -204,29 +204,16 @@ void frmsuperposer::ConstruireControles()
     Placer(this, 0, 0, 12900, 9600 + m);
     setFixedSize(size());
 
-    panCaracteristique = new QFrame(this);
-    panCaracteristique->setFrameShape(QFrame::Panel);
-    panCaracteristique->setFrameShadow(QFrame::Sunken);
-    panCaracteristique->setLineWidth(3);
-    Placer(panCaracteristique, 120, 120 + m, 8400, 8400);
-    imgCaracteristique = new plateforme::ZoneImage(panCaracteristique);
-    imgCaracteristique->setGeometry(3, 3, panCaracteristique->width() - 6, panCaracteristique->height() - 6);
-    imgCaracteristique->BackColor = vb::RGB(255, 255, 255);
-    imgCaracteristique->ForeColor = 0;
-    imgCaracteristique->police = plateforme::Police("Small Fonts", 6);
-    imgCaracteristique->Cls();
-
-    coordonnees = new QLabel(imgCaracteristique);
-    coordonnees->setFrameShape(QFrame::Box);
-    coordonnees->setAutoFillBackground(true);
-    coordonnees->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
+    const ZoneTraceFenetre zone = CreerZoneTrace(this, 120 + m);
+    panCaracteristique = zone.panneau;
+    imgCaracteristique = zone.image;
+    coordonnees = zone.coordonnees;
     {
         QPalette pal = coordonnees->palette();
         pal.setColor(QPalette::Window, QColor(255, 255, 225));
         coordonnees->setPalette(pal);
     }
     coordonnees->setGeometry(4, 4, 170, 34);
-    coordonnees->hide();
 
     picText = new TableauEtiquettes(imgCaracteristique);
     picText->surClic = [this](int16_t index) {
@@ -420,13 +407,6 @@ void frmsuperposer::ConstruireMenus()
     connect(mnuapropos, &QAction::triggered, this, [] { plateforme::AfficherModal<frmAPropos>(); });
 }
 
-void frmsuperposer::AideSur(QWidget* controle, std::function<QString()> texte)
-{
-    if (!controle) return;
-    controle->setMouseTracking(true);
-    aides[controle] = std::move(texte);
-}
-
 bool frmsuperposer::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
@@ -438,9 +418,8 @@ bool frmsuperposer::eventFilter(QObject* objet, QEvent* evenement)
     }
     if (!chezMoi) return Feuille::eventFilter(objet, evenement);
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        auto it = aides.find(objet);
-        if (it != aides.end()) {
-            const QString t = it->second();
+        if (const auto* aide = AideDe(objet)) {
+            const QString t = (*aide)();
             if (!t.isNull()) Status->setText(t);
         } else if (auto* e = qobject_cast<Etiquette*>(objet); e && e->parent() == imgCaracteristique) {
             Status->setText(texteEnCours ? QStringLiteral("ESC efface le texte")
@@ -873,28 +852,7 @@ void frmsuperposer::cmdoption_Click(int i)
 void frmsuperposer::imgCaracteristique_MouseDown(int bouton, int majuscule, double x, double y)
 {
     PiegerPoste(136, [&] {
-        if (texteEnCours) TerminerTexte();
-        if (bouton == 2) {
-            mnuzoom->popup(imgCaracteristique->mapToGlobal(QPoint(
-                static_cast<int>(imgCaracteristique->VersPixelX(x)), static_cast<int>(imgCaracteristique->VersPixelY(y)))));
-            gesteEnCours = 0;
-        } else if (bouton == 1) {
-            if (zoomRectangle) outilTrace = 6;
-            gesteEnCours = -1;
-            imgCaracteristique->DrawMode = plateforme::ModeCopie;
-            imgCaracteristique->DrawWidth = 1;
-            imgCaracteristique->DrawStyle = 0;
-            if (outilTrace == 0) {
-                QApplication::beep();
-            } else if (outilTrace >= 4 && outilTrace <= 6) {
-                origineTraceX = static_cast<float>(x);
-                origineTraceY = static_cast<float>(y);
-                imgCaracteristique->DrawMode = plateforme::ModeXor;
-                if (outilTrace == 4 || outilTrace == 6) imgCaracteristique->PSet(x, y, rouge);
-            }
-        }
-        dernierX = static_cast<float>(x);
-        dernierY = static_cast<float>(y);
+        AppuyerSurTrace(imgCaracteristique, mnuzoom, bouton, gesteEnCours, dernierX, dernierY, x, y);
         plateforme::PatienterEvenements();
     });
 }
@@ -907,78 +865,22 @@ void frmsuperposer::imgCaracteristique_MouseMove(int bouton, int majuscule, doub
         }))
         return;
     plateforme::ZoneImage* img = imgCaracteristique;
-    Essayer([&] {
-        coordonnees->setText(
-            plateforme::TexteSymbole(frmDemarre::TexteCoordonnees(x, y)).replace(QChar(13), QChar('\n')));
-        coordonnees->setVisible(majuscule != 0);
-        coordonnees->raise();
-    });
+    MontrerCoordonnees(coordonnees, frmDemarre::TexteCoordonnees(x, y), majuscule != 0);
     if (bouton == 1) {
         if (gesteEnCours) PoursuivreGeste(img, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo);
         return;
     }
     if (bouton == 2 || bouton == 4) return;
-    Essayer([&] {
-        if (texteEnCours) {
-            Status->setText(QStringLiteral("ESC efface le texte"));
-            return;
-        }
-        QString t = QStringLiteral("Zone de trace");
-        if (zoomRectangle || outilTrace == 6) t += " : cliquer sur le centre du carre, maintenir pour agrandir";
-        else if (outilTrace == 1) t += " : cliquer pour inserer un texte";
-        else if (outilTrace == 2) t += " : cliquer et maintenir pour dessiner";
-        else if (outilTrace == 3) t += " : cliquer et maintenir pour effacer";
-        else if (outilTrace == 4) t += " : cliquer sur le centre du cercle, maintenir pour agrandir";
-        else if (outilTrace == 5) t += " : cliquer sur un extremite, maintenir pour positionner";
-        else t += " (Shift : coordonnees)";
-        Status->setText(t);
-    });
+    Essayer([&] { Status->setText(AideZoneTrace()); });
 }
 
 void frmsuperposer::imgCaracteristique_MouseUp(int bouton, int majuscule, double x, double y)
 {
     if (!(bouton & 1)) return;
     PiegerPoste(138, [&] {
-        plateforme::ZoneImage* img = imgCaracteristique;
         gesteEnCours = 0;
-        switch (outilTrace) {
-        case 1: CreerTexteUtilisateur(x, y); break;
-        case 4: {
-            img->PSet(origineTraceX, origineTraceY, rouge);
-            img->Cercle(origineTraceX, origineTraceY, DistanceOrigineTrace(dernierX, dernierY), rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            Complexe c, p;
-            DefinirComplexe(c, origineTraceX, origineTraceY);
-            DefinirComplexe(p, x, y);
-            AjouterArc(c, p, p, CouleurStylo(), styleStylo, largeurStylo);
-            TracerArc(dernierArc, false, false);
-            break;
-        }
-        case 5: {
-            img->Ligne(origineTraceX, origineTraceY, dernierX, dernierY, rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            Complexe p, q;
-            DefinirComplexe(p, origineTraceX, origineTraceY);
-            DefinirComplexe(q, x, y);
-            AjouterSegment(p, q, CouleurStylo(), styleStylo, largeurStylo);
-            TracerSegment(dernierSegment, false);
-            break;
-        }
-        case 6:
-            img->PSet(origineTraceX, origineTraceY, rouge);
-            TracerCadreZoom(dernierX, dernierY, rouge);
-            img->DrawMode = plateforme::ModeCopie;
-            if (zoomRectangle) {
-                if (static_cast<float>(x) != origineTraceX && static_cast<float>(y) != origineTraceY)
-                    ZoomerCarre(static_cast<float>(x), static_cast<float>(y));
-                zoomRectangle = 0;
-                ChoisirPointeurSouris();
-                donneesModifiees = -1;
-            }
+        if (TerminerGeste(imgCaracteristique, dernierX, dernierY, x, y, CouleurStylo(), styleStylo, largeurStylo))
             RedessinerSuperposition();
-            break;
-        default: break;
-        }
     });
 }
 
@@ -1152,32 +1054,14 @@ void frmsuperposer::Form_KeyPress(int& codeAscii)
 {
     const int code = codeAscii;
     codeAscii = 0;
-    if (texteEnCours && outilTrace == 1) {
-        Etiquette* e = texteEnCours;
-        if (code == 13) {
-            TerminerTexte();
-            ChoisirPointeurSouris();
-        } else if (code == 8) {
-            const QString t = e->Caption();
-            if (!t.isEmpty()) e->DefinirCaption(t.left(t.size() - 1));
-        } else if (code == 27) {
-            picText->Decharger(e->Index);
-            texteEnCours = nullptr;
-            ChoisirPointeurSouris();
-        } else if (code >= 32) {
-            e->DefinirCaption(e->Caption() + QChar(code));
-        }
-        return;
-    }
+    if (TaperDansTexte(picText, code)) return;
     if (code == 27 && progressionActive) impressionAnnulee = -1;
 }
 
 void frmsuperposer::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)
 {
     PiegerPoste(134, [&] {
-        if (changerPoste != 0) titreMessage = QStringLiteral("Changer...");
-        else if (modeFermeture >= 0 && modeFermeture <= 3) titreMessage = plateforme::TexteModeFermeture(modeFermeture);
-        else titreMessage = QString();
+        TitrerFermeture(modeFermeture);
     });
 }
 
@@ -1200,13 +1084,7 @@ void frmsuperposer::Form_Unload(int16_t& annuler)
             }
         }
         if (changerPoste == -1) return;
-        texteMessage = QStringLiteral("Veux tu vraiment quitter Morveline? Si tu veux etudier un autre poste, "
-                                      "annule et clique change dans le menu poste");
-        iconeMessage = 3;
-        boutonsQuestion = {QStringLiteral("&Quitter"), QStringLiteral("&Annuler"), QString()};
-        plateforme::AfficherModal<frmQuery>();
-        if (reponseQuestion == 0) quitterProgramme = -1;
-        else annuler = -1;
+        if (!ConfirmerQuitter()) annuler = -1;
     });
 }
 

@@ -126,7 +126,5 @@ protected:
 private:
     void ConstruireControles();
     void ConstruireMenus();
-    void AideSur(QWidget* controle, std::function<QString()> texte);
     void Imprimer(bool demanderOptions);
-    std::map<QObject*, std::function<QString()>> aides;
 };

@@ -25,8 +25,14 @@
 #include "relays/epac/frmepac.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/frmpds.h"
+#include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/rel100/frmrel100.h"
 #include "relays/pxln/frmpxln.h"
+#include "relays/razoa/frmrazoa.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/s321/frms321.h"
+#include "relays/rxap/frmrxap.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
 #include "data/outils.h"
@@ -195,18 +201,54 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 4;
          },
          [] { AfficherModal<frmPDS>(); }, [](QWidget* f) { return static_cast<frmPDS*>(f)->Command1; }, false},
+        {"ReglagesPXLC",
+         [] {
+             reglerTout = -1;
+             typeProtection = 5;
+         },
+         [] { AfficherModal<frmPXLC>(); }, [](QWidget* f) { return static_cast<frmPXLC*>(f)->Command1; }, false},
         {"ReglagesPXLP",
          [] {
              reglerTout = -1;
              typeProtection = 6;
          },
          [] { AfficherModal<frmPXLP>(); }, [](QWidget* f) { return static_cast<frmPXLP*>(f)->Command1; }, false},
+        {"ReglagesREL100",
+         [] {
+             reglerTout = -1;
+             typeProtection = 9;
+         },
+         [] { AfficherModal<frmREL100>(); }, [](QWidget* f) { return static_cast<frmREL100*>(f)->Command1; }, false},
         {"ReglagesPXLN",
          [] {
              reglerTout = -1;
              typeProtection = 7;
          },
          [] { AfficherModal<frmPXLN>(); }, [](QWidget* f) { return static_cast<frmPXLN*>(f)->Command1; }, false},
+        {"ReglagesRAZOA",
+         [] {
+             reglerTout = -1;
+             typeProtection = 8;
+         },
+         [] { AfficherModal<frmRAZOA>(); }, [](QWidget* f) { return static_cast<frmRAZOA*>(f)->Command1; }, false},
+        {"ReglagesREZ1",
+         [] {
+             reglerTout = -1;
+             typeProtection = 10;
+         },
+         [] { AfficherModal<frmREZ1>(); }, [](QWidget* f) { return static_cast<frmREZ1*>(f)->Command1; }, false},
+        {"ReglagesS321",
+         [] {
+             reglerTout = -1;
+             typeProtection = 12;
+         },
+         [] { AfficherModal<frmS321>(); }, [](QWidget* f) { return static_cast<frmS321*>(f)->Command1; }, false},
+        {"ReglagesRXAP",
+         [] {
+             reglerTout = -1;
+             typeProtection = 11;
+         },
+         [] { AfficherModal<frmRXAP>(); }, [](QWidget* f) { return static_cast<frmRXAP*>(f)->Command1; }, false},
     };
 }
 

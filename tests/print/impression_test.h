@@ -11,6 +11,7 @@
 #include "plot/etat.h"
 #include "support/support.h"
 #include <QDir>
+#include <QFile>
 
 class EtudeImprimee : public ::testing::Test {
 protected:
@@ -28,7 +29,7 @@ protected:
         plateforme::Printer().EchelleMillimetres();
     }
     // Opens a document on page 1 of the study layout, as the study job does before the pages.
-    void OuvrirPage1()
+    static void OuvrirPage1()
     {
         auto& p = plateforme::Printer();
         p.DefinirNomPolice(policeTrace);
@@ -46,5 +47,27 @@ protected:
     {
         plateforme::Printer().FinDocument();
         return TexteDernier();
+    }
+    // A settings report printed alone from page 1; its text, and with MORVELINE_RAPPORT set a copy
+    // of the text and of the PDF there, to be looked at.
+    static QString ImprimerRapport(void (*imprimer)())
+    {
+        OuvrirPage1();
+        imprimer();
+        const QString t = Terminer();
+        QFile f(QString::fromLocal8Bit(qgetenv("MORVELINE_RAPPORT")));
+        if (!f.fileName().isEmpty() && f.open(QIODevice::WriteOnly)) {
+            f.write(t.toUtf8());
+            QFile::remove(f.fileName() + ".pdf");
+            QFile::copy(Dernier(), f.fileName() + ".pdf");
+        }
+        return t;
+    }
+    // The first line of a text holding that fragment, its spacing simplified.
+    static QString Ligne(const QString& texte, const QString& debut)
+    {
+        for (const QString& l : texte.split('\n'))
+            if (l.contains(debut)) return l.simplified();
+        return QString();
     }
 };

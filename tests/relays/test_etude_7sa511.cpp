@@ -36,31 +36,13 @@ using support::SaisirLigne;
 
 TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "7 SA 511";
-    nomsProtections[1] = "7 SA 511";
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("7 SA 511", 1);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, 1);
 
     // The network options and values confirmed: the study is computed and its form proposes.
     SaisirLigne();
-    // The user's colours (MORV.INI), so that the categories can be told apart on the picture.
-    const std::pair<const char*, int32_t> couleurs[] = {
-        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
-        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
-    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     ASSERT_TRUE(EstChargee<frmsa511>());
     EXPECT_EQ(reglageTrace, -1);
     EXPECT_GT(xLigne, 0);
@@ -156,15 +138,7 @@ TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 // before any redraw or "Régler", on screen and on paper.
 TEST(Etude7SA511, RouverteDansUnNouveauProcessusGardeSesDiagnostics)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "7 SA 511";
-    nomsProtections[1] = "7 SA 511";
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("7 SA 511", 1);
     ASSERT_EQ(codeErreur, 0);
     SaisirLigne();
     XAM = 40;

@@ -15,6 +15,8 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -506,4 +508,50 @@ TEST_F(Formulaire7SA511, LiaisonCentralePosteMesureJusquaXPlusAProposee)
     EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur110"));
     EXPECT_EQ(modeReport, 2);
     EXPECT_NE(codeErreur, 0);
+}
+
+TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
+{
+    // Typed with the keys, confirmed by a click on OK: outside the range of its label a value gets
+    // one message and the setting stays; inside it is stored.
+    reglerTout = 0;
+    const auto& r = reglages7SA511;
+    const std::function<double()> bande = [&] { return r.bandeAntipompageBT; };
+    const std::function<double()> vitesse = [&] { return r.vitesseAntipompageBT; };
+    const std::function<double()> duree = [&] { return static_cast<double>(r.dureeBlocageAntipompage); };
+    const QString hors1 = "Valeur hors limites (entre 0,1 et 50)", hors2 = "Valeur hors limites (entre 0 et 200)",
+                  hors3 = "Valeur hors limites (entre 0,01 et 32)";
+    struct Cas {
+        plateforme::ZoneNumerique* frmsa511::*zone;
+        QString tape, message; // no message: accepted
+        std::function<double()> reglage;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {&frmsa511::txtdeltar, "60", hors1, bande, 3},      {&frmsa511::txtdeltar, "0,05", hors1, bande, 3},
+        {&frmsa511::txtdeltar, "12,5", "", bande, 12.5},    {&frmsa511::txtderivr, "250", hors2, vitesse, 150},
+        {&frmsa511::txtderivr, "-1", hors2, vitesse, 150},  {&frmsa511::txtact, "40", hors3, duree, 1},
+        {&frmsa511::txtact, "0", hors3, duree, 1},          {&frmsa511::txtact, "32", "", duree, 32},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        reglages7SA511.bandeAntipompageBT = 3;
+        reglages7SA511.vitesseAntipompageBT = 150;
+        reglages7SA511.dureeBlocageAntipompage = 1;
+        frmsa511* f = Ouvrir();
+        f->show();
+        f->activateWindow();
+        QApplication::processEvents();
+        plateforme::ZoneNumerique* z = f->*(c.zone);
+        z->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(z, c.tape);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList()); // nothing said while typing
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_FLOAT_EQ(c.reglage(), c.attendu);
+        EXPECT_FALSE(EstChargee<frmsa511>());
+        QApplication::processEvents();
+    }
 }

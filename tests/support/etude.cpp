@@ -1,12 +1,54 @@
 #include "support/etude.h"
+#include "data/chargement.h"
+#include "data/etat.h"
+#include "data/ini.h"
 #include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
 #include "shell/frmnumero.h"
 #include "support/support.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace support {
+
+void CreerLiaison(const QString& modele, int16_t type)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = modele;
+    nomsProtections[type] = modele;
+    typeProtectionChoisi = type;
+    idNumero = 0;
+    RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    OublierReponses();
+}
+
+void CouleursDistinctes()
+{
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+}
+
+frmDemarre* OuvrirEtude()
+{
+    CouleursDistinctes();
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    PreparerEtude();
+    frmDemarre* principale = plateforme::Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    return principale;
+}
 
 void SaisirLigne()
 {

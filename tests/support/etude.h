@@ -1,12 +1,26 @@
-// What the end-to-end study tests share: the line a new link is given, and the number dialog of a
-// first save.
+// What the end-to-end study tests share: a new link, the line it is given, the study opened on the
+// main window, and the number dialog of a first save.
 #pragma once
 #include <QString>
+#include <cstdint>
+
+class frmDemarre;
 
 namespace support {
 
+// The link Avoine - Chinon with a new relay of that model, created as the start window's "Creer"
+// does; codeErreur and typeProtection tell how it went.
+void CreerLiaison(const QString& modele, int16_t type);
+
 // A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
 void SaisirLigne();
+
+// The user's colours (MORV.INI), so that the categories can be told apart on a picture.
+void CouleursDistinctes();
+
+// The new link's study computed in recalculate-all mode and the main window shown, with the
+// colours above.
+frmDemarre* OuvrirEtude();
 
 // Answers the save's number dialog with that number, then its OK (and the message after it).
 void NumeroPuisOK(const QString& numero);

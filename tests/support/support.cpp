@@ -154,4 +154,13 @@ void InstallerInterceptionBoites()
     plateforme::interceptionBoiteMessage = [](const QString& texte, const QString&) { Boites() << texte; };
 }
 
+void Focaliser(QWidget* controle)
+{
+    QWidget* fenetre = controle->window();
+    fenetre->activateWindow();
+    QApplication::setActiveWindow(fenetre);
+    controle->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
 } // namespace support

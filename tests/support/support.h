@@ -24,6 +24,10 @@ void AgirSurProchainModal(std::function<void(QWidget*)> action);
 bool ReponsesEpuisees();
 void OublierReponses();
 
+// Gives a control the keyboard focus as the user's click would: its window made the active one
+// first (a window not active yet only notes the focus for later), then the focus events delivered.
+void Focaliser(QWidget* controle);
+
 // Texts shown by the platform's plain message box since the last call.
 QStringList BoitesMessagesVues();
 

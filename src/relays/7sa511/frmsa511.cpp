@@ -264,9 +264,9 @@ void frmsa511::CalculerMiseEnRoute()
 {
     auto& r = reglages7SA511;
     const bool reussi = Pieger(102, [&] {
-        r.bandeAntipompageBT = LireNombre(txtdeltar);
+        r.bandeAntipompageBT = LireNombreEntre(txtdeltar, 0.1, 50);
         r.bandeAntipompageHT = vb::Verifier(rapportImpedance * r.bandeAntipompageBT);
-        r.vitesseAntipompageBT = LireNombre(txtderivr);
+        r.vitesseAntipompageBT = LireNombreEntre(txtderivr, 0, 200);
         r.vitesseAntipompageHT = vb::Verifier(r.vitesseAntipompageBT * rapportImpedance);
         r.zonesVerrouillees = chkzone1->isChecked() ? 1 : chktouteszones->isChecked() ? 2 : 3;
         if (reglerTout == -1) {
@@ -410,19 +410,19 @@ double frmsa511::EtendueVue()
 
 void frmsa511::txtdeltar_LostFocus()
 {
-    if (plateforme::Essayer([&] { reglages7SA511.bandeAntipompageBT = LireNombre(txtdeltar); }))
+    if (plateforme::Essayer([&] { reglages7SA511.bandeAntipompageBT = LireNombreEntre(txtdeltar, 0.1, 50); }))
         CalculerReglagesInitiaux();
 }
 
 void frmsa511::txtderivr_LostFocus()
 {
-    if (plateforme::Essayer([&] { reglages7SA511.vitesseAntipompageBT = LireNombre(txtderivr); }))
+    if (plateforme::Essayer([&] { reglages7SA511.vitesseAntipompageBT = LireNombreEntre(txtderivr, 0, 200); }))
         CalculerReglagesInitiaux();
 }
 
 void frmsa511::txtact_LostFocus()
 {
-    plateforme::Essayer([&] { reglages7SA511.dureeBlocageAntipompage = vb::CSng(LireNombre(txtact)); });
+    plateforme::Essayer([&] { reglages7SA511.dureeBlocageAntipompage = vb::CSng(LireNombreEntre(txtact, 0.01, 32)); });
 }
 
 void frmsa511::txtphia_LostFocus() { BornerZone(txtphia, 30, 80); }

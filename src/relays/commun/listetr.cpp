@@ -50,3 +50,15 @@ void EcrireListeTR(const ListeTR& liste)
     for (const VariableTR& variable : liste)
         std::visit([](auto* source) { EcrireValeurTR(*source); }, variable);
 }
+
+void LireAjouteeTR(int16_t& variable, int16_t defaut)
+{
+    const int16_t echecAvant = lectureEchouee;
+    const QVariant v = LireValeurTR();
+    lectureEchouee = echecAvant;
+    if (EstVide(v)) {
+        variable = defaut;
+        return;
+    }
+    plateforme::Essayer([&] { variable = vb::CInt(v); });
+}

@@ -16,3 +16,7 @@ using ListeTR = std::vector<VariableTR>; // the position of a value is its index
 void LireListeTR(const ListeTR& liste);
 // Writes every position in order, each with its own kind; a failing write is skipped.
 void EcrireListeTR(const ListeTR& liste);
+
+// Reads the next position as a value appended after a list's first positions: a record written
+// before it has none, which gives `defaut` and is no failed read (lectureEchouee stays as it was).
+void LireAjouteeTR(int16_t& variable, int16_t defaut);

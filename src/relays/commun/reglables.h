@@ -12,6 +12,8 @@ struct ReactanceZone {
     double desireeHT = 0;
     double regleeBT = 0;
     double regleeHT = 0;
+
+    bool operator==(const ReactanceZone&) const = default;
 };
 
 enum class Sens { VersLeBas, VersLeHaut };

@@ -13,6 +13,11 @@
 // study discard its settings.
 double LireNombre(plateforme::ZoneNumerique* zone);
 
+// LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
+// refused at confirmation with one message, the box takes back its previous value, which is
+// returned (while the key is being typed, silently). What the program put in the box is not checked.
+double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum);
+
 // label := box value x facteur, formatted with the box's pattern. Never fails: a box holding no
 // number leaves the label as it was.
 void AfficherPrimaire(QLabel* etiquette, plateforme::ZoneNumerique* zone, double facteur);

@@ -72,6 +72,9 @@ template <size_t N> int CodeSelectionne(const std::array<QRadioButton*, N>& bout
     return -1;
 }
 
+// The ranges the boxes' labels state (ohm BT, ms).
+constexpr double ResistanceMax = 200, ZoneMin = 0.1, ZoneMax = 200, BandeMax = 25, TempoDeverrouillageMax = 30000;
+
 double Borner(double v, double minimum, double maximum)
 {
     if (v < minimum) v = minimum;
@@ -197,7 +200,7 @@ void frmEpac::ConstruirePages()
         txt_zone_ht[i] = Legende(g, QString(), 5400, haut, 1800);
         Legende(g, QStringLiteral("(0,1 à 200 par pas de 0,01)"), 7300, haut, 3000);
         ZoneNumerique* z = txtX[i];
-        connect(z, &ZoneNumerique::perteFocus, this, [this, z] { txtReaffiche_LostFocus(z); });
+        connect(z, &ZoneNumerique::perteFocus, this, [this, z] { txtReaffiche_LostFocus(z, ZoneMin, ZoneMax); });
     }
 
     // Page 2, weak source and miscellaneous parameters.
@@ -320,7 +323,8 @@ void frmEpac::ConstruirePages()
             3700);
     connect(txt_deltar, &ZoneNumerique::priseFocus, this, [this] { txt_deltar_GotFocus(); });
     connect(txt_deltar, &ZoneNumerique::perteFocus, this, [this] { txt_deltar_LostFocus(); });
-    connect(txt_tempo, &ZoneNumerique::perteFocus, this, [this] { txtReaffiche_LostFocus(txt_tempo); });
+    connect(txt_tempo, &ZoneNumerique::perteFocus, this,
+            [this] { txtReaffiche_LostFocus(txt_tempo, 0, TempoDeverrouillageMax); });
 
     // Page 4, delays.
     p = options[4];
@@ -463,10 +467,10 @@ void frmEpac::LireResistancesEtZones()
     auto& r = reglagesEPAC;
     const double k = rapportImpedance;
     const bool reussi = Pieger(203, [&] {
-        r.rmocBT = LireNombre(txt_rmoc_bt);
-        r.rbicBT = LireNombre(txt_rbic_bt);
-        r.rmorBT = LireNombre(txt_rmor_bt);
-        r.rbirBT = LireNombre(txt_rbir_bt);
+        r.rmocBT = LireNombreEntre(txt_rmoc_bt, 0, ResistanceMax);
+        r.rbicBT = LireNombreEntre(txt_rbic_bt, 0, ResistanceMax);
+        r.rmorBT = LireNombreEntre(txt_rmor_bt, 0, ResistanceMax);
+        r.rbirBT = LireNombreEntre(txt_rbir_bt, 0, ResistanceMax);
         r.rmocHT = vb::Verifier(r.rmocBT * k);
         r.rbicHT = vb::Verifier(r.rbicBT * k);
         r.rmorHT = vb::Verifier(r.rmorBT * k);
@@ -477,7 +481,7 @@ void frmEpac::LireResistancesEtZones()
         AfficherValeur(txtsm, static_cast<double>(r.seuilCourantMaintien));
         AfficherValeur(txtsed, static_cast<double>(r.seuilEnclenchementDefaut));
         AfficherValeur(txtpva, r.tempoProlongationVerrouillageAmont);
-        for (int i = 1; i <= 5; ++i) r.xZones[i] = LireNombre(txtX[i]);
+        for (int i = 1; i <= 5; ++i) r.xZones[i] = LireNombreEntre(txtX[i], ZoneMin, ZoneMax);
         if (reglerTout == -1)
             for (int i = 1; i <= 5; ++i) r.temporisations[i] = 0;
         for (int i = 1; i <= 5; ++i) AfficherValeur(txtt[i], r.temporisations[i]);
@@ -507,8 +511,8 @@ void frmEpac::LireAntipompage()
 {
     auto& r = reglagesEPAC;
     const bool reussi = Pieger(205, [&] {
-        r.bandeAntipompageBT = LireNombre(txt_deltar);
-        r.tempoDeverrouillage = LireNombre(txt_tempo);
+        r.bandeAntipompageBT = LireNombreEntre(txt_deltar, 0, BandeMax);
+        r.tempoDeverrouillage = LireNombreEntre(txt_tempo, 0, TempoDeverrouillageMax);
         r.deverrouillageIr = Chk_ir->isChecked() ? -1 : 0;
         r.seuilIr = Borner(LireNombre(txt_Ir), 10, 100);
         r.deverrouillageIi = chk_Ii->isChecked() ? -1 : 0;
@@ -571,7 +575,7 @@ void frmEpac::txt_deltar_LostFocus()
 {
     auto& r = reglagesEPAC;
     Pieger(ErreurBande, [&] {
-        r.bandeAntipompageBT = LireNombre(txt_deltar);
+        r.bandeAntipompageBT = LireNombreEntre(txt_deltar, 0, BandeMax);
         CalculerDistancesTransitEPAC(false);
         r.bandeAntipompageHT = vb::Verifier(rapportImpedance * r.bandeAntipompageBT);
         CalculerTransitMinimalEPAC();
@@ -582,15 +586,15 @@ void frmEpac::txt_deltar_LostFocus()
     Label7->setVisible(false);
 }
 
-void frmEpac::txtReaffiche_LostFocus(ZoneNumerique* zone)
+void frmEpac::txtReaffiche_LostFocus(ZoneNumerique* zone, double minimum, double maximum)
 {
-    Pieger(ErreurZones, [&] { AfficherValeur(zone, LireNombre(zone)); });
+    Pieger(ErreurZones, [&] { AfficherValeur(zone, LireNombreEntre(zone, minimum, maximum)); });
 }
 
 void frmEpac::txtResistance_LostFocus(ZoneNumerique* zone, QLabel* primaire)
 {
     Pieger(ErreurZones, [&] {
-        const double v = LireNombre(zone);
+        const double v = LireNombreEntre(zone, 0, ResistanceMax);
         AfficherValeur(zone, v);
         primaire->setText(TexteHT(vb::Verifier(v * rapportImpedance), QStringLiteral("##0")));
     });

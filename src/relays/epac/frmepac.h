@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 class frmEpac : public FeuilleReglages {
@@ -34,7 +35,9 @@ public:
     // Events of the controls.
     void txt_deltar_GotFocus();
     void txt_deltar_LostFocus();
-    void txtReaffiche_LostFocus(plateforme::ZoneNumerique* zone);
+    // The box shown again in its format; a range, when its label states one.
+    void txtReaffiche_LostFocus(plateforme::ZoneNumerique* zone, double minimum = -HUGE_VAL,
+                                double maximum = HUGE_VAL);
     void txtResistance_LostFocus(plateforme::ZoneNumerique* zone, QLabel* primaire);
     void txttv_LostFocus();
     void txtpva_LostFocus();

@@ -51,11 +51,8 @@ void LireReglagesPD3A()
     LireListeTR(ListeReglagesPD3A());
     // The variant follows the list. A record saved before it was kept has no such row: it reads as
     // the 6562, and that missing row is not a failed read.
-    const int16_t echecAvant = lectureEchouee;
-    const QVariant v = LireValeurTR();
-    int16_t variante = VariantePD3A6562;
-    if (!v.isValid() || v.isNull()) lectureEchouee = echecAvant;
-    else plateforme::Essayer([&] { variante = vb::CInt(v); });
+    int16_t variante = 0;
+    LireAjouteeTR(variante, VariantePD3A6562);
     r.modele6062 = variante == VariantePD3A6062 ? -1 : 0;
     r.modele6562 = r.modele6062 == 0 ? -1 : 0;
     if (courantSecondaireTC == 0) courantSecondaireTC = 1;

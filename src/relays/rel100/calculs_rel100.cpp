@@ -205,27 +205,22 @@ void frmREL100::LireZones()
         const std::array<plateforme::ZoneNumerique*, 17> boites{txtr3, txtrn3, txtx3, txtkn3, txtr4, txtrn4,
                                                                 txtx4, txtkn4, txtio3, txtr1, txtrn1, txtx1,
                                                                 txtkn1, txtr2, txtrn2, txtx2, txtkn2};
-        std::array<double, 17> v{};
-        for (size_t i = 0; i < boites.size(); ++i) v[i] = LireNombre(boites[i]);
-        const double rapport = vb::Verifier(vb::Diviser(v[10], v[11]));
-        r.r3BT = v[0];
-        r.rn3BT = v[1];
-        r.xZones[3] = v[2];
-        r.kn3 = v[3];
-        r.r4BT = v[4];
-        r.rn4BT = v[5];
-        r.xZones[4] = v[6];
-        r.kn4 = v[7];
-        r.io3 = v[8];
-        r.r1BT = v[9];
-        r.rn1BT = v[10];
-        r.xZones[1] = v[11];
-        r.kn1 = v[12];
-        r.r2BT = v[13];
-        r.rn2BT = v[14];
-        r.xZones[2] = v[15];
-        r.kn2 = v[16];
+        const std::array<double*, 17> reglages{&r.r3BT, &r.rn3BT, &r.xZones[3], &r.kn3, &r.r4BT, &r.rn4BT,
+                                               &r.xZones[4], &r.kn4, &r.io3, &r.r1BT, &r.rn1BT, &r.xZones[1],
+                                               &r.kn1, &r.r2BT, &r.rn2BT, &r.xZones[2], &r.kn2};
         const double k = rapportImpedance;
+        std::array<double, 17> v{};
+        for (size_t i = 0; i < boites.size(); ++i) {
+            v[i] = LireNombre(boites[i]);
+            // An ohm value whose primary twin overflows is refused (error 6): its box shows the
+            // setting again.
+            if (boites[i]->motif() == QStringLiteral("##0.00") && !std::isfinite(k * v[i])) {
+                AfficherValeur(boites[i], *reglages[i]);
+                vb::Lever(6);
+            }
+        }
+        const double rapport = vb::Verifier(vb::Diviser(v[10], v[11]));
+        for (size_t i = 0; i < reglages.size(); ++i) *reglages[i] = v[i];
         r.r1HT = k * r.r1BT;
         r.r2HT = k * r.r2BT;
         r.r3HT = k * r.r3BT;

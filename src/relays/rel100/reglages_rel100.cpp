@@ -38,32 +38,15 @@ ListeTR ListeReglagesREL100()
     return liste;
 }
 
-namespace {
-
-// A position appended after the first 44: a record written before it has none, which reads the
-// default and is no failed read.
-void LireOptionAjoutee(int16_t& variable, int16_t defaut)
-{
-    const int16_t echecAvant = lectureEchouee;
-    const QVariant v = LireValeurTR();
-    lectureEchouee = echecAvant;
-    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) {
-        variable = defaut;
-        return;
-    }
-    plateforme::Essayer([&] { variable = vb::CInt(v); });
-}
-
-} // namespace
-
 void LireReglagesREL100()
 {
     auto& r = reglagesREL100;
     LireListeTR(ListeReglagesREL100());
     if (courantSecondaireTC == 0) courantSecondaireTC = 1;
     // The defaults are the proposal's: single-phase tripping allowed on zones 1 and 2.
-    LireOptionAjoutee(r.monoAutorise, -1);
-    LireOptionAjoutee(r.monoZone1Seule, 0);
+    // Appended after the first 44 positions: an older record reads the defaults.
+    LireAjouteeTR(r.monoAutorise, -1);
+    LireAjouteeTR(r.monoZone1Seule, 0);
 }
 
 void EcrireReglagesREL100()

@@ -45,11 +45,15 @@ void CalculerZone(ReactanceZone& zone, double& reduit, int16_t& parallele, float
         cible = 2 * reduit;
     }
     const float t = vb::CSng(cible);
-    // Zone 1 takes the step below the first one that reaches t (never overreaching), zone 2 that one.
-    int k = 1;
-    const int fin = premiereZone ? 72 : 71;
-    while (t > tableEchelons[k] && k < fin) ++k;
-    echelon = premiereZone ? tableEchelons[k - 1] : tableEchelons[k];
+    if (premiereZone) {
+        // Zone 1 never overreaches: the step strictly below the first one that reaches t, so that
+        // a t equal to a step takes the one below (index 0, a zero reach, below the first step).
+        int k = 1;
+        while (t > tableEchelons[k] && k < 72) ++k;
+        echelon = tableEchelons[k - 1];
+    } else {
+        echelon = tableEchelons[IndexReglable(tableEchelons, 1, 71, t, Sens::VersLeHaut)];
+    }
     zone.regleeBT = ReachRegle(r.facteurType, echelon, parallele != 0);
     if (premiereZone && zone.regleeBT == 0) zone.regleeBT = 0.01;
     zone.regleeHT = zone.regleeBT * rapportImpedance;
@@ -229,8 +233,10 @@ void PointsElliptiques(double k)
     const double v = zk * std::sin(phi - theta);
     const double b = Diviser((1 - e2) * u * std::cos(theta) + v * std::sin(theta), d);
     const double c = Diviser((e2 * u * u - f * f * ri * ri) * (1 - e2) + e2 * v * v, e2 * d);
-    const double extremite = Racine(b * b - c) - b;
-    const double rapport = Diviser(extremite, r.reactancesZones[1].regleeHT);
+    // A far end outside the ellipse has no crossing: not computable, not an error.
+    const bool calculable = b * b - c >= 0;
+    const double extremite = calculable ? std::sqrt(b * b - c) - b : 0;
+    const double rapport = calculable ? Diviser(extremite, r.reactancesZones[1].regleeHT) : 0;
     const double ea2 = ea * ea;
     const double p[9] = {0,
                          (Diviser(1, e) + 1) * (f / 2) * std::sin(theta),
@@ -243,6 +249,7 @@ void PointsElliptiques(double k)
                          Diviser((4 - 3 * ea2) * f, ea * (4 * Racine3 + 6 * ea * std::cos(psi)))};
     r.resistanceMaxExtremite = extremite;
     r.rapportRXReglage = rapport;
+    r.extremiteCalculable = calculable;
     for (int i = 1; i <= 8; ++i) r.porteesMiseEnRoute[i] = p[i];
 }
 
@@ -259,9 +266,11 @@ void PointsCirculaires(double k)
     distancesTransit[1] = 2 * i * ri * std::cos(theta) - zk * std::cos(phi);
     distancesTransit[2] = vb::Carre(2 * i * ri) + zk * zk - 4 * i * ri * zk * std::cos(phi - theta) - vb::Carre(2 * m * ri);
     const double p1 = distancesTransit[1], p2 = distancesTransit[2];
-    const double extremite = p1 + Racine(p1 * p1 - p2);
+    // The far end outside the circle: the horizontal through it misses the circle.
+    const bool calculable = p1 * p1 - p2 >= 0;
+    const double extremite = calculable ? p1 + std::sqrt(p1 * p1 - p2) : 0;
     if (xLigne == 0) xLigne = 0.01;
-    const double rapport = Diviser(extremite, xLigne);
+    const double rapport = calculable ? Diviser(extremite, xLigne) : 0;
     auto rac = [](double x) { return std::sqrt(std::fabs(x)); };
     const double c3 = 2 / Racine3;
     const double k1 = Diviser(2, k + 1);
@@ -276,6 +285,7 @@ void PointsCirculaires(double k)
                          c3 * (-i * std::cos(psi) + rac(ap * ap - vb::Carre(i * std::sin(psi))))};
     r.resistanceMaxExtremite = extremite;
     r.rapportRXReglage = rapport;
+    r.extremiteCalculable = calculable;
     for (int n = 1; n <= 8; ++n) r.porteesMiseEnRoute[n] = p[n];
 }
 
@@ -385,7 +395,11 @@ void DiagnostiquerRXAP()
     const double amont = 0.8 * xTransfoAmont;
     NoterDiagnostic(74, 1.15 * ri * p[6] * s > amont, amont / 1.15);
     NoterDiagnostic(75, 1.15 * ri * p[8] * s > amont, amont / 1.15);
-    if (ligneLongue != 0) return;
+    if (ligneLongue != 0) {
+        // Not made on a long line: no failure of an earlier short-line computation stays behind.
+        NoterDiagnostic(76, false, 0);
+        return;
+    }
     double minimale = p[7];
     if (minimale > p[5]) minimale = p[5];
     if (minimale > p[6]) minimale = p[6];

@@ -34,6 +34,9 @@ struct ReglagesRXAP {
     double resistanceMaxPoste = 0;
     double resistanceMaxExtremite = 0;
     double rapportRXReglage = 0;
+    // False when the line's far end lies outside the start-up shape: the two values above are then
+    // not computable (shown so) and the chain goes on.
+    bool extremiteCalculable = true;
     double porteeAmontMinimale = 0;
 };
 

@@ -35,29 +35,12 @@ using support::SaisirLigne;
 
 TEST(EtudeEPAC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "EPAC";
-    nomsProtections[2] = "EPAC";
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("EPAC", 2);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, 2);
 
     SaisirLigne();
-    const std::pair<const char*, int32_t> couleurs[] = {
-        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
-        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
-    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     EXPECT_EQ(reglageTrace, -1);
 
     // "Régler": the proposal accepted; OK rescales, redraws (the build unloads the form).

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -466,4 +467,56 @@ TEST_F(FormulaireEPAC, DelaiQuiNEstPasUnNombreReprendSaValeur)
     f->CalculerOnglet(4);
     EXPECT_EQ(reglagesEPAC.temporisations[3], 400);
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
+{
+    // Typed with the keys on its page, confirmed by a click on OK: outside the range its label
+    // states a value gets one message and the setting stays; inside it is stored.
+    reglerTout = 0;
+    auto& r = reglagesEPAC;
+    const QString resistance = "Valeur hors limites (entre 0 et 200)", zone = "Valeur hors limites (entre 0,1 et 200)";
+    struct Cas {
+        int page;
+        plateforme::ZoneNumerique* frmEpac::*boite;
+        int indice; // of txtX, 0 for a single box
+        QString tape, message;
+        std::function<double()> reglage;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {1, &frmEpac::txt_rmoc_bt, 0, "250", resistance, [&] { return r.rmocBT; }, 30},
+        {1, &frmEpac::txt_rbir_bt, 0, "-3", resistance, [&] { return r.rbirBT; }, 30},
+        {1, &frmEpac::txt_rbic_bt, 0, "120", "", [&] { return r.rbicBT; }, 120},
+        {1, nullptr, 3, "1000000", zone, [&] { return r.xZones[3]; }, 12},
+        {1, nullptr, 5, "0", zone, [&] { return r.xZones[5]; }, 3},
+        {1, nullptr, 2, "199,99", "", [&] { return r.xZones[2]; }, 199.99},
+        {3, &frmEpac::txt_deltar, 0, "26", "Valeur hors limites (entre 0 et 25)", [&] { return r.bandeAntipompageBT; }, 4},
+        {3, &frmEpac::txt_tempo, 0, "40000", "Valeur hors limites (entre 0 et 30000)",
+         [&] { return r.tempoDeverrouillage; }, 2000},
+        {3, &frmEpac::txt_tempo, 0, "30000", "", [&] { return r.tempoDeverrouillage; }, 30000},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        r.rmocBT = r.rbicBT = r.rmorBT = r.rbirBT = 30;
+        r.xZones = {0, 4, 8, 12, 16, 3};
+        r.bandeAntipompageBT = 4;
+        r.tempoDeverrouillage = 2000;
+        frmEpac* f = Ouvrir();
+        QTest::mouseClick(f->TitreOnglet[c.page], Qt::LeftButton);
+        PatienterEvenements();
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = c.boite ? f->*(c.boite) : f->txtX[c.indice];
+        z->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(z, c.tape);
+        support::BoitesMessagesVues();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        PatienterEvenements();
+        EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
+        EXPECT_FALSE(f->isVisible());
+        plateforme::Decharger<frmEpac>();
+        QApplication::processEvents();
+    }
 }

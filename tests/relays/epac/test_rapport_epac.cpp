@@ -50,27 +50,7 @@ protected:
         r.zonesVerrouillees = 2;
         r.temporisations = {0, 15, 300, 600, 900, 1234};
     }
-    QString Imprimer()
-    {
-        OuvrirPage1();
-        Modele(2).imprimerReglages();
-        const QString t = Terminer();
-        // To look at the pages: MORVELINE_RAPPORT=file keeps the text and the PDF.
-        const QString garder = QString::fromLocal8Bit(qgetenv("MORVELINE_RAPPORT"));
-        if (!garder.isEmpty()) {
-            QFile f(garder);
-            if (f.open(QIODevice::WriteOnly)) f.write(t.toUtf8());
-            QFile::remove(garder + ".pdf");
-            QFile::copy(Dernier(), garder + ".pdf");
-        }
-        return t;
-    }
-    static QString Ligne(const QString& texte, const QString& debut)
-    {
-        for (const QString& l : texte.split('\n'))
-            if (l.contains(debut)) return l.simplified();
-        return QString();
-    }
+    static QString Imprimer() { return ImprimerRapport([] { Modele(2).imprimerReglages(); }); }
 };
 
 } // namespace

@@ -35,31 +35,13 @@ using support::SaisirLigne;
 
 TEST(EtudePD3A, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "PD3A";
-    nomsProtections[3] = "PD3A";
-    typeProtectionChoisi = 3;
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("PD3A", 3);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, 3);
 
     SaisirLigne();
-    const std::pair<const char*, int32_t> couleurs[] = {
-        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
-        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
-    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
     modeReport = 0;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     EXPECT_EQ(reglageTrace, -1);
     EXPECT_FALSE(EstChargee<frmPD3A>()); // the builder unloads it once drawn
 

@@ -36,30 +36,12 @@ using support::SaisirLigne;
 
 TEST(EtudePXLP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "PXLP";
-    nomsProtections[6] = "PXLP";
-    idNumero = 0;
-    typeProtectionChoisi = 6;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("PXLP", 6);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, 6);
 
     SaisirLigne();
-    const std::pair<const char*, int32_t> couleurs[] = {
-        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
-        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
-    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     ASSERT_TRUE(EstChargee<frmPXLP>());
     EXPECT_EQ(reglageTrace, -1);
     EXPECT_EQ(modeReport, 0);
@@ -101,10 +83,9 @@ TEST(EtudePXLP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         auto* f = qobject_cast<frmPXLP*>(w);
         ASSERT_NE(f, nullptr);
         f->ChangerOnglet(4);
-        f->txttdes[2]->setFocus();
+        support::Focaliser(f->txttdes[2]);
         f->txttdes[2]->setText("1250");
-        f->txttdes[3]->setFocus();
-        QApplication::processEvents();
+        support::Focaliser(f->txttdes[3]);
         f->Command1->click();
     });
     reglerTout = 0;

@@ -5,6 +5,7 @@
 #include "print/etat.h"
 #include "relays/rxap/calculs_rxap.h"
 #include "relays/rxap/etat.h"
+#include "relays/rxap/etude_rxap.h"
 #include "shell/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -167,7 +168,7 @@ TEST(ReglagesCommunsRXAP, CercleSansImage)
     EXPECT_NEAR(r.porteesMiseEnRoute[4], 2 / std::sqrt(3.0) * 6, 1e-12);
 }
 
-TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHorsCercleEchoue)
+TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHorsCercleNonCalculable)
 {
     reglagesRXAP = {};
     reglerTout = 0;
@@ -183,9 +184,42 @@ TEST(ReglagesCommunsRXAP, CercleQuiNeCoupePasLAxeGardeLaResistanceEtExtremiteHor
     phiLigne = vb::DegresEnRadians(80);
     zLigne = 40; // far end outside the circle
     xLigne = 39;
-    EXPECT_THROW(CalculerReglagesCommunsRXAP(), vb::ErreurExecution);
+    EXPECT_NO_THROW(CalculerReglagesCommunsRXAP());
     EXPECT_EQ(r.resistanceMaxPoste, 123);
-    EXPECT_EQ(r.porteesMiseEnRoute[1], 7);
+    EXPECT_FALSE(r.extremiteCalculable);
+    EXPECT_EQ(r.resistanceMaxExtremite, 0);
+    // The reaches are still computed: sqrt(4 + 1 + 4 cos 0) = 3.
+    EXPECT_NEAR(r.porteesMiseEnRoute[1], 3, 1e-12);
+
+    zLigne = 3; // back inside: computable again
+    CalculerReglagesCommunsRXAP();
+    EXPECT_TRUE(r.extremiteCalculable);
+    EXPECT_GT(r.resistanceMaxExtremite, 0);
+}
+
+TEST(ReglagesCommunsRXAP, EllipseDontLExtremiteEstDehorsNonCalculable)
+{
+    reglagesRXAP = {};
+    reglerTout = 0;
+    auto& r = reglagesRXAP;
+    r.caracteristiqueCirculaire = 0;
+    r.koReglage = 0.5;
+    r.distanceFocale = 3;
+    r.excentriciteMiseEnRoute = 0.8;
+    r.excentriciteAntipompage = 0.73;
+    r.angleCaracteristique = 80;
+    r.reactancesZones[1].regleeHT = 5;
+    rapportImpedance = 1;
+    phiLigne = vb::DegresEnRadians(80);
+    zLigne = 200;
+    xLigne = 197;
+    EXPECT_NO_THROW(CalculerReglagesCommunsRXAP());
+    EXPECT_FALSE(r.extremiteCalculable);
+    EXPECT_GT(r.porteesMiseEnRoute[2], 0);
+    zLigne = 2;
+    CalculerReglagesCommunsRXAP();
+    EXPECT_TRUE(r.extremiteCalculable);
+    EXPECT_NEAR(r.rapportRXReglage, r.resistanceMaxExtremite / 5, 1e-12);
 }
 
 TEST(ReglagesCommunsRXAP, VarianteSelonTypeLigneImageEtForme)
@@ -234,11 +268,98 @@ TEST(DiagnosticsRXAP, ChaqueControleASaLimite)
     EXPECT_EQ(drapeauxDiagnostic[76], -1);
     EXPECT_DOUBLE_EQ(valeursDiagnostic[76], 1.3 * 20 - 10.6);
 
-    // A long line leaves slot 76 as it was.
-    drapeauxDiagnostic[76] = 0;
-    valeursDiagnostic[76] = 5;
+    // A long line clears slot 76, which it does not check.
     ligneLongue = -1;
     DiagnostiquerRXAP();
     EXPECT_EQ(drapeauxDiagnostic[76], 0);
-    EXPECT_EQ(valeursDiagnostic[76], 5);
+    EXPECT_EQ(valeursDiagnostic[76], 0);
+}
+
+// The proposals on a load area computed from the study's values (no line dialog).
+TEST(MiseEnRouteRXAP, AngleDeLEllipseSelonLaLigne)
+{
+    const std::pair<double, float> cas[] = {{1.5, 85}, {1.2, 70}, {1.35, 77}};
+    for (const auto& [phi, angle] : cas) {
+        PreparerEtudeRXAP();
+        reglagesRXAP.protectionAntipompee = 0;
+        phiLigne = phi;
+        ASSERT_EQ(ProposerMiseEnRouteRXAP(false), IssueMiseEnRoute::Afficher) << phi;
+        EXPECT_EQ(reglagesRXAP.angleCaracteristique, angle) << phi;
+        EXPECT_EQ(modeReport, 2);
+        // A focal distance of the ladder, the two eccentricities from one row.
+        const double f = reglagesRXAP.distanceFocale;
+        EXPECT_TRUE(f == 3 || f == 3.5 || f == 4 || f == 5 || f == 6 || f == 7 || f == 8.5 || f == 10 || f == 12);
+        int ligne = 0;
+        for (int k = 1; k <= 5; ++k)
+            if (float(reglagesRXAP.excentriciteMiseEnRoute) == rxapExcentricitesMiseEnRoute[k]) ligne = k;
+        ASSERT_GT(ligne, 0);
+        EXPECT_EQ(float(reglagesRXAP.excentriciteAntipompage), rxapExcentricitesAntipompage[ligne]);
+    }
+}
+
+TEST(MiseEnRouteRXAP, FocaleSousTroisOhmsLaRechercheSortDeLaTable)
+{
+    PreparerEtudeRXAP();
+    rapportImpedance = 400; // every admitted focal distance below 3 ohm BT
+    reglagesRXAP.excentriciteMiseEnRoute = 0.5;
+    reglagesRXAP.excentriciteAntipompage = 0.4;
+    try {
+        ProposerMiseEnRouteRXAP(false);
+        ADD_FAILURE() << "no error";
+    } catch (const vb::ErreurExecution& e) {
+        EXPECT_EQ(e.numero, 9);
+    }
+    EXPECT_EQ(reglagesRXAP.distanceFocale, 3);
+    EXPECT_EQ(reglagesRXAP.excentriciteMiseEnRoute, 0.5); // kept
+    EXPECT_EQ(reglagesRXAP.excentriciteAntipompage, 0.4);
+}
+
+TEST(MiseEnRouteRXAP, CerclesBornesSelonLeTypeEtImage)
+{
+    struct Cas {
+        float facteur;
+        int16_t antipompee;
+        double rapport; // 5: large reaches; 400: small ones
+        double miseEnRoute, antipompage;
+    };
+    const Cas cas[] = {{1, -1, 5, 6, 8}, {1, 0, 400, 2, 4}, {1.5f, 0, 5, 9, 12}, {1.5f, -1, 400, 3, 6}};
+    for (const Cas& c : cas) {
+        PreparerEtudeRXAP();
+        auto& r = reglagesRXAP;
+        r.facteurType = c.facteur;
+        r.protectionAntipompee = c.antipompee;
+        r.image = 0;
+        rapportImpedance = c.rapport;
+        ASSERT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Afficher);
+        EXPECT_EQ(r.reglageMiseEnRoute, c.miseEnRoute) << c.facteur << " " << c.antipompee << " " << c.rapport;
+        EXPECT_EQ(r.reglageAntipompage, c.antipompage) << c.facteur << " " << c.antipompee << " " << c.rapport;
+        EXPECT_EQ(r.reglageImage, 0);
+        EXPECT_EQ(r.angleCaracteristique, 85);
+    }
+    // The image setting from the line: zL 10 and a ratio of 5 give n = 7, 0.9; zL 4.4 gives 0.3.
+    for (const auto& [z, image] : {std::pair{10.0, 0.9}, std::pair{4.4, 0.3}}) {
+        PreparerEtudeRXAP();
+        reglagesRXAP.facteurType = 1;
+        reglagesRXAP.image = -1;
+        rapportImpedance = 5;
+        zLigne = z;
+        ProposerMiseEnRouteRXAP(true);
+        EXPECT_NEAR(reglagesRXAP.reglageImage, image, 1e-12) << z;
+    }
+}
+
+TEST(MiseEnRouteRXAP, DepartClientLAntipompageSuitLaMiseEnRoute)
+{
+    PreparerEtudeRXAP();
+    typeLiaison = 3;
+    auto& r = reglagesRXAP;
+    r.facteurType = 1;
+    r.protectionAntipompee = 0;
+    r.reglageImage = 0.45;
+    rapportImpedance = 5;
+    ASSERT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Afficher);
+    EXPECT_EQ(r.reglageMiseEnRoute, 6);
+    EXPECT_EQ(r.reglageAntipompage, 6);
+    EXPECT_EQ(r.reglageImage, 0.45); // kept
+    EXPECT_EQ(r.angleCaracteristique, 85);
 }

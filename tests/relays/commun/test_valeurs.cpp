@@ -1,0 +1,82 @@
+#include "plateforme/format.h"
+#include "relays/commun/valeurs.h"
+#include "shell/routines.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A box of pattern "#0.00" showing 5, with a neighbour to take the focus.
+struct Fenetre {
+    QWidget w;
+    plateforme::ZoneNumerique* zone = new plateforme::ZoneNumerique(&w, QStringLiteral("#0.00"));
+    plateforme::ZoneNumerique* voisine = new plateforme::ZoneNumerique(&w, QStringLiteral("#0.00"));
+    double lu = 0;
+    int lectures = 0;
+    Fenetre()
+    {
+        AfficherValeur(zone, 5);
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        support::BoitesMessagesVues();
+    }
+    void Taper(const QString& texte)
+    {
+        zone->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(zone, texte);
+    }
+};
+
+} // namespace
+
+TEST(LireNombreEntre, RefuseAConfirmationCeQuiEstTapeHorsLimites)
+{
+    struct Cas {
+        QString tape;
+        double lu;
+        QString texte, message;
+    };
+    const Cas cas[] = {
+        {"7,5", 7.5, "7,5", ""},
+        {"10", 10, "10", ""},
+        {"10,01", 5, "5,00", "Valeur hors limites (entre 0,5 et 10)"},
+        {"0,4", 5, "5,00", "Valeur hors limites (entre 0,5 et 10)"},
+        {"abc", 5, "5,00", " erreur2"}, // no number: said once, as no number
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        Fenetre f;
+        f.Taper(c.tape);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), c.lu);
+        EXPECT_EQ(f.zone->text(), c.texte);
+        EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // Read again: nothing more is said.
+        EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), c.lu);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    }
+}
+
+TEST(LireNombreEntre, SilencieuxPendantLaFrappeEtPourCeQueLeProgrammeAffiche)
+{
+    Fenetre f;
+    // A handler reading the box while a key is typed gets the previous value, and nothing is said.
+    QObject::connect(f.zone, &QLineEdit::textChanged, [&] {
+        f.lu = LireNombreEntre(f.zone, 0.5, 10);
+        ++f.lectures;
+    });
+    f.Taper(QStringLiteral("12"));
+    EXPECT_GT(f.lectures, 0);
+    EXPECT_EQ(f.lu, 5);
+    EXPECT_EQ(f.zone->text(), QStringLiteral("12"));
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    // A value the program shows (a proposal) is its own business.
+    AfficherValeur(f.zone, 40);
+    EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), 40);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+}

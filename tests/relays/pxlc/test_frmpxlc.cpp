@@ -1,0 +1,244 @@
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/vb.h"
+#include "print/etat.h"
+#include "relays/pxlc/calculs_pxlc.h"
+#include "relays/pxlc/etat.h"
+#include "relays/pxlc/frmpxlc.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using plateforme::Charger;
+using plateforme::EstChargee;
+
+namespace {
+
+class FormulairePXLC : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reglagesPXLC = {};
+        calculPXLC = {};
+        drapeauxDiagnostic = {};
+        rapportImpedance = 10;
+        courantSecondaireTC = 1;
+        phiLigne = vb::DegresEnRadians(75);
+        koLigne = 0.66;
+        xLigne = 20;
+        zLigne = 20.7;
+        Xprim1 = 20;
+        Xprim2 = 50;
+        Xprim3 = 60;
+        typeLiaison = 4; // no load area of its own: the clearance below stays
+        ligneLongue = 0;
+        xTransfoAval = xTransfoAmont = 200;
+        X1PB = 10;
+        modeSuperposition = 0;
+        codeErreur = 0;
+        reglerTout = -1;
+        calculPXLC.x4LimiteTriphase = calculPXLC.x4LimiteMaximal = calculPXLC.x4LimiteMonophase = 120;
+    }
+    void TearDown() override
+    {
+        if (EstChargee<frmPXLC>()) plateforme::Decharger<frmPXLC>();
+        QApplication::processEvents();
+        support::OublierReponses();
+        support::BoitesMessagesVues();
+    }
+    frmPXLC* Ouvrir()
+    {
+        frmPXLC* f = Charger<frmPXLC>();
+        support::BoitesMessagesVues();
+        return f;
+    }
+    static void Taper(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
+    {
+        QApplication::setActiveWindow(z->window());
+        z->setFocus();
+        QApplication::processEvents();
+        z->selectAll();
+        QTest::keyClicks(z, texte);
+        suivant->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(FormulairePXLC, PropositionALOuverture)
+{
+    frmPXLC* f = Ouvrir();
+    const auto& r = reglagesPXLC;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("MORVELINE [") + nomPoste + "]");
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_EQ(r.coefficientK5, 1);
+    EXPECT_EQ(r.teleactionAcceleration, 0);
+    EXPECT_TRUE(f->chkVerrouillage->isChecked());
+    EXPECT_EQ(f->txtX4_bt->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(f->txtN4->text(), QStringLiteral("41"));
+    EXPECT_EQ(f->txtX4reg_BT->text(), QStringLiteral("11,9"));
+    EXPECT_EQ(f->txta1->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txtN1->text(), QStringLiteral("50"));
+    EXPECT_EQ(f->txtX1reg_BT->text(), QStringLiteral("1,96"));
+    // The proposed ir of 0.2 A keeps its tenths through its box.
+    EXPECT_EQ(f->txtir->text(), QStringLiteral("0,2"));
+    EXPECT_NEAR(r.irDesire, 0.2, 1e-6);
+    EXPECT_EQ(f->txtPir->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txtko->text(), QStringLiteral("0,700"));
+    EXPECT_EQ(f->txtPTETA->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->txtTETA_regle->text(), QStringLiteral("76"));
+    // The chain ran to its end: the PSEL page and the checks.
+    EXPECT_EQ(f->txtpselxavaldesbt->text(), QStringLiteral("6,00"));
+    // A new relay: the PSEL 3002 option is off.
+    EXPECT_TRUE(f->chkpsel[1]->isChecked());
+    EXPECT_EQ(r.pselTracee, 0);
+    EXPECT_FALSE(f->erreur->isVisible());
+}
+
+TEST_F(FormulairePXLC, LaCaseTeleactionResteCocheeEnModeRetour)
+{
+    frmPXLC* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    f->ChangerOnglet(2);
+    QTest::mouseClick(f->chkTeleaction, Qt::LeftButton, {}, QPoint(5, f->chkTeleaction->height() / 2));
+    EXPECT_EQ(reglagesPXLC.teleactionPresente, -1);
+    EXPECT_TRUE(f->frmTeleaction->isVisible());
+    QTest::mouseClick(f->chkAcceleration, Qt::LeftButton, {}, QPoint(5, f->chkAcceleration->height() / 2));
+    EXPECT_EQ(reglagesPXLC.teleactionAcceleration, -1);
+    EXPECT_EQ(f->txtQLDS6->text(), QStringLiteral("4"));
+    // Leaving the page runs the chain again; the tick stands, up to OK.
+    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_EQ(reglagesPXLC.teleactionPresente, -1);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(reglagesPXLC.teleactionPresente, -1);
+    EXPECT_TRUE(f->chkTeleaction->isChecked());
+    EXPECT_FALSE(f->isVisible()); // OK hides the form, never unloads it
+    EXPECT_TRUE(EstChargee<frmPXLC>());
+}
+
+TEST_F(FormulairePXLC, SaisiesAuClavierEtQuestionDesOnglets)
+{
+    reglerTout = 0;
+    auto& r = reglagesPXLC;
+    courantSecondaireTC = 5;
+    r.coefficientK5 = 0.5;
+    r.reactancesZones[1].desireeBT = 2;
+    r.reactancesZones[2].desireeBT = 3;
+    r.reactancesZones[4].desireeBT = 10;
+    // The stored settings keep no wheel: they are derived again when the form loads.
+    r.irDesire = 2;
+    r.koReglage = 0.66;
+    r.angleCaracteristique = 70;
+    frmPXLC* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->txtPir->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txtPko->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txtPTETA->text(), QStringLiteral("6"));
+    EXPECT_EQ(r.tetaRegle, 69);
+
+    Taper(f->txtX2_bt, "3,3", f->txtX4_bt);
+    EXPECT_EQ(f->txtN2->text(), QStringLiteral("29"));
+    EXPECT_EQ(f->txtX2reg_BT->text(), QStringLiteral("3,33"));
+    Taper(f->txtpk5, "0,3", f->txtX1_bt);
+    EXPECT_EQ(r.coefficientK5, 0.5);
+    EXPECT_EQ(f->txtk5->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->txtpk5->text(), QStringLiteral("0,5"));
+    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    Taper(f->txtir, "0,2", f->txtko);
+    EXPECT_NEAR(r.irDesire, 0.2, 1e-12);
+    EXPECT_EQ(f->txtPir->text(), QStringLiteral("0"));
+    Taper(f->txtdelta, "0,3", f->txtko);
+    EXPECT_EQ(f->txtdelta->text(), QStringLiteral("0,2"));
+    EXPECT_EQ(r.deltaAntipompage, 0.2);
+    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    Taper(f->txttdes[1], "497", f->txttdes[2]);
+    EXPECT_EQ(r.t1Desire, 495);
+    EXPECT_EQ(f->txtPT[1]->text(), QStringLiteral("99"));
+    // Outside recalculate-all mode going left asks nothing; leaving the page shows the warning of
+    // a first-stage time without teleaction.
+    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_TRUE(f->erreur->isVisible());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+
+    // After the recalculation button, going left asks; "&Annuler" keeps the page.
+    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(reglerTout, -1);
+    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    support::RepondreAuProchainModal("&Annuler");
+    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(f->ongletCourant, 3);
+}
+
+TEST_F(FormulairePXLC, PageDeLaPSEL)
+{
+    reglerTout = 0;
+    auto& r = reglagesPXLC;
+    r.reactancesZones[1].desireeBT = 2;
+    r.reactancesZones[2].desireeBT = 3;
+    r.reactancesZones[4].desireeBT = 10;
+    r.coefficientK5 = 1;
+    r.koReglage = 0.7;
+    r.angleCaracteristique = 75;
+    r.pselXAvalDesireBT = 10;
+    r.pselRDesireBT = 20;
+    r.pselTetaDesire = 70;
+    r.pselTempoDesire = 150;
+    r.pselTracee = 0; // stored off: "Annulle" is selected
+    frmPXLC* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->chkpsel[1]->isChecked());
+    QTest::mouseClick(f->TitreOnglet[4], Qt::LeftButton);
+    Taper(f->txtpselxavaldesbt, "8", f->txtpselrdesbt);
+    EXPECT_EQ(f->txtPselrc1->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txtpselrc2->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->txtpselxavalregbt->text(), QStringLiteral("8,0"));
+    Taper(f->txtpselrdesbt, "20,3", f->txtpseltetades);
+    EXPECT_EQ(f->txtpselrregbt->text(), QStringLiteral("20"));
+    EXPECT_EQ(f->txtpselrc4->text(), QStringLiteral("10"));
+    // A delay past a 16-bit number: the box's trap reports it and the form goes on.
+    Taper(f->txtpseltempodes, "40000", f->txtpselxavaldesbt);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur220")});
+    EXPECT_EQ(r.pselTempoDesire, 150);
+    QTest::mouseClick(f->chkpsel[0], Qt::LeftButton, {}, QPoint(5, f->chkpsel[0]->height() / 2));
+    EXPECT_EQ(r.pselTracee, -1);
+    QTest::mouseClick(f->chkpsel[1], Qt::LeftButton, {}, QPoint(f->chkpsel[1]->width() - 5, f->chkpsel[1]->height() / 2));
+    EXPECT_EQ(r.pselTracee, 0);
+}
+
+TEST_F(FormulairePXLC, LiaisonCentralePosteAvertitAChaqueOnglet)
+{
+    typeLiaison = 2;
+    reglerTout = 0;
+    reglagesPXLC.reactancesZones[4].desireeBT = 10;
+    reglagesPXLC.coefficientK5 = 1;
+    // At the load, at the showing, then at the change of page.
+    support::RepondreAuxProchainsModaux({"OK", "OK"});
+    frmPXLC* f = Charger<frmPXLC>();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::RepondreAuProchainModal("OK");
+    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(f->ongletCourant, 1);
+}
+
+TEST_F(FormulairePXLC, LiaisonCentralePosteEnModeRetourResteUnEchec)
+{
+    typeLiaison = 1;
+    support::RepondreAuProchainModal("OK");
+    Charger<frmPXLC>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
+}

@@ -1,0 +1,391 @@
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/surface.h"
+#include "plateforme/vb.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "plot/zonetransit.h"
+#include "print/etat.h"
+#include "relays/razoa/etat.h"
+#include "relays/razoa/frmrazoa.h"
+#include "shell/etat.h"
+#include "shell/routines.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using plateforme::Charger;
+using plateforme::EstChargee;
+
+namespace {
+
+void PreparerEtude()
+{
+    reglagesRAZOA = {};
+    rapportImpedance = 2;
+    phiLigne = vb::DegresEnRadians(75);
+    zLigne = 20.7;
+    xLigne = 20;
+    rLigne = 5.36;
+    koLigne = 0.84;
+    Xprim1 = 16;
+    Xprim2 = 30;
+    Xprim3 = 50;
+    typeLiaison = 0;
+    typeLigne = 0;
+    ligneLongue = -1;
+    tensionSimpleMin = 120;
+    tensionSimpleMax = 140;
+    Ittri = 900;
+    Itmono = 800;
+    Itmax = 1000;
+    CRm = 1.4;
+    CRt = 1.2;
+    courantSecondaireTC = 1;
+    xTransfoAval = 100;
+    xTransfoAmont = 100;
+    X1PB = 10;
+    modeReport = 0;
+    reglerTout = -1;
+    questionOuverte = 0;
+    codeErreur = 0;
+}
+
+void Cliquer(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    const QPoint p = w->rect().center();
+    QMouseEvent appui(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, m);
+    QApplication::sendEvent(w, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, m);
+    QApplication::sendEvent(w, &relache);
+    QApplication::processEvents();
+}
+
+void Touche(QWidget* w, int touche, Qt::KeyboardModifiers m, const QString& texte)
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
+    QApplication::sendEvent(w, &relache);
+}
+
+// Focus on the box (its text selected), the text typed key by key, then the focus moved on.
+void Saisir(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
+{
+    z->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    z->selectAll();
+    for (QChar c : texte) Touche(z, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    suivant->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+class FormulaireRAZOA : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PreparerEtude();
+        support::BoitesMessagesVues();
+    }
+    void TearDown() override
+    {
+        if (EstChargee<frmRAZOA>()) plateforme::Decharger<frmRAZOA>();
+        QApplication::processEvents();
+        support::OublierReponses();
+        reglerTout = 0;
+        zoneTrace = nullptr;
+    }
+    frmRAZOA* Ouvrir()
+    {
+        frmRAZOA* f = Charger<frmRAZOA>();
+        f->show();
+        f->activateWindow();
+        QApplication::processEvents();
+        support::BoitesMessagesVues();
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(FormulaireRAZOA, PropositionEnModeRecalculTotal)
+{
+    drapeauxDiagnostic.fill(7);
+    frmRAZOA* f = Ouvrir();
+    const auto& r = reglagesRAZOA;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("MORVELINE [") + nomPoste + "]");
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_EQ(codeErreur, 0);
+    // The proposal walked the load cases; the study's own case is back.
+    EXPECT_EQ(modeReport, 0);
+
+    // Zones from the guide's reactances in ohm BT (8, 15, 25): every label shows its value.
+    EXPECT_EQ(f->txtX1_bt->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("16,00"));
+    EXPECT_EQ(f->txta->text(), QString::number(r.razoaA));
+    EXPECT_EQ(r.razoaB, r.razoaA); // long line
+    EXPECT_EQ(f->txtX1reg_BT->text(), plateforme::FormaterNombre(r.reactancesZones[1].regleeBT, "#0.00"));
+    EXPECT_LE(r.reactancesZones[1].regleeBT, 8.0);
+    EXPECT_GT(r.reactancesZones[2].regleeBT, 15.0);
+
+    // Power swing from the load area, in service.
+    EXPECT_TRUE(f->chkPompage->isChecked());
+    EXPECT_EQ(r.protectionAntipompee, -1);
+    EXPECT_GT(r.impedanceZ2, 0);
+    EXPECT_EQ(r.impedanceZ2BT, r.impedanceZ2 / 2);
+    EXPECT_EQ(f->txtq1->text(), plateforme::FormaterNombre(r.razoaQ1, "00"));
+
+    // Start-up: circular, 60 degrees, D = Dmini = 0.2, Zf clear of the load area.
+    EXPECT_TRUE(f->chkmrc->isChecked());
+    EXPECT_EQ(r.caracteristiqueCirculaire, -1);
+    EXPECT_EQ(r.angleCaracteristique, 60);
+    EXPECT_NEAR(r.razoaDD, 0.2, 1e-6);
+    EXPECT_GT(r.razoaZfDesireHT, 0);
+    EXPECT_LE(r.razoaZfDesireHT, r.porteeMaxAntipompage);
+    EXPECT_EQ(f->txtdmini->text(), QStringLiteral("0,2"));
+    EXPECT_EQ(f->txtAA->text(), QString::number(r.razoaAA));
+
+    // Other parameters: Jo 1 (Io 0.2), Y = Int(8.4) = 8, long line so acceleration and T1 = 0.
+    EXPECT_EQ(f->txtJo->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt_io->text(), QStringLiteral("0,2"));
+    EXPECT_EQ(f->txt_y->text(), QStringLiteral("8"));
+    EXPECT_EQ(f->txt_koprot->text(), QStringLiteral("0,8"));
+    EXPECT_TRUE(f->chkac->isChecked());
+    EXPECT_EQ(r.teleactionAcceleration, -1);
+    EXPECT_EQ(r.teleactionPresente, -1); // the box is ticked: the report says so
+    EXPECT_EQ(r.t1Desire, 0);
+    EXPECT_EQ(f->str26->text(), QString());
+    EXPECT_TRUE(f->Frame3D14->isHidden());
+    for (int i = 50; i <= 56; ++i) EXPECT_NE(drapeauxDiagnostic[i], 7) << i;
+}
+
+TEST_F(FormulaireRAZOA, LigneCourteVerrouillageEtRGZA30)
+{
+    ligneLongue = 0;
+    frmRAZOA* f = Ouvrir();
+    const auto& r = reglagesRAZOA;
+    EXPECT_EQ(r.razoaB, 2 * r.razoaA);
+    EXPECT_TRUE(f->chkver->isChecked());
+    EXPECT_EQ(r.t1Desire, 40);
+    EXPECT_EQ(f->txttreg[1]->text(), QStringLiteral("40"));
+    EXPECT_EQ(f->str26->text(), QStringLiteral("on"));
+    EXPECT_FALSE(f->Frame3D14->isHidden());
+    // The RGZA30 trip on the set T3.
+    Cliquer(f->TitreOnglet[4]);
+    Saisir(f->txttdes[3], "620", f->txttdes[2]);
+    EXPECT_EQ(f->txttreg[3]->text(), QStringLiteral("600"));
+    EXPECT_EQ(f->txtPT[3]->text(), QStringLiteral("3"));
+    Cliquer(f->chkrgzb);
+    EXPECT_EQ(r.razoaTReglee, 600);
+    EXPECT_EQ(f->txtTReg->text(), QStringLiteral("600"));
+}
+
+TEST_F(FormulaireRAZOA, ALaReouvertureLesChoixStockesRestentDansLesControles)
+{
+    // A study stored lenticular, 75 degrees, without power swing, with blocking teleaction absent.
+    auto& r = reglagesRAZOA;
+    reglerTout = 0;
+    r.reactancesZones[1] = {8, 16, 7.9, 15.8};
+    r.reactancesZones[2] = {15, 30, 15.2, 30.4};
+    r.reactancesZones[3] = {25, 50, 26, 52};
+    r.razoaR1Desire = 7.9;
+    r.razoaA = 91, r.razoaB = 91, r.razoaP1 = 37, r.razoaP2 = 19, r.razoaP3 = 11;
+    r.razoaRRegle = 7.9, r.razoaR2Regle = 15.2, r.razoaR3Regle = 26;
+    r.impedanceZ2BT = 10;
+    r.caracteristiqueCirculaire = 0;
+    r.caracteristiqueLenticulaire = -1;
+    r.angleCaracteristique = 75;
+    r.razoaDmini = 0.3f;
+    r.razoaDD = 0.3;
+    r.razoaZfDesireBT = 20;
+    r.razoaZrDesireBT = 6;
+    r.protectionAntipompee = 0;
+    r.teleactionPresente = 0;
+    r.teleactionVerrouillage = -1;
+    r.teleactionAcceleration = 0;
+    r.codeKo = 7;
+    r.razoaJo = 3;
+    r.t2Desire = 300;
+    phiLigne = vb::DegresEnRadians(85);
+    const double z2 = r.impedanceZ2BT;
+    frmRAZOA* f = Ouvrir();
+    EXPECT_FALSE(f->chkPompage->isChecked());
+    EXPECT_TRUE(f->chkmrl->isChecked());
+    EXPECT_TRUE(f->chktet75->isChecked());
+    EXPECT_TRUE(f->chkver->isChecked());
+    EXPECT_FALSE(f->chkTeleaction->isChecked());
+    EXPECT_EQ(reglerTout, 0); // setting the controls from the stored flags forces nothing
+    EXPECT_EQ(f->txtJo->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->txt_y->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txttreg[2]->text(), QStringLiteral("300"));
+    // OK keeps every one of them.
+    Cliquer(f->Command1);
+    EXPECT_EQ(r.protectionAntipompee, 0);
+    EXPECT_EQ(r.caracteristiqueLenticulaire, -1);
+    EXPECT_EQ(r.caracteristiqueCirculaire, 0);
+    EXPECT_EQ(r.angleCaracteristique, 75);
+    EXPECT_EQ(r.teleactionVerrouillage, -1);
+    EXPECT_EQ(r.teleactionPresente, 0);
+    EXPECT_EQ(r.impedanceZ2BT, z2);
+    EXPECT_EQ(r.razoaZfDesireBT, 20);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)
+{
+    frmRAZOA* f = Ouvrir();
+    Cliquer(f->TitreOnglet[2]);
+    ASSERT_EQ(f->ongletCourant, 2);
+    const ReglagesRAZOA avant = reglagesRAZOA;
+    const QString aa = f->txtAA->text(), regle = f->txtZfreg_BT->text(), zf = f->txtZf_bt->text();
+    codeErreur = 0;
+    Saisir(f->txtZf_bt, "1", f->txtZr_bt); // 25 / 1 is above 10.5
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur375"));
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(reglagesRAZOA, avant);
+    EXPECT_EQ(f->txtAA->text(), aa);
+    EXPECT_EQ(f->txtZfreg_BT->text(), regle);
+    EXPECT_EQ(f->txtZf_bt->text(), zf);
+
+    // A settable one is taken, without recomputing the other pages.
+    Saisir(f->txtZf_bt, "10", f->txtZr_bt);
+    EXPECT_EQ(reglagesRAZOA.razoaZfDesireBT, 10);
+    EXPECT_EQ(f->txtAA->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->txtZfreg_BT->text(), QStringLiteral("10,0"));
+    // A reverse reach above Zf gives D = 1.
+    Saisir(f->txtZr_bt, "50", f->txtZf_bt);
+    EXPECT_EQ(reglagesRAZOA.razoaDD, 1);
+    EXPECT_EQ(f->txtZr_bt->text(), QStringLiteral("10,00"));
+}
+
+TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
+{
+    frmRAZOA* f = Ouvrir();
+    auto& r = reglagesRAZOA;
+    Cliquer(f->TitreOnglet[3]);
+    struct Cas {
+        const char* tape;
+        const char* montre;
+        const char* io;
+    };
+    for (const Cas& c : {Cas{"12", "8", "1,6"}, Cas{"0", "1", "0,2"}, Cas{"5", "5", "1,0"}, Cas{"abc", "5", "1,0"}}) {
+        Saisir(f->txtJo, QString::fromLatin1(c.tape), f->txt_y);
+        EXPECT_EQ(f->txtJo->text(), QString::fromLatin1(c.montre)) << c.tape;
+        EXPECT_EQ(f->txt_io->text(), QString::fromLatin1(c.io)) << c.tape;
+    }
+    for (const Cas& c : {Cas{"20", "15", "1,5"}, Cas{"-3", "0", "0,0"}, Cas{"9", "9", "0,9"}}) {
+        Saisir(f->txt_y, QString::fromLatin1(c.tape), f->txtJo);
+        EXPECT_EQ(f->txt_y->text(), QString::fromLatin1(c.montre)) << c.tape;
+        EXPECT_EQ(f->txt_koprot->text(), QString::fromLatin1(c.io)) << c.tape;
+        EXPECT_GE(r.koReglage, 0);
+    }
+    Cliquer(f->TitreOnglet[4]);
+    Saisir(f->txttdes[1], "-6", f->txttdes[2]);
+    EXPECT_EQ(r.t1Desire, 0);
+    EXPECT_EQ(f->txttdes[1]->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->txttreg[1]->text(), QStringLiteral("0"));
+    Saisir(f->txttdes[1], "45", f->txttdes[2]);
+    EXPECT_EQ(f->txttreg[1]->text(), QStringLiteral("50"));
+    EXPECT_EQ(f->str27->text(), QStringLiteral("on"));
+    Saisir(f->txttdes[4], "99999", f->txttdes[2]); // past a delay's range: the last one it held
+    EXPECT_EQ(r.t4Desire, 9999);
+    Saisir(f->txttdes[4], "10000", f->txttdes[2]);
+    EXPECT_EQ(f->txttreg[4]->text(), QStringLiteral("6000"));
+    EXPECT_EQ(f->txtPT[4]->text(), QStringLiteral("15"));
+}
+
+TEST_F(FormulaireRAZOA, OKCalculeLesAutresParametresEtRecadre)
+{
+    plateforme::ZoneImage image;
+    image.resize(500, 500);
+    zoneTrace = &image;
+    image.DefinirEchelle(-100, 100, 200, -200);
+    frmRAZOA* f = Ouvrir();
+    auto& r = reglagesRAZOA;
+    Cliquer(f->TitreOnglet[3]);
+    Saisir(f->txtJo, "5", f->txt_y);
+    Cliquer(f->TitreOnglet[4]); // computes page 3 on leaving it
+    support::RepondreAuProchainModal("&Continuer");
+    Cliquer(f->TitreOnglet[3]);
+    Saisir(f->txtJo, "4", f->txt_y);
+    // OK from page 3 would compute only page 4: it computes page 3 too, so Io follows Jo.
+    donneesModifiees = 0;
+    Cliquer(f->Command1);
+    EXPECT_EQ(r.razoaJo, 1); // recalculate-all mode proposes Jo = 1 again
+    EXPECT_DOUBLE_EQ(r.irDesire, 0.2);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_FALSE(f->isVisible());
+    const double a = std::min(1.2 * r.razoaZfDesireHT, 1000.0), b = std::min(1.2 * r.razoaZrDesireHT, 1000.0);
+    const double c = std::min((1.2 * r.razoaZfDesireHT + 1.2 * r.razoaZrDesireHT) / 2, 1000.0);
+    EXPECT_NEAR(image.ScaleLeft(), -b, 1e-9);
+    EXPECT_NEAR(image.ScaleTop(), c, 1e-9);
+    EXPECT_NEAR(image.ScaleWidth(), a + b, 1e-9);
+    EXPECT_NEAR(image.ScaleHeight(), -2 * c, 1e-9);
+
+    // Outside recalculate-all mode a typed Jo reaches Io through OK.
+    reglerTout = 0;
+    f = Ouvrir();
+    Cliquer(f->TitreOnglet[3]);
+    Saisir(f->txtJo, "4", f->txt_y);
+    Cliquer(f->Command1);
+    EXPECT_DOUBLE_EQ(r.irDesire, 0.8);
+}
+
+TEST_F(FormulaireRAZOA, ToucheMajusculeChoisitLaPage)
+{
+    frmRAZOA* f = Ouvrir();
+    Touche(f, Qt::Key_T, Qt::NoModifier, "t");
+    EXPECT_EQ(f->ongletCourant, 0);
+    Touche(f, Qt::Key_T, Qt::ShiftModifier, "T");
+    EXPECT_EQ(f->ongletCourant, 2);
+    Touche(f, Qt::Key_P, Qt::ShiftModifier, "P");
+    EXPECT_EQ(f->ongletCourant, 3);
+    // Going left in recalculate-all mode asks; "Annuler" keeps the page.
+    support::RepondreAuProchainModal("&Annuler");
+    Cliquer(f->TitreOnglet[1]);
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+}
+
+TEST_F(FormulaireRAZOA, ZonesSaisiesRefuseesLaissentLesReglages)
+{
+    frmRAZOA* f = Ouvrir();
+    const ReglagesRAZOA avant = reglagesRAZOA;
+    const QString a = f->txta->text();
+    // R1 = 30 for X1 = 10: no p2 fits.
+    f->txtX1_bt->setText("10");
+    f->txtX2_bt->setText("15");
+    f->txtx3_bt->setText("25");
+    Saisir(f->txtr1_bt, "30", f->txtX1_bt);
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur362"));
+    EXPECT_EQ(codeErreur, 20);
+    EXPECT_EQ(reglagesRAZOA, avant);
+    EXPECT_EQ(f->txta->text(), a);
+    // Typed values that fit.
+    codeErreur = 0;
+    f->txtX1_bt->setText("2");
+    f->txtX2_bt->setText("3");
+    f->txtx3_bt->setText("5");
+    courantSecondaireTC = 1;
+    rapportImpedance = 1;
+    Saisir(f->txtr1_bt, "4", f->txtX1_bt);
+    EXPECT_EQ(f->txta->text(), QStringLiteral("48"));
+    EXPECT_EQ(f->txtb->text(), QStringLiteral("95"));
+    EXPECT_EQ(f->txtp3->text(), QStringLiteral("30"));
+}
+
+TEST_F(FormulaireRAZOA, LiaisonCentralePosteAvertitEtArreteLAntipompage)
+{
+    typeLiaison = 1;
+    support::RepondreAuxProchainsModaux({"OK", "OK", "OK", "OK"});
+    frmRAZOA* f = Charger<frmRAZOA>();
+    const QStringList vues = support::BoitesMessagesVues();
+    EXPECT_TRUE(vues.contains(" erreur358"));
+    EXPECT_EQ(texteMessage, QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la RAZOA."));
+    EXPECT_FALSE(f->isVisible());
+}

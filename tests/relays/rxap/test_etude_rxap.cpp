@@ -1,0 +1,147 @@
+// An RXAP set end to end in a single-relay study: a new link, its line data, the proposal through
+// "Régler", the characteristic on the main window, a setting changed by hand, the save, the
+// reopening and the report.
+#include "data/etat.h"
+#include "data/ini.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/format.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/rxap/etat.h"
+#include "relays/rxap/frmrxap.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmnumero.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+TEST(EtudeRXAP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "RXAP";
+    nomsProtections[11] = "RXAP";
+    idNumero = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 11);
+
+    support::SaisirLigne();
+    const std::pair<const char*, int32_t> couleurs[] = {
+        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
+        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
+    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
+    nouvelleLiaison = 0;
+    reglerTout = -1;
+    PreparerEtude();
+    frmDemarre* principale = Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(EstChargee<frmRXAP>());
+    EXPECT_EQ(codeErreur, 0);
+
+    // "Régler": the proposal accepted as it stands; OK rescales and hides the form.
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmRXAP*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->chkmrc->isChecked());
+        f->Command1->click();
+    });
+    reglerTout = -1;
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(donneesModifiees, -1);
+    const ReglagesRXAP proposes = reglagesRXAP;
+    EXPECT_EQ(proposes.caracteristiqueCirculaire, -1);
+    EXPECT_EQ(proposes.facteurType, 1.0f);
+    EXPECT_GT(proposes.reglageMiseEnRoute, 0);
+    EXPECT_GE(proposes.reactancesZones[2].regleeHT, proposes.reactancesZones[1].regleeHT);
+    for (int i = 71; i <= 76; ++i) EXPECT_TRUE(drapeauxDiagnostic[i] == 0 || drapeauxDiagnostic[i] == -1);
+    // The characteristic is on the plot, over the load area: its circles and its lines.
+    int cercles = 0, lignes = 0;
+    for (int i = 1; i <= nbArcsTraces; ++i)
+        if (arcsTraces[i].couleur == couleurTriphase || arcsTraces[i].couleur == couleurAntipompage) ++cercles;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurZones || segmentsTraces[i].couleur == couleurDirectionnel) ++lignes;
+    EXPECT_EQ(cercles, 2);
+    EXPECT_GE(lignes, 3);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) principale->grab().save(QDir(dossier).filePath("principale_rxap.png"));
+
+    // A setting changed by hand: the second stage typed on its page, then OK outside
+    // recalculate-all mode.
+    reglerTout = 0;
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmRXAP*>(w);
+        ASSERT_NE(f, nullptr);
+        f->ChangerOnglet(3);
+        support::Focaliser(f->txtt[2]);
+        f->txtt[2]->setText("350");
+        support::Focaliser(f->txtt[3]);
+        f->Command1->click();
+    });
+    ChargerProtection(montrer);
+    QApplication::processEvents();
+    EXPECT_EQ(reglagesRXAP.t2Desire, 350);
+    EXPECT_EQ(reglagesRXAP.reglageMiseEnRoute, proposes.reglageMiseEnRoute);
+    principale->hide();
+
+    // Saved under number 1, then reopened with the same settings.
+    const ReglagesRXAP regles = reglagesRXAP;
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    reglagesRXAP = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    const auto& r = reglagesRXAP;
+    EXPECT_EQ(r.t2Desire, 350);
+    EXPECT_EQ(r.reglageMiseEnRoute, regles.reglageMiseEnRoute);
+    EXPECT_EQ(r.reglageAntipompage, regles.reglageAntipompage);
+    EXPECT_EQ(r.reactancesZones[1].regleeHT, regles.reactancesZones[1].regleeHT);
+    EXPECT_EQ(r.facteurType, 1.0f);
+    EXPECT_EQ(r.angleCaracteristique, 85);
+
+    // The report of the reopened study shows the set values.
+    PreparerEtude();
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    EXPECT_EQ(pdf::NombrePages(fichiers.last()), 2);
+    QString ligneMR, ligneT2;
+    for (const QString& l : texte.split('\n')) {
+        if (l.contains("rayon du cercle de mise en route")) ligneMR = l.simplified();
+        if (l.contains("Temporisation 2e stade")) ligneT2 = l.simplified();
+    }
+    EXPECT_EQ(ligneT2, QStringLiteral("Temporisation 2e stade 350 ms"));
+    EXPECT_TRUE(ligneMR.contains(" " + FormaterNombre(2 * r.reglageMiseEnRoute / std::sqrt(3.0), "##0.00") + " "))
+        << ligneMR.toStdString();
+    if (!dossier.isEmpty()) {
+        QFile::remove(QDir(dossier).filePath("rapport_rxap.pdf"));
+        QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_rxap.pdf"));
+    }
+}

@@ -1,0 +1,374 @@
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/ecran.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/surface.h"
+#include "plateforme/vb.h"
+#include "plot/etat.h"
+#include "plot/zonetransit.h"
+#include "print/etat.h"
+#include "relays/s321/etat.h"
+#include "relays/s321/frms321.h"
+#include "shell/etat.h"
+#include "support/support.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using plateforme::Charger;
+using plateforme::EstChargee;
+
+namespace {
+
+void PreparerEtude()
+{
+    reglagesS321 = {};
+    rapportImpedance = 2;
+    phiLigne = vb::DegresEnRadians(75);
+    zLigne = 20.7;
+    xLigne = 20;
+    rLigne = 5.36;
+    koLigne = 0.8;
+    akoLigne = -10;
+    kmLigne = 0;
+    Xprim1 = 16;
+    Xprim2 = 30;
+    Xprim3 = 50;
+    typeLiaison = 0;
+    typeLigne = 0;
+    ligneLongue = -1;
+    tensionSimpleMin = 120;
+    tensionSimpleMax = 140;
+    Ittri = 900;
+    Itmono = 800;
+    Itmax = 1000;
+    CRm = 1.4;
+    CRt = 1.2;
+    XSmini = 1;
+    XS = 2;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 5;
+    xTransfoAval = 100;
+    xTransfoAmont = 100;
+    X1PB = 10;
+    modeReport = 0;
+    reglerTout = -1;
+    questionOuverte = 0;
+    codeErreur = 0;
+}
+
+void Cliquer(QWidget* w)
+{
+    const QPoint p = w->rect().center();
+    QMouseEvent appui(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &relache);
+    QApplication::processEvents();
+}
+
+void Touche(QWidget* w, int touche, const QString& texte)
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &relache);
+}
+
+// Focus on the box, its text typed key by key, then the focus taken to another control.
+void Saisir(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
+{
+    z->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    z->selectAll();
+    for (QChar c : texte) Touche(z, c.toUpper().unicode(), QString(c));
+    suivant->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+class FormulaireS321 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PreparerEtude();
+        support::BoitesMessagesVues();
+    }
+    void TearDown() override
+    {
+        if (EstChargee<frmS321>()) plateforme::Decharger<frmS321>();
+        QApplication::processEvents();
+        support::OublierReponses();
+        reglerTout = 0;
+        zoneTrace = nullptr;
+        codeErreur = 0;
+        typeLiaison = 0;
+    }
+    frmS321* Ouvrir(bool montrer = false)
+    {
+        frmS321* f = Charger<frmS321>();
+        if (montrer) {
+            f->show();
+            f->activateWindow();
+            QApplication::processEvents();
+        }
+        support::BoitesMessagesVues();
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(FormulaireS321, OuvertureEnRecalculTotal)
+{
+    drapeauxDiagnostic.fill(7);
+    frmS321* f = Ouvrir();
+    const auto& r = reglagesS321;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("MORVELINE [") + nomPoste + "]");
+    EXPECT_EQ(f->ongletCourant, 0);
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(modeReport, 0);
+    // Defaults with In = 5 A.
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(r.Ir[i], 1.0f);
+        EXPECT_EQ(r.Iab[i], 1.0f);
+        EXPECT_EQ(r.Ia[i], 1.0f);
+    }
+    EXPECT_EQ(r.Iav, 2.5f);
+    EXPECT_EQ(r.Iam, 2.5f);
+    EXPECT_EQ(r.A2, 0.1f);
+    EXPECT_EQ(r.protectionAntipompee, -1);
+    EXPECT_TRUE(f->chkPompage->isChecked());
+    EXPECT_EQ(f->txtiab_bt[1]->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(f->txtiab_ht[1]->text(), QStringLiteral("200"));
+    EXPECT_EQ(f->txtiav_ht->text(), QStringLiteral("500"));
+    // Zones from the guide, shown in ohm BT with their HT beside them.
+    EXPECT_NEAR(r.xHT[1], 16, 1e-12);
+    EXPECT_EQ(f->txtX[1]->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(f->txtX_HT[1]->text(), QStringLiteral("16,0"));
+    EXPECT_EQ(f->txtX[3]->text(), QStringLiteral("15,00")); // 50 - 20, in BT
+    EXPECT_GT(r.Z4, 0);
+    EXPECT_EQ(f->txtz[4]->text(), plateforme::FormaterNombre(r.Z4 / 2, "##0.00"));
+    EXPECT_EQ(r.r1HT, f->resistanceProposee);
+    EXPECT_EQ(f->txtrap->text(), plateforme::FormaterNombre(r.r1HT / 16, "#0.0#"));
+    // Directional settings and delays.
+    EXPECT_FLOAT_EQ(r.Zav, 0.25f * 20.7f);
+    EXPECT_EQ(r.ko1, 0.8);
+    EXPECT_EQ(r.Ako2, -10);
+    EXPECT_EQ(r.Delta, 15);
+    EXPECT_EQ(r.Dviv, 10);
+    EXPECT_EQ(f->txtdelta->text(), QStringLiteral("15"));
+    EXPECT_EQ(f->txtdelt->text(), QStringLiteral("0,5"));
+    for (int i = 79; i <= 87; ++i) EXPECT_NE(drapeauxDiagnostic[i], 7) << i;
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) {
+        f->show();
+        for (int16_t page = 0; page < 5; ++page) {
+            f->bandeOnglets->AmenerDevant(page);
+            QApplication::processEvents();
+            f->grab().save(dossier + QStringLiteral("/s321_page%1.png").arg(page));
+            f->bandeOnglets->RenvoyerDerriere(page);
+        }
+    }
+}
+
+TEST_F(FormulaireS321, HorsRecalculLesBoitesMontrentLesReglages)
+{
+    reglerTout = 0;
+    auto& r = reglagesS321;
+    r.Z1 = 10;
+    r.impedanceZ2 = 20;
+    r.Z3 = 6;
+    r.Z4 = 40;
+    r.xHT = {0, 8, 16, 4, 30};
+    r.r1HT = r.r2HT = r.r3HT = r.r4HT = 12;
+    r.T2m = 390;
+    r.T4b = 1210;
+    r.Delta = 30;
+    r.Dviv = 25;
+    r.Iab[2] = 3;
+    r.protectionAntipompee = -1;
+    frmS321* f = Ouvrir();
+    EXPECT_EQ(reglerTout, 0); // the power-swing box follows the setting without proposing
+    EXPECT_TRUE(f->chkPompage->isChecked());
+    EXPECT_EQ(f->txtz[1]->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(f->txtZ_HT[4]->text(), QStringLiteral("40,0"));
+    EXPECT_EQ(f->txtr[2]->text(), QStringLiteral("6,00"));
+    // The delays, the two power-swing ones included, come from the settings.
+    EXPECT_EQ(f->txtt2m->text(), QStringLiteral("390"));
+    EXPECT_EQ(f->txt2m->text(), QStringLiteral("19"));
+    EXPECT_EQ(f->txtt4b->text(), QStringLiteral("1210"));
+    EXPECT_EQ(f->txtdelta->text(), QStringLiteral("30"));
+    EXPECT_EQ(f->txtdelt->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(f->txtdvi->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(r.Delta, 30);
+    EXPECT_EQ(r.Dviv, 25);
+    EXPECT_EQ(f->txtiab_bt[2]->text(), QStringLiteral("3,0"));
+    EXPECT_EQ(r.Z1, 10);
+
+    plateforme::Decharger<frmS321>();
+    QApplication::processEvents();
+    r.protectionAntipompee = 0;
+    f = Ouvrir();
+    EXPECT_FALSE(f->chkPompage->isChecked());
+}
+
+TEST_F(FormulaireS321, LaSaisieDUneBoiteEstBorneeEtConvertie)
+{
+    reglerTout = 0;
+    auto& r = reglagesS321;
+    r.xHT = {0, 8, 16, 4, 30};
+    r.T2m = 390;
+    frmS321* f = Ouvrir(true);
+    Saisir(f->txtz[1], QStringLiteral("12,5"), f->txtz[2]);
+    EXPECT_FLOAT_EQ(r.Z1, 25);
+    EXPECT_EQ(f->txtZ_HT[1]->text(), QStringLiteral("25,0"));
+    Saisir(f->txtz[1], QStringLiteral("0,01"), f->txtz[2]);
+    EXPECT_FLOAT_EQ(r.Z1, 0.1f);
+    EXPECT_EQ(f->txtz[1]->text(), QStringLiteral("0,05"));
+    Saisir(f->txtz[1], QStringLiteral("100"), f->txtz[2]);
+    EXPECT_FLOAT_EQ(r.Z1, 128);
+    EXPECT_EQ(f->txtz[1]->text(), QStringLiteral("64,00"));
+    Cliquer(f->TitreOnglet[1]);
+    Saisir(f->txtr1r6_bt, QStringLiteral("80"), f->txtr1l6_bt);
+    EXPECT_EQ(r.R1R6, 140);
+    EXPECT_EQ(f->txtr1r6_bt->text(), QStringLiteral("70,00"));
+    Saisir(f->txtx1t6_bt, QStringLiteral("-5"), f->txtr1l6_bt);
+    EXPECT_EQ(r.X1T6, -10);
+    Cliquer(f->TitreOnglet[3]);
+    Saisir(f->txtiab_bt[1], QStringLiteral("40"), f->txtiab_bt[2]);
+    EXPECT_EQ(r.Iab[1], 34);
+    EXPECT_EQ(f->txtiab_bt[1]->text(), QStringLiteral("34,0"));
+    EXPECT_EQ(f->txtiab_ht[1]->text(), QStringLiteral("6800"));
+
+    // A delay out of a delay's range gives the box its previous value back; nothing stops.
+    Cliquer(f->TitreOnglet[2]);
+    drapeauxDiagnostic.fill(7);
+    Saisir(f->txtt2m, QStringLiteral("40000"), f->txtt3m);
+    EXPECT_EQ(r.T2m, 390);
+    EXPECT_EQ(f->txtt2m->text(), QStringLiteral("390"));
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_NE(drapeauxDiagnostic[79], 7); // the checks ran
+    Saisir(f->txtt2m, QStringLiteral("125,7"), f->txtt3m);
+    EXPECT_EQ(r.T2m, 126);
+    EXPECT_EQ(f->txt2m->text(), QStringLiteral("6"));
+    Saisir(f->txtdviv, QStringLiteral("3000"), f->txtt3m);
+    EXPECT_EQ(r.Dviv, 2400);
+    EXPECT_EQ(f->txtdviv->text(), QStringLiteral("2400"));
+    // A text that is no number keeps the setting.
+    Saisir(f->txtt3m, QStringLiteral("abc"), f->txtt2m);
+    EXPECT_EQ(r.T3m, 0);
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur2"));
+    EXPECT_FALSE(support::BoitesMessagesVues().contains(" erreur53"));
+}
+
+TEST_F(FormulaireS321, OKCalculeLaPageSuivanteEtRecadreAvalADroite)
+{
+    plateforme::ZoneImage image;
+    image.resize(500, 500);
+    zoneTrace = &image;
+    image.DefinirEchelle(-100, 100, 200, -200);
+    frmS321* f = Ouvrir(true);
+    auto& r = reglagesS321;
+    r.Z3 = 10;
+    r.Z4 = 30;
+    donneesModifiees = 0;
+    Cliquer(f->Command1);
+    EXPECT_EQ(f->ongletCourant, 1);
+    // Upstream on the left, downstream on the right: R from -12 to 36, X from 24 to -24.
+    EXPECT_NEAR(image.ScaleLeft(), -12, 1e-9);
+    EXPECT_NEAR(image.ScaleTop(), 24, 1e-9);
+    EXPECT_NEAR(image.ScaleWidth(), 48, 1e-9);
+    EXPECT_NEAR(image.ScaleHeight(), -48, 1e-9);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_TRUE(EstChargee<frmS321>());
+    EXPECT_TRUE(f->isHidden());
+
+    // No cap on the view.
+    f->show();
+    QApplication::processEvents();
+    r.Z3 = 3000;
+    r.Z4 = 5000;
+    Cliquer(f->Command1);
+    EXPECT_NEAR(image.ScaleLeft(), -3600, 1e-6);
+
+    // Outside recalculate-all mode nothing of the plot moves; OK on page 3 computes nothing.
+    reglerTout = 0;
+    donneesModifiees = 0;
+    f->show();
+    QApplication::processEvents();
+    Cliquer(f->TitreOnglet[3]);
+    r.Iab[1] = 99; // out of range: only a computation would bound it
+    Cliquer(f->Command1);
+    EXPECT_EQ(r.Iab[1], 99);
+    EXPECT_NEAR(image.ScaleLeft(), -3600, 1e-6);
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_TRUE(f->isHidden());
+}
+
+TEST_F(FormulaireS321, ToucheDePageHorsDesBoites)
+{
+    reglerTout = 0;
+    frmS321* f = Ouvrir(true);
+    f->Command1->setFocus();
+    QApplication::processEvents();
+    Touche(f->Command1, Qt::Key_T, QStringLiteral("T"));
+    EXPECT_EQ(f->ongletCourant, 2);
+    Touche(f->Command1, Qt::Key_P, QStringLiteral("p"));
+    EXPECT_EQ(f->ongletCourant, 2); // lower case does nothing
+    Touche(f->Command1, Qt::Key_P, QStringLiteral("P"));
+    EXPECT_EQ(f->ongletCourant, 3);
+    Touche(f->Command1, Qt::Key_Z, QStringLiteral("Z"));
+    EXPECT_EQ(f->ongletCourant, 0);
+    // A letter typed in a box is the box's.
+    f->txtz[1]->setFocus();
+    QApplication::processEvents();
+    Touche(f->txtz[1], Qt::Key_D, QStringLiteral("D"));
+    EXPECT_EQ(f->ongletCourant, 0);
+}
+
+TEST_F(FormulaireS321, CocherAntipompageReproposeTout)
+{
+    reglerTout = 0;
+    frmS321* f = Ouvrir(true);
+    ASSERT_FALSE(f->chkPompage->isChecked());
+    EXPECT_EQ(reglagesS321.R1R6, 0);
+    Cliquer(f->TitreOnglet[1]);
+    Cliquer(f->chkPompage);
+    EXPECT_EQ(reglerTout, -1);
+    EXPECT_EQ(reglagesS321.protectionAntipompee, -1);
+    EXPECT_GT(reglagesS321.R1R6, 0);
+    EXPECT_GT(reglagesS321.Z4, 0);
+}
+
+TEST_F(FormulaireS321, UneInitialisationEnEchecResteSignalee)
+{
+    reglerTout = 0;
+    rapportImpedance = 0;
+    frmS321* f = Charger<frmS321>();
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur52"));
+    EXPECT_NE(codeErreur, 0);
+    EXPECT_TRUE(f->isHidden());
+}
+
+TEST_F(FormulaireS321, LiaisonCentralePosteAvertitSansBoucler)
+{
+    reglerTout = -1;
+    typeLiaison = 2;
+    reglagesS321.Z4 = 7;
+    support::RepondreAuProchainModal("OK");
+    frmS321* f = Charger<frmS321>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage,
+              QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la S321-5."));
+    EXPECT_EQ(reglagesS321.Z4, 7); // nothing proposed
+    // Shown: the warning's closing activates the form again, which must not warn once more.
+    support::RepondreAuProchainModal("OK");
+    f->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(reglagesS321.Z4, 7);
+}
