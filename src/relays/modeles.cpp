@@ -48,6 +48,7 @@
 #include "relays/pxln/caracteristique_pxln.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
+#include "relays/pxln/rapport_pxln.h"
 #include "relays/pxln/reglages_pxln.h"
 #include "relays/pxln/superposition_pxln.h"
 #include "relays/rez1/caracteristique_rez1.h"
@@ -182,6 +183,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].lireReglages = LireReglagesPXLN;
     t[7].ecrireReglages = EcrireReglagesPXLN;
     t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
+    t[7].imprimerReglages = ImprimerReglagesPXLN;
     t[7].sauverPoste = {nullptr, [] { SauverSuperpositionPXLN(1); }, [] { SauverSuperpositionPXLN(2); }};
     t[7].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLN(1); }, [] { RecupererSuperpositionPXLN(2); }};
     t[7].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLN(1); },

@@ -11,6 +11,7 @@
 #include "relays/commun/rapport.h"
 #include "relays/commun/trace.h"
 #include "relays/pxln/caracteristique_pxln.h"
+#include "relays/pxln/rapport_pxln.h"
 #include <cmath>
 
 using plateforme::Essayer;
@@ -81,31 +82,19 @@ void ImprimerSuperpositionPXLN(int poste)
     ImprimerLigneTexte(QStringLiteral("Protection PXLN"));
     ImprimerLigneVide();
     if (!impressionAnnulee) pr.DefinirGras(false);
-    const QString ohm = QStringLiteral("W"), boucle = QStringLiteral("/b."), phase = QStringLiteral("/ph.");
-    auto ligne = [&](int16_t colonne, const QString& libelle, double bt, double ht, double pct, const QString& suffixe) {
-        ImprimerLigneReglage(colonne, libelle, bt, ht, pct, ohm, suffixe);
+    const QString ohm = QStringLiteral("W"), phase = QStringLiteral("/ph.");
+    auto ligne = [&](const QString& libelle, double bt, double ht, double pct) {
+        ImprimerLigneReglage(0, libelle, bt, ht, pct, ohm, phase);
         AvancerProgression(1);
     };
-    ImprimerSousTitre(QStringLiteral("Resistance maximale detectable sur mesure classique"));
-    ligne(5, QStringLiteral("en monophase"), r.rmocBT, r.rmocHT, 0, boucle);
-    ligne(5, QStringLiteral("en biphase"), r.rbicBT, r.rbicHT, 0, boucle);
-    ImprimerSousTitre(QStringLiteral("Resistance maximale detectable sur mesure rapide"));
-    ligne(5, QStringLiteral("en monophase"), r.rmorBT, r.rmorHT, 0, boucle);
-    ligne(5, QStringLiteral("en biphase"), r.rbirBT, r.rbirHT, 0, boucle);
-    ImprimerLigneVide();
-    const QString zones[6] = {QString(),
-                              QStringLiteral("Reactance de premiere zone"),
-                              QStringLiteral("Reactance de deuxieme zone"),
-                              QStringLiteral("Reactance de troisieme zone"),
-                              QStringLiteral("Reactance de mise en route aval"),
-                              QStringLiteral("Reactance de mise en route amont")};
+    ImprimerResistancesPXLN();
     for (int i = 1; i <= 5; ++i)
         Essayer([&] {
             // The reach from this poste's own line reactance.
             const double ht = vb::Verifier(r.xZones[i] / 100 * xl);
-            ligne(0, zones[i], vb::Diviser(ht, rapportImpedance), ht, r.xZones[i], phase);
+            ligne(LibelleZonePXLN(i), vb::Diviser(ht, rapportImpedance), ht, r.xZones[i]);
         });
     ImprimerLigneVide();
-    ligne(0, QStringLiteral("Largeur de bande d'antipompage"), r.bandeAntipompageBT, r.bandeAntipompageHT, 0, phase);
+    ligne(QStringLiteral("Largeur de bande d'antipompage"), r.bandeAntipompageBT, r.bandeAntipompageHT, 0);
     ImprimerLigneVide();
 }

@@ -187,3 +187,26 @@ TEST_F(CalculsPXLN, ControlesAChaqueBorne)
     EXPECT_NEAR(r.xZonesHT[4], 40, 1e-12);
     EXPECT_NEAR(r.xZonesBTCalculees[2], 6, 1e-12);
 }
+
+// A customer feeder: the load circle cut at the height of the third zone, in primary ohms.
+TEST_F(CalculsPXLN, DepartClientALaHauteurDeLaTroisiemeZone)
+{
+    typeLiaison = 3;
+    modeReport = 2;
+    itclient = 1000;
+    tensionSimpleMin = 110;
+    zLigne = 10.4;
+    xLigne = 10;
+    Xprim3 = 40;
+    reglagesPXLN.xZones[3] = 250; // percent of xLigne: 25 ohm
+    const double c = 110 * 0.9 / 1.1, t = std::tan(phiLigne);
+    EXPECT_TRUE(CalculerDistancesTransitPXLN(true));
+    EXPECT_NEAR(distancesTransitMaximal[1], std::sqrt(c * c - 40 * 40) - 40 / t, 1e-9);
+    EXPECT_EQ(modeReport, 2);
+    EXPECT_TRUE(CalculerDistancesTransitPXLN(false));
+    EXPECT_NEAR(distancesTransitMaximal[1], std::sqrt(c * c - 25 * 25) - 25 / t, 1e-9);
+    // A third zone above the load circle: the proposal says so and goes on.
+    Xprim3 = 100;
+    EXPECT_FALSE(CalculerDistancesTransitPXLN(true));
+    EXPECT_NEAR(distancesTransitMaximal[1], std::sqrt(100 * 100 - c * c) - 100 / t, 1e-9);
+}
