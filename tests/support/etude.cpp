@@ -16,10 +16,11 @@
 
 namespace support {
 
-void CreerLiaison(const QString& modele, int16_t type)
+void CreerLiaison(const QString& modele, int16_t type, const QString& poste, const QString& depart)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
+    modeSuperposition = 0;
+    nomPoste = poste;
+    nomDepart = depart;
     nomPiquage.clear();
     nomProtection = modele;
     nomsProtections[type] = modele;

@@ -8,9 +8,10 @@ class frmDemarre;
 
 namespace support {
 
-// The link Avoine - Chinon with a new relay of that model, created as the start window's "Creer"
-// does; codeErreur and typeProtection tell how it went.
-void CreerLiaison(const QString& modele, int16_t type);
+// A link (Avoine - Chinon unless named) with a new relay of that model, created as the start
+// window's "Creer" does, outside any superposition; codeErreur and typeProtection tell how it went.
+void CreerLiaison(const QString& modele, int16_t type, const QString& poste = "Avoine",
+                  const QString& depart = "Chinon");
 
 // A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
 void SaisirLigne();

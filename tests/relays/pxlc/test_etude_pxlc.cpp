@@ -36,30 +36,12 @@ using support::SaisirLigne;
 
 TEST(EtudePXLC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "PXLC";
-    nomsProtections[5] = "PXLC";
-    idNumero = 0;
-    typeProtectionChoisi = 5;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("PXLC", 5);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, 5);
 
     SaisirLigne();
-    const std::pair<const char*, int32_t> couleurs[] = {
-        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
-        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
-    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     ASSERT_TRUE(EstChargee<frmPXLC>());
     EXPECT_EQ(reglageTrace, -1);
 

@@ -47,17 +47,7 @@ void SaisirLigne(double x)
 void CreerProtection(const QString& poste, const QString& depart, const QString& modele, int32_t type, double x,
                      void (*regler)())
 {
-    modeSuperposition = 0;
-    nomPoste = poste;
-    nomDepart = depart;
-    nomPiquage.clear();
-    nomProtection = modele;
-    nomsProtections[type] = modele;
-    typeProtectionChoisi = type;
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison(modele, type, poste, depart);
     ASSERT_EQ(codeErreur, 0);
     SaisirLigne(x);
     regler();

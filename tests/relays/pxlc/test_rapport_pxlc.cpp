@@ -70,12 +70,6 @@ protected:
         if (!dossier.isEmpty()) QFile::copy(Dernier(), QDir(dossier).filePath("rapport_pxlc.pdf"));
         return t;
     }
-    static QString Ligne(const QString& texte, const QString& debut)
-    {
-        for (const QString& l : texte.split('\n'))
-            if (l.contains(debut)) return l.simplified();
-        return QString();
-    }
 };
 
 } // namespace

@@ -55,17 +55,7 @@ int Compter(int32_t couleur)
 // A new protection of a link, with the line of support::SaisirLigne.
 void NouvelleProtection(const QString& poste, const QString& depart, int16_t type, const QString& nom)
 {
-    modeSuperposition = 0;
-    nomPoste = poste;
-    nomDepart = depart;
-    nomPiquage.clear();
-    nomProtection = nom;
-    nomsProtections[type] = nom;
-    idNumero = 0;
-    typeProtectionChoisi = type;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison(nom, type, poste, depart);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, type);
     SaisirLigne();

@@ -81,12 +81,6 @@ protected:
         }
         return t;
     }
-    static QString Ligne(const QString& texte, const QString& debut)
-    {
-        for (const QString& l : texte.split('\n'))
-            if (l.contains(debut)) return l.simplified();
-        return QString();
-    }
 };
 
 } // namespace

@@ -36,15 +36,7 @@ using support::SaisirLigne;
 
 TEST(EtudeRAZOA, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "RAZOA";
-    nomsProtections[8] = "RAZOA";
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    support::CreerLiaison("RAZOA", 8);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, 8);
 
@@ -53,16 +45,7 @@ TEST(EtudeRAZOA, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     courantPrimaireTC = 250;
     rapportTC = 250;
     rapportImpedance = rapportTT / rapportTC;
-    const std::pair<const char*, int32_t> couleurs[] = {
-        {"Transit 1", 0x808080}, {"Transit 2", 0x800000}, {"Transit 3", 0xC0C0C0}, {"Antipompage", 0x0000FF},
-        {"Monophase", 0x00C000}, {"Triphase", 0xC00000},  {"Zones", 0x008000},     {"Directionnel", 0x800080}};
-    for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     ASSERT_TRUE(EstChargee<frmRAZOA>());
     EXPECT_EQ(reglageTrace, -1);
     const int16_t casEtude = modeReport;

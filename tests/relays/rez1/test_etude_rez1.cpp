@@ -76,12 +76,7 @@ TEST(EtudeREZ1, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     ASSERT_EQ(typeProtection, 10);
     support::SaisirLigne();
     Couleurs();
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     ASSERT_TRUE(EstChargee<frmREZ1>());
     EXPECT_EQ(reglageTrace, -1);
 

@@ -74,12 +74,7 @@ TEST(EtudeS321, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     // The section's impedance as the line dialog derives it: the directional settings follow it.
     ZL[1] = std::hypot(XL[1], RL[1]);
     PHI[1] = std::atan2(XL[1], RL[1]);
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    frmDemarre* principale = Charger<frmDemarre>();
-    principale->show();
-    QApplication::processEvents();
+    frmDemarre* principale = support::OuvrirEtude();
     ASSERT_TRUE(EstChargee<frmS321>());
     const int16_t casEtude = modeReport;
 

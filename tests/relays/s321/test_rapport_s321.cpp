@@ -43,24 +43,7 @@ protected:
         drapeauxDiagnostic.fill(0);
     }
     void TearDown() override { reglagesS321 = {}; }
-    QString Imprimer()
-    {
-        OuvrirPage1();
-        ImprimerReglagesS321();
-        const QString t = Terminer();
-        QFile f(QString::fromLocal8Bit(qgetenv("MORVELINE_RAPPORT")));
-        if (!f.fileName().isEmpty() && f.open(QIODevice::WriteOnly)) {
-            f.write(t.toUtf8());
-            QFile::copy(Dernier(), f.fileName() + ".pdf");
-        }
-        return t;
-    }
-    static QString Ligne(const QString& texte, const QString& debut)
-    {
-        for (const QString& l : texte.split('\n'))
-            if (l.contains(debut)) return l.simplified();
-        return QString();
-    }
+    static QString Imprimer() { return ImprimerRapport(ImprimerReglagesS321); }
 };
 
 } // namespace
