@@ -6,6 +6,7 @@
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/reglages_7sa511.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -59,15 +60,7 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTR7SA511 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 12;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-};
+using ListeTR7SA511 = support::BaseReglages<12>;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "relays/epac/reglages_epac.h"
 #include "relays/modeles.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,15 +72,7 @@ int32_t LignesTR(int32_t id)
     return q.value(0).toInt();
 }
 
-class ListeTREPAC : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 21;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-};
+using ListeTREPAC = support::BaseReglages<21>;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/reglages_pd3a.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,16 +67,13 @@ int NombreLignes(int idKey)
     return q.value(0).toInt();
 }
 
-class ListeTRPD3A : public ::testing::Test {
+class ListeTRPD3A : public support::BaseReglages<31> {
 protected:
     void SetUp() override
     {
-        idReglage = 31;
-        lectureEchouee = 0;
-        OuvrirBase();
+        BaseReglages::SetUp();
         EffacerReglages();
     }
-    void TearDown() override { FermerBase(); }
 };
 
 } // namespace

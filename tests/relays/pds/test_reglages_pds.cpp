@@ -5,6 +5,7 @@
 #include "relays/pds/etat.h"
 #include "relays/pds/reglages_pds.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,15 +42,8 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRPDS : public ::testing::Test {
+class ListeTRPDS : public support::BaseReglages<7> {
 protected:
-    void SetUp() override
-    {
-        idReglage = 7;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-
     void EcrireALaPosition(int position, const QString& valeur)
     {
         QSqlQuery q(stockage::Connexion());

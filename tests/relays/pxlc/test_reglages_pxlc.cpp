@@ -5,6 +5,7 @@
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/reglages_pxlc.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,15 +50,7 @@ void RemplirReglages()
     r.pko = 7; // not stored
 }
 
-class ListeTRPXLC : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 31;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-};
+using ListeTRPXLC = support::BaseReglages<31>;
 
 } // namespace
 

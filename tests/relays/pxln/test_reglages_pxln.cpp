@@ -6,6 +6,7 @@
 #include "relays/pxln/etat.h"
 #include "relays/pxln/reglages_pxln.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,15 +63,7 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRPXLN : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 31;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-};
+using ListeTRPXLN = support::BaseReglages<31>;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "relays/pxlp/etat.h"
 #include "relays/pxlp/reglages_pxlp.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,15 +50,7 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRPXLP : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 21;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-};
+using ListeTRPXLP = support::BaseReglages<21>;
 
 } // namespace
 

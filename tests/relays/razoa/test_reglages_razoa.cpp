@@ -5,6 +5,7 @@
 #include "relays/razoa/etat.h"
 #include "relays/razoa/reglages_razoa.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,16 +53,7 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRRAZOA : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 31;
-        OuvrirBase();
-        lectureEchouee = 0;
-    }
-    void TearDown() override { FermerBase(); }
-};
+using ListeTRRAZOA = support::BaseReglages<31>;
 
 } // namespace
 

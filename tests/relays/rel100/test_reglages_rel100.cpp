@@ -5,6 +5,7 @@
 #include "relays/rel100/etat.h"
 #include "relays/rel100/reglages_rel100.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,24 +41,7 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRREL100 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        idReglage = 21;
-        OuvrirBase();
-        lectureEchouee = 0;
-    }
-    void TearDown() override { FermerBase(); }
-    int NombreLignes(int id)
-    {
-        QSqlQuery q(stockage::Connexion());
-        q.prepare("SELECT COUNT(*) FROM TR WHERE id_key = ?");
-        q.addBindValue(id);
-        if (!q.exec() || !q.next()) return -1;
-        return q.value(0).toInt();
-    }
-};
+using ListeTRREL100 = support::BaseReglages<21>;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "relays/rez1/etat.h"
 #include "relays/rez1/reglages_rez1.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,23 +43,8 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRREZ1 : public ::testing::Test {
+class ListeTRREZ1 : public support::BaseReglages<31> {
 protected:
-    void SetUp() override
-    {
-        idReglage = 31;
-        OuvrirBase();
-        lectureEchouee = 0;
-    }
-    void TearDown() override { FermerBase(); }
-    int NombreLignes(int id)
-    {
-        QSqlQuery q(stockage::Connexion());
-        q.prepare("SELECT COUNT(*) FROM TR WHERE id_key = ?");
-        q.addBindValue(id);
-        if (!q.exec() || !q.next()) return -1;
-        return q.value(0).toInt();
-    }
     void Executer(const QString& sql)
     {
         QSqlQuery q(stockage::Connexion());

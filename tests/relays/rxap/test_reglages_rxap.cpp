@@ -6,27 +6,17 @@
 #include "relays/rxap/etat.h"
 #include "relays/rxap/reglages_rxap.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class ListeTRRXAP : public ::testing::Test {
+class ListeTRRXAP : public support::BaseReglages<21> {
 protected:
     void SetUp() override
     {
         reglagesRXAP = {};
-        idReglage = 21;
-        OuvrirBase();
-    }
-    void TearDown() override { FermerBase(); }
-
-    static int NombreLignes(int32_t cle)
-    {
-        QSqlQuery q(stockage::Connexion());
-        q.prepare("SELECT COUNT(*) FROM TR WHERE id_key = ?");
-        q.addBindValue(cle);
-        if (!q.exec() || !q.next()) return -1;
-        return q.value(0).toInt();
+        BaseReglages::SetUp();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "relays/s321/etat.h"
 #include "relays/s321/reglages_s321.h"
 #include <QSqlQuery>
+#include "support/reglages.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,26 +43,12 @@ void RemplirReglages()
     courantSecondaireTC = 5;
 }
 
-class ListeTRS321 : public ::testing::Test {
+class ListeTRS321 : public support::BaseReglages<31> {
 protected:
-    void SetUp() override
-    {
-        idReglage = 31;
-        OuvrirBase();
-        lectureEchouee = 0;
-    }
     void TearDown() override
     {
-        FermerBase();
+        BaseReglages::TearDown();
         reglagesS321 = {};
-    }
-    int NombreLignes(int id)
-    {
-        QSqlQuery q(stockage::Connexion());
-        q.prepare("SELECT COUNT(*) FROM TR WHERE id_key = ?");
-        q.addBindValue(id);
-        if (!q.exec() || !q.next()) return -1;
-        return q.value(0).toInt();
     }
 };
 
