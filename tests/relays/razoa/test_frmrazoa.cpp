@@ -350,6 +350,11 @@ TEST_F(FormulaireRAZOA, ToucheMajusculeChoisitLaPage)
     Cliquer(f->TitreOnglet[1]);
     EXPECT_EQ(f->ongletCourant, 3);
     EXPECT_TRUE(support::ReponsesEpuisees());
+    // The same question by its page key.
+    support::RepondreAuProchainModal("&Annuler");
+    Touche(f, Qt::Key_Z, Qt::ShiftModifier, "Z");
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_TRUE(support::ReponsesEpuisees());
 }
 
 TEST_F(FormulaireRAZOA, ZonesSaisiesRefuseesLaissentLesReglages)
