@@ -2,6 +2,7 @@
 #include "data/chargement.h"
 #include "data/etat.h"
 #include "data/ini.h"
+#include "data/sauvegarde.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
 #include "shell/demarrage.h"
@@ -11,6 +12,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QLineEdit>
+#include <cmath>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,44 @@ void NumeroPuisOK(const QString& numero)
         f->Command1->click();
         f->Command3->click();
     });
+}
+
+void LigneExtremite(double x, int16_t longue)
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    ligneLongue = longue;
+    tensionPrimaire = 225;
+    courantCourtCircuit = 31.5;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    XL[1] = x;
+    RL[1] = x / 5;
+    ZL[1] = std::hypot(x, x / 5);
+    PHI[1] = std::atan2(x, x / 5);
+    Longueur[1] = 50;
+    Ittri = Itmono = 800;
+    Itmax = 1000;
+}
+
+void EnregistrerProtection(const QString& poste, const QString& depart, const QString& modele, double x,
+                           int16_t longue, const std::function<void()>& regler)
+{
+    modeSuperposition = 0;
+    nomPoste = poste;
+    nomDepart = depart;
+    nomPiquage.clear();
+    nomProtection = modele;
+    idNumero = 0;
+    RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    OublierReponses();
+    ASSERT_EQ(codeErreur, 0);
+    LigneExtremite(x, longue);
+    regler();
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    OublierReponses();
 }
 
 } // namespace support

@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class frmDemarre;
 
@@ -22,6 +23,15 @@ void CouleursDistinctes();
 // The new link's study computed in recalculate-all mode and the main window shown, with the
 // colours above.
 frmDemarre* OuvrirEtude();
+
+// One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
+// 50 km, CT 1000/1 A; ligneLongue as given.
+void LigneExtremite(double x, int16_t longue);
+
+// A protection of that model on the link poste - depart, with that end's line and the settings
+// put by `regler`, saved as number 1 of the feeder.
+void EnregistrerProtection(const QString& poste, const QString& depart, const QString& modele, double x,
+                           int16_t longue, const std::function<void()>& regler);
 
 // Answers the save's number dialog with that number, then its OK (and the message after it).
 void NumeroPuisOK(const QString& numero);

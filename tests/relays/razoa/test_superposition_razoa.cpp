@@ -18,6 +18,7 @@
 #include "shell/frmnumero.h"
 #include "superposition/etat.h"
 #include "superposition/frmsuperposer.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
@@ -238,52 +239,6 @@ TEST_F(PageSuperposeeRAZOA, ChaquePosteSesValeurs)
 
 namespace {
 
-void LigneDuPoste(double x)
-{
-    typeLigne = 0;
-    typeLiaison = 0;
-    ligneLongue = -1;
-    tensionPrimaire = 225;
-    courantCourtCircuit = 31.5;
-    courantPrimaireTC = 1000;
-    courantSecondaireTC = 1;
-    XL[1] = x;
-    RL[1] = x / 5;
-    ZL[1] = std::hypot(x, x / 5);
-    PHI[1] = std::atan2(x, x / 5);
-    Longueur[1] = 50;
-    Ittri = Itmono = 800;
-    Itmax = 1000;
-}
-
-// A protection of the link saved as number 1, its settings as given.
-void CreerProtection(const QString& poste, const QString& depart, const QString& protection, double x,
-                     const std::function<void()>& reglages)
-{
-    modeSuperposition = 0;
-    nomPoste = poste;
-    nomDepart = depart;
-    nomPiquage.clear();
-    nomProtection = protection;
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
-    ASSERT_EQ(codeErreur, 0);
-    LigneDuPoste(x);
-    reglages();
-    support::RepondreAuProchainModal("OK");
-    support::AgirSurProchainModal([](QWidget* w) {
-        auto* f = qobject_cast<frmnumero*>(w);
-        ASSERT_NE(f, nullptr);
-        f->txtnumero->setText("1");
-        f->Command1->click();
-        f->Command3->click();
-    });
-    ASSERT_TRUE(SauverDonnees());
-    support::OublierReponses();
-}
-
 void ReglerRAZOA()
 {
     Poste(-1, -1);
@@ -323,9 +278,9 @@ TEST(SuperpositionRAZOAAvec7SA511, LaRAZOAEnPoste1PuisEnPoste2)
     for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
     nomsProtections[1] = "7 SA 511";
     nomsProtections[8] = "RAZOA";
-    CreerProtection("Avoine", "Chinon", "RAZOA", 20, ReglerRAZOA);
+    support::EnregistrerProtection("Avoine", "Chinon", "RAZOA", 20, -1, ReglerRAZOA);
     const ReglagesRAZOA razoa = reglagesRAZOA;
-    CreerProtection("Chinon", "Avoine", "7 SA 511", 22, Regler7SA511);
+    support::EnregistrerProtection("Chinon", "Avoine", "7 SA 511", 22, -1, Regler7SA511);
     support::BoitesMessagesVues();
 
     for (int rang : {1, 2}) {

@@ -210,45 +210,6 @@ TEST_F(PageSuperposeeRXAP, ChaquePosteImprimeSesReglages)
 
 namespace {
 
-// One end's line, CT 1000/1 A at 225 kV.
-void LigneExtremite(double x)
-{
-    typeLigne = 0;
-    typeLiaison = 0;
-    tensionPrimaire = 225;
-    courantCourtCircuit = 31.5;
-    courantPrimaireTC = 1000;
-    courantSecondaireTC = 1;
-    XL[1] = x;
-    RL[1] = x / 5;
-    ZL[1] = std::hypot(x, x / 5);
-    PHI[1] = std::atan2(x, x / 5);
-    Longueur[1] = 50;
-    Ittri = Itmono = 800;
-    Itmax = 1000;
-}
-
-// A protection of that model saved as number 1 of the feeder, its settings put by `regler`.
-void CreerProtection(const QString& poste, const QString& depart, const QString& modele, double x,
-                     const std::function<void()>& regler)
-{
-    modeSuperposition = 0;
-    nomPoste = poste;
-    nomDepart = depart;
-    nomPiquage.clear();
-    nomProtection = modele;
-    idNumero = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
-    ASSERT_EQ(codeErreur, 0);
-    LigneExtremite(x);
-    regler();
-    support::NumeroPuisOK("1");
-    ASSERT_TRUE(SauverDonnees());
-    support::OublierReponses();
-}
-
 void ReglerRXAP()
 {
     auto& r = reglagesRXAP;
@@ -294,8 +255,8 @@ protected:
         for (const auto& [cle, couleur] : couleurs) EcrireIni("Couleurs", cle, couleur);
         nomsProtections[1] = "7 SA 511";
         nomsProtections[11] = "RXAP";
-        CreerProtection("Avoine", "Chinon", "RXAP", 20, ReglerRXAP);
-        CreerProtection("Chinon", "Avoine", "7 SA 511", 22, Regler7SA511);
+        support::EnregistrerProtection("Avoine", "Chinon", "RXAP", 20, 0, ReglerRXAP);
+        support::EnregistrerProtection("Chinon", "Avoine", "7 SA 511", 22, 0, Regler7SA511);
         support::BoitesMessagesVues();
     }
     void TearDown() override
