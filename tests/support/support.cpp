@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -152,6 +154,26 @@ QStringList BoitesMessagesVues()
 void InstallerInterceptionBoites()
 {
     plateforme::interceptionBoiteMessage = [](const QString& texte, const QString&) { Boites() << texte; };
+}
+
+void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs)
+{
+    const QPoint p = controle->rect().center();
+    QMouseEvent appui(QEvent::MouseButtonPress, p, controle->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      modificateurs);
+    QApplication::sendEvent(controle, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, controle->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        modificateurs);
+    QApplication::sendEvent(controle, &relache);
+    QApplication::processEvents();
+}
+
+void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte);
+    QApplication::sendEvent(controle, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, texte);
+    QApplication::sendEvent(controle, &relache);
 }
 
 void Focaliser(QWidget* controle)

@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QtCore/qnamespace.h>
 #include <functional>
 
 class QWidget;
@@ -23,6 +24,12 @@ void AgirSurProchainModal(std::function<void(QWidget*)> action);
 // True when every queued answer was used.
 bool ReponsesEpuisees();
 void OublierReponses();
+
+// A left click at the middle of a control, as the mouse gives it (press then release, with the
+// keyboard modifiers held), then the events it posted.
+void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+// One key pressed and released on a control, with the text it types.
+void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 
 // Gives a control the keyboard focus as the user's click would: its window made the active one
 // first (a window not active yet only notes the focus for later), then the focus events delivered.

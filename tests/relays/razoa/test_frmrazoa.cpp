@@ -56,23 +56,8 @@ void PreparerEtude()
     codeErreur = 0;
 }
 
-void Cliquer(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    const QPoint p = w->rect().center();
-    QMouseEvent appui(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, m);
-    QApplication::sendEvent(w, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, m);
-    QApplication::sendEvent(w, &relache);
-    QApplication::processEvents();
-}
-
-void Touche(QWidget* w, int touche, Qt::KeyboardModifiers m, const QString& texte)
-{
-    QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
-    QApplication::sendEvent(w, &relache);
-}
+using support::Cliquer;
+using support::Touche;
 
 // Focus on the box (its text selected), the text typed key by key, then the focus moved on.
 void Saisir(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)

@@ -71,13 +71,7 @@ void Cliquer(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier, QPoint p = QP
     QApplication::processEvents();
 }
 
-void Touche(QWidget* w, int touche, Qt::KeyboardModifiers m, const QString& texte)
-{
-    QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
-    QApplication::sendEvent(w, &relache);
-}
+using support::Touche;
 
 // Focus on the box (its text selected), then the text typed key by key.
 void Taper(plateforme::ZoneNumerique* z, const QString& texte)

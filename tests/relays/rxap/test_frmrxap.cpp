@@ -21,23 +21,8 @@ using plateforme::EstChargee;
 
 namespace {
 
-void Cliquer(QWidget* w)
-{
-    const QPoint p = w->rect().center();
-    QMouseEvent appui(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &relache);
-    QApplication::processEvents();
-}
-
-void Touche(QWidget* w, int touche, Qt::KeyboardModifiers m, const QString& texte)
-{
-    QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
-    QApplication::sendEvent(w, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
-    QApplication::sendEvent(w, &relache);
-}
+using support::Cliquer;
+using support::Touche;
 
 // Focus on the box, its text typed key by key, then Tab to the next control.
 void Taper(plateforme::ZoneNumerique* z, const QString& texte)
