@@ -37,12 +37,7 @@ void frmsa511::CalculerReglagesInitiaux()
             r.courantMinimalTerre = 0.1 * courantSecondaireTC;
             r.courantMinimalPhase = 0.1 * courantSecondaireTC;
             r.dureeBlocageAntipompage = 1;
-            const int16_t modeMemorise = modeReport;
-            // The study's load case comes back even when the computation fails.
-            struct Restaurer {
-                int16_t mode;
-                ~Restaurer() { modeReport = mode; }
-            } restaurer{modeMemorise};
+            const GarderModeReport garde;
             CalculerDegagementsTransit();
         }
         AfficherValeur(txtdeltar, r.bandeAntipompageBT);

@@ -1,7 +1,16 @@
 // The load area seen by the settings forms: the sector rule on its corners and the clearances.
 #pragma once
+#include "line/etat.h"
+#include <cstdint>
 
 struct Complexe;
+
+// While a form measures the load area of other load cases, the study's own case comes back
+// however the computation ends.
+struct GarderModeReport {
+    int16_t mode = modeReport;
+    ~GarderModeReport() { modeReport = mode; }
+};
 
 // The factor applied to every load-area distance, always as 0.9 x value / 1.1.
 inline double AvecMargeTransit(double valeur) { return 0.9 * valeur / 1.1; }

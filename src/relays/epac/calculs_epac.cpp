@@ -35,11 +35,7 @@ double BandeParHertzEPAC() { return Verifier((xLigne + XS) * FacteurBande); }
 
 void CalculerDistancesTransitEPAC(bool signaler)
 {
-    // The study's load case comes back even when the computation fails.
-    struct Restaurer {
-        int16_t mode = modeReport;
-        ~Restaurer() { modeReport = mode; }
-    } restaurer;
+    const GarderModeReport garde;
     const double marge = 1.1 / 0.9;
     switch (typeLiaison) {
     case 0:

@@ -154,12 +154,8 @@ void frmPDS::CalculerResistance()
             const double s = ri * r.deltaAntipompage;
             switch (typeLiaison) {
             case 0: {
-                // The study's load case comes back afterwards, even when the computation fails: the
-                // main window takes its choice from it when it loads after this form.
-                struct Restaurer {
-                    int16_t mode;
-                    ~Restaurer() { modeReport = mode; }
-                } restaurer{modeReport};
+                // The main window takes its load case choice from it when it loads after this form.
+                const GarderModeReport garde;
                 // Each load case in turn, its corners brought onto the sector directions.
                 auto degager = [&](int16_t cas, double* distances) {
                     modeReport = cas;

@@ -11,12 +11,6 @@
 
 namespace {
 
-// Puts modeReport back however the computation ends.
-struct GarderModeReport {
-    int16_t valeur = modeReport;
-    ~GarderModeReport() { modeReport = valeur; }
-};
-
 void DistancesInterconnexion()
 {
     GarderModeReport garde;

@@ -243,11 +243,7 @@ void CalculerAnglesLentillePXLP()
 void CalculerDegagementPXLP()
 {
     auto& r = reglagesPXLP;
-    // The study's load case comes back even when the computation fails.
-    struct Restaurer {
-        int16_t mode;
-        ~Restaurer() { modeReport = mode; }
-    } restaurer{modeReport};
+    const GarderModeReport garde;
     const double kappa = r.coefficientK5Antipompage, alpha = r.angleLentille, theta = r.angleAxeLentille;
     switch (typeLiaison) {
     case 0: {

@@ -51,11 +51,7 @@ template <std::size_t N> double PlusPetite(const std::array<double, N>& d, int p
 void DegagerInterconnexion(double theta)
 {
     auto& r = reglagesREZ1;
-    const int16_t casEtude = modeReport;
-    struct Retour {
-        int16_t cas;
-        ~Retour() { modeReport = cas; }
-    } retour{casEtude};
+    const GarderModeReport garde;
     std::array<double, 9> maximal{};
     for (int16_t cas = 0; cas <= 2; ++cas) {
         modeReport = cas;
