@@ -397,6 +397,24 @@ struct ChaineEnCours {
 
 } // namespace
 
+void frmREZ1::MontrerChoixZone(int z, int16_t facteur)
+{
+    ChaineEnCours chaine(chaineEnCours);
+    ChargerOption(facteur == 1 ? zones[z].chk_a_1 : zones[z].chk_a_20, true);
+    ChargerCase(zones[z].chk_BCC, reglagesREZ1.rez1ModeBCC[z] != 0);
+}
+
+void frmREZ1::MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float kn)
+{
+    if (reglerTout != 0) {
+        x = propose;
+        resistance = reglagesREZ1.resistanceMaxBT;
+    }
+    AfficherValeur(zones[z].txt_x_des, x);
+    AfficherValeur(zones[z].txt_r_des, resistance);
+    AfficherValeur(zones[z].txt_kn_des, kn);
+}
+
 void frmREZ1::CalculerPompage()
 {
     auto& r = reglagesREZ1;
@@ -418,20 +436,10 @@ void frmREZ1::CalculerZone1()
     auto& r = reglagesREZ1;
     const bool ok = Pieger(407, [&] {
         if (reglerTout != 0) ProposerZone1REZ1();
-        {
-            ChaineEnCours chaine(chaineEnCours);
-            ChargerOption(r.facteurA1 == 1 ? zones[1].chk_a_1 : zones[1].chk_a_20, true);
-            ChargerCase(zones[1].chk_BCC, r.rez1ModeBCC[1] != 0);
-        }
+        MontrerChoixZone(1, r.facteurA1);
         ConvertirReglages(reglerTout, 407);
         CalculerRapportRXREZ1();
-        if (reglerTout != 0) {
-            r.x1Desire = r.x1Propose;
-            r.r1Desire = r.resistanceMaxBT;
-        }
-        AfficherValeur(zones[1].txt_x_des, r.x1Desire);
-        AfficherValeur(zones[1].txt_r_des, r.r1Desire);
-        AfficherValeur(zones[1].txt_kn_des, r.kn1Desire);
+        MontrerZoneDesiree(1, r.x1Desire, r.x1Propose, r.r1Desire, r.kn1Desire);
         for (int z = 1; z <= 4; ++z) {
             ChargerOption(zones[z].aval, r.rez1DirectionAval[z] != 0);
             ChargerOption(zones[z].amont, r.rez1DirectionAval[z] == 0);
@@ -445,19 +453,9 @@ void frmREZ1::CalculerZone2()
     auto& r = reglagesREZ1;
     const bool ok = Pieger(408, [&] {
         if (reglerTout != 0) ProposerZone2REZ1();
-        {
-            ChaineEnCours chaine(chaineEnCours);
-            ChargerOption(r.facteurA2 == 1 ? zones[2].chk_a_1 : zones[2].chk_a_20, true);
-            ChargerCase(zones[2].chk_BCC, r.rez1ModeBCC[2] != 0);
-        }
+        MontrerChoixZone(2, r.facteurA2);
         ConvertirReglages(reglerTout, 408);
-        if (reglerTout != 0) {
-            r.x2Desire = r.x2Propose;
-            r.r2Desire = r.resistanceMaxBT;
-        }
-        AfficherValeur(zones[2].txt_x_des, r.x2Desire);
-        AfficherValeur(zones[2].txt_r_des, r.r2Desire);
-        AfficherValeur(zones[2].txt_kn_des, r.kn2Desire);
+        MontrerZoneDesiree(2, r.x2Desire, r.x2Propose, r.r2Desire, r.kn2Desire);
     });
     if (ok) CalculerZone3();
 }
@@ -473,19 +471,9 @@ void frmREZ1::CalculerZone3()
             // The power swing may have gone up a step: its box shows the final desire.
             AfficherValeur(txt_x_apdes, r.xpDesire);
         }
-        {
-            ChaineEnCours chaine(chaineEnCours);
-            ChargerOption(r.facteurA3 == 1 ? zones[3].chk_a_1 : zones[3].chk_a_20, true);
-            ChargerCase(zones[3].chk_BCC, r.rez1ModeBCC[3] != 0);
-        }
+        MontrerChoixZone(3, r.facteurA3);
         ConvertirReglages(reglerTout, 409);
-        if (reglerTout != 0) {
-            r.x3Desire = r.x3Propose;
-            r.r3Desire = r.resistanceMaxBT;
-        }
-        AfficherValeur(zones[3].txt_x_des, r.x3Desire);
-        AfficherValeur(zones[3].txt_r_des, r.r3Desire);
-        AfficherValeur(zones[3].txt_kn_des, r.kn3Desire);
+        MontrerZoneDesiree(3, r.x3Desire, r.x3Propose, r.r3Desire, r.kn3Desire);
     });
     if (ok) CalculerZoneE();
 }
@@ -495,19 +483,9 @@ void frmREZ1::CalculerZoneE()
     auto& r = reglagesREZ1;
     const bool ok = Pieger(410, [&] {
         if (reglerTout != 0) ProposerZoneEREZ1();
-        {
-            ChaineEnCours chaine(chaineEnCours);
-            ChargerOption(r.facteurAE == 1 ? zones[4].chk_a_1 : zones[4].chk_a_20, true);
-            ChargerCase(zones[4].chk_BCC, r.rez1ModeBCC[4] != 0);
-        }
+        MontrerChoixZone(4, r.facteurAE);
         ConvertirReglages(reglerTout, 410);
-        if (reglerTout != 0) {
-            r.xEDesire = r.xEPropose;
-            r.rEDesire = r.resistanceMaxBT;
-        }
-        AfficherValeur(zones[4].txt_x_des, r.xEDesire);
-        AfficherValeur(zones[4].txt_r_des, r.rEDesire);
-        AfficherValeur(zones[4].txt_kn_des, r.knEDesire);
+        MontrerZoneDesiree(4, r.xEDesire, r.xEPropose, r.rEDesire, r.knEDesire);
     });
     if (ok) CalculerTemporisations();
 }
