@@ -10,12 +10,21 @@
 
 using plateforme::Printer;
 
-PlageDiagnostics PlageDiagnosticsModele(int32_t type)
+std::vector<int> SlotsDiagnosticsModele(int32_t type)
 {
-    static const PlageDiagnostics plages[13] = {{0, -1},  {1, 6},   {7, 12},  {15, 21}, {22, 25}, {26, 34}, {35, 41},
-                                                {44, 49}, {50, 56}, {57, 62}, {64, 70}, {71, 76}, {79, 87}};
+    struct Plage {
+        int premier, dernier;
+    };
+    static const Plage plages[13] = {{0, -1},  {1, 6},   {7, 12},  {15, 21}, {22, 25}, {26, 34}, {35, 41},
+                                     {44, 49}, {50, 56}, {57, 62}, {64, 70}, {71, 76}, {79, 87}};
     if (type < 1 || type > 12) return {};
-    return plages[type];
+    std::vector<int> liste;
+    for (int i = plages[type].premier; i <= plages[type].dernier; ++i) {
+        liste.push_back(i);
+        // The PSEL 3002's delay and X2 follow its other wheel check.
+        if (type == 5 && i == 28) liste.insert(liste.end(), {88, 89});
+    }
+    return liste;
 }
 
 QString FormaterLimiteEcran(double valeur)
@@ -62,11 +71,11 @@ void ImprimerDiagnostics()
     p.DefinirGras(false);
     p.Imprimer(QString(), true);
 
-    const PlageDiagnostics plage = PlageDiagnosticsModele(typeProtection);
-    if (plage.dernier < plage.premier) return;
+    const std::vector<int> liste = SlotsDiagnosticsModele(typeProtection);
+    if (liste.empty()) return;
     double bas = cadreDiagnostics[2] + cadreDiagnostics[4];
     bool imprime = false;
-    for (int i = plage.premier; i <= plage.dernier; ++i) {
+    for (int i : liste) {
         const MessageDiagnostic* m = MessageImprime(i);
         if (drapeauxDiagnostic[i] != 0 && m) {
             const double hauteur = (m->lignes.size() + 2) * p.TextHeight(" ");
@@ -77,9 +86,14 @@ void ImprimerDiagnostics()
             }
             AllerColonne(m->lignes.isEmpty() ? 0 : 5);
             p.Imprimer(m->introduction, false);
-            p.Imprimer(plateforme::FormaterNombre(valeursDiagnostic[i], "##0.0#"), false);
-            ImprimerSymbole(" W");
-            p.Imprimer(" HT", true);
+            // A limit in ms is a whole number of them.
+            p.Imprimer(plateforme::FormaterNombre(valeursDiagnostic[i], m->unite.isEmpty() ? "##0.0#" : "##0"), false);
+            if (m->unite.isEmpty()) {
+                ImprimerSymbole(" W");
+                p.Imprimer(" HT", true);
+            } else {
+                p.Imprimer(m->unite, true);
+            }
             p.Imprimer(QString(), true);
             imprime = true;
         }

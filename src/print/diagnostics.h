@@ -2,12 +2,11 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
-struct PlageDiagnostics {
-    int premier = 0;
-    int dernier = -1; // empty range for a code outside 1 to 12
-};
-PlageDiagnostics PlageDiagnosticsModele(int32_t type);
+// A model's slots in the order they are shown and printed: its own range, then the slots it
+// was given later (the PXLC's PSEL 3002 delay and X2); none for a code outside 1 to 12.
+std::vector<int> SlotsDiagnosticsModele(int32_t type);
 
 // "##0.##" as the original formatted it: the decimal separator stays when no decimal remains.
 QString FormaterLimiteEcran(double valeur);

@@ -2,6 +2,7 @@
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
+#include "plateforme/format.h"
 #include "print/diagnostics.h"
 #include "print/etat.h"
 #include "print/textesdiagnostics.h"
@@ -37,11 +38,12 @@ const char* const titres[13] = {"",
                                 "Diagnostics concernant la RXAP",
                                 "Diagnostics concernant la S 321-5"};
 
-QString LibelleFenetre(int slot)
+const LibelleDiagnostic* LibelleFenetre(int slot)
 {
+    static const LibelleDiagnostic vide{};
     for (const LibelleDiagnostic& l : libellesDiagnosticFenetre)
-        if (l.slot == slot) return l.texte;
-    return QString();
+        if (l.slot == slot) return &l;
+    return &vide;
 }
 } // namespace
 
@@ -55,11 +57,10 @@ frmDiagnostics::frmDiagnostics()
 
     const QFontMetrics mesure(Police("MS Sans Serif", 8.25));
     for (int t = 1; t <= 12; ++t) {
-        const PlageDiagnostics plage = PlageDiagnosticsModele(t);
         auto* panneau = new QFrame(this);
         panneau->setFrameShape(QFrame::Panel);
         panneau->setFrameShadow(QFrame::Raised);
-        Placer(panneau, 240, 120, 9075, t == 8 ? 7335 : 6375);
+        Placer(panneau, 240, 120, 9075, t == 5 || t == 8 ? 7335 : 6375);
         panneau->hide();
         Panel3D1[t] = panneau;
         Label4[t] = new QLabel(QString::fromUtf8(titres[t]), panneau);
@@ -71,8 +72,9 @@ frmDiagnostics::frmDiagnostics()
         Placer(aucun[t], 240, t == 12 ? 5940 : 480, 6000, 255);
         // Rows one under the other; a hidden row keeps its place.
         double haut = t == 12 ? 480 : 840;
-        for (int i = plage.premier; i <= plage.dernier; ++i) {
-            const QString texte = LibelleFenetre(i);
+        for (int i : SlotsDiagnosticsModele(t)) {
+            const LibelleDiagnostic* libelle = LibelleFenetre(i);
+            const QString& texte = libelle->texte;
             const int lignes = std::clamp(static_cast<int>(std::ceil(mesure.horizontalAdvance(texte) / double(Pixels(5800)))), 1, 3);
             const double hauteur = 195.0 * lignes;
             Label1[i] = new QLabel(texte, panneau);
@@ -83,7 +85,7 @@ frmDiagnostics::frmDiagnostics()
             txtD1[i]->setStyleSheet("color: rgb(255, 0, 0);");
             txtD1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Placer(txtD1[i], 6240, bas, 735, 195);
-            Label3[i] = new QLabel(QStringLiteral("ohm HT"), panneau);
+            Label3[i] = new QLabel(libelle->unite, panneau);
             Placer(Label3[i], 7200, bas, 795, 195);
             Label1[i]->hide();
             txtD1[i]->hide();
@@ -110,11 +112,13 @@ void frmDiagnostics::AfficherDiagnostics()
         if (t < 1 || t > 12) vb::Lever(9); // no panel for this model
         Panel3D1[t]->setVisible(true);
         aucun[t]->setVisible(true);
-        const PlageDiagnostics plage = PlageDiagnosticsModele(t);
-        for (int i = plage.premier; i <= plage.dernier; ++i) {
+        for (int i : SlotsDiagnosticsModele(t)) {
             const bool echoue = drapeauxDiagnostic[i] == -1;
             if (echoue) aucun[t]->setVisible(false);
-            txtD1[i]->setText(FormaterLimiteEcran(valeursDiagnostic[i]));
+            // A limit in ms is a whole number of them.
+            txtD1[i]->setText(Label3[i]->text() == QStringLiteral("ms")
+                                  ? plateforme::FormaterNombre(valeursDiagnostic[i], "##0")
+                                  : FormaterLimiteEcran(valeursDiagnostic[i]));
             Label1[i]->setVisible(echoue);
             txtD1[i]->setVisible(echoue);
             Label3[i]->setVisible(echoue);

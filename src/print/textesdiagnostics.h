@@ -8,6 +8,7 @@ struct MessageDiagnostic {
     int slot;
     QStringList lignes;
     QString introduction;
+    QString unite; // printed after the value; empty for " W HT" (the ohm sign, then " HT")
 };
 
 inline const MessageDiagnostic messagesDiagnosticImprimes[] = {
@@ -37,6 +38,8 @@ inline const MessageDiagnostic messagesDiagnosticImprimes[] = {
     {26, {QStringLiteral("Un defaut a l'autre extremite de la ligne est hors de la mise en route monophasee.")}, QStringLiteral("La mise en route aval devrait au moins être egale a ")},
     {27, {QStringLiteral("Une reactance desiree est hors de portee des roues codeuses de la PXLC.")}, QStringLiteral("La valeur reglee est bornee a ")},
     {28, {QStringLiteral("Un reglage desire de la PSEL 3002 est hors de portee de ses roues codeuses.")}, QStringLiteral("La valeur reglee est bornee a ")},
+    {88, {QStringLiteral("La temporisation desiree de la PSEL 3002 est hors de portee de ses roues codeuses n° 6.")}, QStringLiteral("La valeur reglee est bornee a "), QStringLiteral(" ms")},
+    {89, {QStringLiteral("La portee amont X2 desiree de la PSEL 3002 est hors de portee de sa roue codeuse n° 3.")}, QStringLiteral("La valeur reglee est bornee a ")},
     {29, {}, QStringLiteral("La troisieme zone est inferieure a 1,2 fois la deuxieme zone, soit ")},
     {30, {QStringLiteral("la mise en route aval sur defaut biphase risque de voir les defauts au-dela des transformateurs"), QStringLiteral("du poste situe a l'autre extremite,")}, QStringLiteral("Elle ne devrait pas depasser ")},
     {31, {QStringLiteral("La zone d'antipompage aval sur defaut biphase risque de voir les defauts au-dela des transformateurs"), QStringLiteral("du poste situe a l'autre extremite,")}, QStringLiteral("Z2 ne devrait pas depasser ")},
@@ -95,8 +98,9 @@ inline const MessageDiagnostic messagesDiagnosticImprimes[] = {
 };
 
 struct LibelleDiagnostic {
-    int slot;
+    int slot = 0;
     QString texte;
+    QString unite = QStringLiteral("ohm HT");
 };
 
 inline const LibelleDiagnostic libellesDiagnosticFenetre[] = {
@@ -126,6 +130,8 @@ inline const LibelleDiagnostic libellesDiagnosticFenetre[] = {
     {26, QStringLiteral("Un défaut à l'autre extrémité de la ligne est hors de la mise en route monophasée. La mise en route aval devrait être au moins égale à:")},
     {27, QStringLiteral("Une réactance désirée est hors de portée des roues codeuses de la PXLC. La valeur réglée est bornée à:")},
     {28, QStringLiteral("Un réglage désiré de la PSEL 3002 est hors de portée de ses roues codeuses. La valeur réglée est bornée à:")},
+    {88, QStringLiteral("La temporisation désirée de la PSEL 3002 est hors de portée de ses roues codeuses n° 6. La valeur réglée est bornée à:"), QStringLiteral("ms")},
+    {89, QStringLiteral("La portée amont X2 désirée de la PSEL 3002 est hors de portée de sa roue codeuse n° 3. La valeur réglée est bornée à:")},
     {29, QStringLiteral("La zone aval est inférieure à 1,2 fois la deuxième zone, soit:")},
     {30, QStringLiteral("La mise en route aval sur défaut biphasé risque de voir les défauts au-delà des transformateurs du poste situé à l'autre extrémité. Elle ne devrait pas dépasser:")},
     {31, QStringLiteral("La zone d'antipompage aval sur défaut biphasé risque de voir les défauts au-delà des transformateurs du poste situé à l'autre extrémité. Elle ne devrait pas dépasser:")},

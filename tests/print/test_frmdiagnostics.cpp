@@ -55,3 +55,30 @@ TEST(frmDiagnostics, SansEchecEtModeleInconnu)
     EXPECT_EQ(diagnosticsAffiches, -1);
     for (int t = 1; t <= 12; ++t) EXPECT_TRUE(f->Panel3D1[t]->isHidden());
 }
+
+TEST(frmDiagnostics, ControlesDeLaPSELAvecLeursUnites)
+{
+    typeProtection = 5;
+    drapeauxDiagnostic = {};
+    drapeauxDiagnostic[88] = -1;
+    valeursDiagnostic[88] = 1980;
+    drapeauxDiagnostic[89] = -1;
+    valeursDiagnostic[89] = 10;
+    plateforme::Decharger<frmDiagnostics>();
+    frmDiagnostics* f = Charger<frmDiagnostics>();
+    EXPECT_TRUE(f->aucun[5]->isHidden());
+    EXPECT_FALSE(f->Label1[88]->isHidden());
+    EXPECT_TRUE(f->Label1[88]->text().startsWith(QString::fromUtf8("La temporisation désirée de la PSEL 3002")));
+    EXPECT_EQ(f->txtD1[88]->text(), "1980");
+    EXPECT_EQ(f->Label3[88]->text(), "ms");
+    EXPECT_EQ(f->txtD1[89]->text(), "10,");
+    EXPECT_EQ(f->Label3[89]->text(), "ohm HT");
+    // After the PSEL's other wheel check, before the guide's checks, all inside the panel.
+    EXPECT_GT(f->Label1[88]->y(), f->Label1[28]->y());
+    EXPECT_GT(f->Label1[29]->y(), f->Label1[89]->y());
+    EXPECT_LE(f->Label3[34]->geometry().bottom(), f->Panel3D1[5]->height());
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) f->grab().save(dossier + QStringLiteral("/diagnostics_pxlc.png"));
+    plateforme::Decharger<frmDiagnostics>();
+    drapeauxDiagnostic = {};
+}

@@ -33,7 +33,8 @@ struct HorsRoues {
     double valeurHT = 0;
 };
 HorsRoues zonesHorsRoues;
-HorsRoues pselHorsRoues;
+// The PSEL 3002: X1 or R, the delay (its limit in ms), X2.
+HorsRoues pselHorsRoues, pselTempoHorsRoues, pselX2HorsRoues;
 bool extremiteHorsCaracteristique = false;
 
 ReactanceZone& Zone(int n) { return reglagesPXLC.reactancesZones[n]; }
@@ -57,6 +58,8 @@ void ReglerZone(int zone, double decalage)
     const double in = courantSecondaireTC;
     int16_t& a = zone == 1 ? r.facteurA1 : r.facteurA2;
     a = FacteurAPXLC(z.desireeBT, courantSecondaireTC, zone == 1 ? r.pa1 : r.pa2);
+    // A zero X1 is 0.01 ohm BT in its HT as well; the HT of a zero X2 is taken before, and shows 0.
+    if (zone == 1 && z.desireeBT == 0) z.desireeBT = 0.01;
     z.desireeHT = vb::Verifier(z.desireeBT * rapportImpedance);
     if (z.desireeBT == 0) z.desireeBT = 0.01;
     bool hors = false;
@@ -418,13 +421,18 @@ void CalculerPSELPXLC(bool optionCochee)
     r.pselRRegleBT = 2.0 * r.pselRc4;
     r.pselRRegleHT = r.pselRRegleBT * ri;
 
-    r.pselXAmontRegleBT = std::min(vb::Int(r.pselXAmontDesireBT), 16.0);
+    // rc3 = X2 goes from 1 to 16.
+    const double rc3 = vb::Int(r.pselXAmontDesireBT);
+    r.pselXAmontRegleBT = std::clamp(rc3, 1.0, 16.0);
+    pselX2HorsRoues = {rc3 < 1, r.pselXAmontRegleBT * ri};
 
     r.pselTetaRegle = std::clamp<int16_t>(vb::CInt(2 * vb::Int(r.pselTetaDesire / 2.0)), 46, 76);
     r.pselRc5 = static_cast<int16_t>(vb::Int(r.pselTetaRegle / 2.0) - 22);
 
-    r.pselRc6 = static_cast<int16_t>(std::clamp(vb::Int(r.pselTempoDesire / 20.0), 0.0, static_cast<double>(NMaximum)));
+    const double rc6 = vb::Int(r.pselTempoDesire / 20.0);
+    r.pselRc6 = static_cast<int16_t>(std::clamp(rc6, 0.0, static_cast<double>(NMaximum)));
     r.pselTempoRegle = static_cast<int16_t>(20 * r.pselRc6);
+    pselTempoHorsRoues = {rc6 < 0 || rc6 > NMaximum, static_cast<double>(r.pselTempoRegle)};
 
     pselHorsRoues = {x1Hors || rHors, x1Hors ? r.pselXAvalRegleBT * ri : r.pselRRegleHT};
     NoterDiagnosticPSEL();
@@ -435,6 +443,8 @@ void NoterDiagnosticPSEL()
     // Only a PSEL 3002 that is drawn and printed, that is with its option and a 5 A relay.
     const bool utilisee = reglagesPXLC.pselTracee != 0 && courantSecondaireTC == 5;
     NoterDiagnostic(DiagnosticRouesPSEL, utilisee && pselHorsRoues.hors, pselHorsRoues.valeurHT);
+    NoterDiagnostic(DiagnosticTempoPSEL, utilisee && pselTempoHorsRoues.hors, pselTempoHorsRoues.valeurHT);
+    NoterDiagnostic(DiagnosticX2PSEL, utilisee && pselX2HorsRoues.hors, pselX2HorsRoues.valeurHT);
 }
 
 // ---- typed values ----

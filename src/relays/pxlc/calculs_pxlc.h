@@ -5,12 +5,15 @@
 #pragma once
 #include <cstdint>
 
-// The checks of the PXLC: 29 to 34 of the setting guide, and three for what the relay cannot be
+// The checks of the PXLC: 29 to 34 of the setting guide, and five for what the relay cannot be
 // set to (26 a far-end fault outside the single-phase start-up, 27 a zone reach beyond the zone
-// wheels, 28 a PSEL 3002 reach beyond its wheels).
+// wheels, 28 a PSEL 3002 reach X1 or R beyond its wheels, 88 its delay beyond wheels 6 (limit in
+// ms), 89 its X2 below wheel 3).
 constexpr int16_t DiagnosticExtremitePXLC = 26;
 constexpr int16_t DiagnosticRouesZonesPXLC = 27;
 constexpr int16_t DiagnosticRouesPSEL = 28;
+constexpr int16_t DiagnosticTempoPSEL = 88;
+constexpr int16_t DiagnosticX2PSEL = 89;
 
 // ---- wheels ----
 // Multiplier a of a zone and its position from a desired reach (single precision, strict tests).
@@ -53,9 +56,10 @@ void DiagnostiquerReglagesPXLC();
 // first-stage warning applies.
 bool ReglerTeleactionPXLC(bool teleactionCochee);
 // The PSEL 3002 page: in recalculate-all mode the proposal, then the wheels and set values, and
-// check 28.
+// checks 28, 88 and 89.
 void CalculerPSELPXLC(bool optionCochee);
-// Check 28 from the last PSEL computation, for a PSEL 3002 in use (its option and a 5 A relay).
+// Checks 28, 88 and 89 from the last PSEL computation, for a PSEL 3002 in use (its option and a
+// 5 A relay).
 void NoterDiagnosticPSEL();
 
 // ---- typed values (the boxes' handlers) ----

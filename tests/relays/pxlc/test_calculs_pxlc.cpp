@@ -103,6 +103,19 @@ TEST_F(CalculsPXLC, ReactanceHorsDesRouesEstBorneeEtSignalee)
     EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesZonesPXLC], 0);
 }
 
+TEST_F(CalculsPXLC, ZoneDesireeNulleDevient001)
+{
+    // X1: 0.01 ohm BT first, then its HT; X2: its HT first, so 0.
+    Desires(0, 0, 12);
+    ReglerZonesPXLC();
+    EXPECT_EQ(reglagesPXLC.facteurA1, 1);
+    EXPECT_EQ(Zone(1).desireeBT, 0.01);
+    EXPECT_NEAR(Zone(1).desireeHT, 0.1, 1e-12);
+    EXPECT_EQ(reglagesPXLC.valeursN[1], 99);
+    EXPECT_EQ(Zone(2).desireeBT, 0.01);
+    EXPECT_EQ(Zone(2).desireeHT, 0);
+}
+
 TEST_F(CalculsPXLC, SaisiesDesZones)
 {
     courantSecondaireTC = 5;
@@ -389,6 +402,8 @@ TEST_F(CalculsPXLC, RouesDeLaPSEL)
     EXPECT_EQ(r.pselRc5, 7);
     EXPECT_EQ(r.pselRc6, 7);
     EXPECT_EQ(r.pselTempoRegle, 140);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticTempoPSEL], 0);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticX2PSEL], 0);
     r.pselXAmontDesireBT = 20;
     r.pselTetaDesire = 80;
     r.pselTempoDesire = 2500;
@@ -396,8 +411,27 @@ TEST_F(CalculsPXLC, RouesDeLaPSEL)
     EXPECT_EQ(r.pselXAmontRegleBT, 16);
     EXPECT_EQ(r.pselTetaRegle, 76);
     EXPECT_EQ(r.pselRc5, 16);
+    // Beyond wheels 6: set to their largest, and said, with the delay set in ms.
     EXPECT_EQ(r.pselRc6, 99);
     EXPECT_EQ(r.pselTempoRegle, 1980);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticTempoPSEL], -1);
+    EXPECT_EQ(valeursDiagnostic[DiagnosticTempoPSEL], 1980);
+    r.pselTempoDesire = 1980;
+    CalculerPSELPXLC(true);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticTempoPSEL], 0);
+    // X2 below wheel 3's first position: rc3 = 1, said in ohm HT.
+    struct X2 {
+        double desire, regle;
+        bool hors;
+    };
+    for (const X2& c : {X2{0.3, 1, true}, X2{-2, 1, true}, X2{0.99, 1, true}, X2{1, 1, false}, X2{16.5, 16, false}}) {
+        SCOPED_TRACE(c.desire);
+        r.pselXAmontDesireBT = c.desire;
+        CalculerPSELPXLC(true);
+        EXPECT_EQ(r.pselXAmontRegleBT, c.regle);
+        EXPECT_EQ(drapeauxDiagnostic[DiagnosticX2PSEL], c.hors ? -1 : 0);
+        if (c.hors) EXPECT_EQ(valeursDiagnostic[DiagnosticX2PSEL], 10);
+    }
     r.pselTetaDesire = 45;
     CalculerPSELPXLC(true);
     EXPECT_EQ(r.pselTetaRegle, 46);
@@ -408,10 +442,16 @@ TEST_F(CalculsPXLC, RouesDeLaPSEL)
     EXPECT_EQ(r.pselTracee, 0);
     // A PSEL 3002 not in use fails no check.
     r.pselXAvalDesireBT = 80;
-    CalculerPSELPXLC(true);
-    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesPSEL], 0);
-    r.pselTracee = -1;
-    courantSecondaireTC = 1;
-    CalculerPSELPXLC(true);
-    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesPSEL], 0);
+    r.pselXAmontDesireBT = 0;
+    r.pselTempoDesire = 2500;
+    for (int16_t slot : {DiagnosticRouesPSEL, DiagnosticTempoPSEL, DiagnosticX2PSEL}) {
+        CalculerPSELPXLC(true);
+        EXPECT_EQ(drapeauxDiagnostic[slot], 0);
+        r.pselTracee = -1;
+        courantSecondaireTC = 1;
+        CalculerPSELPXLC(true);
+        EXPECT_EQ(drapeauxDiagnostic[slot], 0);
+        r.pselTracee = 0;
+        courantSecondaireTC = 5;
+    }
 }

@@ -2,6 +2,8 @@
 #include "plateforme/vb.h"
 #include "print/impression_test.h"
 #include "relays/modeles.h"
+#include "print/etat.h"
+#include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/rapport_pxlc.h"
 #include <QDir>
@@ -126,4 +128,28 @@ TEST_F(RapportPXLC, PageDeLaPSELAvecUnRelais5A)
     EXPECT_TRUE(Modele(5).offrePartieReglages());
     reglagesPXLC.pselTracee = 0;
     EXPECT_FALSE(Modele(5).offrePartieReglages());
+}
+
+TEST_F(RapportPXLC, DiagnosticsDeLaPSELHorsDeSesRoues)
+{
+    // A delay beyond wheels 6 and an X2 below wheel 3, as the PSEL page computes them.
+    courantSecondaireTC = 5;
+    drapeauxDiagnostic = {};
+    auto& r = reglagesPXLC;
+    r.pselTracee = -1;
+    r.pselXAvalDesireBT = 10;
+    r.pselRDesireBT = 10;
+    r.pselXAmontDesireBT = 0.3;
+    r.pselTetaDesire = 60;
+    r.pselTempoDesire = 2500;
+    CalculerPSELPXLC(true);
+    const QString t = Imprimer().simplified();
+    const QString ohm = QString(QChar(0x2126));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("La temporisation desiree de la PSEL 3002 est hors de portee de ses roues "
+                                             "codeuses n° 6. La valeur reglee est bornee a 1980 ms")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("La portee amont X2 desiree de la PSEL 3002 est hors de portee de sa roue "
+                                             "codeuse n° 3. La valeur reglee est bornee a 2,0 ") + ohm + " HT"));
+    EXPECT_FALSE(t.contains("1980 " + ohm));
+    EXPECT_FALSE(t.contains("Aucune non conformite"));
 }
