@@ -229,48 +229,52 @@ void frmPXLC::ConstruirePages()
         connect(txttdes[t], &ZoneNumerique::perteFocus, this, [this, t] { txttdes_LostFocus(t); });
     }
 
-    // Page 4, PSEL 3002.
+    // Page 4, PSEL 3002. Each frame: the desired value, then the set one under it, each BT and HT
+    // value followed by its unit.
     p = options[4];
     auto psel = [&](const QString& titre, double gauche, double haut, const QString& motif, ZoneNumerique*& boite,
                     const QString& formule, const QString& roue) {
         QGroupBox* g = Cadre(p, titre, gauche, haut, 4680, 1560);
         Legende(g, QStringLiteral("Valeur désirée"), 120, 260, 1400);
-        boite = ZoneValeur(g, motif, 1560, 260);
-        Legende(g, formule, 120, 640, 2700);
+        boite = ZoneValeur(g, motif, 2000, 260);
+        Legende(g, formule, 120, 640, 2300);
         Legende(g, roue, 120, 1020, 3000);
         connect(boite, &ZoneNumerique::perteFocus, this, [this, boite] { txtpsel_LostFocus(boite); });
         return g;
     };
+    // A reach in ohms: desired HT beside the box, set BT and HT on the next line, each with its unit.
+    auto ohms = [&](QGroupBox* g, QLabel*& desireeHT, QLabel*& regleeBT, QLabel*& regleeHT) {
+        Ohm(g, QStringLiteral("BT"), 2920, 260);
+        desireeHT = Affichage(g, 3400, 260, 570);
+        Ohm(g, QStringLiteral("HT"), 4040, 260);
+        regleeBT = Affichage(g, 2400, 640, 450);
+        Ohm(g, QStringLiteral("BT"), 2920, 640);
+        regleeHT = Affichage(g, 3400, 640, 570);
+        Ohm(g, QStringLiteral("HT"), 4040, 640);
+    };
     c = psel(QStringLiteral("Portée aval X1"), 120, 180, QStringLiteral("##0.00"), txtpselxavaldesbt,
              QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"));
-    pselxavaldesht = Affichage(c, 2600, 260, 800);
-    Ohm(c, QStringLiteral("HT"), 3460, 260);
-    txtpselxavalregbt = Affichage(c, 2600, 640, 800);
-    pselxavalreght = Affichage(c, 3460, 640, 800);
+    ohms(c, pselxavaldesht, txtpselxavalregbt, pselxavalreght);
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
     txtpselrc2 = Affichage(c, 3200, 1260, 400);
     c = psel(QStringLiteral("Portée amont X2"), 4920, 180, QStringLiteral("##0.00"), txtpselxamontdesbt,
              QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"));
-    pselxamontdesht = Affichage(c, 2600, 260, 800);
-    Ohm(c, QStringLiteral("HT"), 3460, 260);
-    txtpselxamontregbt = Affichage(c, 2600, 640, 800);
-    pselxamontreght = Affichage(c, 3460, 640, 800);
+    ohms(c, pselxamontdesht, txtpselxamontregbt, pselxamontreght);
     pselrc3 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Résistance R"), 120, 1800, QStringLiteral("##0.00"), txtpselrdesbt,
              QStringLiteral("Valeur réglée (rc4 * 2)"), QStringLiteral("Roue codeuse n° 4 (de 1 à 16)"));
-    txtpselrdesht = Affichage(c, 2600, 260, 800);
-    Ohm(c, QStringLiteral("HT"), 3460, 260);
-    txtpselrregbt = Affichage(c, 2600, 640, 800);
-    txtpselrreght = Affichage(c, 3460, 640, 800);
+    ohms(c, txtpselrdesht, txtpselrregbt, txtpselrreght);
     txtpselrc4 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Angle Teta"), 4920, 1800, QStringLiteral("00"), txtpseltetades,
              QStringLiteral("Valeur réglée (44 + 2 * rc5)"), QStringLiteral("Roue codeuse n° 5 (de 1 à 16)"));
-    txtpseltetareg = Affichage(c, 2600, 640, 800);
+    txtpseltetareg = Affichage(c, 2400, 640, 450);
     txtpselrc5 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Temporisation"), 120, 3420, QStringLiteral("###0"), txtpseltempodes,
              QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("ms    Roues codeuses n° 6 (de 0 à 99)"));
-    txtpseltemporeg = Affichage(c, 2600, 640, 800);
+    Legende(c, QStringLiteral("ms"), 2960, 260, 400);
+    txtpseltemporeg = Affichage(c, 2400, 640, 450);
+    Legende(c, QStringLiteral("ms"), 2960, 640, 400);
     pselrc6 = Affichage(c, 3200, 1020, 400);
     chkpsel[0] = new QRadioButton(QStringLiteral("Visualise le tracé de la  PSEL 3002 et imprime son réglage  "), p);
     Placer(chkpsel[0], 4920, 3620, 4680, 300);

@@ -9,6 +9,8 @@
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QLabel>
+#include <algorithm>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -214,6 +216,57 @@ TEST_F(FormulairePXLC, PageDeLaPSEL)
     EXPECT_EQ(r.pselTracee, -1);
     QTest::mouseClick(f->chkpsel[1], Qt::LeftButton, {}, QPoint(f->chkpsel[1]->width() - 5, f->chkpsel[1]->height() / 2));
     EXPECT_EQ(r.pselTracee, 0);
+}
+
+namespace {
+// The captions just right of a value on its line (the ohm sign then the side), up to the
+// next value.
+QString UniteApres(QWidget* valeur)
+{
+    QList<QLabel*> apres;
+    for (QLabel* l : valeur->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const bool ligne = std::abs(l->geometry().center().y() - valeur->geometry().center().y()) < 4;
+        if (ligne && l != valeur && l->x() >= valeur->geometry().right() - 2) apres << l;
+    }
+    std::sort(apres.begin(), apres.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QStringList textes;
+    int bord = valeur->geometry().right();
+    for (QLabel* l : apres) {
+        if (l->alignment() & Qt::AlignRight || l->x() > bord + 20) break; // the next value, or far off
+        textes << l->text();
+        bord = l->x() + l->fontMetrics().horizontalAdvance(l->text());
+    }
+    return textes.join(' ');
+}
+} // namespace
+
+TEST_F(FormulairePXLC, UnitesDeLaPageDeLaPSEL)
+{
+    frmPXLC* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    QTest::mouseClick(f->TitreOnglet[4], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f->ongletCourant, 4);
+    const QString btOhm = QStringLiteral("\u2126 BT"), htOhm = QStringLiteral("\u2126 HT");
+    struct Cas {
+        QWidget* valeur;
+        QString unite;
+    };
+    for (const Cas& c : {Cas{f->txtpselxavaldesbt, btOhm}, Cas{f->pselxavaldesht, htOhm},
+                         Cas{f->txtpselxavalregbt, btOhm}, Cas{f->pselxavalreght, htOhm},
+                         Cas{f->txtpselxamontdesbt, btOhm}, Cas{f->pselxamontdesht, htOhm},
+                         Cas{f->txtpselxamontregbt, btOhm}, Cas{f->pselxamontreght, htOhm},
+                         Cas{f->txtpselrdesbt, btOhm}, Cas{f->txtpselrdesht, htOhm}, Cas{f->txtpselrregbt, btOhm},
+                         Cas{f->txtpselrreght, htOhm}, Cas{f->txtpseltempodes, QStringLiteral("ms")},
+                         Cas{f->txtpseltemporeg, QStringLiteral("ms")}}) {
+        SCOPED_TRACE(c.valeur->objectName().toStdString() + " " + std::to_string(c.valeur->x()));
+        EXPECT_EQ(UniteApres(c.valeur), c.unite);
+        // Inside its frame.
+        EXPECT_LE(c.valeur->geometry().right(), c.valeur->parentWidget()->width());
+    }
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) f->grab().save(dossier + QStringLiteral("/pxlc_psel.png"));
 }
 
 TEST_F(FormulairePXLC, LiaisonCentralePosteAvertitAChaqueOnglet)
