@@ -96,7 +96,7 @@ void LigneTemps(const QString& libelle, const QString& nom, double reglage, int1
     AllerColonne(86);
     p.Imprimer(nom, false);
     AllerColonne(99);
-    p.Imprimer(NombreNu(reglage), false);
+    Gras(NombreNu(reglage), false);
     if (!libelle.isEmpty()) {
         AllerColonne(127);
         Gras(static_cast<double>(ms), true);

@@ -123,23 +123,26 @@ void ImprimerTableauPXLC()
     FinLigne();
     etape();
     Etiquette(0, QStringLiteral("Coefficient de terre : ko"));
-    Texte(90, QStringLiteral("(K) = "));
+    Gras(90, QStringLiteral("(K) = "));
     GrasAligne(100, r.pko);
     Gras(123, Simple(r.koReglage));
     FinLigne();
     etape();
     EtiquetteSymbole(QStringLiteral("Argument de la ligne :"), QStringLiteral("f"));
     if (!impressionAnnulee) {
-        Texte(90, QStringLiteral("("));
+        AllerColonne(90);
+        Printer().DefinirGras(true);
+        Printer().Imprimer(QStringLiteral("("), false);
         ImprimerSymbole(QStringLiteral("f"));
         Printer().Imprimer(QStringLiteral(") = "), false);
+        Printer().DefinirGras(false);
     }
     Gras(100, Simple(r.pteta));
-    Gras(123, Simple(r.tetaRegle).trimmed() + QStringLiteral("°"));
+    Gras(123, Simple(r.tetaRegle) + QStringLiteral("°"));
     FinLigne();
     etape();
     Etiquette(0, QStringLiteral("Seuil courant residuel : ir"));
-    Texte(90, QStringLiteral("(I) = "));
+    Gras(90, QStringLiteral("(I) = "));
     Gras(100, Simple(r.pir));
     Gras(123, Simple(r.irDesire));
     Gras(133, QStringLiteral(" A"));
@@ -148,14 +151,14 @@ void ImprimerTableauPXLC()
     FinLigne();
     etape();
     Etiquette(0, QStringLiteral("Coefficient k5"));
-    Texte(90, QStringLiteral("(K5) = "));
+    Gras(90, QStringLiteral("(K5) = "));
     Gras(100, Simple(r.codeK5));
     Gras(123, Simple(r.coefficientK5));
     FinLigne();
     FinLigne();
     etape();
     Etiquette(0, QStringLiteral("Mise en route aval : X4"));
-    Texte(90, QStringLiteral("(N4) = "));
+    Gras(90, QStringLiteral("(N4) = "));
     Gras(100, Simple(r.valeursN[4]));
     ValeursOhm([&] { return z[4].regleeBT; }, [&] { return z[4].regleeHT; }, ph);
     etape();
@@ -165,15 +168,17 @@ void ImprimerTableauPXLC()
     EtiquetteSymbole(QStringLiteral("Bande d'antipompage : "), QStringLiteral("D"), QStringLiteral("X"));
     if (!impressionAnnulee) {
         AllerColonne(90);
+        Printer().DefinirGras(true);
         ImprimerSymbole(QStringLiteral("D"));
         Printer().Imprimer(QStringLiteral("X = "), false);
+        Printer().DefinirGras(false);
     }
     Gras(100, Simple(r.deltaAntipompage));
     ValeursOhm([&] { return r.deltaAntipompage * z[4].regleeBT; }, [&] { return r.deltaAntipompage * z[4].regleeHT; },
                ph);
     etape();
     Etiquette(0, QStringLiteral("Reactance de premiere zone : X1"));
-    Texte(90, QStringLiteral("N1 = "));
+    Gras(90, QStringLiteral("N1 = "));
     Gras(100, Simple(r.valeursN[1]));
     ValeursOhm([&] { return z[1].regleeBT; }, [&] { return z[1].regleeHT; }, ph);
     Texte(90, QStringLiteral("a1 = "));
@@ -181,10 +186,10 @@ void ImprimerTableauPXLC()
     FinLigne();
     etape();
     Etiquette(0, QStringLiteral("Reactance de deuxieme zone : X2"));
-    Texte(90, QStringLiteral("N2 = "));
+    Gras(90, QStringLiteral("N2 = "));
     Gras(100, Simple(r.valeursN[2]));
     ValeursOhm([&] { return z[2].regleeBT; }, [&] { return z[2].regleeHT; }, ph);
-    Texte(90, QStringLiteral("a2 = "));
+    Gras(90, QStringLiteral("a2 = "));
     Gras(100, Simple(r.facteurA2));
     FinLigne();
     const QString portees[9] = {QString(),
@@ -211,7 +216,7 @@ void ImprimerTableauPXLC()
     for (int n = 1; n <= 4; ++n) {
         etape();
         Etiquette(0, tempos[n]);
-        Texte(90, QStringLiteral("(T%1) = ").arg(n));
+        Gras(90, QStringLiteral("(T%1) = ").arg(n));
         Gras(100, Simple(r.positionsT[n]));
         GrasAligne(127, r.tRegles[n]);
         Texte(133, QStringLiteral("ms"));
@@ -254,28 +259,28 @@ void ImprimerTableauPSEL()
     FinLigne();
     AvancerProgression(1);
     Etiquette(0, QStringLiteral("Mise en route aval"));
-    Texte(90, QStringLiteral("(rc1) = "));
+    Gras(90, QStringLiteral("(rc1) = "));
     Gras(100, Simple(r.pselRc1));
     ValeursOhm([&] { return r.pselXAvalRegleBT; }, [&] { return r.pselXAvalRegleBT * ri; }, ph);
-    Texte(90, QStringLiteral("(rc2) = "));
+    Gras(90, QStringLiteral("(rc2) = "));
     Gras(100, Simple(r.pselRc2));
     FinLigne();
     FinLigne();
     AvancerProgression(1);
     Etiquette(0, QStringLiteral("Mise en route amont"));
-    Texte(90, QStringLiteral("(rc3) = "));
+    Gras(90, QStringLiteral("(rc3) = "));
     Gras(100, Simple(r.pselXAmontRegleBT));
     ValeursOhm([&] { return r.pselXAmontRegleBT; }, [&] { return r.pselXAmontRegleBT * ri; }, ph);
     FinLigne();
     AvancerProgression(1);
     Etiquette(0, QStringLiteral("Resistance"));
-    Texte(90, QStringLiteral("rc4 = "));
+    Gras(90, QStringLiteral("rc4 = "));
     Gras(100, Simple(r.pselRc4));
     ValeursOhm([&] { return r.pselRRegleBT; }, [&] { return r.pselRRegleHT; }, ph);
     FinLigne();
     AvancerProgression(1);
     EtiquetteSymbole(QStringLiteral("argument"), QStringLiteral("Q"));
-    Texte(90, QStringLiteral("rc5 = "));
+    Gras(90, QStringLiteral("rc5 = "));
     Gras(100, Simple(r.pselRc5));
     GrasAligne(123, r.pselTetaRegle);
     Texte(133, QStringLiteral("°"));
@@ -283,7 +288,7 @@ void ImprimerTableauPSEL()
     FinLigne();
     AvancerProgression(1);
     Etiquette(0, QStringLiteral("Temporisation"));
-    Texte(90, QStringLiteral("rc6 = "));
+    Gras(90, QStringLiteral("rc6 = "));
     Gras(100, Simple(r.pselRc6));
     GrasAligne(123, r.pselTempoRegle);
     Texte(133, QStringLiteral("ms"));

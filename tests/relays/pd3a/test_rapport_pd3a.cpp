@@ -86,6 +86,24 @@ TEST_F(RapportPD3A, Page2AvecLesValeursRegleesEtLesPotentiometres)
     EXPECT_TRUE(t.contains("Diagnostics"));
 }
 
+TEST_F(RapportPD3A, ReglagesDuRelaisEnGrasDansLesDeuxTableaux)
+{
+    Imprimer();
+    const QList<pdf::Morceau> m = pdf::Morceaux(Dernier());
+    // The switch name in the normal weight, the setting after it in bold, in tables B and C alike.
+    struct Cas {
+        QString nom, reglage;
+    };
+    for (const Cas& c : {Cas{"K1 = ", "4"}, Cas{"Ko2 = ", "10"}, Cas{"T1 =", "25"}, Cas{"C=", "10"},
+                         Cas{"T2 =", "30"}, Cas{"T3 =", "0"}, Cas{"T4 =", "12"}}) {
+        SCOPED_TRACE(c.nom.toStdString());
+        EXPECT_FALSE(pdf::EnGras(Dernier(), c.nom));
+        const pdf::Morceau reglage = pdf::MorceauApres(m, c.nom);
+        EXPECT_EQ(reglage.texte.trimmed(), c.reglage);
+        EXPECT_TRUE(reglage.gras);
+    }
+}
+
 TEST_F(RapportPD3A, Variante6062SansM2NiTeleaction)
 {
     auto& r = reglagesPD3A;

@@ -130,6 +130,24 @@ TEST_F(RapportPXLC, PageDeLaPSELAvecUnRelais5A)
     EXPECT_FALSE(Modele(5).offrePartieReglages());
 }
 
+TEST_F(RapportPXLC, CommutateursEnGrasEtAngleEnNombreSimple)
+{
+    courantSecondaireTC = 5;
+    reglagesPXLC.pselTracee = -1;
+    const QString t = Imprimer();
+    // Row 4: the plain number, then the degree sign.
+    EXPECT_EQ(Ligne(t, "Argument de la ligne"), QStringLiteral("Argument de la ligne :φ (φ) = 4 76 °"));
+    for (const char* nom : {"(K) =", "(I) =", "(K5) =", "(N4) =", "X =", "N1 =", "N2 =", "a2 =", "(T1) =", "(T4) =",
+                            "(rc1) =", "(rc2) =", "(rc3) =", "rc4 =", "rc5 =", "rc6 ="}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(pdf::EnGras(Dernier(), QString::fromUtf8(nom)));
+    }
+    EXPECT_TRUE(pdf::EnGras(Dernier(), QStringLiteral(") =")));
+    // The a1 line stays in the normal weight.
+    EXPECT_FALSE(pdf::EnGras(Dernier(), QStringLiteral("a1 =")));
+    EXPECT_FALSE(pdf::MorceauApres(pdf::Morceaux(Dernier()), QStringLiteral("a1 =")).gras);
+}
+
 TEST_F(RapportPXLC, DiagnosticsDeLaPSELHorsDeSesRoues)
 {
     // A delay beyond wheels 6 and an X2 below wheel 3, as the PSEL page computes them.
