@@ -129,12 +129,14 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
     Legende(c, QStringLiteral("="), 330, 300, 300);
     txtdelta = ZoneValeur(c, QStringLiteral("0.#"), 2000, 300);
-    Legende(c, QStringLiteral("Valeurs: 0,1    0,2    0,4    1"), 2960, 300, 1700);
-    Legende(c, QStringLiteral("Largeur bande ="), 120, 800, 1800);
-    txtlargeBT = Affichage(c, 1700, 800, 800);
-    UniteOhm(c, QStringLiteral("BT"), 2520, 800, 400);
-    txtlargeHT = Affichage(c, 3000, 800, 800);
-    UniteOhm(c, QStringLiteral("HT"), 3820, 800, 400);
+    // The allowed values on a line of their own, as in the frames beside: beside the box they ran
+    // past the frame.
+    Legende(c, QStringLiteral("Valeurs: 0,1    0,2    0,4    1"), 120, 680, 4400);
+    Legende(c, QStringLiteral("Largeur bande ="), 120, 1000, 1800);
+    txtlargeBT = Affichage(c, 1700, 1000, 800);
+    UniteOhm(c, QStringLiteral("BT"), 2520, 1000, 400);
+    txtlargeHT = Affichage(c, 3000, 1000, 800);
+    UniteOhm(c, QStringLiteral("HT"), 3820, 1000, 400);
     connect(txtab, &ZoneNumerique::perteFocus, this, [this] { txtab_LostFocus(); });
     connect(txtdelta, &ZoneNumerique::perteFocus, this, [this] { txtdelta_LostFocus(); });
     connect(txtg, &ZoneNumerique::perteFocus, this, [this] { txtg_LostFocus(); });

@@ -8,6 +8,7 @@
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,26 @@ TEST_F(FormulairePXLP, PropositionAvecSonAntipompage)
     EXPECT_EQ(r.teleactionAcceleration, 0);
     EXPECT_TRUE(f->chkVerrouillage->isChecked());
     EXPECT_FALSE(f->frmTeleaction->isVisible());
+}
+
+TEST_F(FormulairePXLP, LesLegendesDesParametresTiennentDansLeurCadre)
+{
+    frmPXLP* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    // Every caption of the page shows whole: its text fits its label, the label its frame.
+    int vues = 0;
+    for (QLabel* l : f->options[0]->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() || !l->text().startsWith(QStringLiteral("Valeurs"))) continue;
+        SCOPED_TRACE(l->text().toStdString());
+        ++vues;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        EXPECT_LE(l->geometry().right(), l->parentWidget()->width());
+        EXPECT_LE(l->geometry().bottom(), l->parentWidget()->height());
+    }
+    EXPECT_EQ(vues, 3);
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) f->grab().save(dossier + QStringLiteral("/pxlp_parametres.png"));
 }
 
 TEST_F(FormulairePXLP, SaisiesAuClavierEtQuestionDesOnglets)
