@@ -36,10 +36,10 @@ void RemplirArc(int i, const Complexe& centre, const Complexe& debut, const Comp
     DefinirArc(arcs[i], centre, debut, fin, couleur, style, 1);
 }
 
-int16_t AfficherCategorie(int32_t couleur)
+int16_t AfficherCategorie(int32_t couleur, bool monophase)
 {
     if (couleur == couleurAntipompage) return afficherAntipompage;
-    if (couleur == couleurMonophase) return afficherMonophase;
+    if (monophase && couleur == couleurMonophase) return afficherMonophase;
     if (couleur == couleurTriphase) return afficherTriphase;
     if (couleur == couleurZones) return afficherZones;
     if (couleur == couleurDirectionnel) return afficherDirectionnel;
@@ -65,13 +65,13 @@ void TracerSegmentsCaracteristique(int premier, int dernier, const std::function
     }
 }
 
-void TracerArcsCaracteristique(int premier, int dernier, const std::function<bool(int)>& retenu)
+void TracerArcsCaracteristique(int premier, int dernier, const std::function<bool(int)>& retenu, bool monophase)
 {
     const bool cercles = CerclesComplets();
     for (int i = std::max(premier, 1); i <= dernier && i < static_cast<int>(arcs.size()); ++i) {
         if (retenu && !retenu(i)) continue;
         const Arc& a = arcs[i];
-        if (AfficherCategorie(a.couleur) == 0) continue;
+        if (AfficherCategorie(a.couleur, monophase) == 0) continue;
         plateforme::Essayer([&] {
             AjouterArc(a.centre, a.debut, a.fin, a.couleur, a.styleTrait, a.epaisseurTrait);
             TracerArc(dernierArc, cercles, false);

@@ -17,12 +17,14 @@ void RemplirArc(int i, const Complexe& centre, const Complexe& debut, const Comp
                 int16_t style);
 
 // The display flag of the category told by the colour (antipompage, monophase, triphase, zones,
-// directionnel, compared in that order); 0 for a colour of no category.
-int16_t AfficherCategorie(int32_t couleur);
+// directionnel, compared in that order); 0 for a colour of no category. Without `monophase` the
+// single-phase colour is no category (a model without a single-phase element).
+int16_t AfficherCategorie(int32_t couleur, bool monophase = true);
 // The main window's whole-circle toggle (false while the main window is not loaded).
 bool CerclesComplets();
 
 // Draws segments[premier..dernier] (arcs[...]) in index order: each one the builder counts
 // (`retenu`, all when empty) whose category is shown. A failing element is skipped.
 void TracerSegmentsCaracteristique(int premier, int dernier, const std::function<bool(int)>& retenu = {});
-void TracerArcsCaracteristique(int premier, int dernier, const std::function<bool(int)>& retenu = {});
+void TracerArcsCaracteristique(int premier, int dernier, const std::function<bool(int)>& retenu = {},
+                               bool monophase = true);

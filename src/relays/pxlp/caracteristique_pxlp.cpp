@@ -84,6 +84,7 @@ void ConstruireCaracteristiquePXLP()
 void TracerCaracteristiquePXLP()
 {
     ConstruireCaracteristiquePXLP();
-    TracerArcsCaracteristique(1, 6);
+    // No single-phase element: arcs 3 and 4, degenerate, in the single-phase colour stay undrawn.
+    TracerArcsCaracteristique(1, 6, {}, false);
     TracerSegmentsCaracteristique(1, 4);
 }

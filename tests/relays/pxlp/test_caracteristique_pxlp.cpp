@@ -121,3 +121,19 @@ TEST_F(CaracteristiquePXLP, LentilleEtCategoriesMasquees)
     EXPECT_EQ(segmentsTraces[1].couleur, couleurDirectionnel);
     EXPECT_EQ(nbArcsTraces, 6);
 }
+
+TEST_F(CaracteristiquePXLP, ArcsNulsALaCouleurDuMonophaseNonTraces)
+{
+    // The power-swing colour equal to the single-phase one: arcs 3 and 4 keep that colour, the
+    // power-swing category moves to another, and the arc loop knows no single-phase category.
+    couleurAntipompage = couleurMonophase;
+    TracerCaracteristiquePXLP();
+    EXPECT_EQ(arcs[3].couleur, couleurMonophase);
+    EXPECT_NE(couleurAntipompage, couleurMonophase);
+    EXPECT_EQ(nbArcsTraces, 4);
+    for (int i = 1; i <= nbArcsTraces; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(arcsTraces[i].couleur, couleurMonophase);
+        EXPECT_GT(Distance(arcsTraces[i].centre, arcsTraces[i].debut.re, arcsTraces[i].debut.im), 1);
+    }
+}
