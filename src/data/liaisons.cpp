@@ -175,11 +175,10 @@ void AjouterProtection()
         if (sauvegardeEnCours == 0) typeProtection = typeProtectionChoisi;
         return;
     }
-    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : protection inconnue");
-    texteMessage = QStringLiteral("La protection") + '"' + nomProtection + '"' + QStringLiteral(" n'est pas geree par ") +
-                   QStringLiteral("MORVELINE") + '.';
     stockage::RemettrePointeur();
     plateforme::PatienterEvenements();
-    plateforme::AfficherModal<frmMessage>();
+    AfficherMessage(QStringLiteral("La protection") + '"' + nomProtection + '"' + QStringLiteral(" n'est pas geree par ") +
+                        QStringLiteral("MORVELINE") + '.',
+                    QStringLiteral("MORVELINE") + QStringLiteral(" : protection inconnue"));
     codeErreur = -1;
 }

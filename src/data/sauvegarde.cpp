@@ -166,10 +166,9 @@ void EnregistrerProtection()
 bool EnregistrerAssociation()
 {
     if (idNumero < 1 || idNumero > 6) {
-        texteMessage = QStringLiteral("choisis un numero de 1 a 6 dans la table suivante");
         PatienterEvenements();
         stockage::RemettrePointeur();
-        plateforme::AfficherModal<frmMessage>();
+        AfficherMessage(QStringLiteral("choisis un numero de 1 a 6 dans la table suivante"));
         stockage::MontrerSablier();
         plateforme::Charger<frmnumero>();
         stockage::RemettrePointeur();

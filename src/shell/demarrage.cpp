@@ -120,9 +120,8 @@ void ChargerProtection(int16_t& chargerSeulement)
 
     if (chargerSeulement != 0) {
         if (typeProtection == 0) {
-            texteMessage = QStringLiteral("Choisis de nouveau la protection");
             PatienterEvenements();
-            AfficherModal<frmMessage>();
+            AfficherMessage(QStringLiteral("Choisis de nouveau la protection"));
         }
         OuvrirFormulaireReglages(true);
     } else {

@@ -61,6 +61,14 @@ void frmMessage::Form_Load()
     });
 }
 
+void AfficherMessage(const QString& texte, const QString& titre, int16_t icone)
+{
+    titreMessage = titre;
+    iconeMessage = icone;
+    texteMessage = texte;
+    AfficherModal<frmMessage>();
+}
+
 void frmMessage::Form_KeyDown(int& codeTouche, int)
 {
     const bool entree = codeTouche == 13;

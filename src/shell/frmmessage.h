@@ -19,5 +19,10 @@ public:
     std::array<QLabel*, 8> imgIcon{};
 };
 
+// Shows the message box with its own caption and icon (a warning unless told otherwise), never
+// those the previous box left in the message channel; returns when the user has closed it.
+void AfficherMessage(const QString& texte, const QString& titre = QStringLiteral("MORVELINE : Attention"),
+                     int16_t icone = 3);
+
 // Fixed dialog frame shared by the three small boxes: no system menu, light grey, bold 8.25 pt.
 void PreparerBoiteFixe(plateforme::Feuille* f, double largeurTwips, double hauteurTwips);

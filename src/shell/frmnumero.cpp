@@ -76,8 +76,7 @@ void frmnumero::Command1_Click()
         // Only 1 to 6 can be stored: 0 marks a protection kept without a number.
         Label2->hide();
         Command3->hide();
-        texteMessage = QStringLiteral("Le numero doit etre un nombre entier de 1 a 6");
-        plateforme::AfficherModal<frmMessage>();
+        AfficherMessage(QStringLiteral("Le numero doit etre un nombre entier de 1 a 6"));
         return;
     }
     numeroSaisi = numero;

@@ -109,17 +109,15 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
         if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerOnglet(ongletCourant);
         if (parametres.effacerErreurAuChangement) codeErreur = 0;
         if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
-            titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
-            iconeMessage = 3;
-            texteMessage = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
-                           parametres.modeleSansCentralePoste + QStringLiteral(".");
+            const QString texte = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
+                                  parametres.modeleSansCentralePoste + QStringLiteral(".");
             // The form must not initialise again when the warning closes: it would warn again.
             avertissementOuvert = true;
             struct Fermer {
                 bool& ouvert;
                 ~Fermer() { ouvert = false; }
             } fermer{avertissementOuvert};
-            plateforme::AfficherModal<frmMessage>();
+            AfficherMessage(texte);
         }
         AvantChangementOnglet(onglet);
         BasculerOnglet(*bandeOnglets, ongletCourant, onglet,

@@ -432,9 +432,7 @@ void frmRAZOA::CalculerZones()
 {
     const bool reussi = Pieger(357, [&] {
         if (reglerTout == -1 && !ProposerZonesRAZOA()) {
-            texteMessage = QStringLiteral("Reglage impossible");
-            iconeMessage = 3;
-            plateforme::AfficherModal<frmMessage>();
+            AfficherMessage(QStringLiteral("Reglage impossible"));
             vb::Lever(20);
         }
         PlancherZonesRAZOA();

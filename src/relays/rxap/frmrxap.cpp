@@ -349,13 +349,12 @@ void frmRXAP::CalculerMiseEnRoute()
 
 void frmRXAP::AvertirRefusElliptique(const QString& texte)
 {
-    texteMessage = texte;
     messageOuvert = true;
     struct Fermer {
         bool& ouvert;
         ~Fermer() { ouvert = false; }
     } fermer{messageOuvert};
-    plateforme::AfficherModal<frmMessage>();
+    AfficherMessage(texte);
 }
 
 void frmRXAP::AfficherMiseEnRoute()

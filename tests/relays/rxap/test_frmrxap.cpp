@@ -9,6 +9,7 @@
 #include "relays/rxap/frmrxap.h"
 #include "relays/rxap/etude_rxap.h"
 #include "shell/etat.h"
+#include "shell/frmmessage.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -338,9 +339,22 @@ TEST_F(FormulaireRXAP, EllipseRefuseeSurUnDepartClientEstDiteAChaquePassage)
     typeLiaison = 3;
     frmRXAP* f = Ouvrir(true);
     Cliquer(f->TitreOnglet[1]);
-    support::RepondreAuProchainModal("OK");
+    // A box with a title and no icon of its own before: the refusal shows its own.
+    titreMessage = QStringLiteral("MORVELINE : Fermeture");
+    iconeMessage = 0;
+    QString titre;
+    bool icone = false;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        titre = w->windowTitle();
+        if (auto* m = qobject_cast<frmMessage*>(w)) {
+            icone = !m->imgIcon[0]->pixmap().isNull();
+            m->lblMessage->click();
+        }
+    });
     Cliquer(f->chkmrl);
     EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(titre, QStringLiteral("MORVELINE : Attention"));
+    EXPECT_TRUE(icone);
     EXPECT_TRUE(texteMessage.startsWith("l'utilisation d'une caracteristique elliptique sur la ligne d'alimentation"));
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(reglagesRXAP.distanceFocale, 0);
