@@ -198,6 +198,7 @@ void ProposerCirculaireInterconnexion()
     r.reglageImage = r.image == -1 ? (n - 1) * 0.15 : 0;
     r.reglageMiseEnRoute = r.protectionAntipompee != 0 ? r.reglageAntipompage / 1.5 : m;
     BornerCirculaire(true, true);
+    rxapAntipompageEnglobeTransit = r.protectionAntipompee != 0 && r.reglageAntipompage > m;
     r.angleCaracteristique = 85;
 }
 
@@ -207,8 +208,10 @@ void ProposerCirculaireClient()
     CalculerZoneTransit();
     r.reglageAntipompage = Diviser((Racine3 / 2) * 0.9 * pointsTransit[1].module, rapportImpedance * 1.1);
     if (r.protectionAntipompee != 0) {
+        const double degagement = r.reglageAntipompage;
         r.reglageMiseEnRoute = r.reglageAntipompage / 1.5;
         BornerCirculaire(true, true);
+        rxapAntipompageEnglobeTransit = r.reglageAntipompage > degagement;
     } else {
         r.reglageMiseEnRoute = r.reglageAntipompage;
         BornerCirculaire(true, false);
@@ -326,6 +329,7 @@ double FocaleReglable(double f)
 IssueMiseEnRoute ProposerMiseEnRouteRXAP(bool circulaireChoisie)
 {
     auto& r = reglagesRXAP;
+    rxapAntipompageEnglobeTransit = false;
     if (reglerTout == 0) return IssueMiseEnRoute::Afficher;
     r.caracteristiqueCirculaire = circulaireChoisie ? -1 : 0;
     if (r.caracteristiqueCirculaire == 0) {

@@ -50,4 +50,7 @@ inline std::array<float, 6> rxapExcentricitesMiseEnRoute{};  // 1 to 5
 inline std::array<float, 6> rxapExcentricitesAntipompage{};  // 1 to 5
 inline std::array<double, 7> rxapDistancesFocales{};         // 1 to 6
 inline double distanceMinReportTriphase = 0, distanceMinTransit = 0;
+// The last proposal held the power-swing setting at its range minimum, above the largest one that
+// clears the load area: the circle then encloses part of it (false outside recalculate-all mode).
+inline bool rxapAntipompageEnglobeTransit = false;
 inline double rxapX1Reduit = 0, rxapX2Reduit = 0;

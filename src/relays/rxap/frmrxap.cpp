@@ -167,13 +167,21 @@ void frmRXAP::ConstruirePages()
     txtexcap = ligne(Frame3D1[0], 1200, QStringLiteral("Excentricité de l'antipompage"), QString(),
                      QStringLiteral("0,65;  0,68;  0,71;  0,72;  0,73"), false, &Label12[9], &Label11[10]);
     Frame3D1[0]->setVisible(false);
-    Frame3D1[2] = Cadre(p, QStringLiteral("Paramètres de réglage de la mise en route circulaire"), 120, 2200, 9360, 1700);
+    Frame3D1[2] = Cadre(p, QStringLiteral("Paramètres de réglage de la mise en route circulaire"), 120, 2200, 9360, 2300);
     txtmr = ligne(Frame3D1[2], 400, QStringLiteral("  Mise en route"), QStringLiteral("##0.00"),
                   QStringLiteral("de 2 à 6 si type 5 A, de 3 à 9 si type 3,3 A  "), true);
     txtmrap = ligne(Frame3D1[2], 800, QStringLiteral("Antipompage"), QStringLiteral("##0.00"),
                     QStringLiteral("de 4 à 8 si type 5 A, de 6 à 12 si type 3,3 A  "), true, &Label11[3], &Label11[6]);
     txtimag = ligne(Frame3D1[2], 1200, QStringLiteral("Image"), QStringLiteral("##0.00"),
                     QStringLiteral("de 0 à 3 par pas de 0,15"), true, &Label12[6], &Label11[7]);
+    // What the proposal set beyond what the captions state: said in red, the value kept.
+    auto alerte = [&](double y) {
+        QLabel* l = Legende(Frame3D1[2], QString(), 200, y, 9000);
+        l->setStyleSheet(QStringLiteral("color: red"));
+        return l;
+    };
+    lblAntipompageEnglobe = alerte(1600);
+    lblImageHorsPlage = alerte(1900);
 
     connect(txtkoprot, &ZoneNumerique::perteFocus, this, [this] { txtkoprot_LostFocus(); });
     for (ZoneNumerique* z : {txtmr, txtmrap, txtimag, txtfocale, txtexcmr, txtexcap})
@@ -394,6 +402,15 @@ void frmRXAP::AfficherMiseEnRoute()
         montre = true;
     }
     if (montre) txteta->setText(plateforme::FormaterNombre(r.angleCaracteristique, QStringLiteral("#0.")));
+    const bool circulaire = r.caracteristiqueCirculaire == -1;
+    const bool imageHors = circulaire && typeLiaison == 0 && r.image == -1 && (r.reglageImage < 0 || r.reglageImage > 3 + 1e-9);
+    lblImageHorsPlage->setText(imageHors ? QStringLiteral("Image hors de la plage de réglage (de 0 à 3)") : QString());
+    lblImageHorsPlage->setVisible(imageHors);
+    const bool englobe = circulaire && antipompee && rxapAntipompageEnglobeTransit;
+    lblAntipompageEnglobe->setText(
+        englobe ? QStringLiteral("Antipompage tenu au minimum de sa plage : son cercle englobe une partie de la zone de transit")
+                : QString());
+    lblAntipompageEnglobe->setVisible(englobe);
 }
 
 void frmRXAP::CalculerReglagesCommuns()

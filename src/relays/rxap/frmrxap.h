@@ -55,6 +55,10 @@ public:
     std::array<QGroupBox*, 4> Frame3D1{}; // 0 elliptic, 2 circular, 3 common
     plateforme::ZoneNumerique *txtkoprot, *txtfocale, *txtexcmr, *txtexcap, *txtmr, *txtmrap, *txtimag;
     std::array<QLabel*, 11> Label11{}; // 3, 6 the power swing; 7 the image; 10 the eccentricities
+    // Red notes of the circular start-up: the image beyond its range, the power-swing circle held
+    // at its range minimum over the load area.
+    QLabel* lblImageHorsPlage = nullptr;
+    QLabel* lblAntipompageEnglobe = nullptr;
     QLabel* txteta;
     QCheckBox* chkPompage;
     QGroupBox *fraImage, *fraType, *fraForme;

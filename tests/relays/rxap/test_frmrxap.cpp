@@ -116,6 +116,37 @@ TEST_F(FormulaireRXAP, PropositionEnModeRecalculTotal)
     EXPECT_EQ(valeursDiagnostic[76], 0);
 }
 
+TEST_F(FormulaireRXAP, PropositionHorsDesPlagesDiteEnRougeValeurGardee)
+{
+    // A 20,7 ohm HT line with ratio 2: the image proposed is 5,10 ohm BT, above "de 0 à 3".
+    frmRXAP* f = Ouvrir(true);
+    Cliquer(f->TitreOnglet[1]);
+    const auto& r = reglagesRXAP;
+    EXPECT_NEAR(r.reglageImage, 5.1, 1e-9);
+    EXPECT_EQ(f->txtimag->text(), QStringLiteral("5,10"));
+    EXPECT_FALSE(f->lblImageHorsPlage->isHidden());
+    EXPECT_TRUE(f->lblImageHorsPlage->text().contains(QStringLiteral("hors de la plage")));
+    EXPECT_TRUE(f->lblImageHorsPlage->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_GT(r.reglageAntipompage, 4); // clears the load area by itself
+    EXPECT_TRUE(f->lblAntipompageEnglobe->isHidden());
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) f->grab().save(dossier + QStringLiteral("/rxap_miseenroute.png"));
+    plateforme::Decharger<frmRXAP>();
+    QApplication::processEvents();
+
+    // A heavy load: the clearance is below the range minimum 4, which the setting is held at.
+    PreparerEtudeRXAP();
+    Ittri = Itmax = Itmono = 20000;
+    zLigne = 5;
+    f = Ouvrir(true);
+    Cliquer(f->TitreOnglet[1]);
+    EXPECT_EQ(r.reglageAntipompage, 4);
+    EXPECT_EQ(f->txtmrap->text(), QStringLiteral("4,00"));
+    EXPECT_FALSE(f->lblAntipompageEnglobe->isHidden());
+    EXPECT_TRUE(f->lblAntipompageEnglobe->text().contains(QStringLiteral("englobe")));
+    EXPECT_TRUE(f->lblImageHorsPlage->isHidden());
+}
+
 TEST_F(FormulaireRXAP, UnRelais33AEnregistreSOuvreEn33ASansPasserEnRecalcul)
 {
     reglerTout = 0;
