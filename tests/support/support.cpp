@@ -85,9 +85,22 @@ void Examiner()
     }
 }
 
+// A window coming up is answered at once rather than at the next tick of the timer, so that the
+// tests that open many dialogs do not wait for it.
+struct ExamenALaMontree : QObject {
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow() &&
+            !File().empty())
+            QTimer::singleShot(0, qApp, [] { Examiner(); });
+        return false;
+    }
+};
+
 void Demarrer()
 {
     if (!Minuterie()) {
+        qApp->installEventFilter(new ExamenALaMontree);
         Minuterie() = new QTimer(qApp);
         Minuterie()->setInterval(15);
         QObject::connect(Minuterie(), &QTimer::timeout, [] {
