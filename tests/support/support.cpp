@@ -61,11 +61,13 @@ void Retenir(QWidget* modal)
     modal->installEventFilter(filtre);
 }
 
-void Examiner()
+// Answers the window in front; with `seulement`, only when that window is the one in front.
+void Examiner(QWidget* seulement = nullptr)
 {
     if (File().empty()) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
+    if (seulement && modal != seulement) return;
     if (modal == DernierRepondu()) return; // still closing after the last answer
     Reponse r = File().front();
     if (r.action) {
@@ -85,14 +87,20 @@ void Examiner()
     }
 }
 
-// A window coming up is answered at once rather than at the next tick of the timer, so that the
-// tests that open many dialogs do not wait for it.
+// A window coming up is answered as soon as its showing has run (its activation, posted when it
+// shows, comes first) rather than at the next tick of the timer, so that the tests that open many
+// dialogs do not wait for it.
 struct ExamenALaMontree : QObject {
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow() &&
-            !File().empty())
-            QTimer::singleShot(0, qApp, [] { Examiner(); });
+        if (e->type() != QEvent::Show || !objet->isWidgetType() || File().empty()) return false;
+        QPointer<QWidget> montree = static_cast<QWidget*>(objet);
+        if (!montree->isWindow()) return false;
+        QTimer::singleShot(0, qApp, [montree] {
+            QTimer::singleShot(0, qApp, [montree] {
+                if (montree) Examiner(montree);
+            });
+        });
         return false;
     }
 };
