@@ -87,7 +87,7 @@ void Examiner(QWidget* seulement = nullptr)
     }
 }
 
-// A window coming up is answered as soon as its showing has run (its activation, posted when it
+// A window coming up is answered as soon as its fois has run (its activation, posted when it
 // shows, comes first) rather than at the next tick of the timer, so that the tests that open many
 // dialogs do not wait for it.
 struct ExamenALaMontree : QObject {
@@ -96,9 +96,13 @@ struct ExamenALaMontree : QObject {
         if (e->type() != QEvent::Show || !objet->isWidgetType() || File().empty()) return false;
         QPointer<QWidget> montree = static_cast<QWidget*>(objet);
         if (!montree->isWindow()) return false;
-        QTimer::singleShot(0, qApp, [montree] {
-            QTimer::singleShot(0, qApp, [montree] {
-                if (montree) Examiner(montree);
+        // A window hidden then shown again is the same object: only its latest fois is answered.
+        const int fois = montree->property("morveline_montree").toInt() + 1;
+        montree->setProperty("morveline_montree", fois);
+        QTimer::singleShot(0, qApp, [montree, fois] {
+            QTimer::singleShot(0, qApp, [montree, fois] {
+                if (montree && montree->isVisible() && montree->property("morveline_montree").toInt() == fois)
+                    Examiner(montree);
             });
         });
         return false;
