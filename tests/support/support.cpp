@@ -96,7 +96,7 @@ struct ExamenALaMontree : QObject {
         if (e->type() != QEvent::Show || !objet->isWidgetType() || File().empty()) return false;
         QPointer<QWidget> montree = static_cast<QWidget*>(objet);
         if (!montree->isWindow()) return false;
-        // A window hidden then shown again is the same object: only its latest fois is answered.
+        // A window hidden then shown again is the same object: only its latest showing is answered.
         const int fois = montree->property("morveline_montree").toInt() + 1;
         montree->setProperty("morveline_montree", fois);
         QTimer::singleShot(0, qApp, [montree, fois] {
