@@ -48,6 +48,8 @@
 #include <QTimer>
 #include <cmath>
 #include <iostream>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -286,24 +288,35 @@ bool Accessible(ZoneNumerique* z)
     return dessus == z || z->isAncestorOf(dessus);
 }
 
+enum class Portee { Atteinte, HorsDePortee, Fermee };
+
 // Brings a box within reach the way a user does: clicking the tabs, the option buttons and the
-// labels that select them, until the box shows and takes input.
-bool Atteindre(QWidget* f, ZoneNumerique* z)
+// labels that select them, until the box shows and takes input. `chemin` is the control that
+// reached the box last time (tried first, -1 for none), kept for the next case.
+Portee Atteindre(QWidget* f, ZoneNumerique* z, int& chemin)
 {
-    if (Accessible(z)) return true;
+    if (Accessible(z)) return Portee::Atteinte;
     std::vector<QWidget*> cliquables;
     for (auto* b : f->findChildren<plateforme::BandeOnglets*>())
         for (QLabel* o : b->Onglet) cliquables.push_back(o);
     for (auto* e : f->findChildren<plateforme::EtiquetteCliquable*>()) cliquables.push_back(e);
     for (auto* r : f->findChildren<QRadioButton*>()) cliquables.push_back(r);
-    for (QWidget* c : cliquables) {
+    std::vector<int> ordre;
+    if (chemin >= 0 && chemin < int(cliquables.size())) ordre.push_back(chemin);
+    for (int i = 0; i < int(cliquables.size()); ++i)
+        if (i != chemin) ordre.push_back(i);
+    for (int i : ordre) {
+        QWidget* c = cliquables[size_t(i)];
         if (!c->isVisible() || !c->isEnabled()) continue;
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QApplication::processEvents();
-        if (!f->isVisible()) return false;
-        if (Accessible(z)) return true;
+        if (!f->isVisible()) return Portee::Fermee;
+        if (Accessible(z)) {
+            chemin = i;
+            return Portee::Atteinte;
+        }
     }
-    return false;
+    return Portee::HorsDePortee;
 }
 
 void Saisir(ZoneNumerique* z, const QString& texte)
@@ -376,6 +389,10 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
     reponses.start();
 
     int zonesVues = 0, zonesTotal = 0, saisiesEntieres = 0;
+    // What the cases share: the way to each box, and the boxes no click brings within reach (a
+    // section or an option this study does not have), which the next cases skip.
+    std::map<size_t, int> chemins;
+    std::set<size_t> horsDePortee;
     const std::vector<Texte> textes = TextesHostiles();
     for (Confirmation c : {Confirmation::Tab, Confirmation::Entree, Confirmation::OK}) {
         for (const Texte& t : textes) {
@@ -392,12 +409,16 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                     for (; suivante < size_t(zones.size()); ++suivante) {
                         ZoneNumerique* z = zones.at(int(suivante));
                         if (!f || !f->isVisible()) return;
-                        const bool atteinte = Atteindre(w, z);
-                        if (!f || !f->isVisible()) {
+                        if (horsDePortee.count(suivante)) continue;
+                        const Portee portee = Atteindre(w, z, chemins.try_emplace(suivante, -1).first->second);
+                        if (portee == Portee::Fermee || !f || !f->isVisible()) {
                             ++suivante;
                             return;
                         }
-                        if (!atteinte) continue;
+                        if (portee == Portee::HorsDePortee) {
+                            horsDePortee.insert(suivante);
+                            continue;
+                        }
                         if (c == Confirmation::Tab && t.texte == textes.front().texte) ++zonesVues;
                         support::BoitesMessagesVues();
                         autresFenetres = 0;

@@ -17,6 +17,8 @@
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/superposition_7sa511.h"
 #include "relays/commun/poste.h"
+#include "relays/pxln/superposition_pxln.h"
+#include "relays/pxlp/superposition_pxlp.h"
 #include "relays/modeles.h"
 #include "shell/etat.h"
 #include "shell/frmnumero.h"
@@ -178,7 +180,19 @@ protected:
 TEST(DispatchSuperposition, ParLeCodeDuPoste)
 {
     tracesPostes = {};
-    EXPECT_EQ(&Modele(6), &Modele(6));
+    // 6 reaches the PXLP store and 7 the PXLN store, each without touching the other's settings.
+    reglagesPXLPPoste[1] = {};
+    reglagesPXLPPoste[1].koReglage = 0.8;
+    reglagesPXLNPoste[2] = {};
+    reglagesPXLNPoste[2].deltaF = 2.5;
+    reglagesPXLP = {};
+    reglagesPXLN = {};
+    Modele(6).recupererPoste[1]();
+    EXPECT_EQ(reglagesPXLP.koReglage, 0.8);
+    EXPECT_EQ(reglagesPXLN.deltaF, 0);
+    Modele(7).recupererPoste[2]();
+    EXPECT_EQ(reglagesPXLN.deltaF, 2.5);
+    EXPECT_EQ(reglagesPXLP.koReglage, 0.8);
     EXPECT_NE(Modele(1).construireSuperposition[1], nullptr);
     EXPECT_NE(Modele(1).construireSuperposition[2], nullptr);
     for (int32_t code : {0, 13, -2}) {

@@ -4,7 +4,9 @@
 #include "data/ini.h"
 #include "data/sauvegarde.h"
 #include "line/etat.h"
+#include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/vb.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <cmath>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace support {
@@ -62,9 +65,6 @@ void SaisirLigne()
     courantCourtCircuit = 31.5;
     courantPrimaireTC = 1000;
     courantSecondaireTC = 1;
-    XL[1] = 20;
-    RL[1] = 4.25;
-    Longueur[1] = 50;
     Ittri = 800;
     Itmono = 800;
     Itmax = 1000;
@@ -76,6 +76,32 @@ void SaisirLigne()
     rapportTT = 2200;
     rapportTC = 1000;
     rapportImpedance = rapportTT / rapportTC;
+
+    // The line values typed in their dialog, as the user does, so that
+    // the dialog works out Z, its angle and k0 from what was typed.
+    AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(f, nullptr);
+        const std::pair<QLineEdit*, const char*> saisies[] = {
+            {f->txtlongueur[1], "50"}, {f->txtrl[1], "4,25"}, {f->txtxl[1], "20"},
+            {f->txtro[1], "15"},       {f->txtxo[1], "60"}};
+        for (const auto& [zone, texte] : saisies) {
+            Focaliser(zone);
+            QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(zone, texte);
+            if (zone != f->txtxo[1]) QTest::keyClick(zone, Qt::Key_Tab);
+        }
+        // OK straight from X0: the click takes the focus, so X0 is converted before the store.
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    });
+    codeErreur = 0;
+    plateforme::AfficherModal<frmreseauvaleurs>();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_DOUBLE_EQ(ZL[1], 20.447);
+    EXPECT_DOUBLE_EQ(PHI[1], vb::DegresEnRadians(78.003));
+    EXPECT_DOUBLE_EQ(ko[1], 0.675);
+    EXPECT_DOUBLE_EQ(ako[1], -3.045);
+    EXPECT_DOUBLE_EQ(phio[1], 75.964);
 }
 
 void NumeroPuisOK(const QString& numero)

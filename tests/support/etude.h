@@ -14,7 +14,9 @@ namespace support {
 void CreerLiaison(const QString& modele, int16_t type, const QString& poste = "Avoine",
                   const QString& depart = "Chinon");
 
-// A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A.
+// A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A, entered in the line values
+// dialog: R 4.25 and X 20 ohm (Z 20.447 ohm at 78.003 degrees), R0 15 and X0 60 ohm (k0 0.675
+// at -3.045 degrees).
 void SaisirLigne();
 
 // The user's colours (MORV.INI), so that the categories can be told apart on a picture.

@@ -61,11 +61,13 @@ void Retenir(QWidget* modal)
     modal->installEventFilter(filtre);
 }
 
-void Examiner()
+// Answers the window in front; with `seulement`, only when that window is the one in front.
+void Examiner(QWidget* seulement = nullptr)
 {
     if (File().empty()) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
+    if (seulement && modal != seulement) return;
     if (modal == DernierRepondu()) return; // still closing after the last answer
     Reponse r = File().front();
     if (r.action) {
@@ -85,9 +87,32 @@ void Examiner()
     }
 }
 
+// A window coming up is answered as soon as its fois has run (its activation, posted when it
+// shows, comes first) rather than at the next tick of the timer, so that the tests that open many
+// dialogs do not wait for it.
+struct ExamenALaMontree : QObject {
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !objet->isWidgetType() || File().empty()) return false;
+        QPointer<QWidget> montree = static_cast<QWidget*>(objet);
+        if (!montree->isWindow()) return false;
+        // A window hidden then shown again is the same object: only its latest showing is answered.
+        const int fois = montree->property("morveline_montree").toInt() + 1;
+        montree->setProperty("morveline_montree", fois);
+        QTimer::singleShot(0, qApp, [montree, fois] {
+            QTimer::singleShot(0, qApp, [montree, fois] {
+                if (montree && montree->isVisible() && montree->property("morveline_montree").toInt() == fois)
+                    Examiner(montree);
+            });
+        });
+        return false;
+    }
+};
+
 void Demarrer()
 {
     if (!Minuterie()) {
+        qApp->installEventFilter(new ExamenALaMontree);
         Minuterie() = new QTimer(qApp);
         Minuterie()->setInterval(15);
         QObject::connect(Minuterie(), &QTimer::timeout, [] {

@@ -76,6 +76,7 @@ TEST(EtudeEPAC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         EXPECT_EQ(f->txtX[1]->text(), FormaterNombre(reglagesEPAC.xZones[1], "##0.00"));
         f->ChangerOnglet(4);
         f->txtt[1]->setText("103");
+        f->txtt[5]->setText("1234");
         f->Command1->click();
     });
     reglerTout = 0;
@@ -83,6 +84,7 @@ TEST(EtudeEPAC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     QApplication::processEvents();
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(reglagesEPAC.temporisations[1], 105);
+    EXPECT_EQ(reglagesEPAC.temporisations[5], 1230); // to the nearest 10 ms below it
     principale->hide();
 
     // Saved under number 1, then reopened with the same settings.
@@ -100,7 +102,7 @@ TEST(EtudeEPAC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     EXPECT_EQ(r.xZones[4], regles.xZones[4]);
     EXPECT_EQ(r.bandeAntipompageBT, regles.bandeAntipompageBT);
     EXPECT_EQ(r.temporisations[1], 105);
-    EXPECT_EQ(r.temporisations[5], regles.temporisations[5]);
+    EXPECT_EQ(r.temporisations[5], 1230);
     EXPECT_EQ(r.zonesVerrouillees, 2);
 
     // The report's settings pages show the set values.

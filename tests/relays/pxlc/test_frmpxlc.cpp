@@ -98,6 +98,9 @@ TEST_F(FormulairePXLC, PropositionALOuverture)
     // A new relay: the PSEL 3002 option is off.
     EXPECT_TRUE(f->chkpsel[1]->isChecked());
     EXPECT_EQ(r.pselTracee, 0);
+    // Every check passes: the shown form carries no warning.
+    f->show();
+    QApplication::processEvents();
     EXPECT_FALSE(f->erreur->isVisible());
 }
 

@@ -162,6 +162,22 @@ TEST(EtudePXLN, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     EXPECT_TRUE(texte.contains("Temporisation 2eme stade")) << texte.toStdString();
     EXPECT_TRUE(texte.contains("**RMOC"));
     EXPECT_TRUE(texte.contains(QString::number(regles.rmocBT)));
+    // The parameter listing of this new study: the list's defaults and the line per km in ohm BT,
+    // with the ratio 2200 / 1000 = 2.2 over 50 km: R 4.25 / 2.2 / 50 = 0.039, X 20 / 2.2 / 50 =
+    // 0.182, R0 15 / 110 = 0.136, X0 60 / 110 = 0.545, loop (2 x 20 + 60) / 50 / 6.6 = 0.303.
+    auto parametre = [&](const QString& cle) {
+        for (const QString& l : texte.split('\n'))
+            if (l.simplified().startsWith(cle + " ")) return l.simplified();
+        return QString();
+    };
+    const QString o = QStringLiteral("\u2126/km");
+    EXPECT_EQ(parametre("**FN"), QStringLiteral("**FN 50 frequence du reseau en Hz"));
+    EXPECT_EQ(parametre("**UN"), QStringLiteral("**UN 100 tension nominale secondaire TT en V"));
+    EXPECT_EQ(parametre("**RD"), "**RD 0,039 resistance directe lineique en " + o);
+    EXPECT_EQ(parametre("**XD"), "**XD 0,182 reactance directe lineique en " + o);
+    EXPECT_EQ(parametre("**RO"), "**RO 0,136 resistance homopolaire lineique en " + o);
+    EXPECT_EQ(parametre("**XO"), "**XO 0,545 reactance homopolaire lineique en " + o);
+    EXPECT_EQ(parametre("**REAL"), QStringLiteral("**REAL 0,303 reactance lineïque de boucle monophasee en ") + o);
     if (!dossier.isEmpty()) {
         QFile::remove(QDir(dossier).filePath("etude_pxln.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("etude_pxln.pdf"));

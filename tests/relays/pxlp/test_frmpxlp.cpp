@@ -92,6 +92,12 @@ TEST_F(FormulairePXLP, PropositionAvecSonAntipompage)
     EXPECT_EQ(f->txtX4reg_BT->text(), QStringLiteral("9,8"));
     EXPECT_EQ(r.teleactionAcceleration, 0);
     EXPECT_TRUE(f->chkVerrouillage->isChecked());
+    // No teleaction: its page shows the box unticked and not the frame of its modes.
+    f->show();
+    QApplication::processEvents();
+    f->ChangerOnglet(3);
+    ASSERT_TRUE(f->chkTeleaction->isVisible());
+    EXPECT_FALSE(f->chkTeleaction->isChecked());
     EXPECT_FALSE(f->frmTeleaction->isVisible());
 }
 

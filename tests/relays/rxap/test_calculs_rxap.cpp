@@ -363,3 +363,22 @@ TEST(MiseEnRouteRXAP, DepartClientLAntipompageSuitLaMiseEnRoute)
     EXPECT_EQ(r.reglageImage, 0.45); // kept
     EXPECT_EQ(r.angleCaracteristique, 85);
 }
+
+TEST(MiseEnRouteRXAP, DepartClientEntreSesBornes)
+{
+    PreparerEtudeRXAP();
+    typeLiaison = 3;
+    modeReport = 2;
+    tensionSimpleMin = 120;
+    itclient = 1500;
+    auto& r = reglagesRXAP;
+    r.facteurType = 1.5f;
+    r.protectionAntipompee = -1;
+    rapportImpedance = 5;
+    ASSERT_EQ(ProposerMiseEnRouteRXAP(true), IssueMiseEnRoute::Afficher);
+    // R1 = 1000 x 120 / 1500 = 80 ohm; power swing (sqrt(3) / 2) x 0.9 x 80 / (5 x 1.1) = 11.3371,
+    // start-up 11.3371 / 1.5 = 7.5580: both inside 6-12 and 3-9.
+    EXPECT_NEAR(r.reglageAntipompage, 11.337060, 1e-6);
+    EXPECT_NEAR(r.reglageMiseEnRoute, 7.558040, 1e-6);
+    EXPECT_EQ(r.angleCaracteristique, 85);
+}

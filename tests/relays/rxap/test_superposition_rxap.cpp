@@ -21,6 +21,8 @@
 #include "relays/modeles.h"
 #include "relays/rxap/etat.h"
 #include "relays/rxap/superposition_rxap.h"
+#include "relays/7sa511/superposition_7sa511.h"
+#include "shell/demarrage.h"
 #include "superposition/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -331,3 +333,49 @@ TEST_P(SuperpositionAvec7SA511, LaRXAPEnPoste1OuEnPoste2)
 }
 
 INSTANTIATE_TEST_SUITE_P(Postes, SuperpositionAvec7SA511, ::testing::Values(1, 2));
+
+namespace {
+
+class SuperpositionRXAPRouverte : public SuperpositionAvec7SA511 {};
+
+} // namespace
+
+// The RXAP poste's page of a superposition opened as a new run does: nothing in memory but what
+// bd1.db holds, the settings forms never loaded.
+TEST_F(SuperpositionRXAPRouverte, PageDuPosteRemplieDepuisLaBase)
+{
+    DechargerFormulairesReglages();
+    reglagesRXAP = {};
+    reglages7SA511 = {};
+    reglagesRXAPPostes = {};
+    reglages7SA511Poste = {};
+    tableEchelons = {};
+    rxapExcentricitesMiseEnRoute = {};
+    rxapExcentricitesAntipompage = {};
+    rxapDistancesFocales = {};
+    lignesPostes = {};
+    DefinirLigneCourante(LignePoste{});
+    tracesPostes = {};
+
+    modeSuperposition = -1;
+    nomPoste1 = nomPoste = "Avoine", nomDepart1 = "Chinon", nomPiquage1.clear(), nomProtection1 = "RXAP";
+    nomPoste2 = "Chinon", nomDepart2 = "Avoine", nomPiquage2.clear(), nomProtection2 = "7 SA 511";
+    idNumero1 = idNumero2 = 1;
+    Charger<frmsuperposer>();
+    ASSERT_EQ(typeProtectionPoste1, 11);
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtudeSuperposition();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    ASSERT_FALSE(fichiers.isEmpty());
+    const QString texte = pdf::Texte(fichiers.last());
+    const QString o = QStringLiteral(" +\u2126/ph");
+    // X1 10 ohm HT over the end's ratio 2.25: 4.44 BT; start-up radius 2 x 4 / sqrt(3) = 4.62 BT,
+    // x 2.25 = 10.39 HT.
+    EXPECT_TRUE(texte.contains(QRegularExpression("Reactance de premiere zone : X1 +4,44" + o + " +10" + o)))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QRegularExpression("rayon du cercle de mise en route +4,62" + o + " +10,39" + o)))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QRegularExpression("Argument retenu :\u03b8 +\\(\u03b8\\) = +85°")));
+}
