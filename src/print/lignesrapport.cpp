@@ -221,8 +221,15 @@ void ImprimerTexteBalise(const QString& texte)
             else { run = c; etat = Encadre; }
             break;
         case ApresTilde:
-            run = c;
+            // A value left empty is still a value: the comment after it is no part of it.
             etat = Encadre;
+            if (barre) {
+                imprimer();
+                Tabuler();
+                etat = ApresBarre;
+            } else {
+                run = c;
+            }
             break;
         case ApresBarre:
             run = c;

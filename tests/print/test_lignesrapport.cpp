@@ -158,3 +158,51 @@ TEST_F(LignesRapport, TexteTropLongRevientALaLigneDansLeCadre)
     EXPECT_GE(lignes.size(), 2u);
     EXPECT_EQ(mots.back().texte, "1");
 }
+
+// The words of a PDF printed in a bold font (pdftohtml's font list).
+static QStringList MotsGras(const QString& fichier)
+{
+    QProcess q;
+    q.start("pdftohtml", {"-xml", "-i", "-stdout", fichier});
+    q.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(q.readAllStandardOutput());
+    QSet<QString> gras;
+    QRegularExpression police("<fontspec id=\"(\\d+)\"[^>]*family=\"([^\"]*)\"");
+    for (auto m = police.globalMatch(xml); m.hasNext();) {
+        const auto p = m.next();
+        if (p.captured(2).contains("Bold")) gras.insert(p.captured(1));
+    }
+    QStringList mots;
+    QRegularExpression texte("<text [^>]*font=\"(\\d+)\"[^>]*>(.*)</text>");
+    for (auto m = texte.globalMatch(xml); m.hasNext();) {
+        const auto t = m.next();
+        QString s = t.captured(2);
+        s.remove(QRegularExpression("<[^>]*>"));
+        if (gras.contains(t.captured(1)) || t.captured(2).contains("<b>")) mots << s.simplified();
+    }
+    return mots;
+}
+
+// A value run left empty ("~" right before "\"): the comment after it is a comment, never the value.
+TEST_F(LignesRapport, ValeurVideSuivieDUnCommentaire)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    p.CurrentY = 30;
+    ImprimerLigneFormule(10, "*SEALIN", QString("~\\   In"));
+    ImprimerLigneFormule(10, "*AUTRE", QString("oui~\\   en A"));
+    ImprimerLigneFormule(10, "*PLEIN", QString("~0,5\\   en s"));
+    const QString t = Terminer();
+    EXPECT_FALSE(t.contains('\\')) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("\\*SEALIN\\s+In\\b"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("oui\\s+en A"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("0,5\\s+en s"))) << t.toStdString();
+    const QStringList gras = MotsGras(Dernier());
+    for (const QString& m : gras) {
+        EXPECT_FALSE(m.contains("In")) << m.toStdString();
+        EXPECT_FALSE(m.contains("en A")) << m.toStdString();
+        EXPECT_FALSE(m.contains("en s")) << m.toStdString();
+    }
+    EXPECT_TRUE(gras.contains("0,5")) << gras.join('|').toStdString();
+}
