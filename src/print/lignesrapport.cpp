@@ -5,6 +5,7 @@
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
 #include "shell/etat.h"
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -133,7 +134,14 @@ void ImprimerNombreAligne(const QVariant& valeur)
         p.Imprimer(t, false);
     } else {
         const double v = valeur.toDouble();
-        const double a = std::fabs(v);
+        // Rounded to the two decimals printed first, as the display patterns round (18,525 gives
+        // 18,53): split first, the decimals alone would round from 0,524999...
+        double a = std::fabs(v);
+        if (std::isfinite(a) && a < 2147483647.0) {
+            bool lu = false;
+            const double arrondi = QLocale().toDouble(FormaterNombre(a, "0.00"), &lu);
+            if (lu) a = arrondi;
+        }
         double e = std::isfinite(a) ? std::min(std::floor(a), 2147483647.0) : 0;
         double f = std::isfinite(a) ? a - std::floor(a) : 0;
         if (1 - f <= 0.005) {

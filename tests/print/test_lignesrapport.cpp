@@ -30,7 +30,9 @@ TEST_F(LignesRapport, NombresAlignesSurLeurVirgule)
     const double quatre = p.TextWidth("    ");
     struct Cas { double v; QString entier, decimales; };
     const Cas cas[] = {{12.5, "12", ",50"}, {2.996, "3", ""},     {0.004, "0", ""},
-                       {-7.25, "-7", ",25"}, {-0.003, "-0", ""}, {1234, "1234", ""}};
+                       {-7.25, "-7", ",25"}, {-0.003, "-0", ""}, {1234, "1234", ""},
+                       // 12,35 x 1,5: the Double just below 18,525 rounds as a box shows it.
+                       {12.35 * 1.5, "18", ",53"}, {-12.35 * 1.5, "-18", ",53"}, {0.995, "1", ""}};
     p.CurrentY = 20;
     QStringList attendus;
     for (const Cas& c : cas) {

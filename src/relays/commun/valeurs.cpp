@@ -2,7 +2,9 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "shell/routines.h"
+#include <QLocale>
 #include <QSignalBlocker>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,15 @@ double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double m
     zone->retenirTexte();
     plateforme::Essayer([&] { avant = vb::CDbl(LireValeur(zone)); });
     return avant;
+}
+
+double ValeurAffichee(plateforme::ZoneNumerique* zone, double reglage)
+{
+    if (!zone) return reglage;
+    AfficherValeur(zone, reglage);
+    bool lu = false;
+    const double v = QLocale().toDouble(zone->text(), &lu);
+    return lu && std::isfinite(v) ? v : reglage;
 }
 
 void AfficherPrimaire(QLabel* etiquette, plateforme::ZoneNumerique* zone, double facteur)

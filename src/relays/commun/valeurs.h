@@ -18,6 +18,15 @@ double LireNombre(plateforme::ZoneNumerique* zone);
 // returned (while the key is being typed, silently). What the program put in the box is not checked.
 double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum);
 
+// Shows a setting in its box and makes the setting what the box shows (rounded by its pattern):
+// the labels, the report and the builder computed from it next read the value the user sees.
+// A box that does not show a number leaves the setting as it was.
+double ValeurAffichee(plateforme::ZoneNumerique* zone, double reglage);
+template <class T> void AfficherReglage(plateforme::ZoneNumerique* zone, T& reglage)
+{
+    reglage = static_cast<T>(ValeurAffichee(zone, static_cast<double>(reglage)));
+}
+
 // label := box value x facteur, formatted with the box's pattern. Never fails: a box holding no
 // number leaves the label as it was.
 void AfficherPrimaire(QLabel* etiquette, plateforme::ZoneNumerique* zone, double facteur);
