@@ -11,7 +11,10 @@
 // user's typing mistake: once " erreur2" is shown the box takes back its previous value, which is
 // returned, and the error is over (codeErreur as it was): it never stops a page chain nor makes the
 // study discard its settings.
+// A number typed whose derived values (x rapportImpedance, rapportTC, rapportTT, its share of
+// xLigne) would not be finite Singles is refused the same way.
 double LireNombre(plateforme::ZoneNumerique* zone);
+bool DeriveesFinies(double valeur);
 
 // LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
 // refused at confirmation with one message, the box takes back its previous value, which is
