@@ -26,6 +26,7 @@ QString TexteValeur(const QVariant& valeur)
     if (valeur.typeId() == QMetaType::QString) return valeur.toString();
     bool ok = false;
     const double v = valeur.toDouble(&ok);
+    if (ok && !std::isfinite(v)) return QString(); // never "inf" nor "nan" on paper
     return ok ? FormaterNombre(v, QString()) : valeur.toString();
 }
 
@@ -134,6 +135,8 @@ void ImprimerNombreAligne(const QVariant& valeur)
         p.Imprimer(t, false);
     } else {
         const double v = valeur.toDouble();
+        // A value that could not be computed leaves its cell blank.
+        if (!std::isfinite(v)) return;
         // Rounded to the two decimals printed first, as the display patterns round (18,525 gives
         // 18,53): split first, the decimals alone would round from 0,524999...
         double a = std::fabs(v);
@@ -159,6 +162,7 @@ void ImprimerNombreAligne(const QVariant& valeur)
 
 void ImprimerPourcentageXL(double pourcentage)
 {
+    if (!std::isfinite(pourcentage)) return;
     auto& p = Printer();
     const double r = std::floor(std::fabs(pourcentage) * 100 + 0.5) / 100;
     QString s = FormaterNombre(r, "###0.00");

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <set>
 #include "relays/commun/rapport.h"
 #include "impression_test.h"
@@ -207,4 +209,32 @@ TEST_F(LignesRapport, ValeurVideSuivieDUnCommentaire)
         EXPECT_FALSE(m.contains("en s")) << m.toStdString();
     }
     EXPECT_TRUE(gras.contains("0,5")) << gras.join('|').toStdString();
+}
+
+// A value that could not be computed leaves its cell blank: never "inf" nor "nan" on paper.
+TEST_F(LignesRapport, ValeurNonFinieImprimeeEnBlanc)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    p.CurrentY = 30;
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    ImprimerLigneReglage(0, "Zone infinie", inf, -inf, inf, "W", "/ph.");
+    ImprimerLigneReglage(0, "Zone nan", 2.5, nan, nan, "W", "/ph.");
+    ImprimerLigneDuree("Duree infinie", QVariant(inf), "ms");
+    AllerColonne(0);
+    ImprimerGras(QVariant(nan));
+    p.Imprimer(QString(), true);
+    EXPECT_EQ(TexteNombre(QVariant(inf)), QString());
+    EXPECT_EQ(TexteNombre(QVariant(static_cast<float>(nan))), QString());
+    const QString t = Terminer();
+    EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) && !t.contains("infinie")) << t.toStdString();
+    for (const QString& l : t.split('\n')) {
+        QString sans = l;
+        sans.remove("infinie").remove("Zone nan");
+        EXPECT_FALSE(sans.contains("inf", Qt::CaseInsensitive)) << l.toStdString();
+        EXPECT_FALSE(sans.contains("nan", Qt::CaseInsensitive)) << l.toStdString();
+    }
+    EXPECT_TRUE(t.contains("2,50"));
+    EXPECT_TRUE(t.contains("Zone infinie"));
 }
