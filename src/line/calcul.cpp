@@ -69,13 +69,13 @@ void RemplacerZerosDoubleTerne()
 
 void CopierTroncon1()
 {
-    xLigne = XL[1];
-    rLigne = RL[1];
-    zLigne = ZL[1];
-    longueurLigne = Longueur[1];
-    xdLigne = Xd[1];
-    rdLigne = Rd[1];
-    phiLigne = PHI[1];
+    xLigne = Verifier(XL[1]);
+    rLigne = Verifier(RL[1]);
+    zLigne = Verifier(ZL[1]);
+    longueurLigne = Verifier(Longueur[1]);
+    xdLigne = Verifier(Xd[1]);
+    rdLigne = Verifier(Rd[1]);
+    phiLigne = Verifier(PHI[1]);
 }
 
 } // namespace
@@ -119,6 +119,8 @@ void InitialiserCalcul()
     CalculerValeursReseau();
 }
 
+// A value past a Double's range anywhere in the line (a section of 1e200 ohm) is the overflow
+// error 6, as the original runtime raised it: nothing is computed from it.
 void CalculerLigne()
 {
     plateforme::Pieger(1, [] {
@@ -131,41 +133,41 @@ void CalculerLigne()
         case 0:
             CopierTroncon1();
             if (phiLigne == 0) phiLigne = Rad75();
-            koLigne = ko[1];
+            koLigne = Verifier(ko[1]);
             if (koLigne == 0) koLigne = 2.0 / 3.0;
-            akoLigne = ako[1];
-            xoLigne = Xo[1];
-            roLigne = Ro[1];
+            akoLigne = Verifier(ako[1]);
+            xoLigne = Verifier(Xo[1]);
+            roLigne = Verifier(Ro[1]);
             phioLigne = vb::DegresEnRadians(phio[1]);
             if (phioLigne == 0) phioLigne = Rad75();
             CalculerLigneSimple();
             break;
         case 1:
             CopierTroncon1();
-            koLigne = ko[1];
-            akoLigne = ako[1];
-            xoLigne = Xo[1];
-            roLigne = Ro[1];
+            koLigne = Verifier(ko[1]);
+            akoLigne = Verifier(ako[1]);
+            xoLigne = Verifier(Xo[1]);
+            roLigne = Verifier(Ro[1]);
             phioLigne = std::atan(Diviser(Xo[1], Ro[1]));
-            kmLigne = kom;
+            kmLigne = Verifier(kom);
             RemplacerZerosDoubleTerne();
             CalculerLigneDoubleTerne();
             break;
         case 2: {
-            xLigne = XL[1] + XL[2];
-            rLigne = RL[1] + RL[2];
-            zLigne = std::sqrt(std::fabs(rLigne * rLigne + xLigne * xLigne));
-            longueurLigne = Longueur[1] + Longueur[2];
+            xLigne = Verifier(XL[1] + XL[2]);
+            rLigne = Verifier(RL[1] + RL[2]);
+            zLigne = std::sqrt(std::fabs(Verifier(rLigne * rLigne + xLigne * xLigne)));
+            longueurLigne = Verifier(Longueur[1] + Longueur[2]);
             xdLigne = Diviser(xLigne, longueurLigne);
             rdLigne = Diviser(rLigne, longueurLigne);
             phiLigne = std::atan(Diviser(xLigne, rLigne));
-            phioLigne = std::atan(Diviser(Xo[2] * Longueur[2] + Xo[1] * Longueur[1],
-                                          Ro[2] * Longueur[2] + Ro[1] * Longueur[1]));
-            koLigne = Diviser(ko[2] * XL[2] + ko[1] * XL[1], xLigne);
-            akoLigne = Diviser(ako[2] * XL[2] + ako[1] * XL[1], xLigne);
+            phioLigne = std::atan(Diviser(Verifier(Xo[2] * Longueur[2] + Xo[1] * Longueur[1]),
+                                          Verifier(Ro[2] * Longueur[2] + Ro[1] * Longueur[1])));
+            koLigne = Diviser(Verifier(ko[2] * XL[2] + ko[1] * XL[1]), xLigne);
+            akoLigne = Diviser(Verifier(ako[2] * XL[2] + ako[1] * XL[1]), xLigne);
             xoLigne = Verifier((3 * koLigne + 1) * xLigne);
             roLigne = Diviser(xoLigne, std::tan(phioLigne));
-            kmLigne = Diviser(kom * Longueur[1], Longueur[1] + Longueur[2]);
+            kmLigne = Diviser(Verifier(kom * Longueur[1]), Verifier(Longueur[1] + Longueur[2]));
             RemplacerZerosDoubleTerne();
             CalculerLigneDeuxTroncons();
             break;

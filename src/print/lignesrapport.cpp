@@ -5,6 +5,7 @@
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
 #include "shell/etat.h"
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +26,7 @@ QString TexteValeur(const QVariant& valeur)
     if (valeur.typeId() == QMetaType::QString) return valeur.toString();
     bool ok = false;
     const double v = valeur.toDouble(&ok);
+    if (ok && !std::isfinite(v)) return QString(); // never "inf" nor "nan" on paper
     return ok ? FormaterNombre(v, QString()) : valeur.toString();
 }
 
@@ -133,7 +135,16 @@ void ImprimerNombreAligne(const QVariant& valeur)
         p.Imprimer(t, false);
     } else {
         const double v = valeur.toDouble();
-        const double a = std::fabs(v);
+        // A value that could not be computed leaves its cell blank.
+        if (!std::isfinite(v)) return;
+        // Rounded to the two decimals printed first, as the display patterns round (18,525 gives
+        // 18,53): split first, the decimals alone would round from 0,524999...
+        double a = std::fabs(v);
+        if (std::isfinite(a) && a < 2147483647.0) {
+            bool lu = false;
+            const double arrondi = QLocale().toDouble(FormaterNombre(a, "0.00"), &lu);
+            if (lu) a = arrondi;
+        }
         double e = std::isfinite(a) ? std::min(std::floor(a), 2147483647.0) : 0;
         double f = std::isfinite(a) ? a - std::floor(a) : 0;
         if (1 - f <= 0.005) {
@@ -151,6 +162,7 @@ void ImprimerNombreAligne(const QVariant& valeur)
 
 void ImprimerPourcentageXL(double pourcentage)
 {
+    if (!std::isfinite(pourcentage)) return;
     auto& p = Printer();
     const double r = std::floor(std::fabs(pourcentage) * 100 + 0.5) / 100;
     QString s = FormaterNombre(r, "###0.00");
@@ -221,8 +233,15 @@ void ImprimerTexteBalise(const QString& texte)
             else { run = c; etat = Encadre; }
             break;
         case ApresTilde:
-            run = c;
+            // A value left empty is still a value: the comment after it is no part of it.
             etat = Encadre;
+            if (barre) {
+                imprimer();
+                Tabuler();
+                etat = ApresBarre;
+            } else {
+                run = c;
+            }
             break;
         case ApresBarre:
             run = c;

@@ -218,6 +218,45 @@ TEST(CalculLigne, DivisionParZeroArreteLeCalculSansValeurInfinie)
     }
 }
 
+// A value past a Double's range anywhere in the line is the overflow error, and nothing (the
+// impedance, the guide's reaches) is computed from it.
+TEST(CalculLigne, DepassementDeCapaciteArreteLeCalcul)
+{
+    struct Cas { const char* quoi; int16_t type; double xl1, xl2, ro1, ko1, longueur2; };
+    for (Cas c : {Cas{"reactance du troncon 2", 2, 6, 1e200, 6, 0.8, 5},
+                  Cas{"reactance du troncon 1", 2, 1e200, 4, 6, 0.8, 5},
+                  Cas{"longueur du troncon 2", 2, 6, 4, 6, 0.8, 1e308 * 10},
+                  Cas{"coefficient de terre", 2, 6, 4, 6, 1e307, 5},
+                  Cas{"ligne simple", 0, 1e308 * 10, 0, 6, 0.8, 5},
+                  Cas{"double terne", 1, 6, 0, 6, std::nan(""), 5}}) {
+        SCOPED_TRACE(c.quoi);
+        LigneSimple(10, 225, -1);
+        typeLigne = c.type;
+        XL = {0, c.xl1, c.xl2, 0};
+        RL = {0, 2, 1, 0};
+        ZL = {0, c.xl1, 0, 0};
+        Longueur = {0, 10, c.longueur2, 0};
+        Xo = {0, 18, 12, 0};
+        Ro = {0, c.ro1, 3, 0};
+        ko = {0, c.ko1, 0.6, 0};
+        ako = {0, 10, 20, 0};
+        kom = 0.5;
+        zLigne = 7;
+        Xprim1 = Xprim2 = Xprim3 = 0;
+        support::BoitesMessagesVues();
+        CalculSilencieux();
+        EXPECT_EQ(codeErreur, 6);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur1"});
+        for (double v : {xLigne, rLigne, zLigne, longueurLigne, xdLigne, rdLigne, phiLigne, phioLigne, koLigne,
+                         akoLigne, xoLigne, roLigne, kmLigne})
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(Xprim1, 0);
+        EXPECT_EQ(Xprim2, 0);
+        EXPECT_EQ(Xprim3, 0);
+        codeErreur = 0;
+    }
+}
+
 TEST(ReportCharge, LiaisonCentraleSuitLExtremiteDuRelais)
 {
     struct Cas { int16_t position, avant, apres; };

@@ -19,7 +19,11 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "plot/zonetransit.h"
+#include "plateforme/imprimante.h"
 #include "print/frmprint.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/frmsa511.h"
 #include "relays/epac/frmepac.h"
@@ -42,6 +46,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
@@ -78,6 +83,7 @@ std::vector<Texte> TextesHostiles()
             {"-inf", false},
             {"9999999999999", true},
             {"1e308", true},
+            {"99999999999", true},
             {"-0", true},
             {"abc", false},
             {QString::fromUtf8("\uff11\uff12"), false},
@@ -464,6 +470,23 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
             idNumero = 1;
             EXPECT_TRUE(SauverDonnees()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
             EXPECT_EQ(ValeursNonFinies(), QStringList()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
+            // Huge numbers typed into a relay's settings never print as "inf" or "nan".
+            if (!d.signaleAuOK && (t.texte == "1e308" || t.texte == "99999999999")) {
+                partiesImpression = {-1, -1, -1};
+                nombreCopies = 1;
+                impressionAnnulee = 0;
+                ImprimerEtude();
+                ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty()) << d.nom;
+                const QString pdfTexte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false);
+                for (const QString& mot : pdfTexte.split(QRegularExpression("\\s+"))) {
+                    EXPECT_NE(mot.toLower(), "inf") << d.nom << " '" << t.texte.toStdString() << "'";
+                    EXPECT_NE(mot.toLower(), "nan") << d.nom << " '" << t.texte.toStdString() << "'";
+                }
+                EXPECT_FALSE(pdfTexte.contains(QRegularExpression("\\binf\\b|\\bnan\\b|E\\+3\\d\\d",
+                                                                  QRegularExpression::CaseInsensitiveOption)))
+                    << d.nom << " '" << t.texte.toStdString() << "'";
+                support::BoitesMessagesVues();
+            }
             support::BoitesMessagesVues();
         }
     }

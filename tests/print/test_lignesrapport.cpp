@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <set>
 #include "relays/commun/rapport.h"
 #include "impression_test.h"
@@ -30,7 +32,9 @@ TEST_F(LignesRapport, NombresAlignesSurLeurVirgule)
     const double quatre = p.TextWidth("    ");
     struct Cas { double v; QString entier, decimales; };
     const Cas cas[] = {{12.5, "12", ",50"}, {2.996, "3", ""},     {0.004, "0", ""},
-                       {-7.25, "-7", ",25"}, {-0.003, "-0", ""}, {1234, "1234", ""}};
+                       {-7.25, "-7", ",25"}, {-0.003, "-0", ""}, {1234, "1234", ""},
+                       // 12,35 x 1,5: the Double just below 18,525 rounds as a box shows it.
+                       {12.35 * 1.5, "18", ",53"}, {-12.35 * 1.5, "-18", ",53"}, {0.995, "1", ""}};
     p.CurrentY = 20;
     QStringList attendus;
     for (const Cas& c : cas) {
@@ -157,4 +161,80 @@ TEST_F(LignesRapport, TexteTropLongRevientALaLigneDansLeCadre)
     }
     EXPECT_GE(lignes.size(), 2u);
     EXPECT_EQ(mots.back().texte, "1");
+}
+
+// The words of a PDF printed in a bold font (pdftohtml's font list).
+static QStringList MotsGras(const QString& fichier)
+{
+    QProcess q;
+    q.start("pdftohtml", {"-xml", "-i", "-stdout", fichier});
+    q.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(q.readAllStandardOutput());
+    QSet<QString> gras;
+    QRegularExpression police("<fontspec id=\"(\\d+)\"[^>]*family=\"([^\"]*)\"");
+    for (auto m = police.globalMatch(xml); m.hasNext();) {
+        const auto p = m.next();
+        if (p.captured(2).contains("Bold")) gras.insert(p.captured(1));
+    }
+    QStringList mots;
+    QRegularExpression texte("<text [^>]*font=\"(\\d+)\"[^>]*>(.*)</text>");
+    for (auto m = texte.globalMatch(xml); m.hasNext();) {
+        const auto t = m.next();
+        QString s = t.captured(2);
+        s.remove(QRegularExpression("<[^>]*>"));
+        if (gras.contains(t.captured(1)) || t.captured(2).contains("<b>")) mots << s.simplified();
+    }
+    return mots;
+}
+
+// A value run left empty ("~" right before "\"): the comment after it is a comment, never the value.
+TEST_F(LignesRapport, ValeurVideSuivieDUnCommentaire)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    p.CurrentY = 30;
+    ImprimerLigneFormule(10, "*SEALIN", QString("~\\   In"));
+    ImprimerLigneFormule(10, "*AUTRE", QString("oui~\\   en A"));
+    ImprimerLigneFormule(10, "*PLEIN", QString("~0,5\\   en s"));
+    const QString t = Terminer();
+    EXPECT_FALSE(t.contains('\\')) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("\\*SEALIN\\s+In\\b"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("oui\\s+en A"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("0,5\\s+en s"))) << t.toStdString();
+    const QStringList gras = MotsGras(Dernier());
+    for (const QString& m : gras) {
+        EXPECT_FALSE(m.contains("In")) << m.toStdString();
+        EXPECT_FALSE(m.contains("en A")) << m.toStdString();
+        EXPECT_FALSE(m.contains("en s")) << m.toStdString();
+    }
+    EXPECT_TRUE(gras.contains("0,5")) << gras.join('|').toStdString();
+}
+
+// A value that could not be computed leaves its cell blank: never "inf" nor "nan" on paper.
+TEST_F(LignesRapport, ValeurNonFinieImprimeeEnBlanc)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    p.CurrentY = 30;
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    ImprimerLigneReglage(0, "Zone infinie", inf, -inf, inf, "W", "/ph.");
+    ImprimerLigneReglage(0, "Zone nan", 2.5, nan, nan, "W", "/ph.");
+    ImprimerLigneDuree("Duree infinie", QVariant(inf), "ms");
+    AllerColonne(0);
+    ImprimerGras(QVariant(nan));
+    p.Imprimer(QString(), true);
+    EXPECT_EQ(TexteNombre(QVariant(inf)), QString());
+    EXPECT_EQ(TexteNombre(QVariant(static_cast<float>(nan))), QString());
+    const QString t = Terminer();
+    EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) && !t.contains("infinie")) << t.toStdString();
+    for (const QString& l : t.split('\n')) {
+        QString sans = l;
+        sans.remove("infinie").remove("Zone nan");
+        EXPECT_FALSE(sans.contains("inf", Qt::CaseInsensitive)) << l.toStdString();
+        EXPECT_FALSE(sans.contains("nan", Qt::CaseInsensitive)) << l.toStdString();
+    }
+    EXPECT_TRUE(t.contains("2,50"));
+    EXPECT_TRUE(t.contains("Zone infinie"));
 }

@@ -7,6 +7,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/imprimante.h"
+#include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "print/etat.h"
@@ -187,4 +188,50 @@ TEST(Etude7SA511, RouverteDansUnNouveauProcessusGardeSesDiagnostics)
         const double limite = slot < 4 ? aval : amont;
         EXPECT_TRUE(texte.contains(FormaterNombre(limite, "##0.00"))) << slot;
     }
+}
+
+// A stored reach with more decimals than its box shows: once the study is opened, the setting is
+// the box's value and the report's HT value is computed from it.
+TEST(Etude7SA511, RouverteLeRapportCalculeDepuisLaValeurDeLaBoite)
+{
+    support::CreerLiaison("7 SA 511", 1);
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    support::OuvrirEtude();
+    support::AgirSurProchainModal([](QWidget* w) { qobject_cast<frmsa511*>(w)->Command1->click(); });
+    int16_t montrer = 0;
+    ChargerProtection(montrer);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    // A value whose HT twin reads otherwise from the stored decimals than from the box's.
+    double stocke = 12.345;
+    while (FormaterNombre(vb::CDbl(FormaterNombre(stocke, "##0.00")) * rapportImpedance, "0.00") ==
+           FormaterNombre(stocke * rapportImpedance, "0.00"))
+        stocke += 0.01;
+    reglages7SA511.xZones[1] = stocke;
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    changerPoste = -1;
+    Decharger<frmDemarre>();
+    changerPoste = 0;
+    DechargerFormulairesReglages();
+    PatienterEvenements();
+
+    reglages7SA511 = {};
+    idReglage = 0;
+    reglerTout = 0;
+    ChargerDonnees();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(reglages7SA511.xZones[1], stocke);
+    PreparerEtude();
+    const double boite = vb::CDbl(FormaterNombre(stocke, "##0.00"));
+    EXPECT_EQ(reglages7SA511.xZones[1], boite);
+
+    partiesImpression = {0, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    QString ligneX1;
+    for (const QString& l : texte.split('\n'))
+        if (l.contains("X1 = Reactance de premiere zone (1302)")) ligneX1 = l.simplified();
+    EXPECT_TRUE(ligneX1.contains(" " + FormaterNombre(boite * rapportImpedance, "0.00") + " ")) << ligneX1.toStdString() ;
 }

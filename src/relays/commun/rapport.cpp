@@ -8,11 +8,16 @@
 #include "plateforme/vb.h"
 #include "plot/etat.h"
 #include <QLocale>
+#include <cmath>
 
 using plateforme::Printer;
 
 QString TexteNombre(const QVariant& valeur)
 {
+    // A value that could not be computed prints blank, never "inf" nor "nan".
+    bool nombre = false;
+    const double v = valeur.toDouble(&nombre);
+    if (nombre && valeur.typeId() != QMetaType::QString && !std::isfinite(v)) return QString();
     // A Single prints with the seven digits it holds.
     if (valeur.typeId() == QMetaType::Float) {
         QString s = QLocale().toString(static_cast<double>(valeur.toFloat()), 'g', 7);

@@ -1,10 +1,26 @@
 #include "relays/commun/valeurs.h"
 #include "plateforme/erreurs.h"
+#include "line/etat.h"
 #include "plateforme/vb.h"
 #include "shell/routines.h"
+#include <QLocale>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
+
+bool DeriveesFinies(double valeur)
+{
+    if (!std::isfinite(valeur)) return false;
+    // The factors the forms and reports apply to a typed value: its HT twin, its primary current
+    // and voltage, its share of the line; the results are held as Singles in places.
+    double facteur = 1;
+    for (double f : {rapportImpedance, rapportTC, rapportTT}) facteur = std::max(facteur, std::fabs(f));
+    if (xLigne != 0) facteur = std::max(facteur, std::fabs(100 * rapportImpedance / xLigne));
+    return std::isfinite(facteur) && std::fabs(valeur) * facteur <= std::numeric_limits<float>::max();
+}
 
 double LireNombre(plateforme::ZoneNumerique* zone)
 {
@@ -20,14 +36,17 @@ double LireNombre(plateforme::ZoneNumerique* zone)
                 QString lu = t;
                 lu.replace(QLatin1Char(','), plateforme::SeparateurDecimal());
                 v = vb::CDbl(zone->motif().isEmpty() ? QVariant(lu) : QVariant(plateforme::FormaterNombre(QVariant(lu), zone->motif())));
-            }))
+            }) && DeriveesFinies(v))
             return v;
         v = 0;
         plateforme::Essayer([&] { v = vb::CDbl(zone->textePrecedent()); });
         return v;
     }
+    const bool tape = zone->text() != zone->textePrecedent();
     const QVariant texte = LireValeur(zone); // reports its own failures
-    if (codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); })) {
+    bool lu = codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); });
+    // A number typed beyond what its derived values can hold is the same mistake.
+    if (lu && (!tape || DeriveesFinies(v))) {
         zone->retenirTexte();
         return v;
     }
@@ -60,6 +79,15 @@ double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double m
     zone->retenirTexte();
     plateforme::Essayer([&] { avant = vb::CDbl(LireValeur(zone)); });
     return avant;
+}
+
+double ValeurAffichee(plateforme::ZoneNumerique* zone, double reglage)
+{
+    if (!zone) return reglage;
+    AfficherValeur(zone, reglage);
+    bool lu = false;
+    const double v = QLocale().toDouble(zone->text(), &lu);
+    return lu && std::isfinite(v) ? v : reglage;
 }
 
 void AfficherPrimaire(QLabel* etiquette, plateforme::ZoneNumerique* zone, double facteur)

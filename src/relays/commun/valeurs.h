@@ -11,12 +11,24 @@
 // user's typing mistake: once " erreur2" is shown the box takes back its previous value, which is
 // returned, and the error is over (codeErreur as it was): it never stops a page chain nor makes the
 // study discard its settings.
+// A number typed whose derived values (x rapportImpedance, rapportTC, rapportTT, its share of
+// xLigne) would not be finite Singles is refused the same way.
 double LireNombre(plateforme::ZoneNumerique* zone);
+bool DeriveesFinies(double valeur);
 
 // LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
 // refused at confirmation with one message, the box takes back its previous value, which is
 // returned (while the key is being typed, silently). What the program put in the box is not checked.
 double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum);
+
+// Shows a setting in its box and makes the setting what the box shows (rounded by its pattern):
+// the labels, the report and the builder computed from it next read the value the user sees.
+// A box that does not show a number leaves the setting as it was.
+double ValeurAffichee(plateforme::ZoneNumerique* zone, double reglage);
+template <class T> void AfficherReglage(plateforme::ZoneNumerique* zone, T& reglage)
+{
+    reglage = static_cast<T>(ValeurAffichee(zone, static_cast<double>(reglage)));
+}
 
 // label := box value x facteur, formatted with the box's pattern. Never fails: a box holding no
 // number leaves the label as it was.

@@ -389,7 +389,8 @@ void frmEpac::AfficherReglages()
 {
     auto& r = reglagesEPAC;
     const bool reussi = Pieger(200, [&] {
-        AfficherValeur(txt_deltar, r.bandeAntipompageBT);
+        AfficherReglage(txt_deltar, r.bandeAntipompageBT);
+        r.bandeAntipompageHT = vb::Verifier(rapportImpedance * r.bandeAntipompageBT);
         txt_deltar_ht->setText(FormaterNombre(r.bandeAntipompageHT, QStringLiteral("##0.##")));
         Txtdeltaf->setText(FormaterNombre(r.deltaF, QStringLiteral("#0.##")));
         SelectionnerCode(verap, r.zonesVerrouillees);
@@ -430,14 +431,14 @@ void frmEpac::CalculerResistances()
         CalculerTransitMinimalEPAC();
         if (reglerTout == -1) CalculerResistancesEPAC();
         r.prolongationVerrouillageAmont = Prolongation(LireNombre(txttv));
+        AfficherReglage(txt_rmoc_bt, r.rmocBT);
+        AfficherReglage(txt_rbic_bt, r.rbicBT);
+        AfficherReglage(txt_rmor_bt, r.rmorBT);
+        AfficherReglage(txt_rbir_bt, r.rbirBT);
         r.rmocHT = vb::Verifier(r.rmocBT * k);
         r.rbicHT = vb::Verifier(r.rbicBT * k);
         r.rmorHT = vb::Verifier(r.rmorBT * k);
         r.rbirHT = vb::Verifier(r.rbirBT * k);
-        AfficherValeur(txt_rmoc_bt, r.rmocBT);
-        AfficherValeur(txt_rbic_bt, r.rbicBT);
-        AfficherValeur(txt_rmor_bt, r.rmorBT);
-        AfficherValeur(txt_rbir_bt, r.rbirBT);
         txt_rmoc_ht->setText(TexteHT(r.rmocHT, QStringLiteral("##0")));
         txt_rbic_ht->setText(TexteHT(r.rbicHT, QStringLiteral("##0")));
         txt_rmor_ht->setText(TexteHT(r.rmorHT, QStringLiteral("##0")));
@@ -452,9 +453,9 @@ void frmEpac::CalculerZones()
     const bool reussi = Pieger(202, [&] {
         if (reglerTout == -1) ProposerZonesEPAC();
         if (r.xZones[1] == 0) r.xZones[1] = 1;
+        for (int i = 1; i <= 5; ++i) AfficherReglage(txtX[i], r.xZones[i]);
         r.rapportRX = vb::Diviser(r.rmocBT, r.xZones[1]);
         for (int i = 1; i <= 5; ++i) {
-            AfficherValeur(txtX[i], r.xZones[i]);
             txt_zone_ht[i]->setText(TexteHT(vb::Verifier(r.xZones[i] * rapportImpedance), QStringLiteral("##0.##")));
         }
         txtro->setText(FormaterNombre(r.rapportRX, QStringLiteral("#0.0#")));

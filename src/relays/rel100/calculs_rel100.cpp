@@ -210,15 +210,7 @@ void frmREL100::LireZones()
                                                &r.kn1, &r.r2BT, &r.rn2BT, &r.xZones[2], &r.kn2};
         const double k = rapportImpedance;
         std::array<double, 17> v{};
-        for (size_t i = 0; i < boites.size(); ++i) {
-            v[i] = LireNombre(boites[i]);
-            // An ohm value whose primary twin overflows is refused (error 6): its box shows the
-            // setting again.
-            if (boites[i]->motif() == QStringLiteral("##0.00") && !std::isfinite(k * v[i])) {
-                AfficherValeur(boites[i], *reglages[i]);
-                vb::Lever(6);
-            }
-        }
+        for (size_t i = 0; i < boites.size(); ++i) v[i] = LireNombre(boites[i]);
         const double rapport = vb::Verifier(vb::Diviser(v[10], v[11]));
         for (size_t i = 0; i < reglages.size(); ++i) *reglages[i] = v[i];
         r.r1HT = k * r.r1BT;

@@ -1,3 +1,4 @@
+#include "line/etat.h"
 #include "plateforme/format.h"
 #include "relays/commun/valeurs.h"
 #include "shell/routines.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,4 +81,38 @@ TEST(LireNombreEntre, SilencieuxPendantLaFrappeEtPourCeQueLeProgrammeAffiche)
     AfficherValeur(f.zone, 40);
     EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), 40);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+}
+
+// A number typed whose derived values (HT twin, primary current, share of the line) would not be
+// finite is a typing mistake: said once, the box takes back its value, which is returned.
+TEST(LireNombre, ValeurTapeeDontLesDeriveesDebordentRefusee)
+{
+    rapportImpedance = 2.25;
+    rapportTC = 1000;
+    rapportTT = 2200;
+    xLigne = 20;
+    struct Cas {
+        QString tape;
+        double lu;
+        QString texte, message;
+    };
+    const Cas cas[] = {
+        {"1e308", 5, "5,00", " erreur2"},
+        {"1e37", 5, "5,00", " erreur2"}, // x 2200 is past a Single
+        {"99999999999", 99999999999, "99999999999", ""},
+        {"7,5", 7.5, "7,5", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape.toStdString());
+        Fenetre f;
+        f.Taper(c.tape);
+        EXPECT_EQ(LireNombre(f.zone), c.lu);
+        EXPECT_EQ(f.zone->text(), c.texte);
+        EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(LireNombre(f.zone), c.lu);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    }
+    EXPECT_FALSE(DeriveesFinies(std::nan("")));
+    EXPECT_TRUE(DeriveesFinies(1e30));
+    rapportImpedance = rapportTC = rapportTT = xLigne = 0;
 }

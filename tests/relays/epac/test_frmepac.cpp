@@ -21,6 +21,7 @@
 #include <cmath>
 
 using plateforme::Charger;
+using plateforme::FormaterNombre;
 using plateforme::EstChargee;
 using plateforme::PatienterEvenements;
 
@@ -227,6 +228,42 @@ TEST_F(FormulaireEPAC, ReglagesEnregistresMontresHorsRecalcul)
     f->chkhf[2]->click();
     f->CalculerOnglet(0);
     EXPECT_EQ(r.porteuseHF, 2);
+}
+
+// Stored or proposed settings with more decimals than their boxes show: once opened, the settings
+// are the boxes' values and every HT label beside them is computed from those.
+TEST_F(FormulaireEPAC, LibellesHTCalculesDesValeursDesBoites)
+{
+    for (int16_t mode : {0, -1}) {
+        SCOPED_TRACE(mode);
+        PreparerEtude();
+        reglerTout = mode;
+        rapportImpedance = 2.25;
+        auto& r = reglagesEPAC;
+        r.bandeAntipompageBT = 3.5822;
+        r.bandeAntipompageHT = 3.5822 * 2.25;
+        r.rmocBT = 30.004;
+        r.rbicBT = 31;
+        r.rmorBT = 60.4;
+        r.rbirBT = 32;
+        r.xZones = {0, 4.2667, 12.3456, 20, 26.5, 9};
+        frmEpac* f = Ouvrir();
+        const QString ht = QStringLiteral(" ohm HT)");
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(r.xZones[i], vb::CDbl(f->txtX[i]->text())) << i;
+            EXPECT_EQ(f->txt_zone_ht[i]->text(), "(" + FormaterNombre(r.xZones[i] * 2.25, "##0.##") + ht) << i;
+        }
+        EXPECT_EQ(r.bandeAntipompageBT, vb::CDbl(f->txt_deltar->text()));
+        EXPECT_EQ(f->txt_deltar_ht->text(), FormaterNombre(r.bandeAntipompageBT * 2.25, "##0.##"));
+        EXPECT_EQ(r.rmorBT, vb::CDbl(f->txt_rmor_bt->text()));
+        EXPECT_EQ(f->txt_rmor_ht->text(), "(" + FormaterNombre(r.rmorBT * 2.25, "##0") + ht);
+        if (mode == 0) {
+            EXPECT_EQ(r.xZones[1], 4.27);
+            EXPECT_EQ(f->txt_zone_ht[1]->text(), QStringLiteral("(9,61 ohm HT)"));
+            EXPECT_EQ(f->txt_deltar_ht->text(), QStringLiteral("8,1"));
+        }
+        plateforme::Decharger<frmEpac>();
+    }
 }
 
 TEST_F(FormulaireEPAC, SaisiesRameneesQuandLaZonePerdLeFocus)

@@ -185,6 +185,25 @@ TEST(EtudePXLN, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     DechargerFormulairesReglages();
 }
 
+// A new study's parameter listing: a threshold not yet given leaves its box empty and its unit a
+// comment beside it.
+TEST(EtudePXLN, ListeDesParametresDUneNouvelleEtude)
+{
+    NouvelleProtection("Avoine", "Chinon", 7, "PXLN");
+    Preparer();
+    Proposer();
+    partiesImpression = {0, 0, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    QString ligne;
+    for (const QString& l : texte.split('\n'))
+        if (l.contains("*SEALIN")) ligne = l.simplified();
+    ASSERT_FALSE(ligne.isEmpty()) << texte.toStdString();
+    EXPECT_FALSE(ligne.contains('\\')) << ligne.toStdString();
+    EXPECT_TRUE(ligne.endsWith(" In")) << ligne.toStdString();
+}
+
 TEST(EtudePXLN, SuperposeeAUn7SA511CommePoste1EtCommePoste2)
 {
     Couleurs();

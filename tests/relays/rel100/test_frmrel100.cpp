@@ -367,10 +367,10 @@ TEST_F(FormulaireREL100, X1NulArreteLaChaineAvecErreur378)
     codeErreur = 0;
 }
 
-TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeAvecErreur378)
+TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeCommeUneFauteDeFrappe)
 {
-    // 1e308 is a Double, but not once multiplied by rapportImpedance: the settings stay as they were,
-    // whichever way the page is left.
+    // 1e308 is a Double, but not once multiplied by rapportImpedance: the box takes back its
+    // value and the settings stay as they were, whichever way the page is left.
     reglerTout = 0;
     reglagesREL100.xZones = {0, 4, 9, 10, 2, 0};
     reglagesREL100.r1BT = 7;
@@ -381,20 +381,19 @@ TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeAvecErreur378)
     Taper(f->txtr1, QStringLiteral("1e308"));
     f->txtt[1]->setText("77");
     Cliquer(f->TitreOnglet[2]);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur378"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
     EXPECT_EQ(reglagesREL100.r1BT, 7);
     EXPECT_EQ(f->txtr1->text(), QStringLiteral("7,00"));
-    EXPECT_EQ(reglagesREL100.temporisations[1], 40); // the chain stopped
-    codeErreur = 0;
+    EXPECT_EQ(codeErreur, 0);
 
     Cliquer(f->TitreOnglet[0]);
     Taper(f->txtx3, QStringLiteral("1e308"));
     support::BoitesMessagesVues();
     Cliquer(f->Command1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur378"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
     EXPECT_EQ(reglagesREL100.xZones[3], 10);
     for (double v : {reglagesREL100.r1HT, reglagesREL100.r3HT, reglagesREL100.xZones[3]}) EXPECT_TRUE(std::isfinite(v));
-    codeErreur = 0;
+    EXPECT_EQ(codeErreur, 0);
 }
 
 TEST_F(FormulaireREL100, LiaisonCentralePoste)
