@@ -112,19 +112,6 @@ void ProposerEtEnregistrer(int16_t type, const QString& poste, const QString& de
     reglerTout = 0;
 }
 
-QStringList LignesTR(int32_t id)
-{
-    OuvrirBase();
-    QStringList l;
-    QSqlQuery q(stockage::Connexion());
-    q.prepare("SELECT id_pos, valeur FROM TR WHERE id_key = ? ORDER BY id_pos");
-    q.addBindValue(id);
-    q.exec();
-    while (q.next()) l << q.value(0).toString() + "=" + q.value(1).toString();
-    FermerBase();
-    return l;
-}
-
 void Couleurs()
 {
     const std::pair<const char*, int32_t> couleurs[] = {
@@ -209,7 +196,7 @@ TEST_P(PaireDUnModele, ChaquePosteGardeSesReglages)
         ASSERT_EQ(typeProtectionPoste1, type);
         ASSERT_EQ(typeProtectionPoste2, type);
         ReglerEtSauver(f, n);
-        propres[n] = LignesTR(f->idsPoste(n)[2]);
+        propres[n] = support::LignesTR(f->idsPoste(n)[2]);
         Fermer();
     }
     ASSERT_FALSE(propres[1].isEmpty());
@@ -221,8 +208,8 @@ TEST_P(PaireDUnModele, ChaquePosteGardeSesReglages)
     QStringList legendes;
     ReglerEtSauver(f, 1, &legendes);
     ReglerEtSauver(f, 2, &legendes);
-    EXPECT_EQ(LignesTR(f->idsPoste1[2]), propres[1]);
-    EXPECT_EQ(LignesTR(f->idsPoste2[2]), propres[2]);
+    EXPECT_EQ(support::LignesTR(f->idsPoste1[2]), propres[1]);
+    EXPECT_EQ(support::LignesTR(f->idsPoste2[2]), propres[2]);
     ASSERT_EQ(legendes.size(), 2);
     EXPECT_EQ(legendes[0], "MORVELINE [Avoine]");
     EXPECT_EQ(legendes[1], "MORVELINE [Chinon]");
@@ -355,7 +342,7 @@ TEST_P(PaireMixte, ChargeePlaceeRegleeImprimeeRouverte)
     ASSERT_EQ(typeProtectionPoste1, type1);
     ASSERT_EQ(typeProtectionPoste2, type2);
     const int32_t reglage1 = f->idsPoste1[2], reglage2 = f->idsPoste2[2];
-    const QStringList avant2 = LignesTR(reglage2);
+    const QStringList avant2 = support::LignesTR(reglage2);
     ASSERT_FALSE(avant2.isEmpty());
     for (int d = 1; d <= 7; ++d) {
         SCOPED_TRACE(d);
@@ -373,8 +360,8 @@ TEST_P(PaireMixte, ChargeePlaceeRegleeImprimeeRouverte)
 
     ReglerEtSauver(f, 1);
     EXPECT_FALSE(f->posteModifie[1]);
-    EXPECT_EQ(LignesTR(reglage2), avant2);
-    const QStringList apres1 = LignesTR(reglage1);
+    EXPECT_EQ(support::LignesTR(reglage2), avant2);
+    const QStringList apres1 = support::LignesTR(reglage1);
 
     const QString texte = Imprimer();
     const QString titres[13] = {"", "7SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP", "PXLN", "RAZOA", "REL 100",
@@ -394,8 +381,8 @@ TEST_P(PaireMixte, ChargeePlaceeRegleeImprimeeRouverte)
 
     // Reopened: both postes' lists as saved, and the same pages printed.
     f = Ouvrir(type1, type2);
-    EXPECT_EQ(LignesTR(f->idsPoste1[2]), apres1);
-    EXPECT_EQ(LignesTR(f->idsPoste2[2]), avant2);
+    EXPECT_EQ(support::LignesTR(f->idsPoste1[2]), apres1);
+    EXPECT_EQ(support::LignesTR(f->idsPoste2[2]), avant2);
     const QString encore = Imprimer();
     EXPECT_EQ(encore.mid(encore.indexOf("Protection " + titres[type1])),
               texte.mid(texte.indexOf("Protection " + titres[type1])));
