@@ -80,7 +80,7 @@ private:
 // A protection of that model at poste - depart on a line of reactance x, proposed through its form
 // in recalculate-all mode as "Régler" does, adjusted by `ajuster`, then saved as number 1.
 void ProposerEtEnregistrer(int16_t type, const QString& poste, const QString& depart, double x, int16_t longue,
-                           const std::function<void()>& ajuster = {}, double transit = 800)
+                           const std::function<void()>& ajuster = {})
 {
     codeErreur = 0;
     support::CreerLiaison(NomsModeles[type], type, poste, depart);
@@ -94,7 +94,6 @@ void ProposerEtEnregistrer(int16_t type, const QString& poste, const QString& de
     ZL[1] = std::hypot(x, x / 5);
     PHI[1] = std::atan2(x, x / 5);
     conserverGuide = 0; // a new line: its guide reactances computed again
-    Ittri = Itmono = transit;
     nouvelleLiaison = 0;
     reglerTout = -1;
     PreparerEtude();
