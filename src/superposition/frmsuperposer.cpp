@@ -663,6 +663,7 @@ void frmsuperposer::ConstruireSuperpositionPoste()
 {
     PiegerPoste(114, [] {
         const int n = posteEnCours == 1 ? 1 : 2;
+        ViderTracePoste(n);
         AppelerModelePoste(Modele(TypeProtectionPoste(n)).construireSuperposition, n);
     });
 }
@@ -758,6 +759,15 @@ void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
         const ModeleRelais& modele = Modele(type);
         if (type >= 1 && type <= 12 && modele.recupererPoste[n] && modele.afficherFormulaire) {
             AppelerModelePoste(modele.recupererPoste, n);
+            // The form is loaded for this poste: nothing of the other poste of the same model stays
+            // in its controls, and its caption names this poste's substation.
+            AppelerModele(modele.dechargerFormulaire);
+            const QString nomCourant = nomPoste;
+            nomPoste = n == 1 ? nomPoste1 : nomPoste2;
+            struct Remettre {
+                const QString& nom;
+                ~Remettre() { nomPoste = nom; }
+            } remettre{nomCourant};
             AppelerModele(modele.afficherFormulaire);
             // Whatever the form left is this poste's from now on, and not saved yet.
             posteModifie[n] = true;

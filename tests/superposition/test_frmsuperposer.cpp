@@ -24,6 +24,7 @@
 #include "shell/frmnumero.h"
 #include "superposition/etat.h"
 #include "superposition/frmsuperposer.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
@@ -108,20 +109,6 @@ void CreerProtection(const QString& poste, const QString& depart, const Reglages
     });
     ASSERT_TRUE(SauverDonnees());
     support::OublierReponses();
-}
-
-// The rows of a settings record in the value table, in order.
-QStringList LignesTR(int32_t id)
-{
-    OuvrirBase();
-    QStringList l;
-    QSqlQuery q(stockage::Connexion());
-    q.prepare("SELECT id_pos, valeur FROM TR WHERE id_key = ? ORDER BY id_pos");
-    q.addBindValue(id);
-    q.exec();
-    while (q.next()) l << q.value(0).toString() + "=" + q.value(1).toString();
-    FermerBase();
-    return l;
 }
 
 int CompterAssociations()
@@ -285,7 +272,7 @@ TEST_F(Superposition, SauvegardeDuPoste2LaissePoste1Intact)
     frmsuperposer* f = Charger<frmsuperposer>();
     const int32_t reglage1 = f->idsPoste1[2], reglage2 = f->idsPoste2[2];
     ASSERT_NE(reglage1, reglage2);
-    const QStringList avant1 = LignesTR(reglage1);
+    const QStringList avant1 = support::LignesTR(reglage1);
     ASSERT_FALSE(avant1.isEmpty());
     // Poste 2 edited, poste 1's settings then restored last into the working variables.
     reglages7SA511Poste[2].xZones[1] = 9.5;
@@ -293,7 +280,7 @@ TEST_F(Superposition, SauvegardeDuPoste2LaissePoste1Intact)
     RecupererSuperposition7SA511(1);
     f->mnusauve2->trigger(); // F2
     EXPECT_FALSE(f->posteModifie[2]);
-    EXPECT_EQ(LignesTR(reglage1), avant1);
+    EXPECT_EQ(support::LignesTR(reglage1), avant1);
 
     // Opening each protection alone: poste 2's new settings, poste 1's old ones.
     modeSuperposition = 0;

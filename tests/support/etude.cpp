@@ -2,7 +2,9 @@
 #include "data/chargement.h"
 #include "data/etat.h"
 #include "data/ini.h"
+#include "data/base.h"
 #include "data/sauvegarde.h"
+#include "data/stockage.h"
 #include "line/etat.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <QPushButton>
 #include <QTest>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace support {
@@ -152,6 +155,19 @@ void EnregistrerProtection(const QString& poste, const QString& depart, const QS
     NumeroPuisOK("1");
     ASSERT_TRUE(SauverDonnees());
     OublierReponses();
+}
+
+QStringList LignesTR(int32_t id)
+{
+    OuvrirBase();
+    QStringList l;
+    QSqlQuery q(stockage::Connexion());
+    q.prepare("SELECT id_pos, valeur FROM TR WHERE id_key = ? ORDER BY id_pos");
+    q.addBindValue(id);
+    q.exec();
+    while (q.next()) l << q.value(0).toString() + "=" + q.value(1).toString();
+    FermerBase();
+    return l;
 }
 
 } // namespace support

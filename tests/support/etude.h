@@ -2,6 +2,7 @@
 // main window, and the number dialog of a first save.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -37,5 +38,8 @@ void EnregistrerProtection(const QString& poste, const QString& depart, const QS
 
 // Answers the save's number dialog with that number, then its OK (and the message after it).
 void NumeroPuisOK(const QString& numero);
+
+// The rows of a settings record in the value table, in order, as "position=value".
+QStringList LignesTR(int32_t id);
 
 } // namespace support

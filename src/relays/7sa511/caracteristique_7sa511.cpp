@@ -154,6 +154,9 @@ void Construire7SA511(std::span<Segment> table, std::span<int16_t> valide, int16
     // Built in the builders' tables, which the single-relay study keeps as they were.
     const auto segmentsGardes = segments;
     const auto valideGardes = segmentValide;
+    // From empty tables: the slots the 7SA511 leaves unfilled hold nothing of another model's study.
+    segments = {};
+    segmentValide = {};
     RemplirCaracteristique(styleDirectionnel);
     for (size_t i = 1; i < table.size() && i < segments.size(); ++i) table[i] = segments[i];
     for (size_t i = 1; i < valide.size() && i < segmentValide.size(); ++i) valide[i] = segmentValide[i];

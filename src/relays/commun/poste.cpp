@@ -55,6 +55,14 @@ template <class F> void Parcourir(Plages plages, F&& f)
 
 } // namespace
 
+void ViderTracePoste(int poste)
+{
+    TracePoste& t = TracePosteNumero(poste);
+    const auto afficher = t.afficher;
+    t = {};
+    t.afficher = afficher;
+}
+
 void PlacerPoste(int poste, Plages segments, Plages arcs)
 {
     TracePoste& t = TracePosteNumero(poste);
@@ -104,9 +112,9 @@ void BornerPoste(int poste, Plages segments, Plages arcs)
     t.cadre = c;
 }
 
-int16_t CategorieCouleur(int32_t couleur)
+int16_t CategorieCouleur(int32_t couleur, Classement classement)
 {
-    if (couleur == couleurImageLigne) return 1;
+    if (classement == Classement::ImageLigneDAbord && couleur == couleurImageLigne) return 1;
     if (couleur == couleurAntipompage) return 2;
     if (couleur == couleurMonophase) return 3;
     if (couleur == couleurTriphase) return 4;
@@ -117,9 +125,9 @@ int16_t CategorieCouleur(int32_t couleur)
 
 namespace {
 
-bool Affiche(const TracePoste& t, int32_t couleur)
+bool Affiche(const TracePoste& t, int32_t couleur, Classement classement)
 {
-    const int16_t k = CategorieCouleur(couleur);
+    const int16_t k = CategorieCouleur(couleur, classement);
     return k != 0 && t.afficher[k] != 0;
 }
 
@@ -127,20 +135,20 @@ int32_t CouleurPoste(int poste) { return poste == 1 ? couleurPoste1 : couleurPos
 
 } // namespace
 
-void DessinerSegmentsPoste(int poste, Plages segments, bool selonValidite)
+void DessinerSegmentsPoste(int poste, Plages segments, bool selonValidite, Classement classement)
 {
     const TracePoste& t = TracePosteNumero(poste);
     const int32_t couleur = CouleurPoste(poste);
     Parcourir(segments, [&](int i) {
         const Segment& s = t.segments[i];
         if (selonValidite && t.segmentValide[i] == 0) return;
-        if (!Affiche(t, s.couleur)) return;
+        if (!Affiche(t, s.couleur, classement)) return;
         AjouterSegment(s.debut, s.fin, couleur, s.styleTrait, s.epaisseurTrait);
         TracerSegment(dernierSegment, false);
     });
 }
 
-void DessinerArcsPoste(int poste, Plages arcs)
+void DessinerArcsPoste(int poste, Plages arcs, Classement classement)
 {
     const TracePoste& t = TracePosteNumero(poste);
     const int32_t couleur = CouleurPoste(poste);
@@ -149,7 +157,7 @@ void DessinerArcsPoste(int poste, Plages arcs)
         plateforme::EstChargee<frmDemarre>() && plateforme::Charger<frmDemarre>()->chkcercles->isChecked();
     Parcourir(arcs, [&](int i) {
         const Arc& a = t.arcs[i];
-        if (!Affiche(t, a.couleur)) return;
+        if (!Affiche(t, a.couleur, classement)) return;
         AjouterArc(a.centre, a.debut, a.fin, couleur, a.styleTrait, a.epaisseurTrait);
         TracerArc(dernierArc, cercles, false);
     });

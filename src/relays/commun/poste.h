@@ -85,6 +85,9 @@ inline std::array<TracePoste, 3> tracesPostes{};
 inline std::array<Complexe, 5> coinsZone{};
 
 inline TracePoste& TracePosteNumero(int poste) { return tracesPostes[poste == 1 ? 1 : 2]; }
+// Empties the poste's tables before its build, the legend's toggles kept: whatever model built there
+// last, the poste then holds only the entries its own builder fills.
+void ViderTracePoste(int poste);
 
 // A range of element indices, both ends included.
 struct Plage {
@@ -100,13 +103,19 @@ void PlacerPoste(int poste, Plages segments, Plages arcs = {});
 // then every segment end and every arc's whole circle widen it. Hidden elements count.
 void BornerPoste(int poste, Plages segments, Plages arcs = {});
 
+// How a model tells an element's category from its colour: most test the line-image colour first,
+// so that a category colour equal to it follows the line-image toggle; some compare only the five
+// category colours.
+enum class Classement { ImageLigneDAbord, CategoriesSeules };
+
 // Category (1 to 6) of an element by its colour; 0 for a colour of no category.
-int16_t CategorieCouleur(int32_t couleur);
+int16_t CategorieCouleur(int32_t couleur, Classement classement = Classement::ImageLigneDAbord);
 // Draws the elements of the ranges whose category the poste shows, in the poste's colour, into
 // the display lists and on the plot; with selonValidite a segment whose flag is 0 is skipped.
 // The caller runs DistinguerCouleurs first.
-void DessinerSegmentsPoste(int poste, Plages segments, bool selonValidite = false);
-void DessinerArcsPoste(int poste, Plages arcs);
+void DessinerSegmentsPoste(int poste, Plages segments, bool selonValidite = false,
+                           Classement classement = Classement::ImageLigneDAbord);
+void DessinerArcsPoste(int poste, Plages arcs, Classement classement = Classement::ImageLigneDAbord);
 
 // Runs a superposed builder's or draw routine's body; on a run-time error stores its number in
 // codeErreurSuperposition, shows " erreur" + the procedure's number, and returns false.

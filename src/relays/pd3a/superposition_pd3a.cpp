@@ -44,7 +44,7 @@ void DessinerSuperpositionPD3A(int poste)
 {
     PiegerPoste(poste == 1 ? 176 : 188, [&] {
         DistinguerCouleurs();
-        DessinerSegmentsPoste(poste, {{1, 25}});
+        DessinerSegmentsPoste(poste, {{1, 25}}, false, Classement::CategoriesSeules);
     });
 }
 

@@ -354,11 +354,10 @@ void frmPXLN::AfficherAntipompage()
         AfficherValeur(txt_deltar, r.bandeAntipompageBT);
         Txtdeltaf->setText(FormaterNombre(r.deltaF, QStringLiteral("#0.##")));
         QRadioButton* verrouillees[5] = {chk_Aucune, chk_Zone1, chk_zone2, chk_Zone3, chk_MiseEnRoute};
-        if (r.zonesVerrouillees >= 0 && r.zonesVerrouillees <= 4) DefinirOption(verrouillees[r.zonesVerrouillees], true);
-        auto cocher = [](QCheckBox* c, int16_t drapeau) {
-            if (drapeau == -1) c->setChecked(true);
-            else if (drapeau == 0) c->setChecked(false);
-        };
+        // A code outside the group reads back as "aucune": the box shows it so.
+        const bool connu = r.zonesVerrouillees >= 0 && r.zonesVerrouillees <= 4;
+        DefinirOption(verrouillees[connu ? r.zonesVerrouillees : 0], true);
+        auto cocher = [](QCheckBox* c, int16_t drapeau) { c->setChecked(drapeau == -1); };
         cocher(chk_Io, r.deverrouillageIo);
         cocher(chk_Ii, r.deverrouillageIi);
         cocher(chk_Ip, r.deverrouillageIphase);
@@ -465,11 +464,11 @@ void frmPXLN::CalculerTemporisations()
             r.declenchementRapide = -1;
             r.zoneSignal = 2;
         }
-        if (r.zoneSignal == 1) chkSignal1->setChecked(true);
-        else if (r.zoneSignal == 2) chkSignal2->setChecked(true);
+        // Each control both ways: a form shown for another poste keeps nothing of the last one.
+        chkSignal1->setChecked(r.zoneSignal == 1);
+        chkSignal2->setChecked(r.zoneSignal != 1);
         AfficherValeur(txtTd, r.tempoMaintienDirectionnel);
-        if (r.teleactionPresente == -1) chkTeleaction->setChecked(true);
-        else if (r.teleactionPresente == 0) chkTeleaction->setChecked(false);
+        chkTeleaction->setChecked(r.teleactionPresente == -1);
         // The reach mode and the master / slave choice come from the working settings: the stored
         // ones outside recalculate-all mode, so that a saved study opens with what was saved.
         const int16_t reduite = r.porteeReduite;
@@ -478,7 +477,7 @@ void frmPXLN::CalculerTemporisations()
         const bool avecSignal = r.porteeReduite != 0;
         chkDeclenchementRapide->setVisible(avecSignal);
         Panel3D3->setVisible(avecSignal);
-        if (r.declenchementRapide == -1) chkDeclenchementRapide->setChecked(true);
+        chkDeclenchementRapide->setChecked(r.declenchementRapide == -1);
         if (reglerTout != 0) r.ligneDoubleMaitre = -1;
         DefinirOption(chkmaitre, r.ligneDoubleMaitre != 0);
         DefinirOption(chkEsclave, r.ligneDoubleMaitre == 0);
@@ -502,8 +501,8 @@ void frmPXLN::CalculerTeleaction()
             r.reducteurCapacitif = -1;
         } else {
             QRadioButton* monos[3] = {chkPasMono, chkMono12, chkMonoTout};
-            if (r.declenchementMonophase >= 0 && r.declenchementMonophase <= 2)
-                DefinirOption(monos[r.declenchementMonophase], true);
+            const bool connu = r.declenchementMonophase >= 0 && r.declenchementMonophase <= 2;
+            DefinirOption(monos[connu ? r.declenchementMonophase : 0], true);
         }
         const int16_t capacitif = r.reducteurCapacitif;
         if (capacitif != 0) DefinirOption(chkCapacitif, true);

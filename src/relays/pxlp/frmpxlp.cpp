@@ -346,17 +346,26 @@ void frmPXLP::CalculerZones()
     if (reussi) CalculerMiseEnRoute();
 }
 
+namespace {
+// The group's option of that index selected and every other one cleared: a value with no option of
+// its own leaves none selected, so "Régler" never takes back a value shown for another study.
+void ChoisirOption(const std::map<int, QRadioButton*>& groupe, int index)
+{
+    for (const auto& [i, bouton] : groupe) DefinirOption(bouton, i == index);
+}
+} // namespace
+
 void frmPXLP::AfficherZones()
 {
     const auto& r = reglagesPXLP;
     AfficherK5();
     AfficherValeur(txtab, r.rapportAB);
-    DefinirOption(chkab[vb::CInt(r.rapportAB * 100)], true);
+    ChoisirOption(chkab, vb::CInt(r.rapportAB * 100));
     if (r.protectionAntipompee != 0) {
         largeurBandeBT = r.reactancesZones[4].regleeBT * r.deltaAntipompage;
         largeurBandeHT = r.reactancesZones[4].regleeHT * r.deltaAntipompage;
         AfficherValeur(txtdelta, r.deltaAntipompage);
-        DefinirOption(chkdelta[vb::CInt(r.deltaAntipompage * 10)], true);
+        ChoisirOption(chkdelta, vb::CInt(r.deltaAntipompage * 10));
         Montrer(txtlargeBT, largeurBandeBT, QStringLiteral("0.0#"));
         Montrer(txtlargeHT, largeurBandeHT, QStringLiteral("0.0#"));
     }
@@ -397,7 +406,7 @@ void frmPXLP::AfficherK5()
     const auto& r = reglagesPXLP;
     Montrer(txtk5, r.codeK5, QStringLiteral("0"));
     AfficherValeur(txtpk5, r.coefficientK5);
-    DefinirOption(chkk5[vb::CInt(r.coefficientK5 * 1000)], true);
+    ChoisirOption(chkk5, vb::CInt(r.coefficientK5 * 1000));
 }
 
 void frmPXLP::CalculerMiseEnRoute()

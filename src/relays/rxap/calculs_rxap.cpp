@@ -36,14 +36,8 @@ void CalculerZone(ReactanceZone& zone, double& reduit, int16_t& parallele, float
 {
     const auto& r = reglagesRXAP;
     reduit = Diviser(zone.desireeBT, r.facteurType);
-    double cible;
-    if (reduit >= SeuilSerie) {
-        parallele = 0;
-        cible = reduit;
-    } else {
-        parallele = -1;
-        cible = 2 * reduit;
-    }
+    parallele = ParalleleRXAP(zone.desireeBT, r.facteurType);
+    const double cible = parallele == 0 ? reduit : 2 * reduit;
     const float t = vb::CSng(cible);
     if (premiereZone) {
         // Zone 1 never overreaches: the step strictly below the first one that reaches t, so that
@@ -230,8 +224,7 @@ void PointsElliptiques(double k)
     const double zk = (k + 1) * zLigne;
     const double e2 = e * e;
     const double d = 1 - e2 * vb::Carre(std::cos(theta));
-    const double a = Diviser((1 - e2) * f * std::cos(theta), d);
-    r.resistanceMaxPoste = ri * (a + Racine(a * a + Diviser(vb::Carre(Diviser((1 - e2) * f, e)), d)));
+    r.resistanceMaxPoste = *ResistanceMaxPosteRXAP(r, ri);
     const double u = zk * std::cos(phi - theta) - f * ri;
     const double v = zk * std::sin(phi - theta);
     const double b = Diviser((1 - e2) * u * std::cos(theta) + v * std::sin(theta), d);
@@ -264,8 +257,7 @@ void PointsCirculaires(double k)
     const double theta = vb::DegresEnRadians(r.angleCaracteristique);
     const double psi = phi - vb::DegresEnRadians(double(r.angleCaracteristique) - 30);
     const double zk = (k + 1) * zLigne;
-    const double sousRacine = m * m - i * i * vb::Carre(std::sin(theta));
-    if (sousRacine > 0) r.resistanceMaxPoste = 2 * ri * (i * std::cos(theta) + std::sqrt(sousRacine));
+    if (const auto rmax = ResistanceMaxPosteRXAP(r, ri)) r.resistanceMaxPoste = *rmax;
     distancesTransit[1] = 2 * i * ri * std::cos(theta) - zk * std::cos(phi);
     distancesTransit[2] = vb::Carre(2 * i * ri) + zk * zk - 4 * i * ri * zk * std::cos(phi - theta) - vb::Carre(2 * m * ri);
     const double p1 = distancesTransit[1], p2 = distancesTransit[2];
@@ -293,6 +285,27 @@ void PointsCirculaires(double k)
 }
 
 } // namespace
+
+int16_t ParalleleRXAP(double desireeBT, float facteurType)
+{
+    return Diviser(desireeBT, facteurType) >= SeuilSerie ? 0 : -1;
+}
+
+std::optional<double> ResistanceMaxPosteRXAP(const ReglagesRXAP& r, double ri)
+{
+    const double theta = vb::DegresEnRadians(r.angleCaracteristique);
+    if (r.caracteristiqueCirculaire == -1) {
+        const double m = r.reglageMiseEnRoute, i = r.reglageImage;
+        const double sousRacine = m * m - i * i * vb::Carre(std::sin(theta));
+        if (!(sousRacine > 0)) return std::nullopt;
+        return 2 * ri * (i * std::cos(theta) + std::sqrt(sousRacine));
+    }
+    if (r.caracteristiqueCirculaire != 0) return std::nullopt;
+    const double e = r.excentriciteMiseEnRoute, f = r.distanceFocale, e2 = e * e;
+    const double d = 1 - e2 * vb::Carre(std::cos(theta));
+    const double a = Diviser((1 - e2) * f * std::cos(theta), d);
+    return ri * (a + Racine(a * a + Diviser(vb::Carre(Diviser((1 - e2) * f, e)), d)));
+}
 
 void RemplirTableEchelons()
 {

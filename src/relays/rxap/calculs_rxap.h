@@ -2,8 +2,17 @@
 // the variant and the checks. Errors are thrown (vb::ErreurExecution) for the form's steps to trap.
 #pragma once
 #include <cstdint>
+#include <optional>
+
+struct ReglagesRXAP;
 
 void RemplirTableEchelons();
+
+// A zone's connection by its desired reach: -1 parallel (half steps) below the series threshold, 0 series.
+int16_t ParalleleRXAP(double desireeBT, float facteurType);
+// The largest resistance the start-up shape detects at the poste, ohm HT, from the settings alone
+// (none for a circle the image leaves no crossing to, or an unknown shape).
+std::optional<double> ResistanceMaxPosteRXAP(const ReglagesRXAP& r, double ri);
 
 // Zone 1 at the largest step strictly below the desired reach, zone 2 at the smallest at or above
 // it, in series or parallel (half steps) by the reduced reach. The type factor is the form's.

@@ -1,4 +1,5 @@
 #include "relays/rxap/superposition_rxap.h"
+#include "relays/rxap/calculs_rxap.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
@@ -166,10 +167,12 @@ void ImprimerSuperpositionRXAP(int poste)
     }
 
     Ligne([&] {
+        // The poste's own values, from its store: the working ones may be another study's.
+        const double rmax = ResistanceMaxPosteRXAP(r, ri).value_or(0);
         LibelleRXAP(QStringLiteral("Resistance maximale detectable au poste"));
-        NombreRXAP(123, vb::Diviser(r.resistanceMaxPoste, ri));
+        NombreRXAP(123, vb::Diviser(rmax, ri));
         UniteRXAP(133, QStringLiteral("/b"), false);
-        NombreRXAP(153, r.resistanceMaxPoste);
+        NombreRXAP(153, rmax);
         UniteRXAP(163, QStringLiteral("/b"));
     });
     LigneVide();
@@ -217,7 +220,12 @@ void ImprimerSuperpositionRXAP(int poste)
 
     const auto &z1 = r.reactancesZones[1], &z2 = r.reactancesZones[2];
     LigneBTHT(QStringLiteral("Reactance de premiere zone : X1"), vb::Diviser(z1.regleeHT, ri), z1.regleeHT, ParPhase);
-    LigneParallele(r.paralleleZone1, true);
+    auto parallele = [&](int zone) {
+        int16_t p = 0;
+        Essayer([&] { p = ParalleleRXAP(r.reactancesZones[zone].desireeBT, r.facteurType); });
+        return p;
+    };
+    LigneParallele(parallele(1), true);
     LigneBTHT(QStringLiteral("Reactance de deuxieme zone : X2"), vb::Diviser(z2.regleeHT, ri), z2.regleeHT, ParPhase);
-    LigneParallele(r.paralleleZone2, false);
+    LigneParallele(parallele(2), false);
 }

@@ -57,8 +57,8 @@ void DessinerSuperpositionS321(int poste)
 {
     PiegerPoste(poste == 1 ? 185 : 197, [&] {
         DistinguerCouleurs();
-        DessinerArcsPoste(poste, {{1, 4}});
-        DessinerSegmentsPoste(poste, {{1, 24}});
+        DessinerArcsPoste(poste, {{1, 4}}, Classement::CategoriesSeules);
+        DessinerSegmentsPoste(poste, {{1, 24}}, false, Classement::CategoriesSeules);
     });
 }
 

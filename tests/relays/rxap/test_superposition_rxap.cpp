@@ -183,7 +183,7 @@ TEST_F(PageSuperposeeRXAP, ChaquePosteImprimeSesReglages)
     Poste(4, -1);
     rapportImpedance = 4;
     reglagesRXAP.reactancesZones[1].regleeHT = 12;
-    reglagesRXAP.resistanceMaxPoste = 40;
+    reglagesRXAP.resistanceMaxPoste = 40; // left by another computation: not this poste's
     reglagesRXAP.image = -1;
     SauverSuperpositionRXAP(1);
     Poste(4, 0);
@@ -197,7 +197,8 @@ TEST_F(PageSuperposeeRXAP, ChaquePosteImprimeSesReglages)
     const QString o = QStringLiteral(" +\u2126/ph");
     EXPECT_EQ(t.count("Protection RXAP"), 2);
     EXPECT_TRUE(t.contains("RXAP 6205 avec image, 5A, avec ou sans acceleration, pour ligne longue"));
-    EXPECT_TRUE(t.contains(QRegularExpression("Resistance maximale detectable au poste +10 +\u2126/b +40 +\u2126/b")));
+    // Its own circle: 2 x MR 4 ohm BT, through its ratio 4.
+    EXPECT_TRUE(t.contains(QRegularExpression("Resistance maximale detectable au poste +8 +\u2126/b +32 +\u2126/b")));
     EXPECT_TRUE(t.contains(QRegularExpression("Reactance de premiere zone : X1 +3" + o + " +12" + o)));
     EXPECT_TRUE(t.contains(QRegularExpression("rayon du cercle de mise en route +4,62" + o + " +18,48" + o)));
     EXPECT_TRUE(t.contains(QRegularExpression("Argument retenu :\u03b8 +\\(\u03b8\\) = +85°")));
