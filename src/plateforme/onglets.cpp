@@ -15,6 +15,8 @@ int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, dou
     onglet->setObjectName(QStringLiteral("Onglet%1").arg(page));
     onglet->setFrameShape(QFrame::Panel);
     onglet->setAutoFillBackground(true);
+    // A tab takes the focus as it is pressed, as the original's tabs did.
+    onglet->setFocusPolicy(Qt::ClickFocus);
     Placer(onglet, gaucheOnglet, hautOnglet, largeurOnglet, hauteurOnglet);
     auto* libelle = new QLabel(onglet);
     libelle->setObjectName(QStringLiteral("TitreOnglet%1").arg(page));
@@ -87,6 +89,13 @@ int BandeOnglets::PageDevant() const { return devant_; }
 
 bool BandeOnglets::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        // The box being left hears of it now, while its page is still in front: what its
+        // LostFocus shows or asks belongs to that page, and may disable the tabs.
+        for (int i = 0; i < NombrePages(); ++i)
+            if ((objet == Onglet[i] || objet == TitreOnglet[i]) && Onglet[i]->isEnabled())
+                Onglet[i]->setFocus(Qt::MouseFocusReason);
+    }
     if (evenement->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(evenement);
         if (e->button() == Qt::LeftButton) {

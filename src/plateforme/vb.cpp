@@ -121,6 +121,18 @@ double Racine(double x)
 
 double Atn(double x) { return std::atan(x); }
 
+double DecimaleDeSimple(float x)
+{
+    if (!std::isfinite(x)) return x;
+    return QString::number(static_cast<double>(x), 'g', 7).toDouble();
+}
+
+double Decimale15(double x)
+{
+    if (!std::isfinite(x)) return x;
+    return QString::number(x, 'g', 15).toDouble();
+}
+
 double ArcCosinus(double x)
 {
     if (x * x > 1) Lever(9);

@@ -30,6 +30,12 @@ int16_t CInt(const QVariant& v);
 int32_t CLng(const QVariant& v);
 bool EstNumerique(const QVariant& v);
 
+// The decimal value a number stands for, where a half must round as written: a Single as the
+// 7 significant digits it was typed with (0.35f is 0.35), a Double as its 15 significant digits,
+// which the display patterns round on (10 x 0.35 is 3.5).
+double DecimaleDeSimple(float x);
+double Decimale15(double x);
+
 double Verifier(double x);            // error 6 when x is not a finite Double
 double Diviser(double a, double b);   // a / 0 -> 11, 0 / 0 -> 6
 double Racine(double x);              // error 5 for a negative

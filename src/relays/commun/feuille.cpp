@@ -48,8 +48,15 @@ void FeuilleReglages::Reagir(ApresErreur reaction)
     }
 }
 
+void FeuilleReglages::AfficherMessage(const QString& texte, const QString& titre, int16_t icone)
+{
+    const Occupee occupee(*this);
+    ::AfficherMessage(texte, titre, icone);
+}
+
 void FeuilleReglages::Form_Load()
 {
+    const Occupee occupee(*this);
     Pieger(parametres.erreurChargement, [&] {
         setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
         CentrerFeuille(this);
@@ -59,9 +66,10 @@ void FeuilleReglages::Form_Load()
 
 void FeuilleReglages::Form_Activate()
 {
-    // The plant-substation warning closing is no new showing of the form: initialising again
-    // would bring the warning back for ever.
-    if (avertissementOuvert) return;
+    // A message of the form closing is no new showing of the form: initialising again would
+    // bring the message back for ever.
+    if (procedures > 0) return;
+    const Occupee occupee(*this);
     Pieger(parametres.erreurActivation, [&] {
         if (questionOuverte != -1) InitialiserFeuille();
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurActivation);
@@ -81,6 +89,7 @@ void FeuilleReglages::Form_KeyPress(int& codeAscii)
 {
     if (clicAvecAlt != -1 || parametres.lettresOnglets.isEmpty()) return;
     const int touche = codeAscii;
+    const Occupee occupee(*this);
     Pieger(parametres.erreurTouche, [&] {
         const int16_t page = OngletDeTouche(touche, parametres.lettresOnglets);
         if (page < 0) return;
@@ -105,19 +114,13 @@ void FeuilleReglages::InitialiserFeuille()
 
 void FeuilleReglages::ChangerOnglet(int16_t onglet)
 {
+    const Occupee occupee(*this);
     Pieger(parametres.erreurChangement, [&] {
         if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerOnglet(ongletCourant);
         if (parametres.effacerErreurAuChangement) codeErreur = 0;
         if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
-            const QString texte = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
-                                  parametres.modeleSansCentralePoste + QStringLiteral(".");
-            // The form must not initialise again when the warning closes: it would warn again.
-            avertissementOuvert = true;
-            struct Fermer {
-                bool& ouvert;
-                ~Fermer() { ouvert = false; }
-            } fermer{avertissementOuvert};
-            AfficherMessage(texte);
+            AfficherMessage(QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
+                            parametres.modeleSansCentralePoste + QStringLiteral("."));
         }
         AvantChangementOnglet(onglet);
         BasculerOnglet(*bandeOnglets, ongletCourant, onglet,
@@ -137,6 +140,7 @@ void FeuilleReglages::RecadrerVue()
 
 void FeuilleReglages::Command1_Click()
 {
+    const Occupee occupee(*this);
     if (parametres.okDepuisPageSuivante) ++ongletCourant;
     CalculerOnglet(ongletCourant);
     if (reglerTout != 0) {

@@ -101,6 +101,23 @@ public:
     QPushButton* Command1 = nullptr;
 
 protected:
+    // Shows a message box with its own title and icon. Its closing
+    // activates the form again, which must not start the form's opening over: a message shown
+    // from the opening would come back for ever.
+    void AfficherMessage(const QString& texte, const QString& titre = QStringLiteral("MORVELINE : Attention"),
+                         int16_t icone = 3);
+    // Held by the form's own procedures while they run: the activation a message's closing brings
+    // does nothing then.
+    class Occupee {
+    public:
+        explicit Occupee(FeuilleReglages& f) : f(f) { ++f.procedures; }
+        ~Occupee() { --f.procedures; }
+        Occupee(const Occupee&) = delete;
+        Occupee& operator=(const Occupee&) = delete;
+
+    private:
+        FeuilleReglages& f;
+    };
     // The OK button, placed in twips.
     void PlacerBoutonOK(const QString& legende, double gauche, double haut, double largeur, double hauteur);
     void mousePressEvent(QMouseEvent* e) override;
@@ -108,5 +125,5 @@ protected:
 
 private:
     void Reagir(ApresErreur reaction);
-    bool avertissementOuvert = false; // the plant-substation warning is open
+    int procedures = 0; // the form's own procedures running (see Occupee)
 };

@@ -80,9 +80,6 @@ frmRAZOA::frmRAZOA() : FeuilleReglages(Parametres())
     Label3->setAlignment(Qt::AlignCenter);
     Placer(Label3, 3600, 100, 2640, 400);
     PlacerBoutonOK(QStringLiteral("&OK"), 8400, 6900, 1200, 420);
-    // OK computes the pages the report prints: its own handler, not the base's.
-    Command1->disconnect();
-    connect(Command1, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ConstruirePages();
 }
 
@@ -271,13 +268,15 @@ void frmRAZOA::ConstruirePages()
                              QStringLiteral("Temporisation de quatrième stade")};
     for (int n = 1; n <= 4; ++n) {
         g = Cadre(p, stades[n], 120, 200 + (n - 1) * 1000, 6000, 900);
-        Legende(g, QStringLiteral("T%1 Désiré = ").arg(n), 150, 300, 1300);
-        txttdes[n] = ZoneValeur(g, QStringLiteral("###0"), 1450, 300, 700);
-        Legende(g, QStringLiteral("T%1 Réglé = ").arg(n), 2300, 300, 1200);
-        txttreg[n] = Affichage(g, 3400, 300, 500);
+        Legende(g, QStringLiteral("T%1 Désiré = ").arg(n), 150, 300, 1150);
+        txttdes[n] = ZoneValeur(g, QStringLiteral("###0"), 1300, 300, 600);
+        Legende(g, QStringLiteral("ms"), 1930, 300, 300);
+        Legende(g, QStringLiteral("T%1 Réglé = ").arg(n), 2300, 300, 950);
+        txttreg[n] = Affichage(g, 3250, 300, 450);
+        Legende(g, QStringLiteral("ms"), 3730, 300, 250);
         if (n == 1) {
             txttreg[1]->setText(QStringLiteral("40"));
-            Legende(g, QStringLiteral("Position des straps"), 4000, 120, 1900);
+            Legende(g, QStringLiteral("Position des straps"), 4000, 80, 1900);
             const QStringList s{QStringLiteral("S2:6"), QStringLiteral("S2:7"), QStringLiteral("S2:8")};
             QLabel** straps[3] = {&str26, &str27, &str28};
             const char* initiaux[3] = {"0N", "OFF", "OFF"};
@@ -287,8 +286,9 @@ void frmRAZOA::ConstruirePages()
                 (*straps[i])->setText(QString::fromLatin1(initiaux[i]));
             }
         } else {
-            Legende(g, QStringLiteral("Position du commutateur"), 4000, 300, 1800);
-            txtPT[n] = Affichage(g, 5600, 300, 300);
+            // The position under its caption: side by side they do not fit the frame.
+            Legende(g, QStringLiteral("Position du commutateur"), 4000, 150, 1950);
+            txtPT[n] = Affichage(g, 4000, 480, 500);
         }
         const int stade = n;
         connect(txttdes[n], &QLineEdit::textChanged, this, [this, stade] { txtt_Change(stade, false); });
@@ -363,6 +363,7 @@ void frmRAZOA::Form_KeyPress(int& codeAscii)
     // A letter typed into a box stays the box's.
     if (qobject_cast<ZoneNumerique*>(QApplication::focusWidget())) return;
     const int touche = codeAscii;
+    const Occupee occupee(*this);
     Pieger(364, [&] {
         const int16_t page = OngletDeTouche(touche, parametres.lettresOnglets);
         if (page < 0) return;
@@ -380,20 +381,6 @@ void frmRAZOA::RecadrerVue()
     if (b > 1000) b = 1000;
     if (c > 1000) c = 1000;
     if (std::isfinite(a + b + c) && a + b > 0 && c > 0) DefinirVue(-b, c, a + b, -2 * c);
-}
-
-void frmRAZOA::cmdOK_Click()
-{
-    // From the page after the one shown, but never past the other parameters: the report prints
-    // Io and the start-up figures that page computes.
-    ++ongletCourant;
-    CalculerOnglet(ongletCourant < 3 ? ongletCourant : int16_t(3));
-    if (reglerTout == -1) {
-        RecadrerVue();
-        RedessinerCaracteristique();
-        donneesModifiees = -1;
-    }
-    if (!estDechargee()) hide();
 }
 
 // ---- page 0, zones ----
@@ -714,6 +701,8 @@ void frmRAZOA::txtJo_LostFocus()
         if (jo < 1) jo = 1;
         r.razoaJo = vb::CInt(jo);
         r.razoaIo = static_cast<float>(0.2 * r.razoaJo);
+        // What the report prints follows the box at once: OK does not compute this page again.
+        r.irDesire = 0.2 * r.razoaJo;
         AfficherValeur(txtJo, r.razoaJo);
         Montrer(txt_io, r.razoaIo, "0.0");
     });

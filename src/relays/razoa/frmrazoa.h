@@ -29,7 +29,6 @@ public:
     void CalculerZonesSaisies();
 
     // Events of the controls.
-    void cmdOK_Click();
     void txtZone_LostFocus(int32_t numeroErreur);
     void txtz2_bt_LostFocus();
     void txtdmini_LostFocus();

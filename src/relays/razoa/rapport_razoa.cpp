@@ -113,7 +113,7 @@ void ImprimerResume()
     ImprimerFormeRAZOA();
     FinLigne();
     AvancerProgression(1);
-    ImprimerAnglesRAZOA();
+    ImprimerAnglesRAZOA(true);
     FinLigne();
     AvancerProgression(1);
     TexteEn(5, QStringLiteral("calibre"));
@@ -322,12 +322,13 @@ void ImprimerFormeRAZOA()
     }
 }
 
-void ImprimerAnglesRAZOA()
+void ImprimerAnglesRAZOA(bool avancerAvantSeconde)
 {
     const bool soixante = reglagesRAZOA.angleCaracteristique == 60;
     TexteEn(5, soixante ? QStringLiteral("angle de la caracteristique sur defaut monophase ou biphase isole: 60°")
                         : QStringLiteral("angle de la caracteristique sur defaut monophase ou biphase isole: 75°"));
     FinLigne();
+    if (avancerAvantSeconde) AvancerProgression(1);
     TexteEn(5, soixante ? QStringLiteral("angle de la caracteristique en regime equilibre: 90°")
                         : QStringLiteral("angle de la caracteristique en regime equilibre: 105°"));
     FinLigne();

@@ -7,7 +7,8 @@ void ImprimerReglagesRAZOA();
 
 // Page 2's shape and angle lines, at column 5 (no line for a relay of neither shape).
 void ImprimerFormeRAZOA();
-void ImprimerAnglesRAZOA();
+// The study's summary advances the progress bar once more before the second line.
+void ImprimerAnglesRAZOA(bool avancerAvantSeconde = false);
 // A label in italics at column 0, then the BT value at 123 and the HT value at 153 in bold, each with
 // the ohm sign and `unite`; the line ends.
 void ImprimerLigneBTHTRAZOA(const QString& libelle, double bt, double ht, const QString& unite);

@@ -183,10 +183,12 @@ void ConvertirValeursREZ1(int16_t garderCodes)
 
         // Earth coefficient d + c / 10: 0 to 1.5 and 1.6 to 3.5; a negative desire gives 0.
         zone.kn = garder ? koLigne : static_cast<double>(zone.knDesire);
-        int16_t d = zone.kn >= 1.6 ? 2 : 0;
-        int16_t c = PlancherEntier(10 * (zone.kn - d) + 0.5);
+        // Rounded on the decimal as typed: held as a Single, 0.35 sits just below its half.
+        const double kn = garder ? vb::Decimale15(zone.kn) : vb::DecimaleDeSimple(zone.knDesire);
+        int16_t d = kn >= 1.6 ? 2 : 0;
+        int16_t c = PlancherEntier(vb::Decimale15(10 * (kn - d)) + 0.5);
         if (c > 15) c = 15;
-        if (zone.kn < 0) c = 0, d = 0;
+        if (kn < 0) c = 0, d = 0;
         r.rez1ChiffresKnC[z] = c;
         r.rez1ChiffresKnD[z] = d;
         zone.knRegle = vb::CSng(c * 0.1 + d);
@@ -235,6 +237,16 @@ void ProposerZone1REZ1()
     r.resistanceMaxBT = code / 2.0;
     r.resistanceMaxHT = Verifier(r.resistanceMaxBT * rapportImpedance);
     r.rez1CodesX[1] = CodeReactanceREZ1(r.x1Propose, r.facteurA1);
+}
+
+void ReprendreResistanceMaxREZ1()
+{
+    auto& r = reglagesREZ1;
+    int32_t code = PlancherEntier(2 * r.r3Desire);
+    int32_t b16 = 0, b1 = 0;
+    DeuxChiffres(code, b16, b1);
+    r.resistanceMaxBT = code / 2.0;
+    r.resistanceMaxHT = Verifier(r.resistanceMaxBT * rapportImpedance);
 }
 
 void CalculerRapportRXREZ1()

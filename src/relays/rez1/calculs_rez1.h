@@ -28,6 +28,9 @@ void ProposerZone3REZ1();         // zone 3, raising the power-swing step once w
 void ProposerZoneEREZ1();
 void ProposerTeleactionREZ1();
 // The R/X ratio of zone 1 (every mode).
+// The proposal's resistive reach, which is not stored, back from a stored study's own settings:
+// the proposal gives it to every zone, and zone 3's resistance code is its code.
+void ReprendreResistanceMaxREZ1();
 void CalculerRapportRXREZ1();
 
 // The timers: step and upper limit of timer n (2 T2, 3 T3, 4 TE, 5 To).

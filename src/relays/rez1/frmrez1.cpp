@@ -296,6 +296,9 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
 
 void frmREZ1::Form_Load()
 {
+    // The form loads as its study opens: a stored study's R/X rests on its own settings, never on
+    // what an earlier study's proposal left.
+    if (reglerTout == 0) plateforme::Essayer(ReprendreResistanceMaxREZ1);
     FeuilleReglages::Form_Load();
     titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : Attention");
     iconeMessage = 3;
@@ -561,8 +564,9 @@ void frmREZ1::txt_x_LostFocus(int z)
         zone.xDesire = LireNombre(zones[z].txt_x_des);
         zone.facteurA = zone.xDesire >= 4.9 ? 20 : 1;
         ConvertirReglages(0, numero);
-        // The matching option; its own conversion gives the same result.
-        DefinirOption(zone.facteurA == 1 ? zones[z].chk_a_1 : zones[z].chk_a_20, true);
+        // The matching option, without its Click: the conversion above already took its
+        // multiplier, and converting again would report a failure a second time.
+        ChargerOption(zone.facteurA == 1 ? zones[z].chk_a_1 : zones[z].chk_a_20, true);
     });
 }
 

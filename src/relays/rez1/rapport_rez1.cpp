@@ -36,6 +36,25 @@ void BlocZone(const QString& titre, double rBT, double rHT, double xBT, double x
     ImprimerLigneVide();
 }
 
+// R/X is a percentage: it carries its sign, as the RXAP's does.
+void LigneRapportRX(double rapport)
+{
+    if (impressionAnnulee) return;
+    auto& p = Printer();
+    AllerColonne(0);
+    p.DefinirItalique(true);
+    p.Imprimer(QStringLiteral("Rapport R/X"), false);
+    p.DefinirItalique(false);
+    AllerColonne(95);
+    if (rapport != 0) {
+        p.DefinirGras(true);
+        ImprimerNombreAligne(rapport);
+        p.DefinirGras(false);
+        ImprimerUnite(QString(), QStringLiteral("%"), 105);
+    }
+    p.Imprimer(QString(), true);
+}
+
 void ImprimerPage2()
 {
     const auto& r = reglagesREZ1;
@@ -50,7 +69,7 @@ void ImprimerPage2()
     LigneZone(QStringLiteral("Limite resistive"), r.rpBT, r.rpHT, false, QStringLiteral("/ph."));
     LigneZone(QStringLiteral("Limite reactive"), r.xpBT, r.xpHT, true, QStringLiteral("/ph."));
     ImprimerLigneVide();
-    Essayer([&] { ImprimerLigneReglage(0, QStringLiteral("Rapport R/X"), r.rapportRX, 0, 0, QString(), QString()); });
+    Essayer([&] { LigneRapportRX(r.rapportRX); });
 }
 
 void LigneTempo(const QString& libelle, int16_t valeur)

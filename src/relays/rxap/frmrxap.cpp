@@ -236,13 +236,6 @@ void frmRXAP::ConstruirePages()
 
 // ---- life cycle ----
 
-void frmRXAP::Form_Activate()
-{
-    // A message of the form closing is no new showing: opening again would bring it back.
-    if (messageOuvert) return;
-    FeuilleReglages::Form_Activate();
-}
-
 void frmRXAP::Form_KeyPress(int& codeAscii)
 {
     // The page letters act from the form and its buttons, never while a value is typed.
@@ -357,11 +350,6 @@ void frmRXAP::CalculerMiseEnRoute()
 
 void frmRXAP::AvertirRefusElliptique(const QString& texte)
 {
-    messageOuvert = true;
-    struct Fermer {
-        bool& ouvert;
-        ~Fermer() { ouvert = false; }
-    } fermer{messageOuvert};
     AfficherMessage(texte);
 }
 

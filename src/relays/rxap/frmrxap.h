@@ -16,7 +16,6 @@ class frmRXAP : public FeuilleReglages {
 public:
     frmRXAP();
 
-    void Form_Activate() override;
     void Form_KeyPress(int& codeAscii) override;
 
     // The chain: each step runs the next one.
@@ -77,5 +76,4 @@ private:
     void AfficherZones();
     void AfficherMiseEnRoute();
     void AvertirRefusElliptique(const QString& texte);
-    bool messageOuvert = false; // a message of the form is open: its closing is no new showing
 };

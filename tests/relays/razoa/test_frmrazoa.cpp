@@ -15,9 +15,11 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
 
 using plateforme::Charger;
 using plateforme::EstChargee;
@@ -90,6 +92,7 @@ protected:
         frmRAZOA* f = Charger<frmRAZOA>();
         f->show();
         f->activateWindow();
+        QApplication::setActiveWindow(f); // a window shown again gets the keyboard too
         QApplication::processEvents();
         support::BoitesMessagesVues();
         return f;
@@ -284,7 +287,8 @@ TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
     EXPECT_EQ(f->txtPT[4]->text(), QStringLiteral("15"));
 }
 
-TEST_F(FormulaireRAZOA, OKCalculeLesAutresParametresEtRecadre)
+// OK keeps what was typed, in recalculate-all mode too (a new study's first form opens in it).
+TEST_F(FormulaireRAZOA, OKGardeLesValeursSaisiesEtRecadre)
 {
     plateforme::ZoneImage image;
     image.resize(500, 500);
@@ -293,16 +297,15 @@ TEST_F(FormulaireRAZOA, OKCalculeLesAutresParametresEtRecadre)
     frmRAZOA* f = Ouvrir();
     auto& r = reglagesRAZOA;
     Cliquer(f->TitreOnglet[3]);
-    Saisir(f->txtJo, "5", f->txt_y);
-    Cliquer(f->TitreOnglet[4]); // computes page 3 on leaving it
-    support::RepondreAuProchainModal("&Continuer");
-    Cliquer(f->TitreOnglet[3]);
+    Saisir(f->txt_y, "9", f->txtJo);
     Saisir(f->txtJo, "4", f->txt_y);
-    // OK from page 3 would compute only page 4: it computes page 3 too, so Io follows Jo.
+    EXPECT_EQ(f->txt_io->text(), QStringLiteral("0,8"));
+    // OK from page 3 computes the pages after it: Jo, Io and Y stay as typed.
     donneesModifiees = 0;
     Cliquer(f->Command1);
-    EXPECT_EQ(r.razoaJo, 1); // recalculate-all mode proposes Jo = 1 again
-    EXPECT_DOUBLE_EQ(r.irDesire, 0.2);
+    EXPECT_EQ(r.razoaJo, 4);
+    EXPECT_DOUBLE_EQ(r.irDesire, 0.8); // what the report prints
+    EXPECT_EQ(r.codeKo, 9);
     EXPECT_EQ(donneesModifiees, -1);
     EXPECT_FALSE(f->isVisible());
     const double a = std::min(1.2 * r.razoaZfDesireHT, 1000.0), b = std::min(1.2 * r.razoaZrDesireHT, 1000.0);
@@ -312,7 +315,20 @@ TEST_F(FormulaireRAZOA, OKCalculeLesAutresParametresEtRecadre)
     EXPECT_NEAR(image.ScaleWidth(), a + b, 1e-9);
     EXPECT_NEAR(image.ScaleHeight(), -2 * c, 1e-9);
 
-    // Outside recalculate-all mode a typed Jo reaches Io through OK.
+    // The delays typed on the last page, then OK.
+    f = Ouvrir();
+    Cliquer(f->TitreOnglet[4]);
+    const char* delais[5] = {"", "50", "300", "600", "1200"};
+    for (int n = 1; n <= 4; ++n) Saisir(f->txttdes[n], QString::fromLatin1(delais[n]), f->txttdes[n % 4 + 1]);
+    Cliquer(f->Command1);
+    EXPECT_EQ(r.t1Desire, 50);
+    EXPECT_EQ(r.t2Desire, 300);
+    EXPECT_EQ(r.t3Desire, 600);
+    EXPECT_EQ(r.t4Desire, 1200);
+    EXPECT_EQ(f->txttreg[2]->text(), QStringLiteral("300"));
+    EXPECT_FALSE(f->isVisible());
+
+    // Outside recalculate-all mode a typed Jo reaches Io the same way.
     reglerTout = 0;
     f = Ouvrir();
     Cliquer(f->TitreOnglet[3]);
@@ -378,4 +394,47 @@ TEST_F(FormulaireRAZOA, LiaisonCentralePosteAvertitEtArreteLAntipompage)
     EXPECT_TRUE(vues.contains(" erreur358"));
     EXPECT_EQ(texteMessage, QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la RAZOA."));
     EXPECT_FALSE(f->isVisible());
+}
+
+// The delays page: each delay carries its unit, and no text runs over another in a stage's frame.
+TEST_F(FormulaireRAZOA, PageDesDelaisLisible)
+{
+    frmRAZOA* f = Ouvrir();
+    Cliquer(f->TitreOnglet[4]);
+    f->txttdes[2]->setText("1200"); // the widest values
+    int ms = 0;
+    for (QLabel* l : f->options[4]->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("ms")) ++ms;
+    EXPECT_EQ(ms, 8);
+    // Where the text of a control sits in its frame.
+    auto zone = [](QWidget* w) {
+        auto* l = qobject_cast<QLabel*>(w);
+        if (!l) return w->geometry();
+        const int largeur = l->fontMetrics().horizontalAdvance(l->text());
+        QRect r = l->geometry();
+        if (l->alignment() & Qt::AlignRight) r.setLeft(r.right() - largeur);
+        else r.setWidth(largeur);
+        return r;
+    };
+    for (int n = 1; n <= 4; ++n) {
+        QWidget* cadre = f->txttdes[n]->parentWidget();
+        std::vector<QWidget*> textes;
+        for (QWidget* w : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* l = qobject_cast<QLabel*>(w);
+            if (!l || !l->text().isEmpty()) textes.push_back(w);
+        }
+        for (std::size_t i = 0; i < textes.size(); ++i) {
+            const QRect a = zone(textes[i]);
+            EXPECT_LE(a.right(), cadre->width()) << n;
+            for (std::size_t j = i + 1; j < textes.size(); ++j) {
+                auto nom = [](QWidget* w) {
+                    auto* l = qobject_cast<QLabel*>(w);
+                    return (l ? l->text() : QString::fromLatin1(w->metaObject()->className())).toStdString();
+                };
+                EXPECT_FALSE(a.intersects(zone(textes[j]))) << n << ": " << nom(textes[i]) << " / " << nom(textes[j]);
+            }
+        }
+    }
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) f->grab().save(dossier + "/razoa_delais.png");
 }

@@ -5,6 +5,7 @@
 #include "relays/razoa/etat.h"
 #include "relays/razoa/rapport_razoa.h"
 #include <QFile>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,4 +158,26 @@ TEST_F(RapportRAZOA, SeuleLaPartieReglages)
     EXPECT_EQ(pdf::NombrePages(Dernier()), 1);
     EXPECT_TRUE(t.contains("Rapport R/X"));
     EXPECT_FALSE(t.contains("Caracteristiques de la protection"));
+}
+
+// The summary's stage advances once per group of lines and once more before the second angle line.
+TEST_F(RapportRAZOA, LaProgressionDuResumeFaitSesSeptPas)
+{
+    struct Suivi : AffichageProgression {
+        QString barre, etape;
+        std::map<QString, QStringList> valeurs; // each stage's bar, from its reset
+        QString TexteBarre() const override { return barre; }
+        void DefinirBarre(const QString& t) override
+        {
+            barre = t;
+            valeurs[etape] << t;
+        }
+        void DefinirEtape(const QString& t) override { etape = t; }
+    } suivi;
+    affichageProgression = &suivi;
+    Imprimer();
+    affichageProgression = nullptr;
+    const QStringList resume = suivi.valeurs["Page 2 : caracteristiques"];
+    ASSERT_FALSE(resume.isEmpty());
+    EXPECT_EQ(resume.size() - 1, 7) << resume.join(' ').toStdString();
 }

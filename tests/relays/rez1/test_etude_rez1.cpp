@@ -133,6 +133,9 @@ TEST(EtudeREZ1, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     ASSERT_TRUE(SauverDonnees());
     DechargerFormulairesReglages();
     reglagesREZ1 = {};
+    // What another study's proposal would have left: R/X must not rest on it.
+    reglagesREZ1.resistanceMaxBT = 49.5;
+    reglagesREZ1.resistanceMaxHT = 99;
     idReglage = 0;
     ChargerDonnees();
     EXPECT_EQ(codeErreur, 0);
@@ -146,9 +149,15 @@ TEST(EtudeREZ1, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     EXPECT_EQ(r.rez1ModeBCC, regles.rez1ModeBCC);
     EXPECT_EQ(r.teleactionAcceleration, regles.teleactionAcceleration);
 
-    // The report of the reopened study shows the set values.
+    // The report of the reopened study shows the set values, and R/X as it was proposed.
     PreparerEtude();
     EXPECT_EQ(reglagesREZ1.r2BT, 7);
+    // The resistive reach is the proposed one; R/X rests on it and on the zone-1 reactance as set
+    // (the proposal's own chain measured it on the step below).
+    ASSERT_GT(proposes.rapportRX, 0);
+    EXPECT_EQ(reglagesREZ1.resistanceMaxHT, proposes.resistanceMaxHT);
+    EXPECT_NEAR(reglagesREZ1.rapportRX, proposes.rapportRX, 0.5);
+    const double rapportRouvert = reglagesREZ1.rapportRX;
     partiesImpression = {-1, -1, -1};
     nombreCopies = 1;
     ImprimerEtude();
@@ -160,6 +169,8 @@ TEST(EtudeREZ1, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     const QString r2 = LigneContenant(texte, "Limite resistive", 1);
     EXPECT_TRUE(r2.startsWith("Limite resistive 7" + o)) << r2.toStdString();
     EXPECT_TRUE(texte.contains("Temporisation de blocage"));
+    const QString rx = LigneContenant(texte, "Rapport R/X");
+    EXPECT_EQ(rx, "Rapport R/X " + FormaterNombre(rapportRouvert, "0.00") + " %") << rx.toStdString();
     if (!dossier.isEmpty()) {
         QFile::remove(QDir(dossier).filePath("rapport_rez1_etude.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_rez1_etude.pdf"));

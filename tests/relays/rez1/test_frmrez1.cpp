@@ -261,6 +261,63 @@ TEST_F(FormulaireREZ1, TemporisationsArrondiesOuAuChoix)
     EXPECT_EQ(f->codeTE, 50);
 }
 
+// A tab clicked while an off-step timer is still being typed: the rounding question is asked on
+// the timer's page, still in front, and the page changes only once it is answered.
+TEST_F(FormulaireREZ1, LaQuestionDArrondiPrecedeLeChangementDePage)
+{
+    reglerTout = 0;
+    frmREZ1* f = Ouvrir();
+    Cliquer(f->TitreOnglet[4]);
+    ASSERT_EQ(f->ongletCourant, 4);
+    f->txtt2->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    f->txtt2->selectAll();
+    for (QChar c : QStringLiteral("298")) QTest::keyClick(f->txtt2, c.toLatin1());
+    Cliquer(f->TitreOnglet[1]);
+    EXPECT_EQ(f->ongletCourant, 4);
+    EXPECT_TRUE(f->options[4]->isVisible());
+    EXPECT_TRUE(f->frmChoixTempo->isVisible());
+    EXPECT_TRUE(f->cmdExces->isVisible() && f->cmdExces->isEnabled());
+    Cliquer(f->cmdExces);
+    EXPECT_EQ(reglagesREZ1.t2Desire, 300);
+    EXPECT_TRUE(f->Command1->isEnabled());
+    Cliquer(f->TitreOnglet[1]);
+    EXPECT_EQ(f->ongletCourant, 1);
+    EXPECT_TRUE(f->options[1]->isVisible());
+    EXPECT_FALSE(f->options[4]->isVisible());
+    EXPECT_EQ(reglagesREZ1.t2Desire, 300);
+}
+
+// A reactance the conversion cannot take is said once, though it also selects the other multiplier.
+TEST_F(FormulaireREZ1, UneReactanceImpossibleEstSignaleeUneFois)
+{
+    reglerTout = 0;
+    reglagesREZ1.facteurA1 = 20;
+    reglagesREZ1.x1Desire = 8;
+    frmREZ1* f = Ouvrir();
+    Cliquer(f->TitreOnglet[1]);
+    support::BoitesMessagesVues();
+    Saisir(f->zones[1].txt_x_des, "0,005");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur428")});
+    EXPECT_TRUE(f->zones[1].chk_a_1->isChecked());
+    EXPECT_EQ(reglagesREZ1.facteurA1, 1);
+}
+
+// Earth coefficients typed on a half of the step go up, as written, whatever a Single makes of them.
+TEST_F(FormulaireREZ1, CoefficientDeTerreArrondiSurLaDecimaleTapee)
+{
+    reglerTout = 0;
+    frmREZ1* f = Ouvrir();
+    Cliquer(f->TitreOnglet[1]);
+    const std::pair<const char*, double> cas[] = {{"0,35", 0.4}, {"0,45", 0.5}, {"0,55", 0.6}, {"0,65", 0.7},
+                                                  {"0,95", 1.0}, {"1,05", 1.1}, {"2,35", 2.4}, {"0,34", 0.3}};
+    for (const auto& [tape, regle] : cas) {
+        Saisir(f->zones[1].txt_kn_des, QString::fromLatin1(tape));
+        EXPECT_EQ(reglagesREZ1.kn1Regle, vb::CSng(regle)) << tape;
+        EXPECT_EQ(f->zones[1].lbl_kn_reg->text(), plateforme::FormaterNombre(regle, "0.##")) << tape;
+    }
+}
+
 TEST_F(FormulaireREZ1, TeleactionEtTempsDeBlocage)
 {
     reglerTout = 0;

@@ -81,7 +81,7 @@ TEST_F(RapportREZ1, TroisPagesAvecLesValeursReglees)
     EXPECT_TRUE(t.contains("Reglage de l'anti-pompage"));
     EXPECT_EQ(Ligne(t, "Limite resistive", 4), "Limite resistive 20,50" + ph + " 41" + ph);
     EXPECT_EQ(Ligne(t, "Limite reactive", 4), "Limite reactive 30" + ph + " 60" + ph + " 400,00 % XL");
-    EXPECT_EQ(Ligne(t, "Rapport R/X"), QStringLiteral("Rapport R/X 45,50"));
+    EXPECT_EQ(Ligne(t, "Rapport R/X"), QStringLiteral("Rapport R/X 45,50 %"));
 
     EXPECT_TRUE(t.contains("temporisations"));
     EXPECT_EQ(Ligne(t, "Temporisation 2e stade"), QStringLiteral("Temporisation 2e stade 300 ms"));

@@ -1,0 +1,130 @@
+// Every model's settings form in the shared life cycle: shown modally on a line where its proposal
+// fails, with each message closed as the user closes it, the form's opening ends.
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/fenetres.h"
+#include "relays/commun/feuille.h"
+#include "relays/modeles.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmmessage.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The user in front of the screen: closes each message with its first button, and leaves a
+// settings form left open with its OK. Past a bound the form is looping: the user unloads it.
+class Utilisateur {
+public:
+    static constexpr int Borne = 30;
+
+    Utilisateur()
+    {
+        QObject::connect(&minuterie, &QTimer::timeout, [this] { Regarder(); });
+        minuterie.start(5);
+    }
+    int messages = 0;
+    bool boucle = false;
+
+private:
+    void Regarder()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* f = qobject_cast<FeuilleReglages*>(modal)) {
+            // Left open once its opening is over: OK, as the user does.
+            if (modal != formulaire) {
+                formulaire = modal;
+                attente = 0;
+            } else if (++attente == 5 && f->Command1) {
+                f->Command1->click();
+            }
+            return;
+        }
+        if (modal == dernier) return; // still closing
+        dernier = modal;
+        ++messages;
+        if (messages > Borne && !boucle) {
+            boucle = true;
+            if (auto* f = qobject_cast<FeuilleReglages*>(formulaire.data())) f->Decharger();
+        }
+        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+    }
+    QTimer minuterie;
+    QPointer<QWidget> dernier, formulaire;
+    int attente = 0;
+};
+
+struct Cas {
+    int16_t type;
+    const char* nom;
+    std::function<void()> ligne; // what makes the proposal fail on the standard line
+};
+
+// A voltage transformer ratio left at 0: no impedance can be brought to the relay's side.
+void SansRapportTT()
+{
+    rapportTT = 0;
+    rapportImpedance = 0;
+}
+
+} // namespace
+
+TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
+{
+    const Cas cas[] = {
+        {1, "7 SA 511", SansRapportTT}, {2, "EPAC", SansRapportTT},   {3, "PD3A", SansRapportTT},  {4, "PDS", SansRapportTT},
+        {5, "PXLC", SansRapportTT},     {6, "PXLP", SansRapportTT},   {7, "PXLN", SansRapportTT},  {8, "RAZOA", [] {}},
+        {9, "REL 100", SansRapportTT},  {10, "REZ1", SansRapportTT},  {11, "RXAP", SansRapportTT}, {12, "S321-5", SansRapportTT},
+    };
+    for (const Cas& c : cas) {
+        for (int16_t superposition : {int16_t(0), int16_t(-1)}) {
+            SCOPED_TRACE(std::string(c.nom) + (superposition ? " superposition" : ""));
+            DechargerFormulairesReglages();
+            support::CreerLiaison(QString::fromLatin1(c.nom), c.type);
+            ASSERT_EQ(typeProtection, c.type);
+            support::SaisirLigne();
+            c.ligne();
+            Utilisateur utilisateur;
+            support::BoitesMessagesVues();
+            frmDemarre* principale = support::OuvrirEtude(); // the form loads hidden and proposes
+            const int auChargement = utilisateur.messages;
+            const QStringList vuesAuChargement = support::BoitesMessagesVues();
+            modeSuperposition = superposition;
+            reglerTout = -1;
+            if (superposition) {
+                AppelerModele(Modele(c.type).afficherFormulaire); // a poste button of the superposition
+            } else {
+                int16_t montrer = 0;
+                ChargerProtection(montrer); // "Régler"
+            }
+            QApplication::processEvents();
+            const QStringList vues = support::BoitesMessagesVues();
+            EXPECT_FALSE(utilisateur.boucle);
+            EXPECT_LE(utilisateur.messages - auChargement, 4);
+            bool erreur = false;
+            for (const QString& t : vues) erreur = erreur || t.startsWith(QStringLiteral(" erreur"));
+            EXPECT_TRUE(erreur) << vues.join('|').toStdString() << " / " << vuesAuChargement.join('|').toStdString()
+                                << " / " << utilisateur.messages;
+            modeSuperposition = 0;
+            principale->hide();
+            QApplication::processEvents();
+        }
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}
