@@ -241,7 +241,7 @@ void frmPXLC::ConstruirePages()
         connect(boite, &ZoneNumerique::perteFocus, this, [this, boite] { txtpsel_LostFocus(boite); });
         return g;
     };
-    c = psel(QStringLiteral("Portée aval X1"), 120, 180, QStringLiteral("##0.00"), txtpselxavaldesbt,
+    c = psel(QStringLiteral("Portée aval X1"), 120, 240, QStringLiteral("##0.00"), txtpselxavaldesbt,
              QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"));
     pselxavaldesht = Affichage(c, 2600, 260, 800);
     Ohm(c, QStringLiteral("HT"), 3460, 260);
@@ -250,7 +250,7 @@ void frmPXLC::ConstruirePages()
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
     txtpselrc2 = Affichage(c, 3200, 1260, 400);
-    c = psel(QStringLiteral("Portée amont X2"), 4920, 180, QStringLiteral("##0.00"), txtpselxamontdesbt,
+    c = psel(QStringLiteral("Portée amont X2"), 4920, 240, QStringLiteral("##0.00"), txtpselxamontdesbt,
              QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"));
     pselxamontdesht = Affichage(c, 2600, 260, 800);
     Ohm(c, QStringLiteral("HT"), 3460, 260);

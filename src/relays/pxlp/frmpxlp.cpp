@@ -128,8 +128,8 @@ void frmPXLP::ConstruirePages()
     c = CadreTitre(p, QStringLiteral("Réglage de l'antipompage"), 4920, 3300, 4680, 1380);
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
     Legende(c, QStringLiteral("="), 330, 300, 300);
-    txtdelta = ZoneValeur(c, QStringLiteral("0.#"), 2000, 300);
-    Legende(c, QStringLiteral("Valeurs: 0,1    0,2    0,4    1"), 2960, 300, 1700);
+    txtdelta = ZoneValeur(c, QStringLiteral("0.#"), 1700, 300, 800);
+    Legende(c, QStringLiteral("Valeurs: 0,1    0,2    0,4    1"), 2560, 300, 2000);
     Legende(c, QStringLiteral("Largeur bande ="), 120, 800, 1800);
     txtlargeBT = Affichage(c, 1700, 800, 800);
     UniteOhm(c, QStringLiteral("BT"), 2520, 800, 400);
@@ -239,7 +239,7 @@ void frmPXLP::ConstruirePages()
                              QStringLiteral("Temporisation de mise en route aval"),
                              QStringLiteral("Temporisation de mise en route amont")};
     for (int t = 1; t <= 5; ++t) {
-        c = CadreTitre(p, tempos[t], 120, 120 + (t - 1) * 1080, 9480, 1000);
+        c = CadreTitre(p, tempos[t], 120, 240 + (t - 1) * 1080, 9480, 1000);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);

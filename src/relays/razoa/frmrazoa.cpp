@@ -270,7 +270,7 @@ void frmRAZOA::ConstruirePages()
                              QStringLiteral("Temporisation de troisième stade"),
                              QStringLiteral("Temporisation de quatrième stade")};
     for (int n = 1; n <= 4; ++n) {
-        g = Cadre(p, stades[n], 120, 200 + (n - 1) * 1000, 6000, 900);
+        g = Cadre(p, stades[n], 120, 240 + (n - 1) * 1000, 6150, 900);
         Legende(g, QStringLiteral("T%1 Désiré = ").arg(n), 150, 300, 1300);
         txttdes[n] = ZoneValeur(g, QStringLiteral("###0"), 1450, 300, 700);
         Legende(g, QStringLiteral("T%1 Réglé = ").arg(n), 2300, 300, 1200);
@@ -287,14 +287,14 @@ void frmRAZOA::ConstruirePages()
                 (*straps[i])->setText(QString::fromLatin1(initiaux[i]));
             }
         } else {
-            Legende(g, QStringLiteral("Position du commutateur"), 4000, 300, 1800);
-            txtPT[n] = Affichage(g, 5600, 300, 300);
+            Legende(g, QStringLiteral("Position du commutateur"), 4000, 300, 1850);
+            txtPT[n] = Affichage(g, 5820, 300, 300);
         }
         const int stade = n;
         connect(txttdes[n], &QLineEdit::textChanged, this, [this, stade] { txtt_Change(stade, false); });
         ConnecterFocus(txttdes[n], this, [this, stade] { txtt_Change(stade, true); });
     }
-    Frame3D14 = Cadre(p, QStringLiteral("Déclenchement du relais RGZA30"), 6300, 200, 3120, 2200);
+    Frame3D14 = Cadre(p, QStringLiteral("Déclenchement du relais RGZA30"), 6300, 240, 3120, 2200);
     chkrgza = new QRadioButton(QStringLiteral("1"), Frame3D14);
     Placer(chkrgza, 200, 300, 900, 300);
     chkrgzb = new QRadioButton(QStringLiteral("2"), Frame3D14);
