@@ -25,13 +25,13 @@ frmReportCharge::frmReportCharge()
     panel3d1 = CreerCadre(this, "Report de charge", 120, 120, 6120, 3780);
     chksaisie = CreerOption(panel3d1, QString::fromUtf8("saisie du coefficient de report de charge triphasé"), 120,
                             300, 5800);
-    Label4 = CreerEtiquette(panel3d1, QString::fromUtf8("sur intensité admettant le report triphasé     "), 420, 600,
-                            3900, 285);
+    Label4 = CreerEtiquette(panel3d1, QString::fromUtf8("sur intensité admettant le report triphasé     "), 340, 600,
+                            3980, 285);
     txtcrt = CreerZone(panel3d1, "0.000", 4440, 600, 1000);
     Frame2 = new QWidget(panel3d1);
     Placer(Frame2, 120, 930, 5880, 360);
     Label5 = CreerEtiquette(Frame2, QString::fromUtf8("sur intensité admettant le report monophasé                  "),
-                            300, 30, 4000, 285);
+                            220, 30, 4080, 285);
     txtcrm = CreerZone(Frame2, "0.000", 4320, 30, 1000);
     chkcalcul = CreerOption(panel3d1, QString::fromUtf8("Calcul du coefficient de report de charge triphasé"), 120,
                             1380, 5800);

@@ -108,7 +108,7 @@ frmtroisbouts::frmtroisbouts()
     colonne(Fraoption[3], "IPC mono", 120, ipc,
             {{&txtipcacm, &IPCACM}, {&txtipcbcm, &IPCBCM}, {&txtipcbam, &IPCBAM}, {&txtipccam, &IPCCAM},
              {&txtipccbm, &IPCCBM}, {&txtipcabm, &IPCABM}});
-    colonne(Fraoption[3], "IPC tri", 2640, ipc,
+    colonne(Fraoption[3], "IPC tri", 2520, ipc,
             {{&txtipcact, &IPCACT}, {&txtipcbct, &IPCBCT}, {&txtipcbat, &IPCBAT}, {&txtipccat, &IPCCAT},
              {&txtipccbt, &IPCCBT}, {&txtipcabt, &IPCABT}});
     QGroupBox* brenoxIcc = CreerCadre(Fraoption[2], "Calcule par Brenox", 120, 1920, 6240, 960);
@@ -117,7 +117,7 @@ frmtroisbouts::frmtroisbouts()
                                      "court circuit monophasé en limite de première zone sur le tronçon C (point "
                                      "DAC),     etc... ."),
                    120, 240, 6000, 660);
-    QGroupBox* brenoxIpc = CreerCadre(Fraoption[3], "Calcule par Brenox", 5100, 240, 1260, 2640);
+    QGroupBox* brenoxIpc = CreerCadre(Fraoption[3], "Calcule par Brenox", 4980, 240, 1470, 2640);
     CreerEtiquette(brenoxIpc,
                    QString::fromUtf8("l'intensité de court circuit IPC mono (A - C) observée au point A pour un "
                                      "court circuit monophasé franc au point C,   etc... ."),

@@ -60,14 +60,16 @@ frmDiagnostics::frmDiagnostics()
         auto* panneau = new QFrame(this);
         panneau->setFrameShape(QFrame::Panel);
         panneau->setFrameShadow(QFrame::Raised);
-        Placer(panneau, 240, 120, 9075, t == 5 || t == 8 ? 7335 : 6375);
+        // The RAZOA's panel, the tallest, stops short of the OK button beside its foot.
+        const double largeur = t == 8 ? 8640 : 9075;
+        Placer(panneau, 240, 120, largeur, t == 5 || t == 8 ? 7335 : 6375);
         panneau->hide();
         Panel3D1[t] = panneau;
         Label4[t] = new QLabel(QString::fromUtf8(titres[t]), panneau);
         Label4[t]->setAlignment(Qt::AlignCenter);
         Label4[t]->setStyleSheet("color: rgb(0, 0, 255);");
         Label4[t]->setFont(Police("MS Sans Serif", 8.25, true));
-        Placer(Label4[t], (9075 - 4935) / 2, 120, 4935, 255);
+        Placer(Label4[t], (largeur - 4935) / 2, 120, 4935, 255);
         aucun[t] = new QLabel(QStringLiteral("Aucune non conformité avec le guide de réglage"), panneau);
         Placer(aucun[t], 240, t == 12 ? 5940 : 480, 6000, 255);
         // Rows one under the other; a hidden row keeps its place.
@@ -75,7 +77,9 @@ frmDiagnostics::frmDiagnostics()
         for (int i : SlotsDiagnosticsModele(t)) {
             const LibelleDiagnostic* libelle = LibelleFenetre(i);
             const QString& texte = libelle->texte;
-            const int lignes = std::clamp(static_cast<int>(std::ceil(mesure.horizontalAdvance(texte) / double(Pixels(5800)))), 1, 3);
+            // As many lines as the text takes wrapped at its words, not its length over the width.
+            const QRect place = mesure.boundingRect(QRect(0, 0, Pixels(5800), 10000), Qt::TextWordWrap, texte);
+            const int lignes = std::clamp(static_cast<int>(std::ceil(place.height() / double(mesure.lineSpacing()))), 1, 4);
             const double hauteur = 195.0 * lignes;
             Label1[i] = new QLabel(texte, panneau);
             Label1[i]->setWordWrap(true);

@@ -41,9 +41,9 @@ int Main()
     quitterProgramme = 0;
     for (int t = 1; t <= 12; ++t) {
         for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
-        nomsProtections[t] = Charger<frmChoixProtection>()->Option3D1[t]->text();
+        // The dialog's captions, without building a window the start window does not show.
+        nomsProtections[t] = LegendeModele(t);
     }
-    Decharger<frmChoixProtection>();
     for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
 
     do {

@@ -17,17 +17,22 @@ void PreparerDialogueFixe(Feuille* f, double largeurTwips, double hauteurTwips)
     f->setWindowFlags(f->windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
+QString LegendeModele(int type)
+{
+    static const char* const legendes[13] = {"",     "7 SA 511", "EPAC",  "PD3A",    "PDS",  "PXLC",
+                                             "PXLP", "PXLN",     "RAZOA", "REL 100", "REZ1", "RXAP",
+                                             "S321-5"};
+    return type >= 1 && type <= 12 ? QString::fromLatin1(legendes[type]) : QString();
+}
+
 frmChoixProtection::frmChoixProtection()
 {
     PreparerDialogueFixe(this, 4830, 4545);
     Frame1 = new QGroupBox("choisis une protection ...", this);
     Frame1->setObjectName("Frame1");
     Placer(Frame1, 240, 540, 4260, 2760);
-    static const char* const legendes[13] = {"",     "7 SA 511", "EPAC",  "PD3A",    "PDS",  "PXLC",
-                                             "PXLP", "PXLN",     "RAZOA", "REL 100", "REZ1", "RXAP",
-                                             "S321-5"};
     for (int16_t i = 1; i <= 12; ++i) {
-        auto* o = new QRadioButton(legendes[i], Frame1);
+        auto* o = new QRadioButton(LegendeModele(i), Frame1);
         o->setObjectName(QString("Option3D1_%1").arg(i));
         // Two columns of six, in type-code order.
         const int colonne = (i - 1) / 6, rang = (i - 1) % 6;

@@ -28,6 +28,10 @@ public:
 protected:
 };
 
+// The caption of the dialog's choice for a relay type code (1 to 12; empty otherwise): the model's
+// display name, read without building the dialog.
+QString LegendeModele(int type);
+
 // Fixed dialog frame of the start window's small dialogs: close box but no maximise button, light
 // grey, bold 8.25 pt, the maker's mark. Sizes are the outer sizes in twips.
 void PreparerDialogueFixe(plateforme::Feuille* f, double largeurTwips, double hauteurTwips);

@@ -2,12 +2,15 @@
 #include "data/etat.h"
 #include "data/ini.h"
 #include "plateforme/profil.h"
+#include "plateforme/surface.h"
 #include "plot/etat.h"
 #include "print/etat.h"
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QDir>
+#include <QColor>
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,4 +113,28 @@ TEST(Ini, UneValeurTropLongueRevientCoupeeA255)
 {
     EcrireIni("Postes", "Poste", QString(300, 'x'));
     EXPECT_EQ(LireIni("Postes", "Poste"), QString(255, 'x'));
+}
+
+// The colours scripts/run puts in a folder that has none: every key the program reads is there,
+// the legend's categories and the two postes can be told apart, and the poste buttons' black
+// captions stay readable on their poste's colour.
+TEST(Ini, LesCouleursLivreesSontDistinctesEtLisibles)
+{
+    ASSERT_TRUE(QFile::copy(MORVELINE_INI_DEFAUT, QDir(support::DossierTest()).filePath("MORV.INI")));
+    const std::pair<const char*, int32_t*> couleurs[] = {
+        {"Transit 1", &couleurTransit},   {"Transit 2", &couleurImageLigne}, {"Antipompage", &couleurAntipompage},
+        {"Monophase", &couleurMonophase}, {"Transit 3", &couleurDroites30},  {"Triphase", &couleurTriphase},
+        {"Zones", &couleurZones},         {"Directionnel", &couleurDirectionnel}, {"Poste1", &couleurPoste1},
+        {"Poste2", &couleurPoste2},       {"Ligne", &couleurLigne},          {"PosteAval", &couleurPosteAval}};
+    LireOptionsIni();
+    QSet<int32_t> vues;
+    for (const auto& [cle, variable] : couleurs) {
+        EXPECT_NE(*variable, 0) << cle;
+        EXPECT_FALSE(vues.contains(*variable)) << cle;
+        vues.insert(*variable);
+    }
+    for (int32_t poste : {couleurPoste1, couleurPoste2}) {
+        const QColor c = plateforme::CouleurVB(poste);
+        EXPECT_GT(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(), 80) << c.name().toStdString();
+    }
 }

@@ -252,13 +252,13 @@ void frmPXLC::ConstruirePages()
         regleeHT = Affichage(g, 3400, 640, 570);
         Ohm(g, QStringLiteral("HT"), 4040, 640);
     };
-    c = psel(QStringLiteral("Portée aval X1"), 120, 180, QStringLiteral("##0.00"), txtpselxavaldesbt,
+    c = psel(QStringLiteral("Portée aval X1"), 120, 240, QStringLiteral("##0.00"), txtpselxavaldesbt,
              QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"));
     ohms(c, pselxavaldesht, txtpselxavalregbt, pselxavalreght);
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
     txtpselrc2 = Affichage(c, 3200, 1260, 400);
-    c = psel(QStringLiteral("Portée amont X2"), 4920, 180, QStringLiteral("##0.00"), txtpselxamontdesbt,
+    c = psel(QStringLiteral("Portée amont X2"), 4920, 240, QStringLiteral("##0.00"), txtpselxamontdesbt,
              QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"));
     ohms(c, pselxamontdesht, txtpselxamontregbt, pselxamontreght);
     pselrc3 = Affichage(c, 3200, 1020, 400);

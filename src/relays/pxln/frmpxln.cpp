@@ -140,7 +140,7 @@ void frmPXLN::ConstruirePages()
     Legende(c, QStringLiteral("F ="), 420, 800, 500);
     Txtdeltaf = Affichage(c, 1000, 800, 900);
     Legende(c, QStringLiteral("Hz"), 1960, 800, 400);
-    Label29 = Legende(c, QStringLiteral("Si tu changes DeltaR, les résistances de défaut sont recalculées"), 200, 1160, 4400);
+    Label29 = Legende(c, QStringLiteral("Si tu changes DeltaR, les résistances de défaut sont recalculées"), 200, 1160, 4800);
     Label29->setStyleSheet(QStringLiteral("color: red"));
     Label29->setVisible(false);
     connect(txt_deltar, &ZoneNumerique::priseFocus, this, [this] { txt_deltar_GotFocus(); });

@@ -51,10 +51,15 @@ struct Page {
         haut += PasLigne;
         return l;
     }
+    // A caption longer than its place takes two lines, centred on the row.
     QComboBox* Liste(const QString& libelle, bool editable, const QString& texteInitial = QString(),
-                     double largeur = 5000)
+                     double largeur = 5000, bool deuxLignes = false)
     {
-        Legende(libelle, 240, 3800);
+        QLabel* l = ::Legende(cadre, libelle, 240, haut, 3800);
+        if (deuxLignes) {
+            l->setWordWrap(true);
+            Placer(l, 240, haut - 75, 3800, 435);
+        }
         auto* c = new QComboBox(cadre);
         c->setEditable(editable);
         if (editable) {
@@ -253,16 +258,17 @@ void frmPXLN_p::ConstruirePages()
     p.haut += 1100;
     SEALIN = p.Liste(QStringLiteral("Maintien du déclenchement sur seuil de courant"), false, QString(), 1600);
     SEALIN_seuil = p.Boite(QStringLiteral("      Seuil :"), QStringLiteral("0.0#"), QStringLiteral("In"));
-    VERRENC = p.Liste(QStringLiteral("Verrouillage réenclencheur pour déclenchements temporisés"), false, QString(), 3000);
+    VERRENC = p.Liste(QStringLiteral("Verrouillage réenclencheur pour déclenchements temporisés"), false, QString(), 3000,
+                      true);
     auto* cadreEnc = new QGroupBox(QStringLiteral("Paramètres d'enclenchement de la ligne"), p.cadre);
     Placer(cadreEnc, 120, p.haut - 120, 10000, 1900);
     Page enc{cadreEnc, 300};
     Iseuil_divers = enc.Boite(QStringLiteral("Seuil ampèremétrique de défaut à l'enclenchement"), QStringLiteral("0"),
                               QStringLiteral("In (valeur entre 1 et 10)"));
     ENCMONO = enc.Liste(QStringLiteral("Déclenchement monophasé après réenclenchement monophasé"), true,
-                        QStringLiteral("ENCMONO"), 1600);
+                        QStringLiteral("ENCMONO"), 1600, true);
     EMISSIO = enc.Liste(QStringLiteral("Emission de la téléac tion après déclenche ment sur un enclen chement de ligne"),
-                        true, QStringLiteral("EMISSIO"), 5600);
+                        true, QStringLiteral("EMISSIO"), 5600, true);
 
     for (ZoneNumerique* z : {Tension, seuilCONFU, Tempdec, TEMPVER, Tempo_FFUS, ISeuil, SEALIN_seuil, Iseuil_divers})
         connect(z, &ZoneNumerique::perteFocus, this, [this, z] { Borner(z); });

@@ -241,7 +241,7 @@ void frmPXLP::ConstruirePages()
                              QStringLiteral("Temporisation de mise en route aval"),
                              QStringLiteral("Temporisation de mise en route amont")};
     for (int t = 1; t <= 5; ++t) {
-        c = CadreTitre(p, tempos[t], 120, 120 + (t - 1) * 1080, 9480, 1000);
+        c = CadreTitre(p, tempos[t], 120, 240 + (t - 1) * 1080, 9480, 1000);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);

@@ -267,7 +267,7 @@ void frmRAZOA::ConstruirePages()
                              QStringLiteral("Temporisation de troisième stade"),
                              QStringLiteral("Temporisation de quatrième stade")};
     for (int n = 1; n <= 4; ++n) {
-        g = Cadre(p, stades[n], 120, 200 + (n - 1) * 1000, 6000, 900);
+        g = Cadre(p, stades[n], 120, 240 + (n - 1) * 1000, 6000, 900);
         Legende(g, QStringLiteral("T%1 Désiré = ").arg(n), 150, 300, 1150);
         txttdes[n] = ZoneValeur(g, QStringLiteral("###0"), 1300, 300, 600);
         Legende(g, QStringLiteral("ms"), 1930, 300, 300);
@@ -294,7 +294,7 @@ void frmRAZOA::ConstruirePages()
         connect(txttdes[n], &QLineEdit::textChanged, this, [this, stade] { txtt_Change(stade, false); });
         ConnecterFocus(txttdes[n], this, [this, stade] { txtt_Change(stade, true); });
     }
-    Frame3D14 = Cadre(p, QStringLiteral("Déclenchement du relais RGZA30"), 6300, 200, 3120, 2200);
+    Frame3D14 = Cadre(p, QStringLiteral("Déclenchement du relais RGZA30"), 6300, 240, 3120, 2200);
     chkrgza = new QRadioButton(QStringLiteral("1"), Frame3D14);
     Placer(chkrgza, 200, 300, 900, 300);
     chkrgzb = new QRadioButton(QStringLiteral("2"), Frame3D14);

@@ -45,7 +45,7 @@ enum class Unite { Ohm, Ampere, Duree, DemiCycles, Aucune, Degres };
 ZoneNumerique* Rangee(QWidget* cadre, double y, const QString& libelle, const QString& nom, const QString& motif,
                       Unite unite, QLabel** affichage = nullptr)
 {
-    Legende(cadre, libelle, 120, y, ColonneZone - 200);
+    Legende(cadre, libelle, 120, y, ColonneZone - 140);
     auto* z = ZoneValeur(cadre, motif, ColonneZone, y);
     const double x = ColonneZone + 960;
     switch (unite) {
@@ -220,19 +220,19 @@ void frmS321::ConstruirePages()
     const QString a = QStringLiteral("###0.0");
     const QString zones[5] = {QString(), QStringLiteral("zone 1"), QStringLiteral("zone 2"), QStringLiteral("zone amont"),
                               QStringLiteral("zone aval")};
-    g = Panneau(p, QStringLiteral("courants des boucles phase-phase"), 200, 4);
+    g = Panneau(p, QStringLiteral("courants des boucles phase-phase"), 240, 4);
     for (int i = 1; i <= 4; ++i)
         txtiab_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Iab, ou Ibc, ou Ica ") + zones[i],
                               QStringLiteral("(50PP%1)").arg(i), a, Unite::Ampere, &txtiab_ht[i]);
-    g = Panneau(p, QStringLiteral("courants des boucles phase-terre"), 1700, 4);
+    g = Panneau(p, QStringLiteral("courants des boucles phase-terre"), 1740, 4);
     for (int i = 1; i <= 4; ++i)
         txtia_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Ia, ou Ib, ou Ic ") + zones[i],
                              QStringLiteral("(50L%1)").arg(i), a, Unite::Ampere, &txtia_ht[i]);
-    g = Panneau(p, QStringLiteral("courants résiduels"), 3200, 4);
+    g = Panneau(p, QStringLiteral("courants résiduels"), 3240, 4);
     for (int i = 1; i <= 4; ++i)
         txtir_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Ir ") + zones[i],
                              QStringLiteral("(50G%1)").arg(i), a, Unite::Ampere, &txtir_ht[i]);
-    g = Panneau(p, QStringLiteral("courants des éléments directionnels"), 4700, 2);
+    g = Panneau(p, QStringLiteral("courants des éléments directionnels"), 4740, 2);
     txtiav_bt = Rangee(g, 240, QStringLiteral("Elément directionnel aval"), QStringLiteral("(50QF)"), a, Unite::Ampere,
                        &txtiav_ht);
     txtiam_bt = Rangee(g, 240 + HauteurLigne, QStringLiteral("Elément directionnel amont"), QStringLiteral("(50QR)"), a,
