@@ -210,8 +210,7 @@ TEST_P(TextesEntiersModele, FormulaireDiagnosticsEtFenetrePrincipale)
     if (type == 7) defauts << VerifierFenetre<frmPXLN_p>(QStringLiteral("parametres_pxln"));
     f->hide();
 
-    const PlageDiagnostics plage = PlageDiagnosticsModele(type);
-    for (int i = plage.premier; i <= plage.dernier; ++i) drapeauxDiagnostic[i] = -1;
+    for (int i : SlotsDiagnosticsModele(type)) drapeauxDiagnostic[i] = -1;
     defauts << VerifierFenetre<frmDiagnostics>(QStringLiteral("diagnostics_%1").arg(type));
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
 }
