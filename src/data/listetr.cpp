@@ -2,6 +2,10 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
+#include <QStringList>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -20,9 +24,44 @@ void Ecrire(const QVariant& valeur, int genre)
     plateforme::PatienterEvenements();
 }
 
+// A value that is there but is no value of the kind it was written as.
+bool Illisible(const QVariant& v, int genre)
+{
+    if (genre == GenreTexte) return false;
+    if (v.typeId() == QMetaType::QByteArray) return true;
+    if (genre != GenreInteger && genre != GenreLong && genre != GenreSingle && genre != GenreDouble &&
+        genre != GenreBooleen)
+        return false;
+    bool ok = false;
+    const double d = v.toDouble(&ok); // stored numbers are never written with a decimal comma
+    if (!ok || !std::isfinite(d)) return true;
+    switch (genre) {
+    case GenreInteger: return d < -32768 || d > 32767;
+    case GenreLong: return d < INT32_MIN || d > INT32_MAX;
+    case GenreSingle: return std::fabs(d) > FLT_MAX;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void DebuterListeTR() { positionTR = 0; }
+
+void NoterPositionIllisible(int32_t position)
+{
+    if (std::find(positionsIllisibles.begin(), positionsIllisibles.end(), position) == positionsIllisibles.end())
+        positionsIllisibles.push_back(position);
+}
+
+QString TexteReglagesIllisibles()
+{
+    if (positionsIllisibles.empty()) return QString();
+    QStringList positions;
+    for (const int32_t p : positionsIllisibles) positions << QString::number(p);
+    return QStringLiteral("Réglages illisibles : ") +
+           (positions.size() == 1 ? QStringLiteral("position ") : QStringLiteral("positions ")) +
+           positions.join(QStringLiteral(", ")) + QStringLiteral(" ; valeurs par défaut proposées.");
+}
 
 QVariant LireValeurTR()
 {
@@ -34,6 +73,7 @@ QVariant LireValeurTR()
         q.next()) {
         const QVariant v = q.value(0);
         const int genre = q.value(1).toInt();
+        if (!v.isNull() && Illisible(v, genre)) NoterPositionIllisible(positionTR);
         if (!v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
             switch (genre) {
             case GenreInteger: resultat = QVariant::fromValue<short>(static_cast<short>(v.toInt())); break;

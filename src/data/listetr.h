@@ -8,6 +8,12 @@ void DebuterListeTR();
 // The stored value with the kind it was written with (short, int, float, double, QString, bool),
 // or an invalid QVariant with lectureEchouee set to -1 when the position holds none.
 QVariant LireValeurTR();
+// Notes a position whose value could not be read (kept once in positionsIllisibles); the reader
+// itself says nothing.
+void NoterPositionIllisible(int32_t position);
+// "Réglages illisibles : positions 5, 12 ; valeurs par défaut proposées.", empty when every stored
+// value was read.
+QString TexteReglagesIllisibles();
 void EcrireValeurTR(int16_t valeur);
 void EcrireValeurTR(int32_t valeur);
 void EcrireValeurTR(float valeur);
