@@ -38,8 +38,8 @@ bool Illisible(const QVariant& v, int genre)
     switch (genre) {
     case GenreInteger: return d < -32768 || d > 32767;
     case GenreLong: return d < INT32_MIN || d > INT32_MAX;
-    case GenreSingle: return std::fabs(d) > FLT_MAX;
-    default: return false;
+    // No setting is past a Single's range: such a value (1e308) would make every computation overflow.
+    default: return std::fabs(d) > FLT_MAX;
     }
 }
 
@@ -66,6 +66,9 @@ QString TexteReglagesIllisibles()
 QVariant LireValeurTR()
 {
     QVariant resultat;
+    // An unreadable value gives the empty value, as a missing one does, but counts as no failed read:
+    // the study is not taken for a new one.
+    bool illisible = false;
     QSqlQuery q(stockage::Connexion());
     q.setForwardOnly(true);
     if (stockage::Executer(q, QStringLiteral("SELECT Valeur, genre FROM TR WHERE id_key = ? AND id_pos = ?"),
@@ -73,8 +76,9 @@ QVariant LireValeurTR()
         q.next()) {
         const QVariant v = q.value(0);
         const int genre = q.value(1).toInt();
-        if (!v.isNull() && Illisible(v, genre)) NoterPositionIllisible(positionTR);
-        if (!v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
+        illisible = !v.isNull() && Illisible(v, genre);
+        if (illisible) NoterPositionIllisible(positionTR);
+        if (!v.isNull() && !illisible && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
             switch (genre) {
             case GenreInteger: resultat = QVariant::fromValue<short>(static_cast<short>(v.toInt())); break;
             case GenreLong: resultat = QVariant::fromValue<int>(v.toInt()); break;
@@ -86,7 +90,7 @@ QVariant LireValeurTR()
             }
         }
     }
-    if (!resultat.isValid() || (resultat.typeId() == QMetaType::QString && resultat.toString().isEmpty()))
+    if (!illisible && (!resultat.isValid() || (resultat.typeId() == QMetaType::QString && resultat.toString().isEmpty())))
         lectureEchouee = -1;
     ++positionTR;
     plateforme::PatienterEvenements();

@@ -6,7 +6,8 @@
 
 void DebuterListeTR();
 // The stored value with the kind it was written with (short, int, float, double, QString, bool),
-// or an invalid QVariant with lectureEchouee set to -1 when the position holds none.
+// or an invalid QVariant with lectureEchouee set to -1 when the position holds none. A value that
+// cannot be read gives the invalid QVariant too, and is noted in positionsIllisibles.
 QVariant LireValeurTR();
 // Notes a position whose value could not be read (kept once in positionsIllisibles); the reader
 // itself says nothing.

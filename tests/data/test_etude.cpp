@@ -347,7 +347,10 @@ TEST(Etude, UneValeurNonFinieNEstJamaisEnregistree)
         XL[1] = faute;
         support::BoitesMessagesVues();
         EXPECT_FALSE(SauverDonnees()) << faute;
-        EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+        // The message names what failed, not the base.
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{"Les valeurs n'ont pas été sauvegardées : une valeur de la table Ligne n'est pas un "
+                              "nombre fini."});
         EXPECT_EQ(verif::Valeur("SELECT typeof(XL0) FROM Ligne").toString(), "real") << faute;
         EXPECT_TRUE(std::isfinite(verif::Valeur("SELECT XL0 FROM Ligne").toDouble())) << faute;
         idNumero = 3;
@@ -415,18 +418,30 @@ TEST(Etude, DesReglagesIllisiblesSontDitsUneFoisApresLeChargement)
 {
     Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
     Ouvrir();
+    reglages7SA511.ra1BT = 8;
+    reglages7SA511.xZones[1] = 6;
+    reglages7SA511.rapportRX = 1;
+    positionProtection = 1;
     ASSERT_TRUE(SauverDonnees());
     ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 'abc' WHERE id_pos = 5"));
     ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = '1,5' WHERE id_pos = 12"));
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 1e308 WHERE id_pos = 13"));
     ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = X'00FF' WHERE id_pos = 16"));
     ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 9e999 WHERE id_pos = 19"));
     ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 99999 WHERE id_pos = 40"));
     support::BoitesMessagesVues();
     Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    nouvelleLiaison = 0;
     ChargerDonnees();
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(support::BoitesMessagesVues(),
-              QStringList{"Réglages illisibles : positions 5, 12, 16, 19, 40 ; valeurs par défaut proposées."});
+              QStringList{"Réglages illisibles : positions 5, 12, 13, 16, 19, 40 ; valeurs par défaut proposées."});
+    // Each takes the value a missing one gives; the study is not taken for a new one.
+    EXPECT_EQ(reglages7SA511.ra1BT, 0);
+    EXPECT_EQ(reglages7SA511.xZones[1], 0);
+    EXPECT_EQ(reglages7SA511.rapportRX, 0);
+    EXPECT_EQ(positionProtection, 0);
+    EXPECT_EQ(nouvelleLiaison, 0);
     // Saved again, every value reads.
     donneesModifiees = -1;
     ASSERT_TRUE(SauverDonnees());
