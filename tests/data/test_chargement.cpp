@@ -46,6 +46,20 @@ QStringList Incoherences()
     return fautes;
 }
 
+// Opens the 7 SA 511 number 1 of Avoine - Chinon, answering "&Creer" when asked.
+void OuvrirAvoineChinon()
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "7 SA 511";
+    idNumero = 1;
+    codeErreur = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+}
+
 } // namespace
 
 // Run by the test below as a child process, in its folder: creates links one after the other
@@ -117,15 +131,7 @@ TEST(BaseOccupee, DitUneFoisEtNOuvrePasDEtudeSansLignes)
     EXPECT_LT(chrono.elapsed(), 6000);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"La base de données est utilisée par un autre programme."});
 
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "7 SA 511";
-    idNumero = 1;
-    codeErreur = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    OuvrirAvoineChinon();
     EXPECT_EQ(codeErreur, -1);
     EXPECT_EQ(idLigne, 0);
     EXPECT_EQ(idReglage, 0);
@@ -144,15 +150,7 @@ TEST(BaseOccupee, DitUneFoisEtNOuvrePasDEtudeSansLignes)
 // briefly, then says that the base is in use; once the base is free the save goes through.
 TEST(BaseOccupee, UneSauvegardeAttendPeuEtDitQueLaBaseEstUtilisee)
 {
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "7 SA 511";
-    idNumero = 1;
-    codeErreur = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    OuvrirAvoineChinon();
     ASSERT_EQ(codeErreur, 0);
     ASSERT_TRUE(SauverDonnees());
 
