@@ -4,6 +4,7 @@
 #include "shell/etat.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ bool echecTransaction = false;
 bool baseOuverte = false;
 bool baseOccupee = false;       // another program holds the file
 bool occupationSignalee = false;
+QString causeEchec;             // what made the running transaction fail, as the save says it
 
 // SQLITE_BUSY and SQLITE_LOCKED: the file is locked by another connection.
 bool ErreurOccupation(const QSqlError& e)
@@ -48,9 +50,9 @@ void OuvrirBase()
     const QString chemin = CheminBase();
     // mode=rw: a missing file is an error, never an empty new database.
     bd.setDatabaseName(QStringLiteral("file:") + QFileInfo(chemin).absoluteFilePath() + QStringLiteral("?mode=rw"));
-    // Once the file was found held by another program, the next operations do not wait as long.
-    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=") +
-                         QString::number(baseOccupee ? 200 : 2000));
+    // A file held by another program is waited for once, briefly: the window must not freeze
+    // for each statement, and the user is told rather than kept waiting.
+    bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=300"));
     baseOuverte = QFileInfo::exists(chemin) && bd.open();
     if (baseOuverte) {
         // A file that is no database, or without the tables, counts as not installed.
@@ -67,6 +69,7 @@ void OuvrirBase()
     }
     profondeurTransaction = 0;
     echecTransaction = false;
+    causeEchec.clear();
 }
 
 void FermerBase() {}
@@ -102,13 +105,25 @@ bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeur
     // Once a statement of a transaction failed, nothing more runs: SQLite may have rolled the
     // transaction back already (a full disk does so), and what followed would be written on its own.
     if (profondeurTransaction > 0 && echecTransaction) return false;
-    bool ok = baseOuverte && std::all_of(valeurs.begin(), valeurs.end(), ValeurEnregistrable) && requete.prepare(sql);
+    const bool enregistrables = std::all_of(valeurs.begin(), valeurs.end(), ValeurEnregistrable);
+    bool ok = baseOuverte && enregistrables && requete.prepare(sql);
     if (ok) {
         for (const QVariant& v : valeurs) requete.addBindValue(v);
         ok = requete.exec();
     }
-    if (!ok && ErreurOccupation(requete.lastError())) baseOccupee = true;
+    const bool occupee = !ok && ErreurOccupation(requete.lastError());
+    if (occupee) baseOccupee = true;
     if (!ok && profondeurTransaction > 0) {
+        if (!enregistrables) {
+            static const QRegularExpression table(QStringLiteral("^\\s*(?:UPDATE|INSERT INTO)\\s+(\\w+)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            const QString nom = table.match(sql).captured(1);
+            causeEchec = QStringLiteral("une valeur ") + (nom.isEmpty() ? QString() : QStringLiteral("de la table ") + nom +
+                                                                                          QStringLiteral(" "))
+                         + QStringLiteral("n'est pas un nombre fini.");
+        } else if (occupee) {
+            causeEchec = TexteBaseOccupee();
+        }
         echecTransaction = true;
         requete.finish();
         Connexion().rollback();
@@ -125,6 +140,7 @@ bool DebuterTransaction()
     if (!baseOuverte) return false;
     if (profondeurTransaction == 0) {
         echecTransaction = false;
+        causeEchec.clear();
         if (!Connexion().transaction()) return false;
     }
     ++profondeurTransaction;
@@ -170,6 +186,20 @@ QString TexteLiaisonNonCreee()
                         : QStringLiteral("la base de données ne peut pas être écrite."));
 }
 bool TransactionEchouee() { return echecTransaction; }
+
+void NoterCauseEchec(const QString& cause)
+{
+    if (causeEchec.isEmpty()) causeEchec = cause;
+}
+
+QString TexteEchecSauvegarde()
+{
+    const QString nonSauvees = QStringLiteral("Les valeurs n'ont pas été sauvegardées");
+    if (causeEchec == TexteBaseOccupee() || (causeEchec.isEmpty() && baseOccupee))
+        return TexteBaseOccupee() + '\n' + nonSauvees + '.';
+    return nonSauvees + QStringLiteral(" : ") +
+           (causeEchec.isEmpty() ? QStringLiteral("la base de données ne peut pas être écrite.") : causeEchec);
+}
 
 void GarderPointeur() { pointeurSauve = plateforme::SablierAffiche() ? 11 : 0; }
 

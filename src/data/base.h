@@ -41,6 +41,10 @@ QString TexteBaseOccupee();
 // Why a new link could not be written.
 QString TexteLiaisonNonCreee();
 bool TransactionEchouee();
+// Keeps what failed first in the running save (a statement's own failure is noted by Executer).
+void NoterCauseEchec(const QString& cause);
+// The message of a save that did not go through, naming what failed.
+QString TexteEchecSauvegarde();
 
 // The mouse pointer around a storage operation: kept in pointeurSauve, hourglass, put back.
 void GarderPointeur();

@@ -2,6 +2,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/liaisons.h"
+#include "data/listetr.h"
 #include "data/reglagesmodeles.h"
 #include "data/tableligne.h"
 #include "line/etat.h"
@@ -11,6 +12,7 @@
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmquery.h"
+#include <cmath>
 
 using plateforme::PatienterEvenements;
 using stockage::Connexion;
@@ -121,6 +123,7 @@ void ChercherNomProtection()
 void ChargerAssociation()
 {
     idLigne = 0;
+    ligneNonLue = 0;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
     // Superposing too: no row is created without the question.
@@ -145,7 +148,10 @@ void ChargerAssociation()
         SignalerCreationImpossible();
         return;
     }
-    if (creee) LireLigne();
+    if (creee && !LireLigne() && modeSuperposition != 0) {
+        ligneNonLue = -1;
+        codeErreur = -1;
+    }
 }
 
 namespace {
@@ -169,11 +175,22 @@ bool CreerLiaison()
         AjouterProtection();
         if (codeErreur == -1) return false;
     }
+    // A row of a model code the program does not have is refused as an unknown name is.
+    if (typeProtection < 1 || typeProtection > 12) {
+        RefuserProtection();
+        return false;
+    }
     if (ChercherAssociation(id, reglage, ligne)) {
         idAssociation = id;
         idReglage = reglage;
         idLigne = ligne;
         if (idReglage == 0) AjouterReglage();
+        if (!LigneExiste(idLigne) && modeSuperposition != 0) {
+            // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
+            ligneNonLue = -1;
+            codeErreur = -1;
+            return false;
+        }
         if (!LigneExiste(idLigne)) {
             // A line record that is gone: the link gets a new one, as a new link does, so that it can be saved.
             const int32_t perdue = idLigne;
@@ -223,14 +240,21 @@ void LireReglage()
                       {idReglage}) ||
             !q.next())
             return false;
+        // A stored case or view that the study cannot use (edited, damaged) gives the new record's,
+        // so that the study can be drawn and saved again.
         bool ok = false;
         const int report = q.value(0).toInt(&ok);
-        if (ok && report >= -32768 && report <= 32767) modeReport = int16_t(report);
-        double* vue[] = {&vueGauche, &vueLargeur, &vueHaut, &vueHauteur};
+        modeReport = ok && report >= 0 && report <= 2 ? int16_t(report) : int16_t(0);
+        std::array<double, 4> vue{};
+        bool utilisable = true;
         for (int i = 0; i < 4; ++i) {
-            const double v = q.value(i + 1).toDouble(&ok);
-            if (ok && !q.value(i + 1).isNull()) *vue[i] = v;
+            const QVariant v = q.value(i + 1);
+            vue[i] = v.toDouble(&ok);
+            // Saved as Singles: a value past a Single's range could never be written back.
+            utilisable = utilisable && ok && !v.isNull() && std::isfinite(float(vue[i]));
         }
+        if (!utilisable || float(vue[1]) == 0 || float(vue[3]) == 0) vue = vueParDefaut;
+        vueGauche = vue[0], vueLargeur = vue[1], vueHaut = vue[2], vueHauteur = vue[3];
         return true;
     };
     if (!lire()) {
@@ -239,10 +263,18 @@ void LireReglage()
     }
     lectureEchouee = 0;
     PatienterEvenements();
+    positionsIllisibles.clear();
     LireReglagesModele(typeProtection);
     if (lectureEchouee) nouvelleLiaison = -1;
     lectureEchouee = 0;
     FermerBase();
+    // Said once, before the user can save over them.
+    const QString illisibles = TexteReglagesIllisibles();
+    if (!illisibles.isEmpty()) {
+        stockage::RemettrePointeur();
+        plateforme::BoiteMessage(illisibles, QStringLiteral("MORVELINE : attention !"));
+        stockage::MontrerSablier();
+    }
 }
 
 void AppliquerVueEnregistree()

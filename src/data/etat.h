@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 inline QString nomPoste, nomDepart, nomPiquage, nomProtection;
 inline int16_t indexProtection = 0;
@@ -17,12 +18,20 @@ inline int32_t typeProtection = 0;
 inline int16_t pointeurSauve = 0;
 inline int16_t sauvegardeEnCours = 0;
 inline double vueGauche = 0, vueLargeur = 0, vueHaut = 0, vueHauteur = 0;
+// The view of a new settings record: left, width, top, height in ohms.
+inline constexpr std::array<double, 4> vueParDefaut{-20, 40, 20, -40};
 inline int32_t idPoste = 0, idDepart = 0, idPiquage = 0, idAssociation = 0, idLigne = 0, idReglage = 0;
 
 // Storage state: value list position, failed-read flag, list fills, deletion and view flags.
 inline int32_t positionTR = 0;
 inline int16_t lectureEchouee = 0;
+// Positions of the value list read last whose stored value could not be taken as a value of its
+// kind (a text in a numeric position, a blob, an infinity, a number past its kind's range).
+inline std::vector<int32_t> positionsIllisibles;
 inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros
 inline int16_t suppressionDepart = 0;
 inline int16_t vueAppliquee = 0;
+// -1 when the last loading found the link's line record missing or unreadable (superposing, the
+// poste is then not loaded).
+inline int16_t ligneNonLue = 0;
 inline QString cheminIni;

@@ -146,8 +146,8 @@ void AjouterReglage()
     QSqlQuery q(Connexion());
     Executer(q,
              QStringLiteral("INSERT INTO Reglage (id, TypeReportCharge, \"Left\", \"Width\", \"Top\", \"Height\") "
-                            "VALUES (?, ?, -20, 40, 20, -40)"),
-             {idReglage, int(modeReport)});
+                            "VALUES (?, ?, ?, ?, ?, ?)"),
+             {idReglage, int(modeReport), vueParDefaut[0], vueParDefaut[1], vueParDefaut[2], vueParDefaut[3]});
 }
 
 void AjouterAssociation()
@@ -175,6 +175,11 @@ void AjouterProtection()
         if (sauvegardeEnCours == 0) typeProtection = typeProtectionChoisi;
         return;
     }
+    RefuserProtection();
+}
+
+void RefuserProtection()
+{
     stockage::RemettrePointeur();
     plateforme::PatienterEvenements();
     AfficherMessage(QStringLiteral("La protection") + '"' + nomProtection + '"' + QStringLiteral(" n'est pas geree par ") +

@@ -15,6 +15,8 @@ void AjouterPiquage();
 void AjouterReglage();
 void AjouterAssociation();
 void AjouterProtection();
+// "La protection\"…\" n'est pas geree par MORVELINE.", shown; codeErreur -1.
+void RefuserProtection();
 
 #include <QString>
 

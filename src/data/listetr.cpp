@@ -2,6 +2,10 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
+#include <QStringList>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -20,13 +24,51 @@ void Ecrire(const QVariant& valeur, int genre)
     plateforme::PatienterEvenements();
 }
 
+// A value that is there but is no value of the kind it was written as.
+bool Illisible(const QVariant& v, int genre)
+{
+    if (genre == GenreTexte) return false;
+    if (v.typeId() == QMetaType::QByteArray) return true;
+    if (genre != GenreInteger && genre != GenreLong && genre != GenreSingle && genre != GenreDouble &&
+        genre != GenreBooleen)
+        return false;
+    bool ok = false;
+    const double d = v.toDouble(&ok); // stored numbers are never written with a decimal comma
+    if (!ok || !std::isfinite(d)) return true;
+    switch (genre) {
+    case GenreInteger: return d < -32768 || d > 32767;
+    case GenreLong: return d < INT32_MIN || d > INT32_MAX;
+    // No setting is past a Single's range: such a value (1e308) would make every computation overflow.
+    default: return std::fabs(d) > FLT_MAX;
+    }
+}
+
 } // namespace
 
 void DebuterListeTR() { positionTR = 0; }
 
+void NoterPositionIllisible(int32_t position)
+{
+    if (std::find(positionsIllisibles.begin(), positionsIllisibles.end(), position) == positionsIllisibles.end())
+        positionsIllisibles.push_back(position);
+}
+
+QString TexteReglagesIllisibles()
+{
+    if (positionsIllisibles.empty()) return QString();
+    QStringList positions;
+    for (const int32_t p : positionsIllisibles) positions << QString::number(p);
+    return QStringLiteral("Réglages illisibles : ") +
+           (positions.size() == 1 ? QStringLiteral("position ") : QStringLiteral("positions ")) +
+           positions.join(QStringLiteral(", ")) + QStringLiteral(" ; valeurs par défaut proposées.");
+}
+
 QVariant LireValeurTR()
 {
     QVariant resultat;
+    // An unreadable value gives the empty value, as a missing one does, but counts as no failed read:
+    // the study is not taken for a new one.
+    bool illisible = false;
     QSqlQuery q(stockage::Connexion());
     q.setForwardOnly(true);
     if (stockage::Executer(q, QStringLiteral("SELECT Valeur, genre FROM TR WHERE id_key = ? AND id_pos = ?"),
@@ -34,7 +76,9 @@ QVariant LireValeurTR()
         q.next()) {
         const QVariant v = q.value(0);
         const int genre = q.value(1).toInt();
-        if (!v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
+        illisible = !v.isNull() && Illisible(v, genre);
+        if (illisible) NoterPositionIllisible(positionTR);
+        if (!v.isNull() && !illisible && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
             switch (genre) {
             case GenreInteger: resultat = QVariant::fromValue<short>(static_cast<short>(v.toInt())); break;
             case GenreLong: resultat = QVariant::fromValue<int>(v.toInt()); break;
@@ -46,7 +90,7 @@ QVariant LireValeurTR()
             }
         }
     }
-    if (!resultat.isValid() || (resultat.typeId() == QMetaType::QString && resultat.toString().isEmpty()))
+    if (!illisible && (!resultat.isValid() || (resultat.typeId() == QMetaType::QString && resultat.toString().isEmpty())))
         lectureEchouee = -1;
     ++positionTR;
     plateforme::PatienterEvenements();

@@ -6,8 +6,15 @@
 
 void DebuterListeTR();
 // The stored value with the kind it was written with (short, int, float, double, QString, bool),
-// or an invalid QVariant with lectureEchouee set to -1 when the position holds none.
+// or an invalid QVariant with lectureEchouee set to -1 when the position holds none. A value that
+// cannot be read gives the invalid QVariant too, and is noted in positionsIllisibles.
 QVariant LireValeurTR();
+// Notes a position whose value could not be read (kept once in positionsIllisibles); the reader
+// itself says nothing.
+void NoterPositionIllisible(int32_t position);
+// "Réglages illisibles : positions 5, 12 ; valeurs par défaut proposées.", empty when every stored
+// value was read.
+QString TexteReglagesIllisibles();
 void EcrireValeurTR(int16_t valeur);
 void EcrireValeurTR(int32_t valeur);
 void EcrireValeurTR(float valeur);

@@ -39,11 +39,7 @@ struct Identifiants {
     }
 };
 
-void SignalerEchec()
-{
-    plateforme::BoiteMessage(QStringLiteral("Les valeurs n'ont pas été sauvegardées : la base de données ne peut "
-                                            "pas être écrite."));
-}
+void SignalerEchec() { plateforme::BoiteMessage(stockage::TexteEchecSauvegarde()); }
 
 // Rewrites the row of that id, or reports that there is none.
 bool Reecrire(const QString& sql, const QVariantList& valeurs)
@@ -57,6 +53,25 @@ bool ReglageExiste(int32_t id)
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
     return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM Reglage WHERE id = ?"), {id}) && q.next();
+}
+
+// The values go to the record the association names, the one the next opening reads. An
+// association whose record is gone names, in the same transaction, the record written now.
+void NommerReglageDansAssociation()
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q, QStringLiteral("SELECT id_reglage FROM Morveline WHERE id = ?"), {idAssociation}) || !q.next())
+        return;
+    const int32_t nomme = q.value(0).toInt();
+    q.finish();
+    if (ReglageExiste(nomme)) {
+        idReglage = nomme;
+        return;
+    }
+    if (!ReglageExiste(idReglage)) AjouterReglage();
+    QSqlQuery m(Connexion());
+    Executer(m, QStringLiteral("UPDATE Morveline SET id_reglage = ? WHERE id = ?"), {idReglage, idAssociation});
 }
 
 } // namespace
@@ -73,6 +88,7 @@ bool SauverDonnees()
     bool annulee = false;
     if (stockage::DebuterTransaction()) {
         bool ok = EcrireLigne();
+        if (!ok) stockage::NoterCauseEchec(QStringLiteral("la ligne de l'étude n'est plus dans la base."));
         EnregistrerPoste();
         EnregistrerDepart();
         EnregistrerPiquage();
@@ -120,6 +136,7 @@ bool SauverReglage()
     OuvrirBase();
     bool ecrite = false;
     if (stockage::DebuterTransaction()) {
+        NommerReglageDansAssociation();
         EcrireReglage();
         ecrite = stockage::TerminerTransaction();
     }
@@ -187,12 +204,7 @@ bool EnregistrerAssociation()
         idAssociation = q.value(0).toInt();
         idReglage = q.value(1).toInt();
         q.finish();
-        // An association whose settings record is gone gets a new one, so its values stay reachable.
-        if (!ReglageExiste(idReglage)) {
-            AjouterReglage();
-            QSqlQuery m(Connexion());
-            Executer(m, QStringLiteral("UPDATE Morveline SET id_reglage = ? WHERE id = ?"), {idReglage, idAssociation});
-        }
+        NommerReglageDansAssociation();
     } else {
         AjouterReglage();
         AjouterAssociation();

@@ -146,7 +146,7 @@ void AjouterLigne()
                        valeurs);
 }
 
-void LireLigne()
+bool LireLigne()
 {
     QSqlQuery q(stockage::Connexion());
     q.setForwardOnly(true);
@@ -157,6 +157,7 @@ void LireLigne()
         if (lu) Affecter(colonnes[i], q.value(int(i)));
         if (colonnes[i].nom == QLatin1String("Icc")) rapportTT = double(tensionPrimaire) * 10;
     }
+    return lu;
 }
 
 bool EcrireLigne()

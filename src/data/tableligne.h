@@ -2,6 +2,7 @@
 #pragma once
 
 void AjouterLigne();
-void LireLigne();
+// False when the record could not be read (the line values are then left as they were).
+bool LireLigne();
 // False when the row could not be written (a save then rolls back).
 bool EcrireLigne();

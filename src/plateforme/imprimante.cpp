@@ -1,5 +1,6 @@
 #include "plateforme/imprimante.h"
 #include "plateforme/ecran.h"
+#include "plateforme/fichiers.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,19 @@
 #include <cmath>
 
 namespace plateforme {
+
+namespace {
+
+// The file ends with the PDF's end-of-file mark, past a size that a page at least takes.
+bool PdfComplet(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 64) return false;
+    f.seek(f.size() - 32);
+    return f.read(32).trimmed().endsWith("%%EOF");
+}
+
+} // namespace
 
 Imprimante::Imprimante()
 {
@@ -97,9 +111,19 @@ void Imprimante::FinDocument()
 {
     documentEnEchec_ = false;
     if (!peintre_) return;
-    peintre_->end();
+    const bool fini = peintre_->end();
     peintre_.reset();
-    if (versPdf_ && !fichierCourant_.isEmpty()) fichiers_ << fichierCourant_;
+    if (versPdf_ && !fichierCourant_.isEmpty()) {
+        LimiterAPlaceLibre(fichierCourant_);
+        // A full disk cuts the file without the engine saying so: only a file that holds the
+        // document's end is written.
+        if (fini && PdfComplet(fichierCourant_)) {
+            fichiers_ << fichierCourant_;
+        } else {
+            QFile::remove(fichierCourant_);
+            echecs_ << fichierCourant_;
+        }
+    }
     fichierCourant_.clear();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();

@@ -1,8 +1,8 @@
 #include "plateforme/profil.h"
+#include "plateforme/fichiers.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
 
@@ -10,10 +10,12 @@ namespace plateforme {
 
 namespace {
 
-QStringList LireLignes(const QString& chemin)
+QStringList LireLignes(const QString& chemin, bool* lu = nullptr)
 {
     QFile f(chemin);
+    if (lu) *lu = !f.exists();
     if (!f.open(QIODevice::ReadOnly)) return {};
+    if (lu) *lu = true;
     const QByteArray octets = f.readAll();
     // Written as UTF-8; a file from the ANSI code page reads as Latin-1.
     auto decodeur = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -84,7 +86,10 @@ QString LireProfil(const QString& section, const QString& cle, const QString& de
 bool EcrireProfil(const QString& section, const QString& cle, const QString& valeur, const QString& chemin)
 {
     const QString fichier = CheminProfil(chemin);
-    QStringList lignes = LireLignes(fichier);
+    bool lu = false;
+    QStringList lignes = LireLignes(fichier, &lu);
+    // A file that is there but cannot be read is never rewritten from nothing.
+    if (!lu) return false;
     const QString nouvelle = cle + '=' + valeur;
     int debut = -1; // header line of the section
     int fin = -1;   // last line of the section holding something
@@ -112,10 +117,7 @@ bool EcrireProfil(const QString& section, const QString& cle, const QString& val
             lignes << '[' + section + ']' << nouvelle;
         }
     }
-    QSaveFile sortie(fichier);
-    if (!sortie.open(QIODevice::WriteOnly)) return false;
-    sortie.write((lignes.join(QChar('\n')) + QChar('\n')).toUtf8());
-    return sortie.commit();
+    return RemplacerFichier(fichier, (lignes.join(QChar('\n')) + QChar('\n')).toUtf8());
 }
 
 } // namespace plateforme

@@ -529,9 +529,12 @@ void frmsuperposer::ChargerPoste(int16_t poste)
             lignesPostes[n] = {};
             TracePosteNumero(n) = {};
             codeErreur = 0;
-            plateforme::BoiteMessage(QStringLiteral("La protection du poste ") + QString::number(n) +
-                                         QStringLiteral(" n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee."),
-                                     QStringLiteral("MORVELINE : attention !"));
+            plateforme::BoiteMessage(
+                ligneNonLue ? QStringLiteral("La ligne du poste ") + QString::number(n) +
+                                  QStringLiteral(" n'a pas pu etre lue : sa protection ne sera ni tracee ni sauvegardee.")
+                            : QStringLiteral("La protection du poste ") + QString::number(n) +
+                                  QStringLiteral(" n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee."),
+                QStringLiteral("MORVELINE : attention !"));
             return;
         }
         // The poste's own VT, CT and impedance ratios, from its own line record.
@@ -808,6 +811,8 @@ bool frmsuperposer::SauverPoste(int16_t poste)
         setEnabled(false);
         ecrit = SauverReglage();
         setEnabled(true);
+        // The save may have named another record in the poste's association.
+        if (ecrit) idsPoste(n)[2] = idReglage;
         if (ecrit) posteModifie[n] = false;
         donneesModifiees = (posteModifie[1] || posteModifie[2]) ? -1 : 0;
     });

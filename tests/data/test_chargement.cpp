@@ -46,6 +46,20 @@ QStringList Incoherences()
     return fautes;
 }
 
+// Opens the 7 SA 511 number 1 of Avoine - Chinon, answering "&Creer" when asked.
+void OuvrirAvoineChinon()
+{
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    nomPiquage.clear();
+    nomProtection = "7 SA 511";
+    idNumero = 1;
+    codeErreur = 0;
+    support::RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    support::OublierReponses();
+}
+
 } // namespace
 
 // Run by the test below as a child process, in its folder: creates links one after the other
@@ -117,15 +131,7 @@ TEST(BaseOccupee, DitUneFoisEtNOuvrePasDEtudeSansLignes)
     EXPECT_LT(chrono.elapsed(), 6000);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"La base de données est utilisée par un autre programme."});
 
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "7 SA 511";
-    idNumero = 1;
-    codeErreur = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
+    OuvrirAvoineChinon();
     EXPECT_EQ(codeErreur, -1);
     EXPECT_EQ(idLigne, 0);
     EXPECT_EQ(idReglage, 0);
@@ -138,4 +144,39 @@ TEST(BaseOccupee, DitUneFoisEtNOuvrePasDEtudeSansLignes)
     autre.close();
     EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Poste"), 0);
     plateforme::Decharger<frmtitre>();
+}
+
+// Another program holding the base during a save, reading or writing: each attempt waits once,
+// briefly, then says that the base is in use; once the base is free the save goes through.
+TEST(BaseOccupee, UneSauvegardeAttendPeuEtDitQueLaBaseEstUtilisee)
+{
+    OuvrirAvoineChinon();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_TRUE(SauverDonnees());
+
+    QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre_programme");
+    autre.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
+    ASSERT_TRUE(autre.open());
+    for (const char* verrou : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        QSqlQuery tenue(autre);
+        ASSERT_TRUE(tenue.exec(verrou));
+        for (int essai = 0; essai < 2; ++essai) {
+            support::BoitesMessagesVues();
+            donneesModifiees = -1;
+            QElapsedTimer chrono;
+            chrono.start();
+            EXPECT_FALSE(SauverDonnees()) << verrou;
+            EXPECT_LT(chrono.elapsed(), 1000) << verrou << " " << essai;
+            const QStringList vues = support::BoitesMessagesVues();
+            ASSERT_EQ(vues.size(), 1) << verrou;
+            EXPECT_TRUE(vues.first().startsWith("La base de données est utilisée par un autre programme."))
+                << vues.first().toStdString();
+            EXPECT_FALSE(vues.first().contains("ne peut pas être écrite")) << vues.first().toStdString();
+            EXPECT_EQ(donneesModifiees, -1);
+        }
+        tenue.exec("ROLLBACK");
+    }
+    autre.close();
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
 }

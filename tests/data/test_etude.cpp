@@ -347,9 +347,105 @@ TEST(Etude, UneValeurNonFinieNEstJamaisEnregistree)
         XL[1] = faute;
         support::BoitesMessagesVues();
         EXPECT_FALSE(SauverDonnees()) << faute;
-        EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+        // The message names what failed, not the base.
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{"Les valeurs n'ont pas été sauvegardées : une valeur de la table Ligne n'est pas un "
+                              "nombre fini."});
         EXPECT_EQ(verif::Valeur("SELECT typeof(XL0) FROM Ligne").toString(), "real") << faute;
         EXPECT_TRUE(std::isfinite(verif::Valeur("SELECT XL0 FROM Ligne").toDouble())) << faute;
         idNumero = 3;
     }
+}
+
+// A stored view that cannot be drawn or written back (infinite, past a Single, not a number, no
+// size) gives the new record's view, a load case outside 0..2 gives case 0: the study saves again.
+TEST(Etude, UneVueOuUnCasEnregistreInutilisableEstRemplaceEtLEtudeSeSauve)
+{
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    Ouvrir();
+    ASSERT_TRUE(SauverDonnees());
+    const struct {
+        const char* colonnes;
+        int cas;
+    } fautes[] = {
+        {"\"Left\" = 9e999, \"Width\" = -9e999, TypeReportCharge = 7", 0},
+        {"\"Left\" = 1e300, TypeReportCharge = -1", 0},
+        {"\"Top\" = 'haut', TypeReportCharge = 'x'", 0},
+        {"\"Width\" = NULL, TypeReportCharge = 2", 2},
+        {"\"Height\" = 0, TypeReportCharge = 1", 1},
+    };
+    for (const auto& faute : fautes) {
+        ASSERT_TRUE(verif::Executer(QStringLiteral("UPDATE Reglage SET ") + faute.colonnes));
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        ChargerDonnees();
+        ASSERT_EQ(codeErreur, 0) << faute.colonnes;
+        EXPECT_EQ(modeReport, faute.cas) << faute.colonnes;
+        EXPECT_EQ((std::array<double, 4>{vueGauche, vueLargeur, vueHaut, vueHauteur}), vueParDefaut) << faute.colonnes;
+        support::BoitesMessagesVues();
+        donneesModifiees = -1;
+        EXPECT_TRUE(SauverDonnees()) << faute.colonnes;
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << faute.colonnes;
+        EXPECT_EQ(verif::Nombre("SELECT \"Width\" FROM Reglage"), 40) << faute.colonnes;
+        EXPECT_EQ(verif::Nombre("SELECT TypeReportCharge FROM Reglage"), faute.cas) << faute.colonnes;
+    }
+}
+
+// A protection row of a model code the program does not have is refused as an unknown name is.
+TEST(Etude, UneProtectionDeCodeHorsDesModelesEstRefuseeCommeLeCode0)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    Ouvrir();
+    ASSERT_TRUE(SauverDonnees());
+    for (const int code : {0, 13, -1}) {
+        typeProtectionChoisi = 0;
+        const QString nom = QStringLiteral("DISTO ") + QString::number(code);
+        ASSERT_TRUE(verif::Executer("INSERT INTO Protection (id, nom) VALUES (?, ?)", {code, nom}));
+        ASSERT_TRUE(verif::Executer("UPDATE Morveline SET id_protection = ?", {code}));
+        Selectionner("Avoine", "Chinon", "", nom, 1);
+        support::RepondreAuxProchainsModaux({"OK"});
+        ChargerDonnees();
+        support::OublierReponses();
+        EXPECT_EQ(codeErreur, -1) << code;
+        EXPECT_EQ(texteMessage, "La protection\"" + nom + "\" n'est pas geree par MORVELINE.") << code;
+        ASSERT_TRUE(verif::Executer("DELETE FROM Protection WHERE id = ?", {code}));
+        texteMessage.clear();
+    }
+    EXPECT_EQ(Lignes("Morveline"), 1);
+}
+
+// Stored values that are there but cannot be read are said once after loading, by position.
+TEST(Etude, DesReglagesIllisiblesSontDitsUneFoisApresLeChargement)
+{
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    Ouvrir();
+    reglages7SA511.ra1BT = 8;
+    reglages7SA511.xZones[1] = 6;
+    reglages7SA511.rapportRX = 1;
+    positionProtection = 1;
+    ASSERT_TRUE(SauverDonnees());
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 'abc' WHERE id_pos = 5"));
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = '1,5' WHERE id_pos = 12"));
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 1e308 WHERE id_pos = 13"));
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = X'00FF' WHERE id_pos = 16"));
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 9e999 WHERE id_pos = 19"));
+    ASSERT_TRUE(verif::Executer("UPDATE TR SET Valeur = 99999 WHERE id_pos = 40"));
+    support::BoitesMessagesVues();
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    nouvelleLiaison = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{"Réglages illisibles : positions 5, 12, 13, 16, 19, 40 ; valeurs par défaut proposées."});
+    // Each takes the value a missing one gives; the study is not taken for a new one.
+    EXPECT_EQ(reglages7SA511.ra1BT, 0);
+    EXPECT_EQ(reglages7SA511.xZones[1], 0);
+    EXPECT_EQ(reglages7SA511.rapportRX, 0);
+    EXPECT_EQ(positionProtection, 0);
+    EXPECT_EQ(nouvelleLiaison, 0);
+    // Saved again, every value reads.
+    donneesModifiees = -1;
+    ASSERT_TRUE(SauverDonnees());
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    ChargerDonnees();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
 }

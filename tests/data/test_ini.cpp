@@ -1,6 +1,7 @@
 #include "shell/etat_demarre.h"
 #include "data/etat.h"
 #include "data/ini.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/profil.h"
 #include "plateforme/surface.h"
 #include "plot/etat.h"
@@ -107,6 +108,44 @@ TEST(Ini, LesOptionsEcritesSeRelisent)
     EXPECT_EQ(largeurStylo, 2);
     EXPECT_EQ(styleStylo, 4);
     EXPECT_TRUE(LireFichier("MORV.INI").contains("[Couleurs]\nTransit 1=197121\n"));
+}
+
+// A file system that fills up in the middle of a write (nothing written, or half of the file):
+// every key written then is lost, and the file keeps every byte it had.
+TEST(Ini, UneEcritureQuiEchoueEnCoursLaisseLeFichierIntact)
+{
+    couleurTransit = vb::RGB(1, 2, 3);
+    nombreCopies = 3;
+    styleStylo = 4;
+    EcrireOptionsIni();
+    nomPoste = "Avoine";
+    nomDepart = "Chinon";
+    idNumero = 2;
+    MemoriserSelection();
+    QFile f(QDir(support::DossierTest()).filePath("MORV.INI"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray avant = f.readAll();
+    f.close();
+    ASSERT_TRUE(avant.contains("Transit 1=197121"));
+    for (const qint64 place : {qint64(0), qint64(1), qint64(avant.size() / 2)}) {
+        struct Remettre { ~Remettre() { plateforme::placeLibreFichier = -1; } } remettre;
+        plateforme::placeLibreFichier = place;
+        nomPoste = "Bourgueil";
+        idNumero = 1;
+        MemoriserSelection();
+        couleurTransit = 0;
+        EcrireOptionsIni();
+        plateforme::placeLibreFichier = -1;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), avant) << "place " << place;
+        f.close();
+        EXPECT_EQ(QDir(support::DossierTest()).entryList(QDir::Files).filter("MORV", Qt::CaseInsensitive),
+                  QStringList{"MORV.INI"});
+    }
+    // Room again: the next write goes through.
+    MemoriserSelection();
+    EXPECT_EQ(LireIni("Postes", "Poste"), "Bourgueil");
+    EXPECT_EQ(LireIni("Couleurs", "Transit 1"), "197121");
 }
 
 TEST(Ini, UneValeurTropLongueRevientCoupeeA255)

@@ -1,5 +1,6 @@
 #include "impression_test.h"
 #include "line/etat.h"
+#include "plateforme/fichiers.h"
 #include "support/support.h"
 #include <QDir>
 #include <QFileInfo>
@@ -200,4 +201,27 @@ TEST_F(TravauxImpression, UnFichierQuiNePeutEtreEcritEstSignale)
     ASSERT_EQ(vues.size(), 1);
     EXPECT_TRUE(vues.first().contains("n'a pas pu être enregistré")) << vues.first().toStdString();
     EXPECT_TRUE(vues.first().contains(QRegularExpression("MORVELINE_[0-9_]+\\.pdf$"))) << vues.first().toStdString();
+}
+
+// A full disk takes none or only the start of the PDF: the document is said not written, as in a
+// folder that cannot be written, and no cut file is left.
+TEST_F(TravauxImpression, UnDisquePleinEnCoursDeDocumentEstSignale)
+{
+    nombreCopies = 1;
+    for (const qint64 place : {qint64(0), qint64(3000)}) {
+        struct Remettre { ~Remettre() { plateforme::placeLibreFichier = -1; } } remettre;
+        plateforme::placeLibreFichier = place;
+        support::BoitesMessagesVues();
+        ImprimerEtude();
+        plateforme::placeLibreFichier = -1;
+        EXPECT_TRUE(Printer().FichiersEcrits().isEmpty()) << "place " << place;
+        const QStringList vues = support::BoitesMessagesVues();
+        ASSERT_EQ(vues.size(), 1) << "place " << place;
+        EXPECT_TRUE(vues.first().contains("n'a pas pu être enregistré")) << vues.first().toStdString();
+        EXPECT_FALSE(vues.first().contains("a été enregistré dans")) << vues.first().toStdString();
+        EXPECT_TRUE(QDir::current().entryList({"*.pdf"}).isEmpty());
+    }
+    ImprimerEtude(); // room again
+    ASSERT_EQ(Printer().FichiersEcrits().size(), 1);
+    EXPECT_TRUE(TexteDernier().contains("AVOINE"));
 }

@@ -470,3 +470,87 @@ TEST_F(Superposition, AnnulerLeChoixDeCouleurGardeLaCouleurDuPoste)
     EXPECT_EQ(couleurPoste1, avant1);
     EXPECT_NE(couleurPoste2, couleurPoste1);
 }
+
+// Poste 2's settings record is gone: the record made at loading is the one its save writes and
+// its association names, so the values are read back and no further record is made.
+TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesSeSauveEtSeRelit)
+{
+    OuvrirBase();
+    {
+        QSqlQuery q(stockage::Connexion());
+        ASSERT_TRUE(q.exec("DELETE FROM Reglage WHERE id = (SELECT m.id_reglage FROM Morveline m "
+                           "JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')"));
+    }
+    FermerBase();
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    ASSERT_TRUE(f->posteCharge[2]);
+    reglages7SA511Poste[2].xZones[1] = 9.5;
+    f->posteModifie[2] = true;
+    f->mnusauve2->trigger();
+    EXPECT_FALSE(f->posteModifie[2]);
+    posteModifieGarde();
+    Decharger<frmsuperposer>();
+
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    ASSERT_TRUE(q.exec("SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Reglage r WHERE r.id = m.id_reglage)"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    ASSERT_TRUE(q.exec("SELECT count(*) FROM Reglage"));
+    ASSERT_TRUE(q.next());
+    const int reglages = q.value(0).toInt();
+    q.finish();
+    FermerBase();
+
+    Choisir();
+    f = Charger<frmsuperposer>();
+    EXPECT_DOUBLE_EQ(reglages7SA511Poste[2].xZones[1], 9.5);
+    OuvrirBase();
+    QSqlQuery n(stockage::Connexion());
+    ASSERT_TRUE(n.exec("SELECT count(*) FROM Reglage"));
+    ASSERT_TRUE(n.next());
+    EXPECT_EQ(n.value(0).toInt(), reglages);
+    n.finish();
+    FermerBase();
+}
+
+// Poste 2's line record is gone: the window says that its line could not be read, makes no line
+// for it, and never draws or saves it; its stored rows stay as they were.
+TEST_F(Superposition, UnPosteSansSaLigneEstDitEtJamaisSauve)
+{
+    auto compter = [](const char* sql) {
+        OuvrirBase();
+        QSqlQuery q(stockage::Connexion());
+        const int n = q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+        q.finish();
+        FermerBase();
+        return n;
+    };
+    OuvrirBase();
+    {
+        QSqlQuery q(stockage::Connexion());
+        ASSERT_TRUE(q.exec("DELETE FROM Ligne WHERE id = (SELECT m.id_ligne FROM Morveline m "
+                           "JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')"));
+    }
+    FermerBase();
+    const int lignes = compter("SELECT count(*) FROM Ligne");
+    const int sansLigne = compter("SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne)");
+    ASSERT_EQ(sansLigne, 1);
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_EQ(vues.size(), 1) << vues.join(" | ").toStdString();
+    EXPECT_TRUE(vues.first().contains("ligne du poste 2")) << vues.first().toStdString();
+    EXPECT_TRUE(vues.first().contains("n'a pas pu etre lue")) << vues.first().toStdString();
+    EXPECT_TRUE(f->posteCharge[1]);
+    EXPECT_FALSE(f->posteCharge[2]);
+    EXPECT_EQ(compter("SELECT count(*) FROM Ligne"), lignes);
+    f->cmdregposte2->click();
+    EXPECT_FALSE(f->posteModifie[2]);
+    EXPECT_FALSE(f->SauverPoste(2));
+    EXPECT_EQ(compter("SELECT count(*) FROM Ligne"), lignes);
+    EXPECT_EQ(compter("SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne)"),
+              sansLigne);
+    for (int i = 1; i <= nbSegmentsTraces; ++i) EXPECT_NE(segmentsTraces[i].couleur, couleurPoste2);
+}

@@ -32,12 +32,13 @@ void LireListeTR(const ListeTR& liste)
                         *cible = T{};
                         return;
                     }
-                    plateforme::Essayer([&] {
+                    const bool lu = plateforme::Essayer([&] {
                         if constexpr (std::is_same_v<T, double>) *cible = vb::CDbl(v);
                         else if constexpr (std::is_same_v<T, float>) *cible = vb::CSng(v);
                         else if constexpr (std::is_same_v<T, int32_t>) *cible = vb::CLng(v);
                         else *cible = vb::CInt(v);
                     });
+                    if (!lu) NoterPositionIllisible(positionTR - 1);
                 }
             },
             variable);
@@ -60,5 +61,5 @@ void LireAjouteeTR(int16_t& variable, int16_t defaut)
         variable = defaut;
         return;
     }
-    plateforme::Essayer([&] { variable = vb::CInt(v); });
+    if (!plateforme::Essayer([&] { variable = vb::CInt(v); })) NoterPositionIllisible(positionTR - 1);
 }

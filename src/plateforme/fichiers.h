@@ -1,0 +1,23 @@
+// Files written whole or not at all, and the stand-in for a full file system that tests set.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+namespace plateforme {
+
+// Bytes a file can still take before its file system is full; negative: no limit. Tests set it
+// to make a write fail mid-way as a full disk does.
+inline qint64 placeLibreFichier = -1;
+
+// Writes as the file system does: no more than it still takes. The number of bytes written, -1 for none.
+qint64 EcrireOctets(QIODevice& fichier, const QByteArray& octets);
+// A file written by a writer the platform does not drive (the PDF engine), cut where a full file
+// system would have cut it.
+void LimiterAPlaceLibre(const QString& chemin);
+// Replaces the file's content through a temporary file and a rename. When any byte could not be
+// written, the file is left as it was, byte for byte, and the result is false.
+bool RemplacerFichier(const QString& chemin, const QByteArray& octets);
+
+} // namespace plateforme
