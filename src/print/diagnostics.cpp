@@ -6,7 +6,9 @@
 #include "print/impression.h"
 #include "print/textesdiagnostics.h"
 
+#include "line/etat.h"
 #include "plot/etat.h"
+#include "relays/modeles.h"
 
 using plateforme::Printer;
 
@@ -16,6 +18,14 @@ PlageDiagnostics PlageDiagnosticsModele(int32_t type)
                                                 {44, 49}, {50, 56}, {57, 62}, {64, 70}, {71, 76}, {79, 87}};
     if (type < 1 || type > 12) return {};
     return plages[type];
+}
+
+QString ErreurCourantSecondaire()
+{
+    const ModeleRelais& modele = Modele(typeProtection);
+    if (modele.courantSecondaireExige == 0 || !modele.erreurCourantSecondaire) return QString();
+    if (courantSecondaireTC == modele.courantSecondaireExige) return QString();
+    return QString::fromUtf8(modele.erreurCourantSecondaire);
 }
 
 QString FormaterLimiteEcran(double valeur)
@@ -66,6 +76,13 @@ void ImprimerDiagnostics()
     if (plage.dernier < plage.premier) return;
     double bas = cadreDiagnostics[2] + cadreDiagnostics[4];
     bool imprime = false;
+    // A relay fed by a CT it is not made for measures nothing right: said before the checks.
+    if (const QString erreur = ErreurCourantSecondaire(); !erreur.isEmpty()) {
+        AllerColonne(0);
+        p.Imprimer(erreur, true);
+        p.Imprimer(QString(), true);
+        imprime = true;
+    }
     for (int i = plage.premier; i <= plage.dernier; ++i) {
         const MessageDiagnostic* m = MessageImprime(i);
         if (drapeauxDiagnostic[i] != 0 && m) {

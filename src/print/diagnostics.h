@@ -9,5 +9,8 @@ struct PlageDiagnostics {
 };
 PlageDiagnostics PlageDiagnosticsModele(int32_t type);
 
+// The error of a CT secondary current the current relay model is not made for; empty when none.
+QString ErreurCourantSecondaire();
+
 // "##0.##" as the original formatted it: the decimal separator stays when no decimal remains.
 QString FormaterLimiteEcran(double valeur);

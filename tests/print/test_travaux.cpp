@@ -1,5 +1,7 @@
 #include "impression_test.h"
 #include "line/etat.h"
+#include "plateforme/ecran.h"
+#include <QLocale>
 #include "support/support.h"
 #include <QDir>
 #include <QFileInfo>
@@ -200,4 +202,17 @@ TEST_F(TravauxImpression, UnFichierQuiNePeutEtreEcritEstSignale)
     ASSERT_EQ(vues.size(), 1);
     EXPECT_TRUE(vues.first().contains("n'a pas pu être enregistré")) << vues.first().toStdString();
     EXPECT_TRUE(vues.first().contains(QRegularExpression("MORVELINE_[0-9_]+\\.pdf$"))) << vues.first().toStdString();
+}
+
+// The printed date is French whatever the machine's locale (C.UTF-8 would print "15 Dec 2026").
+TEST_F(TravauxImpression, DateDeLEnTeteEnFrancaisQuelleQueSoitLaMachine)
+{
+    QLocale::setDefault(QLocale::c());
+    plateforme::AdopterLocaleFrancaise();
+    nombreCopies = 1;
+    ImprimerEtude();
+    support::BoitesMessagesVues();
+    const QString t = TexteDernier();
+    EXPECT_TRUE(t.contains(QDate::currentDate().toString("dd/MM/yyyy"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
