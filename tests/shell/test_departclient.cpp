@@ -29,13 +29,7 @@ using namespace plateforme;
 
 namespace {
 
-// The box gets the focus as by a click, its text is replaced by what is typed.
-void Taper(QWidget* zone, const QString& texte)
-{
-    support::Focaliser(zone);
-    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(zone, texte);
-}
+using support::Taper;
 
 // A click on an option button's round mark (its middle may lie beyond its caption).
 void CliquerOption(QWidget* option)

@@ -28,12 +28,7 @@ using namespace plateforme;
 
 namespace {
 
-void Taper(QWidget* zone, const QString& texte)
-{
-    support::Focaliser(zone);
-    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(zone, texte);
-}
+using support::Taper;
 
 // A list-only box: the focus comes, the user picks the entry.
 void Choisir(ZoneListe* liste, const QString& texte)
