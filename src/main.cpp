@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[])
 {
+    plateforme::AdopterLocaleFrancaise();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MORVELINE"));
     plateforme::ChargerTraductionsQt();

@@ -1,6 +1,7 @@
 #include "data/ini.h"
 #include "shell/etat_demarre.h"
 #include "data/etat.h"
+#include "data/listes.h"
 #include "plateforme/profil.h"
 #include "plot/etat.h"
 #include "print/etat.h"
@@ -96,7 +97,10 @@ void MemoriserSelection()
     EcrireIni(s, QStringLiteral("Poste"), nomPoste);
     EcrireIni(s, QStringLiteral("Depart"), nomDepart);
     EcrireIni(s, QStringLiteral("Piquage"), nomPiquage);
-    EcrireIni(s, QStringLiteral("idxProtection"), int(indexProtection));
+    // The place of the protection in the list the next start window fills ("(Nouvelle Protection)"
+    // first), not in the superposition's list, which has no such entry.
+    const int16_t index = modeSuperposition != 0 ? PositionDansListeProtections(nomProtection) : indexProtection;
+    EcrireIni(s, QStringLiteral("idxProtection"), int(index));
     EcrireIni(s, QStringLiteral("id_Protection"), typeProtection);
     EcrireIni(s, QStringLiteral("id_numero"), int(idNumero));
 }

@@ -4,9 +4,11 @@
 #include "data/ini.h"
 #include "data/liaisons.h"
 #include "plateforme/erreurs.h"
+#include "plateforme/listes.h"
 #include "shell/etat.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 using stockage::Connexion;
 using stockage::Executer;
@@ -234,8 +236,12 @@ void RemplirListeNumeros(QComboBox* liste)
 
 int16_t PositionDansListeProtections(const QString& nom)
 {
-    const QStringList noms = NomsProtectionsLiaison(false);
+    // The start window's list is sorted, "(Nouvelle Protection)" first.
+    QStringList noms = NomsProtectionsLiaison(false);
+    noms << nouvelleProtection;
+    std::stable_sort(noms.begin(), noms.end(),
+                     [](const QString& a, const QString& b) { return plateforme::CleTri(a) < plateforme::CleTri(b); });
     for (int i = 0; i < noms.size(); ++i)
-        if (stockage::MemeNom(noms[i], nom)) return int16_t(i + 1); // after "(Nouvelle Protection)"
+        if (noms[i] != nouvelleProtection && stockage::MemeNom(noms[i], nom)) return int16_t(i);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QScreen>
 #include <QWidget>
@@ -83,6 +84,8 @@ QRect TailleEcran()
 } // namespace plateforme
 
 namespace plateforme {
+
+void AdopterLocaleFrancaise() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
 
 bool ChargerTraductionsQt()
 {

@@ -34,6 +34,10 @@ void PatienterEvenements();
 
 QRect TailleEcran();
 
+// Numbers (decimal comma) and dates read and written the French way, whatever the machine's locale:
+// every number box, report and header takes the process's default locale.
+void AdopterLocaleFrancaise();
+
 // Qt's own texts (stock buttons, the colour chooser) in French, as the rest of the program;
 // false when the translation files are not installed (the texts then stay in English).
 bool ChargerTraductionsQt();

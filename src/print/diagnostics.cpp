@@ -6,7 +6,9 @@
 #include "print/impression.h"
 #include "print/textesdiagnostics.h"
 
+#include "line/etat.h"
 #include "plot/etat.h"
+#include "relays/modeles.h"
 
 using plateforme::Printer;
 
@@ -25,6 +27,14 @@ std::vector<int> SlotsDiagnosticsModele(int32_t type)
         if (type == 5 && i == 28) liste.insert(liste.end(), {88, 89});
     }
     return liste;
+}
+
+QString ErreurCourantSecondaire()
+{
+    const ModeleRelais& modele = Modele(typeProtection);
+    if (modele.courantSecondaireExige == 0 || !modele.erreurCourantSecondaire) return QString();
+    if (courantSecondaireTC == modele.courantSecondaireExige) return QString();
+    return QString::fromUtf8(modele.erreurCourantSecondaire);
 }
 
 QString FormaterLimiteEcran(double valeur)
@@ -75,6 +85,13 @@ void ImprimerDiagnostics()
     if (liste.empty()) return;
     double bas = cadreDiagnostics[2] + cadreDiagnostics[4];
     bool imprime = false;
+    // A relay fed by a CT it is not made for measures nothing right: said before the checks.
+    if (const QString erreur = ErreurCourantSecondaire(); !erreur.isEmpty()) {
+        AllerColonne(0);
+        p.Imprimer(erreur, true);
+        p.Imprimer(QString(), true);
+        imprime = true;
+    }
     for (int i : liste) {
         const MessageDiagnostic* m = MessageImprime(i);
         if (drapeauxDiagnostic[i] != 0 && m) {

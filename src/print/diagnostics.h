@@ -8,5 +8,8 @@
 // was given later (the PXLC's PSEL 3002 delay and X2); none for a code outside 1 to 12.
 std::vector<int> SlotsDiagnosticsModele(int32_t type);
 
+// The error of a CT secondary current the current relay model is not made for; empty when none.
+QString ErreurCourantSecondaire();
+
 // "##0.##" as the original formatted it: the decimal separator stays when no decimal remains.
 QString FormaterLimiteEcran(double valeur);

@@ -72,6 +72,11 @@ frmDiagnostics::frmDiagnostics()
         Placer(Label4[t], (largeur - 4935) / 2, 120, 4935, 255);
         aucun[t] = new QLabel(QStringLiteral("Aucune non conformité avec le guide de réglage"), panneau);
         Placer(aucun[t], 240, t == 12 ? 5940 : 480, 6000, 255);
+        // In the place of "Aucune non conformité", which it replaces.
+        erreurTC[t] = new QLabel(panneau);
+        erreurTC[t]->setStyleSheet("color: rgb(255, 0, 0);");
+        Placer(erreurTC[t], 240, t == 12 ? 5940 : 480, 8500, 255);
+        erreurTC[t]->hide();
         // Rows one under the other; a hidden row keeps its place.
         double haut = t == 12 ? 480 : 840;
         for (int i : SlotsDiagnosticsModele(t)) {
@@ -115,7 +120,10 @@ void frmDiagnostics::AfficherDiagnostics()
         const int32_t t = typeProtection;
         if (t < 1 || t > 12) vb::Lever(9); // no panel for this model
         Panel3D1[t]->setVisible(true);
-        aucun[t]->setVisible(true);
+        const QString erreur = ErreurCourantSecondaire();
+        erreurTC[t]->setText(erreur);
+        erreurTC[t]->setVisible(!erreur.isEmpty());
+        aucun[t]->setVisible(erreur.isEmpty());
         for (int i : SlotsDiagnosticsModele(t)) {
             const bool echoue = drapeauxDiagnostic[i] == -1;
             if (echoue) aucun[t]->setVisible(false);

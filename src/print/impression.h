@@ -57,6 +57,9 @@ void ImprimerPourcentageXL(double pourcentage);
 void ImprimerUnite(const QString& uniteSymbole, const QString& uniteTexte, int16_t colonne);
 void ImprimerLigneReglage(int16_t colonne, const QString& libelle, double valeurBT, double valeurHT,
                           double pourcentage, const QString& uniteSymbole, const QString& uniteTexte);
+// A settings row whose value has no HT counterpart (an angle): the unit beside the value only.
+void ImprimerLigneReglageSansHT(int16_t colonne, const QString& libelle, double valeur, const QString& uniteSymbole,
+                                const QString& uniteTexte);
 void ImprimerLigneFormule(int16_t colonne, const QString& libelle, const QString& formule);
 void ImprimerTexteBalise(const QString& texte);
 void SauterDemiInterligne();

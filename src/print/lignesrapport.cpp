@@ -181,8 +181,9 @@ void ImprimerUnite(const QString& uniteSymbole, const QString& uniteTexte, int16
     Printer().Imprimer(uniteTexte, false);
 }
 
-void ImprimerLigneReglage(int16_t colonne, const QString& libelle, double valeurBT, double valeurHT,
-                          double pourcentage, const QString& uniteSymbole, const QString& uniteTexte)
+namespace {
+void ImprimerLigne(int16_t colonne, const QString& libelle, double valeurBT, const double* valeurHT,
+                   double pourcentage, const QString& uniteSymbole, const QString& uniteTexte)
 {
     auto& p = Printer();
     AllerColonne(colonne);
@@ -194,14 +195,29 @@ void ImprimerLigneReglage(int16_t colonne, const QString& libelle, double valeur
     if (valeurBT != 0) ImprimerNombreAligne(valeurBT);
     p.DefinirGras(false);
     ImprimerUnite(uniteSymbole, uniteTexte, 105);
-    AllerColonne(123);
-    p.DefinirGras(true);
-    if (valeurHT != 0) ImprimerNombreAligne(valeurHT);
-    p.DefinirGras(false);
-    ImprimerUnite(uniteSymbole, uniteTexte, 133);
+    if (valeurHT) {
+        AllerColonne(123);
+        p.DefinirGras(true);
+        if (*valeurHT != 0) ImprimerNombreAligne(*valeurHT);
+        p.DefinirGras(false);
+        ImprimerUnite(uniteSymbole, uniteTexte, 133);
+    }
     AllerColonne(158);
     if (pourcentage != 0) ImprimerPourcentageXL(pourcentage);
     p.Imprimer(QString(), true);
+}
+} // namespace
+
+void ImprimerLigneReglage(int16_t colonne, const QString& libelle, double valeurBT, double valeurHT,
+                          double pourcentage, const QString& uniteSymbole, const QString& uniteTexte)
+{
+    ImprimerLigne(colonne, libelle, valeurBT, &valeurHT, pourcentage, uniteSymbole, uniteTexte);
+}
+
+void ImprimerLigneReglageSansHT(int16_t colonne, const QString& libelle, double valeur, const QString& uniteSymbole,
+                                const QString& uniteTexte)
+{
+    ImprimerLigne(colonne, libelle, valeur, nullptr, 0, uniteSymbole, uniteTexte);
 }
 
 void ImprimerLigneFormule(int16_t colonne, const QString& libelle, const QString& formule)

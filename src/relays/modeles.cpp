@@ -281,6 +281,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[12].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionS321(1); },
                                    [] { ImprimerSuperpositionS321(2); }};
 
+    for (int type : {2, 4, 7, 9, 10}) {
+        t[type].courantSecondaireExige = 1;
+        t[type].erreurCourantSecondaire = "Erreur: le courant secondaire doit être 1 A";
+    }
+    t[11].courantSecondaireExige = 5;
+    t[11].erreurCourantSecondaire = "Erreur: Le courant nominal secondaire doit être obligatoirement affiché à  5 A";
     return t;
 }
 

@@ -24,6 +24,10 @@ struct ModeleRelais {
     // The model's name in the report header, when it differs from its caption; null keeps the caption.
     QString (*titreEnTete)() = nullptr;
 
+    // The CT secondary current the relay is made for (0: any) and the error its form shows for
+    // another; the diagnostics state it too.
+    float courantSecondaireExige = 0;
+    const char* erreurCourantSecondaire = nullptr;
     // Superposition, indexed by poste (1 or 2; element 0 unused).
     std::array<ProcedureModele, 3> sauverPoste{};          // working settings and line values -> poste store
     std::array<ProcedureModele, 3> recupererPoste{};       // poste store -> working settings and line values

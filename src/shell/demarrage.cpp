@@ -73,6 +73,8 @@ void PreparerEtude()
     valeursReseauValidees = 0;
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
+    // A case the link does not allow (left by the last study or stored so) is never computed.
+    modeReport = CasDeReportAutorise(modeReport, static_cast<int16_t>(typeProtection));
     if (nouvelleLiaison != -1) {
         transitsCalcules = 0;
         const int16_t modeGarde = modeReport;

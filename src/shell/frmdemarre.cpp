@@ -699,6 +699,20 @@ void ActiverChoixReport(int16_t type)
     });
 }
 
+int16_t CasDeReportAutorise(int16_t cas, int16_t type)
+{
+    if (cas < 0 || cas > 2) return cas;
+    auto autorise = [&](int16_t c) {
+        if (typeLiaison >= 1 && typeLiaison <= 3) return c == 2;
+        if (typeLiaison != 0 || type < 1 || type > 12) return true;
+        return reportsAutorises[c][type] != 0;
+    };
+    if (autorise(cas)) return cas;
+    for (int16_t c : {int16_t(0), int16_t(2), int16_t(1)})
+        if (autorise(c)) return c;
+    return cas;
+}
+
 void frmDemarre::ChoisirModeRetour()
 {
     if (chkreglertout->isChecked()) chkreglertout_Click();
@@ -716,6 +730,9 @@ void frmDemarre::chkpanneauprotection_Click() { reglerTout = chkpanneauprotectio
 
 void frmDemarre::SelectionnerCas(int16_t cas)
 {
+    // A greyed case is never computed: the link's enabled case stands for it.
+    const int16_t autorise = CasDeReportAutorise(cas, static_cast<int16_t>(typeProtection));
+    if (autorise != cas) modeReport = cas = autorise;
     QRadioButton* option = cas == 0 ? chktriphase : cas == 1 ? chkmonophase : cas == 2 ? chkmaximal : nullptr;
     if (!option) return;
     // Selecting runs the option's click, even when it is selected already.

@@ -24,6 +24,9 @@ struct AffichageProgression;
 
 // Enables the three load-transfer options for a relay type (reportsAutorises, typeLiaison).
 void ActiverChoixReport(int16_t type);
+// The load-transfer case the study takes: `cas` when its option is enabled for the link type and
+// the relay type, else the enabled one (three-phase before maximum transit).
+int16_t CasDeReportAutorise(int16_t cas, int16_t type);
 
 class frmDemarre : public plateforme::Feuille {
     Q_OBJECT

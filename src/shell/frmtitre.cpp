@@ -643,6 +643,9 @@ void frmtitre::cmdOK_Click()
             txtProtection->setCurrentIndex(indexProtection);
             return;
         }
+        // An opened study shows what was saved: a recalculate-all mode left by the last study (a
+        // superposed poste's "retour", a failed form) would replace it with a fresh proposal.
+        reglerTout = 0;
         MemoriserSelection();
         choixValide = -1;
         Feuille::Decharger();

@@ -1,6 +1,8 @@
 #include "impression_test.h"
 #include "line/etat.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/ecran.h"
+#include <QLocale>
 #include "support/support.h"
 #include <QDir>
 #include <QFileInfo>
@@ -224,4 +226,17 @@ TEST_F(TravauxImpression, UnDisquePleinEnCoursDeDocumentEstSignale)
     ImprimerEtude(); // room again
     ASSERT_EQ(Printer().FichiersEcrits().size(), 1);
     EXPECT_TRUE(TexteDernier().contains("AVOINE"));
+}
+
+// The printed date is French whatever the machine's locale (C.UTF-8 would print "15 Dec 2026").
+TEST_F(TravauxImpression, DateDeLEnTeteEnFrancaisQuelleQueSoitLaMachine)
+{
+    QLocale::setDefault(QLocale::c());
+    plateforme::AdopterLocaleFrancaise();
+    nombreCopies = 1;
+    ImprimerEtude();
+    support::BoitesMessagesVues();
+    const QString t = TexteDernier();
+    EXPECT_TRUE(t.contains(QDate::currentDate().toString("dd/MM/yyyy"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }

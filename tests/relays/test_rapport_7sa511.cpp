@@ -75,7 +75,7 @@ TEST_F(Rapport7SA511, PagesDeReglagesAvecLesValeursReglees)
     EXPECT_EQ(Ligne(t, "T2 1ph"), QStringLiteral("T2 1ph = tempo 2eme zone, defaut monophase (1315) 350 ms"));
     EXPECT_EQ(Ligne(t, "X+A ="), QStringLiteral("X+A = Reactance de mise en route aval (1622) 18,75 \u2126/ph. 37,50 \u2126/ph. 187,50 % XL"));
     EXPECT_EQ(Ligne(t, "Ie>"), QStringLiteral("Ie> = Courant minimal de terre (1602) 0,10 A 100 A"));
-    EXPECT_EQ(Ligne(t, "Phiae(1629)"), QStringLiteral("Phiae(1629) 60 ° °"));
+    EXPECT_EQ(Ligne(t, "Phiae(1629)"), QStringLiteral("Phiae(1629) 60 °"));
     EXPECT_EQ(Ligne(t, "Programme de verrouillage"),
               QStringLiteral("Programme de verrouillage par antipompage (2002) l'antipompage verrouille toutes les zones"));
     EXPECT_EQ(Ligne(t, "Duree de blocage"), QStringLiteral("Duree de blocage de la protection (2005) 1 s"));

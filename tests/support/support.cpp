@@ -2,6 +2,7 @@
 #include "plateforme/erreurs.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -199,6 +200,13 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
     QApplication::sendEvent(controle, &appui);
     QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, texte);
     QApplication::sendEvent(controle, &relache);
+}
+
+void Taper(QWidget* zone, const QString& texte)
+{
+    Focaliser(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(zone, texte);
 }
 
 void Focaliser(QWidget* controle)

@@ -35,6 +35,9 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
 // first (a window not active yet only notes the focus for later), then the focus events delivered.
 void Focaliser(QWidget* controle);
 
+// The box gets the focus as by a click, its whole text selected and replaced by what is typed.
+void Taper(QWidget* zone, const QString& texte);
+
 // Texts shown by the platform's plain message box since the last call.
 QStringList BoitesMessagesVues();
 

@@ -164,11 +164,9 @@ void ImprimerPage3()
     ImprimerLigneOhm(0, QStringLiteral("Ra2e= Resistance ph-t de la m. e. r. (phi >phiae)(1627)"), r.ra2eBT, ph, false,
                      1);
     ImprimerLigneVide();
-    ImprimerLigneReglage(0, QStringLiteral("Phia(1628)"), vb::RadiansEnDegres(r.phia), 0, 0, QStringLiteral("°"),
-                         QString());
+    ImprimerLigneReglageSansHT(0, QStringLiteral("Phia(1628)"), vb::RadiansEnDegres(r.phia), QStringLiteral("°"), QString());
     AvancerProgression(1);
-    ImprimerLigneReglage(0, QStringLiteral("Phiae(1629)"), vb::RadiansEnDegres(r.phiae), 0, 0, QStringLiteral("°"),
-                         QString());
+    ImprimerLigneReglageSansHT(0, QStringLiteral("Phiae(1629)"), vb::RadiansEnDegres(r.phiae), QStringLiteral("°"), QString());
     AvancerProgression(2);
     ImprimerLigneTempo(QStringLiteral("tempo de declenchement sur mise en route aval (1203)"), r.temporisations[6], 1);
     ImprimerLigneTempo(QStringLiteral("tempo de declenchement sur mise en route amont (1204)"), r.temporisations[7], 0);

@@ -122,7 +122,10 @@ void Imprimer(int poste)
     ImprimerLigneVide();
     Ligne(0, QStringLiteral("Coefficient de terre"), r.koReglage, 0, QString(), QString());
     AvancerProgression(1);
-    Ligne(0, QStringLiteral("Argument de la ligne"), r.angleCaracteristique, 0, QStringLiteral("  °"), QString());
+    Essayer([&] {
+        ImprimerLigneReglageSansHT(0, QStringLiteral("Argument de la ligne"), r.angleCaracteristique, QStringLiteral("  °"),
+                                   QString());
+    });
     AvancerProgression(1);
     ImprimerLigneVide();
     // Without a first zone the ratio's row is left out.

@@ -137,7 +137,10 @@ void ImprimerSuperpositionPXLC(int poste)
     ligne(0, QStringLiteral("Portee amont monophasee"), e[7], ph);
     ImprimerLigneVide();
     simple(QStringLiteral("Coefficient de terre"), r.koReglage, QString());
-    simple(QStringLiteral("Argument de la ligne"), r.tetaRegle, QStringLiteral("  °"));
+    Essayer([&] {
+        ImprimerLigneReglageSansHT(0, QStringLiteral("Argument de la ligne"), r.tetaRegle, QStringLiteral("  °"), QString());
+    });
+    AvancerProgression(1);
     ImprimerLigneVide();
     simple(QStringLiteral("Rapport R/X"), r.rapportRX, QString());
 }

@@ -12,6 +12,7 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "print/etat.h"
+#include "print/frmdiagnostics.h"
 #include "print/impression.h"
 #include "print/pdf.h"
 #include "relays/commun/valeurs.h"
@@ -25,6 +26,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,5 +131,48 @@ TEST(EtudePDS, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     if (!dossier.isEmpty()) {
         QFile::remove(QDir(dossier).filePath("rapport_pds.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_pds.pdf"));
+    }
+}
+
+// A 5 A CT: the form's error is a failed check, in the diagnostics window and on the printed page,
+// never "Aucune non conformité".
+TEST(EtudePDS, CourantSecondaireDe5AEstUneNonConformite)
+{
+    const QString erreur = QString::fromUtf8("Erreur: le courant secondaire doit être 1 A");
+    for (float secondaire : {5.0f, 1.0f}) {
+        SCOPED_TRACE(secondaire);
+        support::CreerLiaison("PDS", 4, "Avoine", secondaire == 5 ? "Chinon" : "Tours");
+        ASSERT_EQ(codeErreur, 0);
+        SaisirLigne();
+        courantSecondaireTC = secondaire;
+        rapportTC = 1000 / secondaire;
+        frmDemarre* principale = support::OuvrirEtude();
+        QStringList textes;
+        bool aucune = false;
+        support::AgirSurProchainModal([&](QWidget* w) {
+            auto* d = qobject_cast<frmDiagnostics*>(w);
+            ASSERT_NE(d, nullptr);
+            for (QLabel* l : d->Panel3D1[4]->findChildren<QLabel*>())
+                if (l->isVisibleTo(d)) textes << l->text();
+            aucune = d->aucun[4]->isVisibleTo(d);
+            support::Cliquer(d->Command1);
+        });
+        support::Cliquer(principale->cmdDiagnostics);
+        ASSERT_TRUE(support::ReponsesEpuisees());
+        EXPECT_EQ(textes.contains(erreur), secondaire == 5) << textes.join(" | ").toStdString();
+        if (secondaire == 5) EXPECT_FALSE(aucune);
+
+        partiesImpression = {-1, 0, 0};
+        nombreCopies = 1;
+        ImprimerEtude();
+        support::BoitesMessagesVues();
+        const QString texte = pdf::Texte(Printer().FichiersEcrits().last()).simplified();
+        EXPECT_EQ(texte.contains(erreur), secondaire == 5);
+        if (secondaire == 5) EXPECT_FALSE(texte.contains("Aucune non conformite"));
+        principale->hide();
+        donneesModifiees = 0;
+        changerPoste = -1; // closed as "Changer..." closes it: no quit question
+        Decharger<frmDemarre>();
+        DechargerFormulairesReglages();
     }
 }

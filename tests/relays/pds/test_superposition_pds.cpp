@@ -219,7 +219,7 @@ TEST_F(PageSuperposeePDS, ReglagesDuPoste)
     EXPECT_EQ(ligne("premiere zone"), QStringLiteral("Reactance de premiere zone 5 \u2126/ph 10 \u2126/ph"));
     EXPECT_EQ(ligne("(amont): X4"), QStringLiteral("Reactance de quatrieme zone (amont): X4 4 \u2126/ph 8 \u2126/ph"));
     EXPECT_EQ(ligne("Coefficient de terre"), QStringLiteral("Coefficient de terre"));
-    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 78 ° °"));
+    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 78 °"));
     EXPECT_EQ(ligne("Rapport R/X"), QStringLiteral("Rapport R/X 4"));
     EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[3].bt, 15); // derived from the stored HT value
 }

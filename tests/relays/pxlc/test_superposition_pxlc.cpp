@@ -159,6 +159,6 @@ TEST_F(SuperpositionPXLC, PageSuperposeeLaResistanceAuPoste)
               QStringLiteral("Reactance de premiere zone 4 \u2126/ph 8 \u2126/ph 40,00 % XL"));
     EXPECT_TRUE(t.contains("Protection PXLC"));
     EXPECT_TRUE(t.contains("Portee amont monophasee"));
-    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 79 ° °")); // the units of both columns
+    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 79 °")); // no HT unit without an HT value
     EXPECT_EQ(ligne("Rapport R/X"), QStringLiteral("Rapport R/X 1,50"));
 }

@@ -111,6 +111,7 @@ TEST_F(RapportREZ1, AucunControleEchoueEtLigneSansReactance)
 {
     partiesImpression = {-1, -1, 0};
     xLigne = 0; // the rows with a percentage are left out
+    courantSecondaireTC = 1; // the CT the REZ1 is made for
     const QString t = Imprimer();
     EXPECT_TRUE(t.contains("Aucune non conformite avec le guide de reglages."));
     EXPECT_FALSE(t.contains("Limite reactive"));

@@ -103,6 +103,7 @@ TEST_F(RapportRXAP, EllipseSansAntipompageEtExtremiteNonCalculable)
     r.excentriciteAntipompage = 0.71;
     r.extremiteCalculable = false;
     ligneLongue = 0;
+    courantSecondaireTC = 5; // the CT the RXAP is made for
     const QString t = Imprimer();
     EXPECT_TRUE(t.contains("Aucune non conformite avec le guide de reglages."));
     // Elliptic on a short line: no variant.
