@@ -60,9 +60,11 @@ frmDiagnostics::frmDiagnostics()
         auto* panneau = new QFrame(this);
         panneau->setFrameShape(QFrame::Panel);
         panneau->setFrameShadow(QFrame::Raised);
-        // The RAZOA's panel, the tallest, stops short of the OK button beside its foot.
-        const double largeur = t == 8 ? 8640 : 9075;
-        Placer(panneau, 240, 120, largeur, t == 5 || t == 8 ? 7335 : 6375);
+        // The PXLC's and RAZOA's panels, the tallest, stop short of the OK button beside their foot;
+        // the PXLC's eleven rows stand closer and take the window's whole height.
+        const bool serre = t == 5;
+        const double largeur = t == 5 || t == 8 ? 8640 : 9075;
+        Placer(panneau, 240, 120, largeur, serre ? 7815 : t == 8 ? 7335 : 6375);
         panneau->hide();
         Panel3D1[t] = panneau;
         Label4[t] = new QLabel(QString::fromUtf8(titres[t]), panneau);
@@ -78,7 +80,7 @@ frmDiagnostics::frmDiagnostics()
         Placer(erreurTC[t], 240, t == 12 ? 5940 : 480, 8500, 255);
         erreurTC[t]->hide();
         // Rows one under the other; a hidden row keeps its place.
-        double haut = t == 12 ? 480 : 840;
+        double haut = t == 12 ? 480 : serre ? 760 : 840;
         for (int i : SlotsDiagnosticsModele(t)) {
             const LibelleDiagnostic* libelle = LibelleFenetre(i);
             const QString& texte = libelle->texte;
@@ -99,7 +101,7 @@ frmDiagnostics::frmDiagnostics()
             Label1[i]->hide();
             txtD1[i]->hide();
             Label3[i]->hide();
-            haut += hauteur + (t == 12 ? 90 : 150);
+            haut += hauteur + (t == 12 || serre ? 60 : 150);
         }
     }
 }
