@@ -165,6 +165,28 @@ TEST_F(CalculsS321, InterconnexionLaissePointsHorsDAtteinteEtRendLeCasDeLEtude)
     EXPECT_NEAR(r.X1B6 - r.X1B5, b, 1e-4);
 }
 
+TEST_F(CalculsS321, InterconnexionA75DegresProposeLesValeursDuCalculALaMain)
+{
+    LigneInterconnexion();
+    rapportImpedance = 4; // every proposed value then lies inside the relay's setting ranges
+    double resistance = 0;
+    ASSERT_TRUE(ProposerReglagesS321(resistance));
+    BornerZonesS321();
+    const auto& r = reglagesS321;
+    // k = 0.9/1.1; three-phase M = 120 kV / 1.08 kA = 111.11, point 3 brought to 30 deg at 20.7 cos 45 + sqrt(M^2 -
+    // (20.7 sin 45)^2) = 124.78: Z4 = k 124.78 / cos 45; points 5, 6 at M, 330 and 210 deg: R1R6 = R1L6 = k M cos 30.
+    EXPECT_NEAR(r.Z4, 144.381, 5e-4);
+    EXPECT_NEAR(r.Z3, 144.381 - 20.7, 5e-4);
+    EXPECT_NEAR(r.R1R6, 78.730, 5e-4);
+    EXPECT_NEAR(r.R1L6, 78.730, 5e-4);
+    EXPECT_NEAR(r.X1T6, 157.459, 1e-3);
+    EXPECT_NEAR(r.X1B6, 157.459, 1e-3);
+    // Single-phase CR = 1.9106, M = 120 / (1.9106 x 0.8) = 78.51, alpha2 = acos 0.5530; point 6 lies
+    // 0.9 M sin alpha2 / (1.1 f) off the line, f = 6.74 / 6.496.
+    EXPECT_NEAR(r.facteurReportMonophase, 1.03756, 5e-6);
+    EXPECT_NEAR(resistance, 51.583, 5e-4);
+}
+
 TEST_F(CalculsS321, SansAntipompageLesLimitesDAntipompageRestent)
 {
     LigneInterconnexion();
