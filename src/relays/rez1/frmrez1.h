@@ -101,7 +101,7 @@ private:
     void MontrerChoixZone(int z, int16_t facteur);
     // A zone's desired values in its boxes; in recalculate-all mode the proposed reactance and
     // the resistive reach become the desired ones first.
-    void MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float kn);
+    void MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float& kn);
     void AfficherConversion();
     void AfficherTeleaction();
     void AfficherCodeTempo(int tempo, int16_t code);

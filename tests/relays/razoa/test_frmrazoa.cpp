@@ -128,11 +128,13 @@ TEST_F(FormulaireRAZOA, PropositionEnModeRecalculTotal)
     EXPECT_EQ(r.impedanceZ2BT, r.impedanceZ2 / 2);
     EXPECT_EQ(f->txtq1->text(), plateforme::FormaterNombre(r.razoaQ1, "00"));
 
-    // Start-up: circular, 60 degrees, D = Dmini = 0.2, Zf clear of the load area.
+    // Start-up: circular, 60 degrees, D = Dmini = 0.2 (between the reaches as their boxes show
+    // them), Zf clear of the load area.
     EXPECT_TRUE(f->chkmrc->isChecked());
     EXPECT_EQ(r.caracteristiqueCirculaire, -1);
     EXPECT_EQ(r.angleCaracteristique, 60);
-    EXPECT_NEAR(r.razoaDD, 0.2, 1e-6);
+    EXPECT_NEAR(r.razoaDD, 0.2, 1e-3);
+    EXPECT_EQ(r.razoaDD, vb::CDbl(f->txtZr_bt->text()) / vb::CDbl(f->txtZf_bt->text()));
     EXPECT_GT(r.razoaZfDesireHT, 0);
     EXPECT_LE(r.razoaZfDesireHT, r.porteeMaxAntipompage);
     EXPECT_EQ(f->txtdmini->text(), QStringLiteral("0,2"));

@@ -151,10 +151,13 @@ TEST_F(FormulaireS321, OuvertureEnRecalculTotal)
     EXPECT_EQ(f->txtX[3]->text(), QStringLiteral("15,00")); // 50 - 20, in BT
     EXPECT_GT(r.Z4, 0);
     EXPECT_EQ(f->txtz[4]->text(), plateforme::FormaterNombre(r.Z4 / 2, "##0.00"));
-    EXPECT_EQ(r.r1HT, f->resistanceProposee);
+    // The proposed resistance as its box shows it in ohm BT, times the ratio.
+    EXPECT_EQ(r.r1HT, vb::CDbl(f->txtr[1]->text()) * 2);
+    EXPECT_NEAR(r.r1HT, f->resistanceProposee, 0.01);
     EXPECT_EQ(f->txtrap->text(), plateforme::FormaterNombre(r.r1HT / 16, "#0.0#"));
     // Directional settings and delays.
-    EXPECT_FLOAT_EQ(r.Zav, 0.25f * 20.7f);
+    EXPECT_FLOAT_EQ(r.Zav, vb::CSng(vb::CDbl(f->txtzav_bt->text()) * 2));
+    EXPECT_NEAR(r.Zav, 0.25f * 20.7f, 0.01);
     EXPECT_EQ(r.ko1, 0.8);
     EXPECT_EQ(r.Ako2, -10);
     EXPECT_EQ(r.Delta, 15);
