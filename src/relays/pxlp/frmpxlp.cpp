@@ -320,8 +320,8 @@ void frmPXLP::ChargerReglages()
     const bool reussi = Pieger(336, [&] {
         if (reglerTout == 0) {
             // A stored study is computed from what its boxes show, as if it had been typed.
-            ZoneNumerique* boites[5] = {txtX1_bt, txtX2_bt, txtx3_bt, txtX4_bt, txtX5_bT};
-            for (int n = 1; n <= 5; ++n) AfficherReglage(boites[n - 1], r.reactancesZones[n].desireeBT);
+            ZoneNumerique* boites[4] = {txtX1_bt, txtX2_bt, txtx3_bt, txtX4_bt};
+            for (int n = 1; n <= 4; ++n) AfficherReglage(boites[n - 1], r.reactancesZones[n].desireeBT);
             AfficherReglage(txtko, r.koReglage);
             AfficherReglage(txtir, r.irDesire);
         }
