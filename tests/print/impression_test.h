@@ -71,3 +71,12 @@ protected:
         return QString();
     }
 };
+
+// A settings report printed alone from a test that is no EtudeImprimee (a form's test printing what
+// the form left): `ImpressionSeule().ImprimerRapport(...)` and `Ligne` as above.
+struct ImpressionSeule : EtudeImprimee {
+    ImpressionSeule() { SetUp(); }
+    void TestBody() override {}
+    using EtudeImprimee::ImprimerRapport;
+    using EtudeImprimee::Ligne;
+};

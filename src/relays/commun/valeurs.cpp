@@ -145,3 +145,12 @@ void ChargerOption(QRadioButton* bouton, bool selectionne)
         bloqueurs.push_back(std::make_unique<QSignalBlocker>(bouton));
     DefinirOption(bouton, selectionne);
 }
+
+double ValeurPrimaireAffichee(plateforme::ZoneNumerique* zone, double reglageHT, double rapport)
+{
+    if (!zone) return reglageHT;
+    AfficherValeur(zone, vb::Diviser(reglageHT, rapport));
+    bool lu = false;
+    const double v = QLocale().toDouble(zone->text(), &lu);
+    return lu && std::isfinite(v) ? vb::Verifier(v * rapport) : reglageHT;
+}

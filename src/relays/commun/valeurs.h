@@ -50,3 +50,11 @@ void DefinirOption(QRadioButton* bouton, bool selectionne);
 // button of its group hears of the change.
 void ChargerCase(QCheckBox* caseACocher, bool cochee);
 void ChargerOption(QRadioButton* bouton, bool selectionne);
+
+// A setting held primary (HT) and shown in its box secondary (HT / rapport): the setting becomes the
+// box's value x rapport, as a typed one is stored. A box that does not show a number leaves it.
+double ValeurPrimaireAffichee(plateforme::ZoneNumerique* zone, double reglageHT, double rapport);
+template <class T> void AfficherReglagePrimaire(plateforme::ZoneNumerique* zone, T& reglageHT, double rapport)
+{
+    reglageHT = static_cast<T>(ValeurPrimaireAffichee(zone, static_cast<double>(reglageHT), rapport));
+}

@@ -318,6 +318,13 @@ void frmPXLP::ChargerReglages()
 {
     auto& r = reglagesPXLP;
     const bool reussi = Pieger(336, [&] {
+        if (reglerTout == 0) {
+            // A stored study is computed from what its boxes show, as if it had been typed.
+            ZoneNumerique* boites[4] = {txtX1_bt, txtX2_bt, txtx3_bt, txtX4_bt};
+            for (int n = 1; n <= 4; ++n) AfficherReglage(boites[n - 1], r.reactancesZones[n].desireeBT);
+            AfficherReglage(txtko, r.koReglage);
+            AfficherReglage(txtir, r.irDesire);
+        }
         chkTeleaction->setChecked(r.teleactionPresente == -1);
         if (r.teleactionAcceleration != 0) DefinirOption(chkAcceleration, true);
         if (r.teleactionAcceleration != -1) DefinirOption(chkVerrouillage, true);
@@ -357,7 +364,7 @@ void ChoisirOption(const std::map<int, QRadioButton*>& groupe, int index)
 
 void frmPXLP::AfficherZones()
 {
-    const auto& r = reglagesPXLP;
+    auto& r = reglagesPXLP;
     AfficherK5();
     AfficherValeur(txtab, r.rapportAB);
     ChoisirOption(chkab, vb::CInt(r.rapportAB * 100));
@@ -370,10 +377,10 @@ void frmPXLP::AfficherZones()
         Montrer(txtlargeHT, largeurBandeHT, QStringLiteral("0.0#"));
     }
     AfficherValeur(txtg, r.valeurG);
-    AfficherValeur(txtko, r.koReglage);
+    AfficherReglage(txtko, r.koReglage);
     Montrer(txtPko, r.pko, QStringLiteral("#0"));
     Montrer(txtko_regle, r.koRegleRoue, QStringLiteral("0.0"));
-    AfficherValeur(txtir, r.irDesire);
+    AfficherReglage(txtir, r.irDesire);
     Montrer(txtPir, r.pir, QStringLiteral("#0"));
     Montrer(txtir_regle, r.irRegle, QStringLiteral("0.0"));
     AfficherValeur(txtteta, r.tetaDesire);
@@ -384,8 +391,8 @@ void frmPXLP::AfficherZones()
 
 void frmPXLP::AfficherZone(int zone)
 {
-    const auto& r = reglagesPXLP;
-    const auto& z = r.reactancesZones[zone];
+    auto& r = reglagesPXLP;
+    auto& z = r.reactancesZones[zone];
     ZoneNumerique* boites[4] = {nullptr, txtX1_bt, txtX2_bt, txtx3_bt};
     QLabel* ht[4] = {nullptr, txtX1_HT, txtX2_HT, txtX3_HT};
     QLabel* regBT[4] = {nullptr, txtX1reg_BT, txtX2reg_BT, txtX3reg_BT};
@@ -393,7 +400,9 @@ void frmPXLP::AfficherZone(int zone)
     QLabel* a[4] = {nullptr, txta1, txta2, txta3};
     QLabel* n[4] = {nullptr, txtN1, txtN2, txtN3};
     const int16_t facteurs[4] = {0, r.facteurA1, r.facteurA2, r.facteurA3};
-    AfficherValeur(boites[zone], z.desireeBT);
+    // The proposal's wheels come from its own value; the setting is the box's.
+    AfficherReglage(boites[zone], z.desireeBT);
+    z.desireeHT = vb::Verifier(z.desireeBT * rapportImpedance);
     Montrer(ht[zone], z.desireeHT, MotifReactance);
     Montrer(regBT[zone], z.regleeBT, MotifReactance);
     Montrer(regHT[zone], z.regleeHT, MotifReactance);
@@ -440,14 +449,16 @@ void frmPXLP::ReglerMiseEnRoute()
 
 void frmPXLP::AfficherMiseEnRoute()
 {
-    const auto& r = reglagesPXLP;
-    const auto &x4 = r.reactancesZones[4], &x5 = r.reactancesZones[5];
-    AfficherValeur(txtX4_bt, x4.desireeBT);
+    auto& r = reglagesPXLP;
+    auto &x4 = r.reactancesZones[4], &x5 = r.reactancesZones[5];
+    AfficherReglage(txtX4_bt, x4.desireeBT);
+    AfficherReglage(txtX5_bT, x5.desireeBT);
+    x4.desireeHT = vb::Verifier(x4.desireeBT * rapportImpedance);
+    x5.desireeHT = vb::Verifier(x5.desireeBT * rapportImpedance);
     Montrer(txtX4_HT, x4.desireeHT, MotifReactance);
     Montrer(txtX4reg_BT, x4.regleeBT, MotifReactance);
     Montrer(txtX4Reg_HT, x4.regleeHT, MotifReactance);
     MontrerRoues(txtN4, r.valeursN[4], 3);
-    AfficherValeur(txtX5_bT, x5.desireeBT);
     Montrer(txtX5_HT, x5.desireeHT, MotifReactance);
     Montrer(txtX5reg_BT, x5.regleeBT, MotifReactance);
     Montrer(txtX5Reg_HT, x5.regleeHT, MotifReactance);
@@ -657,16 +668,17 @@ void frmPXLP::txtX4_bt_LostFocus()
 
 void frmPXLP::txtpk5_LostFocus()
 {
-    const auto& r = reglagesPXLP;
+    auto& r = reglagesPXLP;
     Pieger(344, [&] {
         SaisirK5PXLP(LireNombre(txtpk5));
-        const auto& x5 = r.reactancesZones[5];
+        auto& x5 = r.reactancesZones[5];
+        AfficherReglage(txtX5_bT, x5.desireeBT);
+        x5.desireeHT = vb::Verifier(x5.desireeBT * rapportImpedance);
         Montrer(txtX5_HT, x5.desireeHT, MotifReactance);
         Montrer(txtX5reg_BT, x5.regleeBT, MotifReactance);
         Montrer(txtX5Reg_HT, x5.regleeHT, MotifReactance);
         Montrer(txtk5, r.codeK5, QStringLiteral("0"));
         AfficherValeur(txtpk5, r.coefficientK5);
-        AfficherValeur(txtX5_bT, x5.desireeBT);
     });
 }
 

@@ -338,7 +338,7 @@ void frmRAZOA::ChargerReglages()
             ChargerOption(chktet60, !chktet75->isChecked());
             ChargerOption(chkver, r.teleactionVerrouillage != 0 && r.teleactionAcceleration == 0);
             ChargerOption(chkac, !chkver->isChecked());
-            AfficherValeur(txtdmini, r.razoaDmini);
+            AfficherReglage(txtdmini, r.razoaDmini);
         }
     });
     if (reussi) CalculerZones();
@@ -387,21 +387,23 @@ void frmRAZOA::RecadrerVue()
 
 void frmRAZOA::AfficherZones()
 {
-    const auto& r = reglagesRAZOA;
-    const auto& z = r.reactancesZones;
+    auto& r = reglagesRAZOA;
+    auto& z = r.reactancesZones;
     const double k = rapportImpedance;
     ZoneNumerique* boites[4] = {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt};
     QLabel* ht[3] = {txtX1_HT, txtX2_HT, txtX3_HT};
     QLabel* bt[3] = {txtX1reg_BT, txtX2reg_BT, txtX3reg_BT};
     QLabel* regHT[3] = {txtX1Reg_HT, txtX2Reg_HT, txtX3reg_HT};
     for (int n = 1; n <= 3; ++n) {
-        AfficherValeur(boites[n - 1], z[n].desireeBT);
-        Montrer(ht[n - 1], z[n].desireeBT * k, "#0.00");
+        AfficherReglage(boites[n - 1], z[n].desireeBT);
+        z[n].desireeHT = z[n].desireeBT * k;
+        Montrer(ht[n - 1], z[n].desireeHT, "#0.00");
         Montrer(bt[n - 1], z[n].regleeBT, "#0.00");
         Montrer(regHT[n - 1], z[n].regleeBT * k, "#0.00");
     }
-    AfficherValeur(txtr1_bt, r.razoaR1Desire);
-    Montrer(txtR1_HT, r.razoaR1Desire * k, "#0.0#");
+    AfficherReglage(txtr1_bt, r.razoaR1Desire);
+    r.razoaR1DesireHT = r.razoaR1Desire * k;
+    Montrer(txtR1_HT, r.razoaR1DesireHT, "#0.0#");
     Montrer(txtR1reg_BT, r.razoaRRegle, "#0.0#");
     Montrer(txtR2reg_BT, r.razoaR2Regle, "#0.0#");
     Montrer(txtR3reg_BT, r.razoaR3Regle, "#0.0#");
@@ -462,10 +464,11 @@ void frmRAZOA::CalculerAntipompage()
             if (r.protectionAntipompee == -1 && !ProposerAntipompageRAZOA()) vb::Lever(20);
             r.impedanceZ2BT = vb::Verifier(vb::Diviser(r.impedanceZ2, rapportImpedance));
         }
+        // The band is computed from the impedance the box shows, as from a typed one.
+        AfficherReglage(txtz2_bt, r.impedanceZ2BT);
         r.impedanceZ2 = r.impedanceZ2BT * rapportImpedance;
         const bool avertir = CalculerBandeAntipompageRAZOA();
         for (QLabel* l : {txtq1err[0], txtq1err[1], txtWerr}) l->setVisible(avertir);
-        AfficherValeur(txtz2_bt, r.impedanceZ2BT);
         Montrer(txtZ2_HT, r.impedanceZ2BT * rapportImpedance, "#0.0#");
         Montrer(txtZ2reg_BT, r.razoaZ2Regle, "#0.0#");
         Montrer(txtZ2reg_HT, r.razoaZ2Regle * rapportImpedance, "#0.0#");
@@ -513,6 +516,8 @@ void frmRAZOA::CalculerMiseEnRoutePage(bool depuisDmini)
         r.razoaZrDesireBT = vb::Verifier(vb::Diviser(r.razoaZrDesireHT, k));
     }
     if (r.razoaZfDesireBT < 0.01) r.razoaZfDesireBT = 0.01;
+    AfficherReglage(txtZf_bt, r.razoaZfDesireBT);
+    AfficherReglage(txtZr_bt, r.razoaZrDesireBT);
     r.razoaZfDesireHT = r.razoaZfDesireBT * k;
     r.razoaZrDesireHT = r.razoaZrDesireBT * k;
     r.razoaDD = vb::Verifier(vb::Diviser(r.razoaZrDesireBT, r.razoaZfDesireBT));
@@ -521,8 +526,6 @@ void frmRAZOA::CalculerMiseEnRoutePage(bool depuisDmini)
     r.razoaZrRegleBT = r.razoaDD * r.razoaZfRegleBT;
     r.razoaZfRegleHT = k * r.razoaZfRegleBT;
     r.razoaZrRegleHT = k * r.razoaZrRegleBT;
-    AfficherValeur(txtZf_bt, r.razoaZfDesireBT);
-    AfficherValeur(txtZr_bt, r.razoaZrDesireBT);
     AfficherValeur(txtdmini, r.razoaDmini);
     Montrer(txtZf_HT, r.razoaZfDesireBT * k, "#0.0#");
     Montrer(txtZr_HT, r.razoaZrDesireBT * k, "#0.0#");
@@ -587,8 +590,8 @@ void frmRAZOA::txtZr_bt_LostFocus()
         r.razoaZrDesireBT = zr;
         r.razoaDD = d;
         r.razoaZrDesireBT = d * r.razoaZfDesireBT;
+        AfficherReglage(txtZr_bt, r.razoaZrDesireBT);
         r.razoaZrDesireHT = k * r.razoaZrDesireBT;
-        AfficherValeur(txtZr_bt, r.razoaZrDesireBT);
         Montrer(txtZr_HT, r.razoaZrDesireHT, "#0.0#");
         r.razoaZrRegleBT = r.razoaZfRegleBT * d;
         r.razoaZrRegleHT = r.razoaZrRegleBT * k;

@@ -173,7 +173,11 @@ void frmREL100::CalculerReglagesInitiaux()
                 return;
             }
         } else {
-            // Not stored: derived again from the settings, so that a reopened study shows them.
+            // Not stored: derived again from the settings, so that a reopened study shows them;
+            // from what the boxes show, as the page read back next keeps them.
+            AfficherReglage(txtx3, r.xZones[3]);
+            AfficherReglage(txtr3, r.r3BT);
+            r.r3HT = rapportImpedance * r.r3BT;
             CalculerSelecteurPhaseREL100(r.xZones[3], r.r3HT);
         }
         AfficherValeur(txtr3, r.r3BT);

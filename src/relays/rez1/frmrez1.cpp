@@ -352,6 +352,17 @@ void frmREZ1::CalculerReglagesInitiaux()
         if (r.teleactionAcceleration != 0) ChargerOption(chkAcceleration, true);
         if (r.teleactionAcceleration != -1) ChargerOption(chkVerrouillage, true);
         AfficherTeleaction();
+        if (reglerTout == 0) {
+            // A stored study is converted from what its boxes show, as if it had been typed.
+            for (int z = 1; z <= 4; ++z) {
+                ZoneREZ1 zone = ZoneDeREZ1(r, z);
+                AfficherReglage(zones[z].txt_x_des, zone.xDesire);
+                AfficherReglage(zones[z].txt_r_des, zone.rDesire);
+                AfficherReglage(zones[z].txt_kn_des, zone.knDesire);
+            }
+            AfficherReglage(txt_x_apdes, r.xpDesire);
+            AfficherReglage(txt_r_apdes, r.rpDesire);
+        }
         if (reglerTout != 0) ProposerReglagesREZ1();
     });
     if (propose) CalculerPompage();
@@ -407,15 +418,15 @@ void frmREZ1::MontrerChoixZone(int z, int16_t facteur)
     ChargerCase(zones[z].chk_BCC, reglagesREZ1.rez1ModeBCC[z] != 0);
 }
 
-void frmREZ1::MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float kn)
+void frmREZ1::MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float& kn)
 {
     if (reglerTout != 0) {
         x = propose;
         resistance = reglagesREZ1.resistanceMaxBT;
     }
-    AfficherValeur(zones[z].txt_x_des, x);
-    AfficherValeur(zones[z].txt_r_des, resistance);
-    AfficherValeur(zones[z].txt_kn_des, kn);
+    AfficherReglage(zones[z].txt_x_des, x);
+    AfficherReglage(zones[z].txt_r_des, resistance);
+    AfficherReglage(zones[z].txt_kn_des, kn);
 }
 
 void frmREZ1::CalculerPompage()
@@ -428,8 +439,8 @@ void frmREZ1::CalculerPompage()
             r.xpDesire = r.xpProposeBT;
             r.rpDesire = r.rpProposeBT;
         }
-        AfficherValeur(txt_x_apdes, r.xpDesire);
-        AfficherValeur(txt_r_apdes, r.rpDesire);
+        AfficherReglage(txt_x_apdes, r.xpDesire);
+        AfficherReglage(txt_r_apdes, r.rpDesire);
     });
     if (ok) CalculerZone1();
 }
@@ -472,7 +483,7 @@ void frmREZ1::CalculerZone3()
         if (reglerTout != 0) {
             ProposerZone3REZ1();
             // The power swing may have gone up a step: its box shows the final desire.
-            AfficherValeur(txt_x_apdes, r.xpDesire);
+            AfficherReglage(txt_x_apdes, r.xpDesire);
         }
         MontrerChoixZone(3, r.facteurA3);
         ConvertirReglages(reglerTout, 409);

@@ -99,9 +99,9 @@ private:
     void ConstruireZone(QWidget* page, int zone, double gauche);
     // A zone's multiplier and BCC mode in its controls, their handlers not run.
     void MontrerChoixZone(int z, int16_t facteur);
-    // A zone's desired values in its boxes; in recalculate-all mode the proposed reactance and
-    // the resistive reach become the desired ones first.
-    void MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float kn);
+    // A zone's desired values in its boxes, each becoming what its box shows; in recalculate-all
+    // mode the proposed reactance and the resistive reach become the desired ones first.
+    void MontrerZoneDesiree(int z, double& x, double propose, double& resistance, float& kn);
     void AfficherConversion();
     void AfficherTeleaction();
     void AfficherCodeTempo(int tempo, int16_t code);

@@ -270,6 +270,10 @@ void frmRXAP::CalculerReglagesInitiaux()
             r.protectionAntipompee = -1;
             r.caracteristiqueCirculaire = -1;
             txtInerr->setVisible(courantSecondaireTC != 5);
+        } else {
+            // A stored study's steps come from the reaches its boxes show, as if typed.
+            AfficherReglage(zone1.desiree, r.reactancesZones[1].desireeBT);
+            AfficherReglage(zone2.desiree, r.reactancesZones[2].desireeBT);
         }
         ChargerOptions();
     });
@@ -319,7 +323,13 @@ void frmRXAP::CalculerZones()
 
 void frmRXAP::AfficherZones()
 {
-    const auto& r = reglagesRXAP;
+    auto& r = reglagesRXAP;
+    // The proposal's steps come from its own reaches; the settings are what the boxes show.
+    for (int n : {1, 2}) {
+        auto& z = r.reactancesZones[n];
+        AfficherReglage(n == 1 ? zone1.desiree : zone2.desiree, z.desireeBT);
+        z.desireeHT = z.desireeBT * rapportImpedance;
+    }
     AfficherPaire(zone1, r.reactancesZones[1]);
     AfficherPaire(zone2, r.reactancesZones[2]);
     Montrer(txtx1, r.reglageN1, QStringLiteral("0.0##"));
@@ -355,14 +365,14 @@ void frmRXAP::AvertirRefusElliptique(const QString& texte)
 
 void frmRXAP::AfficherMiseEnRoute()
 {
-    const auto& r = reglagesRXAP;
+    auto& r = reglagesRXAP;
     const bool antipompee = r.protectionAntipompee != 0;
     bool montre = false;
     auto trioAntipompage = [&] {
         for (QWidget* w : {static_cast<QWidget*>(txtmrap), static_cast<QWidget*>(Label11[3]),
                            static_cast<QWidget*>(Label11[6])})
             w->setVisible(antipompee);
-        if (antipompee) AfficherValeur(txtmrap, r.reglageAntipompage);
+        if (antipompee) AfficherReglage(txtmrap, r.reglageAntipompage);
     };
     auto trioImage = [&](bool visible) {
         for (QWidget* w : {static_cast<QWidget*>(txtimag), static_cast<QWidget*>(Label12[6]),
@@ -370,22 +380,22 @@ void frmRXAP::AfficherMiseEnRoute()
             w->setVisible(visible);
     };
     if (r.caracteristiqueCirculaire == 0) {
-        AfficherValeur(txtfocale, r.distanceFocale);
+        AfficherReglage(txtfocale, r.distanceFocale);
         for (QWidget* w : {static_cast<QWidget*>(txtexcap), static_cast<QWidget*>(Label12[9]),
                            static_cast<QWidget*>(Label11[10])})
             w->setVisible(antipompee);
-        if (antipompee) AfficherValeur(txtexcap, r.excentriciteAntipompage);
-        AfficherValeur(txtexcmr, r.excentriciteMiseEnRoute);
+        if (antipompee) AfficherReglage(txtexcap, r.excentriciteAntipompage);
+        AfficherReglage(txtexcmr, r.excentriciteMiseEnRoute);
         montre = true;
     } else if (r.caracteristiqueCirculaire == -1 && typeLiaison == 0) {
-        AfficherValeur(txtmr, r.reglageMiseEnRoute);
+        AfficherReglage(txtmr, r.reglageMiseEnRoute);
         trioAntipompage();
         trioImage(r.image == -1);
-        if (r.image == -1) AfficherValeur(txtimag, r.reglageImage);
+        if (r.image == -1) AfficherReglage(txtimag, r.reglageImage);
         montre = true;
     } else if (r.caracteristiqueCirculaire == -1 && typeLiaison == 3) {
         trioAntipompage();
-        AfficherValeur(txtmr, r.reglageMiseEnRoute);
+        AfficherReglage(txtmr, r.reglageMiseEnRoute);
         trioImage(false);
         montre = true;
     }

@@ -371,18 +371,20 @@ void frmS321::CalculerZones()
         if (reglerTout != 0) ProposerZonesS321(resistanceProposee);
         BornerZonesS321();
         const double k = rapportImpedance;
-        Montrer(txtz[1], vb::Diviser(r.Z1, k));
-        Montrer(txtz[2], vb::Diviser(r.impedanceZ2, k));
-        Montrer(txtz[3], vb::Diviser(r.Z3, k));
-        Montrer(txtz[4], vb::Diviser(r.Z4, k));
-        for (int i = 1; i <= 4; ++i) Montrer(txtX[i], vb::Diviser(r.xHT[i], k));
+        // The settings are what the boxes show (BT) times the ratio, as typed ones are stored.
+        AfficherReglagePrimaire(txtz[1], r.Z1, k);
+        AfficherReglagePrimaire(txtz[2], r.impedanceZ2, k);
+        AfficherReglagePrimaire(txtz[3], r.Z3, k);
+        AfficherReglagePrimaire(txtz[4], r.Z4, k);
+        for (int i = 1; i <= 4; ++i) AfficherReglagePrimaire(txtX[i], r.xHT[i], k);
+        double* resistances[5] = {nullptr, &r.r1HT, &r.r2HT, &r.r3HT, &r.r4HT};
+        for (int i = 1; i <= 4; ++i) AfficherReglagePrimaire(txtr[i], *resistances[i], k);
         const double rs[5] = {0, r.r1HT, r.r2HT, r.r3HT, r.r4HT};
-        for (int i = 1; i <= 4; ++i) Montrer(txtr[i], vb::Diviser(rs[i], k));
         Texte(txtrap, vb::Verifier(vb::Diviser(r.r1HT, r.xHT[1])), QStringLiteral("#0.0#"));
-        const std::pair<ZoneNumerique*, float> pompage[] = {
-            {txtr1r6_bt, r.R1R6}, {txtr1l6_bt, r.R1L6}, {txtr1r5_bt, r.R1R5}, {txtr1l5_bt, r.R1L5},
-            {txtx1t6_bt, r.X1T6}, {txtx1b6_bt, r.X1B6}, {txtx1t5_bt, r.X1T5}, {txtx1b5_bt, r.X1B5}};
-        for (const auto& [zone, v] : pompage) Montrer(zone, vb::Diviser(v, k));
+        const std::pair<ZoneNumerique*, float*> pompage[] = {
+            {txtr1r6_bt, &r.R1R6}, {txtr1l6_bt, &r.R1L6}, {txtr1r5_bt, &r.R1R5}, {txtr1l5_bt, &r.R1L5},
+            {txtx1t6_bt, &r.X1T6}, {txtx1b6_bt, &r.X1B6}, {txtx1t5_bt, &r.X1T5}, {txtx1b5_bt, &r.X1B5}};
+        for (const auto& [zone, v] : pompage) AfficherReglagePrimaire(zone, *v, k);
         const QString motif = QStringLiteral("#0.0#");
         Texte(txtZ_HT[1], r.Z1, motif);
         Texte(txtZ_HT[2], r.impedanceZ2, motif);
@@ -413,20 +415,20 @@ void frmS321::CalculerSeuilsEtTemporisations()
         }
         BornerSeuilsS321();
         const double k = rapportImpedance;
-        Montrer(txtzav_bt, vb::Diviser(r.Zav, k));
-        Montrer(txtzam_bt, vb::Diviser(r.Zam, k));
+        AfficherReglagePrimaire(txtzav_bt, r.Zav, k);
+        AfficherReglagePrimaire(txtzam_bt, r.Zam, k);
         Texte(txtzav_ht, r.Zav, QStringLiteral("#0.0#"));
         Texte(txtzam_ht, r.Zam, QStringLiteral("#0.0#"));
-        Montrer(txtko1, r.ko1);
-        Montrer(txtko2, r.ko2);
-        Montrer(txtako1, r.Ako1);
-        Montrer(txtako2, r.Ako2);
-        for (int i = 1; i <= 4; ++i) Montrer(txtir_bt[i], r.Ir[i]);
-        for (int i = 1; i <= 4; ++i) Montrer(txtiab_bt[i], r.Iab[i]);
-        for (int i = 1; i <= 4; ++i) Montrer(txtia_bt[i], r.Ia[i]);
-        Montrer(txtiav_bt, r.Iav);
-        Montrer(txtiam_bt, r.Iam);
-        Montrer(txta2, r.A2);
+        AfficherReglage(txtko1, r.ko1);
+        AfficherReglage(txtko2, r.ko2);
+        AfficherReglage(txtako1, r.Ako1);
+        AfficherReglage(txtako2, r.Ako2);
+        for (int i = 1; i <= 4; ++i) AfficherReglage(txtir_bt[i], r.Ir[i]);
+        for (int i = 1; i <= 4; ++i) AfficherReglage(txtiab_bt[i], r.Iab[i]);
+        for (int i = 1; i <= 4; ++i) AfficherReglage(txtia_bt[i], r.Ia[i]);
+        AfficherReglage(txtiav_bt, r.Iav);
+        AfficherReglage(txtiam_bt, r.Iam);
+        AfficherReglage(txta2, r.A2);
 
         const double rapportTC = vb::Diviser(courantPrimaireTC, courantSecondaireTC);
         const QString motifA = QStringLiteral("###0");

@@ -3,8 +3,10 @@
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "print/etat.h"
+#include "print/impression_test.h"
 #include "relays/pxlp/etat.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlp/rapport_pxlp.h"
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QApplication>
@@ -67,6 +69,46 @@ protected:
 };
 
 } // namespace
+
+// A stored study whose desired values carry more decimals than their boxes show: once opened, the
+// settings are the boxes' values, and the HT labels, the wheels and the report follow them.
+TEST_F(FormulairePXLP, EtudeStockeeCalculeeDesValeursDesBoites)
+{
+    reglerTout = 0;
+    auto& r = reglagesPXLP;
+    r.protectionAntipompee = -1;
+    r.deltaAntipompage = 0.2;
+    r.rapportAB = 1;
+    r.coefficientK5 = 1;
+    r.angleCaracteristique = 79;
+    r.tetaDesire = 80;
+    // X1 1.996 would take a = 5 and N1 = 50 (1.96 set); the box's 2 takes a = 10 and N1 = 100.
+    const double stockes[5] = {0, 1.996, 4.9951, 12.3449, 9.996};
+    for (int n = 1; n <= 4; ++n) r.reactancesZones[n].desireeBT = stockes[n];
+    r.irDesire = 0.249;
+    r.koReglage = 0.6666;
+    frmPXLP* f = Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    plateforme::ZoneNumerique* boites[5] = {nullptr, f->txtX1_bt, f->txtX2_bt, f->txtx3_bt, f->txtX4_bt};
+    QLabel* ht[5] = {nullptr, f->txtX1_HT, f->txtX2_HT, f->txtX3_HT, f->txtX4_HT};
+    for (int n = 1; n <= 4; ++n) {
+        const double boite = vb::CDbl(boites[n]->text());
+        EXPECT_EQ(r.reactancesZones[n].desireeBT, boite) << n;
+        EXPECT_EQ(ht[n]->text(), plateforme::FormaterNombre(boite * 10, "####0.0#")) << n;
+    }
+    EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("20,0"));
+    EXPECT_EQ(f->txtX4_HT->text(), QStringLiteral("100,0"));
+    EXPECT_EQ(r.facteurA1, 10);
+    EXPECT_EQ(r.valeursN[1], 100);
+    EXPECT_EQ(r.irDesire, 0.25);
+    EXPECT_EQ(r.koReglage, 0.667);
+
+    ImpressionSeule impression;
+    const QString t = impression.ImprimerRapport(&ImprimerReglagesPXLP);
+    EXPECT_EQ(impression.Ligne(t, "premiere zone : X1"),
+              QStringLiteral("Reactance de premiere zone : X1 N1 = 100 1,98 \u2126/ph 19,80 \u2126/ph"));
+    EXPECT_EQ(impression.Ligne(t, "Seuil courant residuel"), QStringLiteral("Seuil courant residuel : ir (I) = 1 0,3 A"));
+}
 
 TEST_F(FormulairePXLP, PropositionAvecSonAntipompage)
 {

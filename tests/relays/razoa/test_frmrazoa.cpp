@@ -8,8 +8,10 @@
 #include "plot/etat.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
+#include "print/impression_test.h"
 #include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
+#include "relays/razoa/rapport_razoa.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
 #include "support/support.h"
@@ -128,11 +130,13 @@ TEST_F(FormulaireRAZOA, PropositionEnModeRecalculTotal)
     EXPECT_EQ(r.impedanceZ2BT, r.impedanceZ2 / 2);
     EXPECT_EQ(f->txtq1->text(), plateforme::FormaterNombre(r.razoaQ1, "00"));
 
-    // Start-up: circular, 60 degrees, D = Dmini = 0.2, Zf clear of the load area.
+    // Start-up: circular, 60 degrees, D = Dmini = 0.2 (between the reaches as their boxes show
+    // them), Zf clear of the load area.
     EXPECT_TRUE(f->chkmrc->isChecked());
     EXPECT_EQ(r.caracteristiqueCirculaire, -1);
     EXPECT_EQ(r.angleCaracteristique, 60);
-    EXPECT_NEAR(r.razoaDD, 0.2, 1e-6);
+    EXPECT_NEAR(r.razoaDD, 0.2, 1e-3);
+    EXPECT_EQ(r.razoaDD, vb::CDbl(f->txtZr_bt->text()) / vb::CDbl(f->txtZf_bt->text()));
     EXPECT_GT(r.razoaZfDesireHT, 0);
     EXPECT_LE(r.razoaZfDesireHT, r.porteeMaxAntipompage);
     EXPECT_EQ(f->txtdmini->text(), QStringLiteral("0,2"));
@@ -222,6 +226,60 @@ TEST_F(FormulaireRAZOA, ALaReouvertureLesChoixStockesRestentDansLesControles)
     EXPECT_EQ(r.impedanceZ2BT, z2);
     EXPECT_EQ(r.razoaZfDesireBT, 20);
     EXPECT_FALSE(f->isVisible());
+}
+
+// A stored study whose desired values carry more decimals than their boxes show: once opened, the
+// settings are the boxes' values and every HT label and the report are computed from those.
+TEST_F(FormulaireRAZOA, EtudeStockeeCalculeeDesValeursDesBoites)
+{
+    auto& r = reglagesRAZOA;
+    reglerTout = 0;
+    r.reactancesZones[1] = {8.0049, 16.0098, 7.9, 15.8};
+    r.reactancesZones[2] = {15.0049, 30.0098, 15.2, 30.4};
+    r.reactancesZones[3] = {25, 50, 26, 52};
+    r.razoaR1Desire = 7.9049;
+    r.razoaA = 91, r.razoaB = 91, r.razoaP1 = 37, r.razoaP2 = 19, r.razoaP3 = 11;
+    r.razoaRRegle = 7.9, r.razoaR2Regle = 15.2, r.razoaR3Regle = 26;
+    r.impedanceZ2BT = 9.7549;
+    r.protectionAntipompee = -1;
+    r.caracteristiqueCirculaire = -1;
+    r.angleCaracteristique = 60;
+    r.razoaDmini = 0.3f;
+    r.razoaZfDesireBT = 20.0049;
+    r.razoaZrDesireBT = 6.0049;
+    r.codeKo = 7;
+    r.razoaJo = 3;
+    frmRAZOA* f = Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    struct Cas {
+        plateforme::ZoneNumerique* boite;
+        QLabel* ht;
+        double reglage, htCalcule;
+        const char* motif;
+    };
+    const Cas cas[] = {
+        {f->txtX1_bt, f->txtX1_HT, r.reactancesZones[1].desireeBT, r.reactancesZones[1].desireeHT, "#0.00"},
+        {f->txtX2_bt, f->txtX2_HT, r.reactancesZones[2].desireeBT, r.reactancesZones[2].desireeHT, "#0.00"},
+        {f->txtr1_bt, f->txtR1_HT, r.razoaR1Desire, r.razoaR1DesireHT, "#0.0#"},
+        {f->txtz2_bt, f->txtZ2_HT, r.impedanceZ2BT, r.impedanceZ2, "#0.0#"},
+        {f->txtZf_bt, f->txtZf_HT, r.razoaZfDesireBT, r.razoaZfDesireHT, "#0.0#"},
+        {f->txtZr_bt, f->txtZr_HT, r.razoaZrDesireBT, r.razoaZrDesireHT, "#0.0#"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boite->text().toStdString());
+        const double boite = vb::CDbl(c.boite->text());
+        EXPECT_EQ(c.reglage, boite);
+        EXPECT_EQ(c.htCalcule, boite * 2);
+        EXPECT_EQ(c.ht->text(), plateforme::FormaterNombre(boite * 2, c.motif));
+    }
+    EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("16,00"));
+    EXPECT_EQ(r.razoaDD, 6.0 / 20.0);
+
+    ImpressionSeule impression;
+    const QString t = impression.ImprimerRapport(&ImprimerReglagesRAZOA);
+    const QString o = QStringLiteral(" \u2126/ph");
+    EXPECT_EQ(impression.Ligne(t, "Parametre d'antipompage"),
+              QStringLiteral("Parametre d'antipompage Z2 : m= ") + QString::number(r.razoaM) + " 9,75" + o + " 19,50" + o);
 }
 
 TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)

@@ -11,6 +11,8 @@
 #include "relays/commun/etat.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
+#include "relays/rel100/rapport_rel100.h"
+#include "print/impression_test.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
 #include "support/support.h"
@@ -210,6 +212,33 @@ TEST_F(FormulaireREL100, HorsRecalculLesBoitesMontrentLesReglages)
     // The phase selector, not stored, is derived again from X3 and R3.
     EXPECT_EQ(f->lblxph_bt->text(), QStringLiteral("15,00"));
     EXPECT_EQ(f->lblRph_ht->text(), plateforme::FormaterNombre(10 * 0.31 * 2 + 20 * 1.75, "#0.00"));
+}
+
+// A stored X3 and R3 with more decimals than their boxes show: the phase selector, derived again on
+// opening, is computed from the boxes' values, on screen and in the report.
+TEST_F(FormulaireREL100, SelecteurDePhaseCalculeDesValeursDesBoites)
+{
+    reglerTout = 0;
+    auto& r = reglagesREL100;
+    r.xZones = {0, 4, 9, 10.0049, 2, 0};
+    r.r3BT = 10.0049;
+    r.r3HT = 20.0098;
+    frmREL100* f = Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(r.xZones[3], vb::CDbl(f->txtx3->text()));
+    EXPECT_EQ(r.r3BT, vb::CDbl(f->txtr3->text()));
+    EXPECT_EQ(r.xSelecteurPhaseBT, 15);
+    EXPECT_EQ(f->lblxph_bt->text(), QStringLiteral("15,00"));
+    EXPECT_EQ(f->lblxph_ht->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(f->lblRph_ht->text(), plateforme::FormaterNombre(10 * 0.31 * 2 + 20 * 1.75, "#0.00"));
+
+    ImpressionSeule impression;
+    const QString t = impression.ImprimerRapport(&ImprimerReglagesREL100);
+    const QString o = QStringLiteral(" \u2126/ph.");
+    EXPECT_EQ(impression.Ligne(t, "Limite reactive du selecteur"),
+              QStringLiteral("Limite reactive du selecteur de phase 15") + o + " 30" + o);
+    EXPECT_EQ(impression.Ligne(t, "Limite resistive du selecteur"),
+              QStringLiteral("Limite resistive du selecteur de phase 20,60") + o + " 41,20" + o);
 }
 
 TEST_F(FormulaireREL100, SaisieLueAuChangementDePage)

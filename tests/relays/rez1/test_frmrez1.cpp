@@ -7,6 +7,8 @@
 #include "print/etat.h"
 #include "relays/rez1/etat.h"
 #include "relays/rez1/frmrez1.h"
+#include "relays/rez1/rapport_rez1.h"
+#include "print/impression_test.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
 #include "support/support.h"
@@ -171,6 +173,43 @@ TEST_F(FormulaireREZ1, HorsRecalculLesReglagesStockesSontConvertis)
     EXPECT_TRUE(f->chkVerrouillage->isChecked());
     EXPECT_TRUE(f->grpBlocage->isVisibleTo(f->options[4]));
     EXPECT_EQ(f->zones[2].lbl_X_reg->text(), QStringLiteral("8,06"));
+}
+
+// A stored study whose desired values carry more decimals than their boxes show: on opening, the
+// codes are converted from the boxes' values, as if they had been typed, and the report follows.
+TEST_F(FormulaireREZ1, EtudeStockeeConvertieDesValeursDesBoites)
+{
+    auto& r = reglagesREZ1;
+    reglerTout = 0;
+    r.facteurA1 = r.facteurA2 = r.facteurA3 = r.facteurAE = 1;
+    // Each one just below a step its box's value reaches.
+    r.x1Desire = 5.0004, r.x2Desire = 8, r.x3Desire = 10, r.xEDesire = 4;
+    r.r1Desire = 2.4996, r.r2Desire = r.r3Desire = r.rEDesire = 6;
+    r.kn1Desire = 0.2499f, r.kn2Desire = r.kn3Desire = r.knEDesire = 0.8f;
+    r.rpDesire = 20.4996, r.xpDesire = 30;
+    r.rez1DirectionAval = {0, -1, -1, 0, 0};
+    frmREZ1* f = Ouvrir(false);
+    ASSERT_EQ(codeErreur, 0);
+    const auto& z = f->zones[1];
+    EXPECT_EQ(r.x1Desire, vb::CDbl(z.txt_x_des->text()));
+    EXPECT_EQ(r.r1Desire, vb::CDbl(z.txt_r_des->text()));
+    EXPECT_EQ(r.kn1Desire, vb::CSng(vb::CDbl(z.txt_kn_des->text())));
+    EXPECT_EQ(r.rpDesire, vb::CDbl(f->txt_r_apdes->text()));
+    EXPECT_EQ(r.rez1CodesX[1], 31); // Int(250 / 5 - 20) + 1
+    EXPECT_EQ(z.lbl_X_reg->text(), QStringLiteral("4,9"));
+    EXPECT_EQ(z.lbl_R_reg->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(z.lbl_kn_reg->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(r.rpBT, 20.5);
+
+    ImpressionSeule impression;
+    const QString t = impression.ImprimerRapport(&ImprimerReglagesREZ1);
+    // Zone 1 comes first, then the power swing.
+    const QString b = QStringLiteral(" \u2126/b."), ph = QStringLiteral(" \u2126/ph.");
+    EXPECT_EQ(impression.Ligne(t, "Limite resistive"), QStringLiteral("Limite resistive 2,50") + b + " 5" + b);
+    EXPECT_EQ(impression.Ligne(t, "Limite reactive"), QStringLiteral("Limite reactive 4,90") + ph + " 9,80" + ph + " 49,02 % XL");
+    EXPECT_EQ(impression.Ligne(t, "Coefficient de terre"), QStringLiteral("Coefficient de terre 0,30"));
+    const QString pompage = t.mid(t.indexOf("Reglage de l'anti-pompage"));
+    EXPECT_EQ(impression.Ligne(pompage, "Limite resistive"), QStringLiteral("Limite resistive 20,50") + ph + " 41" + ph);
 }
 
 TEST_F(FormulaireREZ1, LaReactanceTapeeChoisitLeFacteur)

@@ -7,6 +7,8 @@
 #include "print/etat.h"
 #include "relays/rxap/etat.h"
 #include "relays/rxap/frmrxap.h"
+#include "relays/rxap/rapport_rxap.h"
+#include "print/impression_test.h"
 #include "relays/rxap/etude_rxap.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
@@ -145,6 +147,49 @@ TEST_F(FormulaireRXAP, PropositionHorsDesPlagesDiteEnRougeValeurGardee)
     EXPECT_FALSE(f->lblAntipompageEnglobe->isHidden());
     EXPECT_TRUE(f->lblAntipompageEnglobe->text().contains(QStringLiteral("englobe")));
     EXPECT_TRUE(f->lblImageHorsPlage->isHidden());
+}
+
+// Stored or proposed settings with more decimals than their boxes show: once opened, the settings
+// are the boxes' values, and the HT labels, the builder and the report are computed from those.
+TEST_F(FormulaireRXAP, ReglagesCalculesDesValeursDesBoites)
+{
+    for (int16_t mode : {0, -1}) {
+        SCOPED_TRACE(mode);
+        PreparerEtudeRXAP();
+        reglerTout = mode;
+        auto& r = reglagesRXAP;
+        r.facteurType = 1;
+        r.caracteristiqueCirculaire = -1;
+        r.protectionAntipompee = -1;
+        r.image = -1;
+        r.reglageMiseEnRoute = 4.0049;
+        r.reglageAntipompage = 6.0049;
+        r.reglageImage = 1.2049;
+        r.koReglage = 0.8;
+        r.reactancesZones[1].desireeBT = 3.0049;
+        r.reactancesZones[2].desireeBT = 6.0049;
+        frmRXAP* f = Ouvrir();
+        ASSERT_EQ(codeErreur, 0);
+        const PaireReglage* paires[3] = {nullptr, &f->zone1, &f->zone2};
+        for (int n = 1; n <= 2; ++n) {
+            const double boite = vb::CDbl(paires[n]->desiree->text());
+            EXPECT_EQ(r.reactancesZones[n].desireeBT, boite) << n;
+            EXPECT_EQ(paires[n]->desireeHT->text(), plateforme::FormaterNombre(boite * 2, "#0.00")) << n;
+        }
+        EXPECT_EQ(r.reglageMiseEnRoute, vb::CDbl(f->txtmr->text()));
+        EXPECT_EQ(r.reglageAntipompage, vb::CDbl(f->txtmrap->text()));
+        EXPECT_EQ(r.reglageImage, vb::CDbl(f->txtimag->text()));
+        if (mode == 0) {
+            EXPECT_EQ(r.reglageMiseEnRoute, 4);
+            ImpressionSeule impression;
+            const QString t = impression.ImprimerRapport(&ImprimerReglagesRXAP);
+            const QString o = QStringLiteral(" \u2126/ph");
+            EXPECT_EQ(impression.Ligne(t, "rayon du cercle de mise en route"),
+                      QStringLiteral("rayon du cercle de mise en route (MR) = 4 4,62") + o + " 9,24" + o);
+            EXPECT_EQ(impression.Ligne(t, "(Image)"), QStringLiteral("image (Image) = 1,20 1,39 2,77"));
+        }
+        plateforme::Decharger<frmRXAP>();
+    }
 }
 
 TEST_F(FormulaireRXAP, UnRelais33AEnregistreSOuvreEn33ASansPasserEnRecalcul)

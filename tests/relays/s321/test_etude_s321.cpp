@@ -95,12 +95,13 @@ TEST(EtudeS321, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     EXPECT_EQ(modeReport, casEtude);
     const ReglagesS321 proposes = reglagesS321;
     EXPECT_EQ(proposes.protectionAntipompee, -1);
-    EXPECT_NEAR(proposes.xHT[1], Xprim1, 1e-9);
+    // The settings are their boxes' values (two decimals in ohm BT) times the ratio.
+    EXPECT_NEAR(proposes.xHT[1], Xprim1, 0.005 * rapportImpedance);
     EXPECT_GT(proposes.Z4, proposes.Z3);
     EXPECT_GT(proposes.R1R6, 0);
     EXPECT_GT(proposes.r1HT, 0.05 * rapportImpedance);
     EXPECT_LT(proposes.Z3, proposes.Z4); // the downstream reach less the line, both within the range
-    EXPECT_FLOAT_EQ(proposes.Zam, vb::CSng(0.75 * zLigne));
+    EXPECT_NEAR(proposes.Zam, vb::CSng(0.75 * zLigne), 0.005 * rapportImpedance);
     for (int i = 79; i <= 87; ++i) EXPECT_TRUE(drapeauxDiagnostic[i] == 0 || drapeauxDiagnostic[i] == -1);
     // The circles and the power-swing rectangles are on the plot, over the load area.
     int segmentsAntipompage = 0, cercles = 0;

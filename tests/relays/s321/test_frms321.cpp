@@ -9,6 +9,8 @@
 #include "print/etat.h"
 #include "relays/s321/etat.h"
 #include "relays/s321/frms321.h"
+#include "relays/s321/rapport_s321.h"
+#include "print/impression_test.h"
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QApplication>
@@ -151,10 +153,13 @@ TEST_F(FormulaireS321, OuvertureEnRecalculTotal)
     EXPECT_EQ(f->txtX[3]->text(), QStringLiteral("15,00")); // 50 - 20, in BT
     EXPECT_GT(r.Z4, 0);
     EXPECT_EQ(f->txtz[4]->text(), plateforme::FormaterNombre(r.Z4 / 2, "##0.00"));
-    EXPECT_EQ(r.r1HT, f->resistanceProposee);
+    // The proposed resistance as its box shows it in ohm BT, times the ratio.
+    EXPECT_EQ(r.r1HT, vb::CDbl(f->txtr[1]->text()) * 2);
+    EXPECT_NEAR(r.r1HT, f->resistanceProposee, 0.01);
     EXPECT_EQ(f->txtrap->text(), plateforme::FormaterNombre(r.r1HT / 16, "#0.0#"));
     // Directional settings and delays.
-    EXPECT_FLOAT_EQ(r.Zav, 0.25f * 20.7f);
+    EXPECT_FLOAT_EQ(r.Zav, vb::CSng(vb::CDbl(f->txtzav_bt->text()) * 2));
+    EXPECT_NEAR(r.Zav, 0.25f * 20.7f, 0.01);
     EXPECT_EQ(r.ko1, 0.8);
     EXPECT_EQ(r.Ako2, -10);
     EXPECT_EQ(r.Delta, 15);
@@ -213,6 +218,62 @@ TEST_F(FormulaireS321, HorsRecalculLesBoitesMontrentLesReglages)
     r.protectionAntipompee = 0;
     f = Ouvrir();
     EXPECT_FALSE(f->chkPompage->isChecked());
+}
+
+// A stored study whose settings, held in ohm HT, show in their ohm BT boxes with more decimals than
+// the boxes keep: once opened, each setting is its box's value times the ratio (as a typed one is),
+// and the HT labels and the report are computed from those.
+TEST_F(FormulaireS321, EtudeStockeeCalculeeDesValeursDesBoites)
+{
+    reglerTout = 0;
+    auto& r = reglagesS321;
+    r.Z1 = 10;
+    r.impedanceZ2 = 20;
+    r.Z3 = 6;
+    r.Z4 = 40.0098;
+    r.xHT = {0, 24.6949, 16, 4, 30};
+    r.r1HT = 12.3349;
+    r.r2HT = r.r3HT = r.r4HT = 12;
+    r.Zav = 5.1749f;
+    r.Zam = 15;
+    r.ko1 = r.ko2 = 0.80049;
+    r.Ir = {0, 1.26f, 1, 1, 1};
+    r.Iab = r.Ia = {0, 1, 1, 1, 1};
+    r.Iav = r.Iam = 2.5f;
+    r.A2 = 0.1f;
+    r.protectionAntipompee = -1;
+    frmS321* f = Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    struct Cas {
+        plateforme::ZoneNumerique* boite;
+        QLabel* ht;
+        double reglageHT;
+        const char* motif;
+    };
+    const Cas cas[] = {{f->txtz[4], f->txtZ_HT[4], r.Z4, "#0.0#"},
+                       {f->txtX[1], f->txtX_HT[1], r.xHT[1], "#0.0#"},
+                       {f->txtr[1], f->txtR_HT[1], r.r1HT, "#0.0#"},
+                       {f->txtzav_bt, f->txtzav_ht, r.Zav, "#0.0#"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boite->text().toStdString());
+        const double boite = vb::CDbl(c.boite->text());
+        EXPECT_FLOAT_EQ(c.reglageHT, boite * 2);
+        EXPECT_EQ(c.ht->text(), plateforme::FormaterNombre(boite * 2, c.motif));
+    }
+    EXPECT_EQ(f->txtX_HT[1]->text(), QStringLiteral("24,7"));
+    EXPECT_EQ(f->txtrap->text(), plateforme::FormaterNombre(12.34 / 24.7, "#0.0#"));
+    EXPECT_EQ(r.Ir[1], 1.3f);
+    EXPECT_EQ(f->txtir_ht[1]->text(), QStringLiteral("260"));
+    EXPECT_EQ(r.ko1, 0.8);
+
+    ImpressionSeule impression;
+    const QString t = impression.ImprimerRapport(&ImprimerReglagesS321);
+    const std::pair<const char*, const char*> lignes[] = {
+        {"impedance zone aval", "impedance zone aval Z4MG 20 40"},
+        {"reactance zone 1", "reactance zone 1 XG1 12,35 24,70"},
+        {"resistance zone 1", "resistance zone 1 RG1 6,17 12,34"},
+        {"courant Ir, zone 1", "courant Ir, zone 1 50G1 1,30 260"}};
+    for (const auto& [debut, ligne] : lignes) EXPECT_EQ(impression.Ligne(t, debut), QString(ligne));
 }
 
 TEST_F(FormulaireS321, LaSaisieDUneBoiteEstBorneeEtConvertie)
