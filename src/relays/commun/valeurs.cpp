@@ -145,3 +145,12 @@ void ChargerOption(QRadioButton* bouton, bool selectionne)
         bloqueurs.push_back(std::make_unique<QSignalBlocker>(bouton));
     DefinirOption(bouton, selectionne);
 }
+
+// ---- secondary values shown with their primary twin ----
+
+void AfficherReglageBTHT(plateforme::ZoneNumerique* zone, double& bt, double& ht, double facteur)
+{
+    const double avant = bt;
+    AfficherReglage(zone, bt);
+    if (bt != avant) ht = vb::Verifier(bt * facteur);
+}

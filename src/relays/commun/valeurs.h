@@ -50,3 +50,8 @@ void DefinirOption(QRadioButton* bouton, bool selectionne);
 // button of its group hears of the change.
 void ChargerCase(QCheckBox* caseACocher, bool cochee);
 void ChargerOption(QRadioButton* bouton, bool selectionne);
+
+// Secondary values shown with their primary twin.
+// AfficherReglage for a BT value whose HT twin is held beside it: when the box changes the BT value,
+// the HT one becomes the box's value x facteur; otherwise the HT value is kept as it was.
+void AfficherReglageBTHT(plateforme::ZoneNumerique* zone, double& bt, double& ht, double facteur);
