@@ -396,8 +396,6 @@ void frmPXLN::CalculerAntipompage()
         transitMinimal = TransitMinimalPXLN();
         if (reglerTout != 0 && !ProposerResistancesPXLN(vb::Diviser(transitMinimal, ri)))
             plateforme::BoiteMessage(QStringLiteral("donnees incompatibles : la bande d'antipompage est plus large que le degagement de la zone de transit"));
-        // The resistances shown are their boxes' values, their HT labels computed from those.
-        for (int n = 1; n <= 4; ++n) AfficherReglage(Resistance(n), ResistanceBT(n));
         CalculerResistancesHTPXLN();
         AfficherResistances();
     });
