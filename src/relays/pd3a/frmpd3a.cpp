@@ -257,9 +257,13 @@ void frmPD3A::CalculerZones()
         for (int n = 1; n <= 4; ++n) x[n] = vb::Diviser(z[n].desireeHT, rapportImpedance);
         for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
         ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
-        // The desired reaches shown are their boxes' values, their HT labels computed from those.
-        for (int n = 1; n <= 4; ++n)
+        // The desired reaches shown are their boxes' values, their HT labels computed from those; a
+        // reach the conversion did not clamp stays its box's value.
+        for (int n = 1; n <= 4; ++n) {
+            const bool borne = x[n] != z[n].desireeBT;
             AfficherReglageBTHT(zones[n].desiree, z[n].desireeBT, z[n].desireeHT, rapportImpedance);
+            if (!borne) x[n] = z[n].desireeBT;
+        }
         AfficherZones();
         for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
     });

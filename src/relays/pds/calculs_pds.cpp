@@ -108,8 +108,8 @@ void frmPDS::CalculerReglagesInitiaux()
         Montrer(txtC, r.parametreC, QStringLiteral("0"));
         r.parametreX = std::clamp(r.parametreX, 0.0, 10.0);
         Montrer(txtX, r.parametreX, QStringLiteral("#0.00"));
-        // Each zone becomes its box's value, its HT label computed from it; X2 and X3 are
-        // proposed from X1 as computed.
+        // Each zone becomes its box's value, its HT label computed from it; X2 and X3 follow X1 as
+        // computed.
         const double x1 = r.parametreC * r.parametreX;
         z[1].bt = x1;
         AfficherReglage(txtX1_bt, z[1].bt);

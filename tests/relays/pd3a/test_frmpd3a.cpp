@@ -402,6 +402,7 @@ TEST_F(FormulairePD3A, LibellesHTCalculesDesValeursDesBoites)
         QLabel* ht[5] = {nullptr, f->txtX1_HT, f->txtX2_HT, f->txtX3_HT, f->txtX4_HT};
         for (int n = 1; n <= 4; ++n) {
             const double boite = vb::CDbl(boites[n]->text());
+            EXPECT_EQ(r.reactancesZones[n].desireeBT, boite) << n;
             EXPECT_DOUBLE_EQ(r.reactancesZones[n].desireeHT, boite * K) << n;
             EXPECT_EQ(ht[n]->text(), plateforme::FormaterNombre(boite * K, "#0.00")) << n;
         }
