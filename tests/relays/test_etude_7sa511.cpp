@@ -190,8 +190,8 @@ TEST(Etude7SA511, RouverteDansUnNouveauProcessusGardeSesDiagnostics)
     }
 }
 
-// A stored reach with more decimals than its box shows: once the study is opened, the setting is
-// the box's value and the report's HT value is computed from it.
+// A stored reach and a stored blocking duration with more decimals than their boxes show: once the
+// study is opened, the settings are the boxes' values and the report prints those.
 TEST(Etude7SA511, RouverteLeRapportCalculeDepuisLaValeurDeLaBoite)
 {
     support::CreerLiaison("7 SA 511", 1);
@@ -208,6 +208,7 @@ TEST(Etude7SA511, RouverteLeRapportCalculeDepuisLaValeurDeLaBoite)
            FormaterNombre(stocke * rapportImpedance, "0.00"))
         stocke += 0.01;
     reglages7SA511.xZones[1] = stocke;
+    reglages7SA511.dureeBlocageAntipompage = 1.006f;
     NumeroPuisOK("1");
     ASSERT_TRUE(SauverDonnees());
     changerPoste = -1;
@@ -225,13 +226,17 @@ TEST(Etude7SA511, RouverteLeRapportCalculeDepuisLaValeurDeLaBoite)
     PreparerEtude();
     const double boite = vb::CDbl(FormaterNombre(stocke, "##0.00"));
     EXPECT_EQ(reglages7SA511.xZones[1], boite);
+    EXPECT_EQ(reglages7SA511.dureeBlocageAntipompage, 1.01f);
 
     partiesImpression = {0, -1, -1};
     nombreCopies = 1;
     ImprimerEtude();
     const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
-    QString ligneX1;
-    for (const QString& l : texte.split('\n'))
+    QString ligneX1, ligneBlocage;
+    for (const QString& l : texte.split('\n')) {
         if (l.contains("X1 = Reactance de premiere zone (1302)")) ligneX1 = l.simplified();
+        if (l.contains("Duree de blocage de la protection (2005)")) ligneBlocage = l.simplified();
+    }
     EXPECT_TRUE(ligneX1.contains(" " + FormaterNombre(boite * rapportImpedance, "0.00") + " ")) << ligneX1.toStdString() ;
+    EXPECT_EQ(ligneBlocage, QStringLiteral("Duree de blocage de la protection (2005) 1,01 s"));
 }

@@ -40,11 +40,12 @@ void frmsa511::CalculerReglagesInitiaux()
             const GarderModeReport garde;
             CalculerDegagementsTransit();
         }
-        AfficherValeur(txtdeltar, r.bandeAntipompageBT);
-        AfficherValeur(txtderivr, r.vitesseAntipompageBT);
-        AfficherValeur(txtie, r.courantMinimalTerre);
-        AfficherValeur(txtiph, r.courantMinimalPhase);
-        AfficherValeur(txtact, static_cast<double>(r.dureeBlocageAntipompage));
+        AfficherReglage(txtdeltar, r.bandeAntipompageBT);
+        AfficherReglage(txtderivr, r.vitesseAntipompageBT);
+        // The currents are read back only when their texts change.
+        AfficherReglage(txtie, r.courantMinimalTerre);
+        AfficherReglage(txtiph, r.courantMinimalPhase);
+        AfficherReglage(txtact, r.dureeBlocageAntipompage);
     });
     if (reussi) CalculerMiseEnRoute();
 }

@@ -149,8 +149,14 @@ void ChargerOption(QRadioButton* bouton, bool selectionne)
 double ValeurPrimaireAffichee(plateforme::ZoneNumerique* zone, double reglageHT, double rapport)
 {
     if (!zone) return reglageHT;
-    AfficherValeur(zone, vb::Diviser(reglageHT, rapport));
-    bool lu = false;
-    const double v = QLocale().toDouble(zone->text(), &lu);
-    return lu && std::isfinite(v) ? vb::Verifier(v * rapport) : reglageHT;
+    const double bt = vb::Diviser(reglageHT, rapport);
+    const double v = ValeurAffichee(zone, bt);
+    return v == bt ? reglageHT : vb::Verifier(v * rapport);
+}
+
+void AfficherReglageBTHT(plateforme::ZoneNumerique* zone, double& bt, double& ht, double facteur)
+{
+    const double avant = bt;
+    AfficherReglage(zone, bt);
+    if (bt != avant) ht = vb::Verifier(bt * facteur);
 }

@@ -58,3 +58,7 @@ template <class T> void AfficherReglagePrimaire(plateforme::ZoneNumerique* zone,
 {
     reglageHT = static_cast<T>(ValeurPrimaireAffichee(zone, static_cast<double>(reglageHT), rapport));
 }
+
+// AfficherReglage for a BT value whose HT twin is held beside it: when the box changes the BT value,
+// the HT one becomes the box's value x facteur; otherwise the HT value is kept as it was.
+void AfficherReglageBTHT(plateforme::ZoneNumerique* zone, double& bt, double& ht, double facteur);

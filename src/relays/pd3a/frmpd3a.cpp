@@ -257,6 +257,13 @@ void frmPD3A::CalculerZones()
         for (int n = 1; n <= 4; ++n) x[n] = vb::Diviser(z[n].desireeHT, rapportImpedance);
         for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
         ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
+        // The desired reaches shown are their boxes' values, their HT labels computed from those; a
+        // reach the conversion did not clamp stays its box's value.
+        for (int n = 1; n <= 4; ++n) {
+            const bool borne = x[n] != z[n].desireeBT;
+            AfficherReglageBTHT(zones[n].desiree, z[n].desireeBT, z[n].desireeHT, rapportImpedance);
+            if (!borne) x[n] = z[n].desireeBT;
+        }
         AfficherZones();
         for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
     });
@@ -308,6 +315,8 @@ void frmPD3A::CalculerMiseEnRoute()
             CalculerLimitesTransitPD3A(true);
         }
         ReglerResistancePD3A();
+        // The desired Rd shown is its box's value, its HT label computed from it.
+        AfficherReglageBTHT(txtRd_bt, r.resistanceDesireeBT, r.resistanceDesireeHT, rapportImpedance);
         AfficherResistance();
         r.rapportRX = vb::Verifier(vb::Diviser(r.resistanceRegleeBT, r.reactancesZones[1].regleeBT));
         Montrer(txtrsurx, r.rapportRX, "#0.##");

@@ -108,23 +108,26 @@ void frmPDS::CalculerReglagesInitiaux()
         Montrer(txtC, r.parametreC, QStringLiteral("0"));
         r.parametreX = std::clamp(r.parametreX, 0.0, 10.0);
         Montrer(txtX, r.parametreX, QStringLiteral("#0.00"));
-        z[1].bt = r.parametreC * r.parametreX;
+        // Each zone becomes its box's value, its HT label computed from it; X2 and X3 follow X1 as
+        // computed.
+        const double x1 = r.parametreC * r.parametreX;
+        z[1].bt = x1;
+        AfficherReglage(txtX1_bt, z[1].bt);
         z[1].ht = z[1].bt * ri;
-        AfficherValeur(txtX1_bt, z[1].bt);
         Montrer(txtX1_HT, z[1].ht, QStringLiteral("#0.00"));
 
         r.parametreK2 = std::clamp(r.parametreK2, 1.0, 5.0);
         Montrer(txtK2, r.parametreK2, QStringLiteral("0.00"));
-        z[2].bt = r.parametreK2 * z[1].bt;
+        z[2].bt = r.parametreK2 * x1;
+        AfficherReglage(txtX2_bt, z[2].bt);
         z[2].ht = z[2].bt * ri;
-        AfficherValeur(txtX2_bt, z[2].bt);
         Montrer(txtX2_HT, z[2].ht, QStringLiteral("#0.00"));
 
         r.parametreK3 = std::clamp(r.parametreK3, 1.0, 10.0);
         Montrer(txtK3, r.parametreK3, QStringLiteral("0.00"));
-        z[3].bt = r.parametreK3 * z[1].bt;
+        z[3].bt = r.parametreK3 * x1;
+        AfficherReglage(txtx3_bt, z[3].bt);
         z[3].ht = z[3].bt * ri;
-        AfficherValeur(txtx3_bt, z[3].bt);
         Montrer(txtX3_HT, z[3].ht, QStringLiteral("#0.00"));
 
         // The selection's click sets deltaAntipompage; the captions follow even when the selection
@@ -134,10 +137,10 @@ void frmPDS::CalculerReglagesInitiaux()
         chkdelta_Click();
 
         r.koReglage = std::clamp(r.koReglage, 0.2, 1.5);
-        AfficherValeur(txtko, r.koReglage);
+        AfficherReglage(txtko, r.koReglage);
         Montrer(txtpKo, r.koReglage, QStringLiteral("0.00"));
         r.angleCaracteristique = std::clamp(r.angleCaracteristique, 70.0f, 85.0f);
-        AfficherValeur(txtteta, r.angleCaracteristique);
+        AfficherReglage(txtteta, r.angleCaracteristique);
         Montrer(txtPTETA, r.angleCaracteristique, QStringLiteral("00"));
     });
     if (reussi) CalculerResistance();
@@ -207,6 +210,8 @@ void frmPDS::CalculerResistance()
         // value the relay is really set to.
         const double rdBT = vb::Diviser(r.resistanceDesireeHT, ri);
         r.resistanceDesireeBT = std::clamp(rdBT, 0.0, 80.0);
+        // As its box shows it, in whole ohms.
+        AfficherReglage(txtRd_bt, r.resistanceDesireeBT);
         if (r.resistanceDesireeBT != rdBT) r.resistanceDesireeHT = r.resistanceDesireeBT * ri;
         r.rapportRX = vb::Diviser(r.resistanceDesireeBT, z[1].bt);
         FixerAmont(std::max(z[4].bt, r.resistanceDesireeBT / 4));
@@ -220,9 +225,9 @@ void frmPDS::FixerAmont(double valeur)
     auto& r = reglagesPDS;
     auto& z = r.reactancesZonesBTHT;
     r.parametreAmont = std::clamp(valeur, 0.0, 30.0);
+    AfficherReglage(txtX4_bt, r.parametreAmont);
     z[4].bt = r.parametreAmont;
     z[4].ht = r.parametreAmont * rapportImpedance;
-    AfficherValeur(txtX4_bt, z[4].bt);
     Montrer(txtX4_HT, z[4].ht, QStringLiteral("0.00"));
     Montrer(txtX4, z[4].bt, QStringLiteral("0.00"));
 }

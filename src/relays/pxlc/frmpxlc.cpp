@@ -334,11 +334,14 @@ void frmPXLC::CalculerZones()
 {
     Pieger(215, [&] {
         ReglerZonesPXLC();
-        const auto& r = reglagesPXLC;
-        AfficherValeur(txtX4_bt, r.reactancesZones[4].desireeBT);
-        AfficherValeur(txtX1_bt, r.reactancesZones[1].desireeBT);
-        AfficherValeur(txtX2_bt, r.reactancesZones[2].desireeBT);
-        AfficherValeur(txtpk5, r.coefficientK5);
+        auto& r = reglagesPXLC;
+        auto& z = r.reactancesZones;
+        // The desired reaches shown are their boxes' values, their HT labels computed from those.
+        const double ri = rapportImpedance;
+        AfficherReglageBTHT(txtX4_bt, z[4].desireeBT, z[4].desireeHT, ri);
+        AfficherReglageBTHT(txtX1_bt, z[1].desireeBT, z[1].desireeHT, ri);
+        AfficherReglageBTHT(txtX2_bt, z[2].desireeBT, z[2].desireeHT, ri);
+        AfficherReglage(txtpk5, r.coefficientK5);
         AfficherZones();
         CalculerAutresReglages();
     });
@@ -352,11 +355,12 @@ void frmPXLC::CalculerAutresReglages()
         r.coefficientK5 = LireNombre(txtpk5);
         r.reactancesZones[1].desireeBT = LireNombre(txtX1_bt);
         r.reactancesZones[2].desireeBT = LireNombre(txtX2_bt);
+        // The band's width is computed from delta as its box shows it.
+        AfficherReglage(txtdelta, r.deltaAntipompage);
         ReglerAutresReglagesPXLC();
-        AfficherValeur(txtir, r.irDesire);
+        AfficherReglage(txtir, r.irDesire);
         AfficherValeur(txtko, vb::Int(10 * r.koReglage + 0.5) / 10);
-        AfficherValeur(txtdelta, r.deltaAntipompage);
-        AfficherValeur(txtteta, r.angleCaracteristique);
+        AfficherReglage(txtteta, r.angleCaracteristique);
         AfficherAutresReglages();
         CalculerAntipompage();
     });
@@ -416,25 +420,26 @@ void frmPXLC::CalculerTemporisations()
 void frmPXLC::CalculerPSEL()
 {
     CalculerPSELPXLC(chkpsel[0]->isChecked());
-    const auto& r = reglagesPXLC;
+    auto& r = reglagesPXLC;
     const double ri = rapportImpedance;
-    AfficherValeur(txtpselrdesbt, r.pselRDesireBT);
+    // The desired values shown are their boxes' values, their HT labels computed from those.
+    AfficherReglageBTHT(txtpselrdesbt, r.pselRDesireBT, r.pselRDesireHT, ri);
+    AfficherReglage(txtpselxavaldesbt, r.pselXAvalDesireBT);
+    AfficherReglage(txtpselxamontdesbt, r.pselXAmontDesireBT);
+    AfficherReglage(txtpseltetades, r.pselTetaDesire);
     Montrer(txtpselrdesht, r.pselRDesireHT, MotifOhm);
     Montrer(txtpselrregbt, r.pselRRegleBT, QStringLiteral("#0"));
     Montrer(txtpselrreght, r.pselRRegleHT, QStringLiteral("#0.0"));
     Montrer(txtpselrc4, r.pselRc4, QStringLiteral("#0"));
-    AfficherValeur(txtpselxavaldesbt, r.pselXAvalDesireBT);
     Montrer(pselxavaldesht, r.pselXAvalDesireBT * ri, MotifOhm);
     Montrer(txtpselxavalregbt, r.pselXAvalRegleBT, QStringLiteral("#0.0"));
     Montrer(pselxavalreght, r.pselXAvalRegleBT * ri, MotifOhm);
     Montrer(txtPselrc1, r.pselRc1, QStringLiteral("0"));
     Montrer(txtpselrc2, r.pselRc2, QStringLiteral("#0"));
-    AfficherValeur(txtpselxamontdesbt, r.pselXAmontDesireBT);
     Montrer(pselxamontdesht, r.pselXAmontDesireBT * ri, MotifOhm);
     Montrer(txtpselxamontregbt, r.pselXAmontRegleBT, QStringLiteral("#0"));
     Montrer(pselxamontreght, r.pselXAmontRegleBT * ri, MotifOhm);
     pselrc3->setText(TexteDecimal(r.pselXAmontRegleBT));
-    AfficherValeur(txtpseltetades, r.pselTetaDesire);
     Montrer(txtpseltetareg, r.pselTetaRegle, QStringLiteral("#0"));
     Montrer(txtpselrc5, r.pselRc5, QStringLiteral("#0"));
     AfficherValeur(txtpseltempodes, r.pselTempoDesire);

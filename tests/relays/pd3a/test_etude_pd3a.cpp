@@ -61,7 +61,7 @@ TEST(EtudePD3A, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     EXPECT_EQ(donneesModifiees, -1);
     const ReglagesPD3A regles = reglagesPD3A;
     EXPECT_EQ(regles.modele6062, -1);
-    EXPECT_NEAR(regles.reactancesZones[1].desireeHT, Xprim1, 1e-9);
+    EXPECT_NEAR(regles.reactancesZones[1].desireeHT, Xprim1, 0.005 * rapportImpedance); // as its box shows it
     EXPECT_LE(regles.reactancesZones[1].regleeHT, Xprim1); // zone 1 never overreaches
     EXPECT_GE(regles.reactancesZones[2].regleeHT, Xprim2 - 1e-9);
     // The characteristic is on the plot, over the load area.

@@ -381,3 +381,40 @@ TEST_F(FormulairePD3A, AvertissementCentralePosteUneFoisParOuverture)
     EXPECT_TRUE(plateforme::InstanceFeuille<frmPD3A>()->isHidden());
     support::OublierReponses();
 }
+
+// Stored or proposed reaches and Rd with more decimals than their boxes show: once opened, the
+// desired values are the boxes' values and every HT label beside them is computed from those.
+TEST_F(FormulairePD3A, LibellesHTCalculesDesValeursDesBoites)
+{
+    for (int16_t mode : {0, -1}) {
+        SCOPED_TRACE(mode);
+        PreparerEtude();
+        reglerTout = mode;
+        Xprim1 = 32.04;
+        Xprim2 = 60.06;
+        auto& r = reglagesPD3A;
+        const double stockes[5] = {0, 123.456, 234.567, 345.678, 34.567};
+        for (int n = 1; n <= 4; ++n) r.reactancesZones[n].desireeHT = stockes[n];
+        r.resistanceDesireeHT = 456.789;
+        r.protectionAntipompee = -1;
+        frmPD3A* f = Ouvrir();
+        plateforme::ZoneNumerique* boites[5] = {nullptr, f->txtX1_bt, f->txtX2_bt, f->txtx3_bt, f->txtX4_bt};
+        QLabel* ht[5] = {nullptr, f->txtX1_HT, f->txtX2_HT, f->txtX3_HT, f->txtX4_HT};
+        for (int n = 1; n <= 4; ++n) {
+            const double boite = vb::CDbl(boites[n]->text());
+            EXPECT_EQ(r.reactancesZones[n].desireeBT, boite) << n;
+            EXPECT_DOUBLE_EQ(r.reactancesZones[n].desireeHT, boite * K) << n;
+            EXPECT_EQ(ht[n]->text(), plateforme::FormaterNombre(boite * K, "#0.00")) << n;
+        }
+        EXPECT_EQ(r.resistanceDesireeBT, vb::CDbl(f->txtRd_bt->text()));
+        EXPECT_DOUBLE_EQ(r.resistanceDesireeHT, r.resistanceDesireeBT * K);
+        EXPECT_EQ(f->txtrd_HT->text(), plateforme::FormaterNombre(r.resistanceDesireeBT * K, "0.00"));
+        if (mode == 0) {
+            EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("123,50"));
+            EXPECT_EQ(f->txtrd_HT->text(), QStringLiteral("456,80"));
+        } else {
+            EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("32,00"));
+        }
+        plateforme::Decharger<frmPD3A>();
+    }
+}

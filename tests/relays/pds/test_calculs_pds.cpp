@@ -160,12 +160,13 @@ TEST_F(CalculsPDS, DepartClientLaCharge)
     // r = 110 x 0.9 / 1.1 = 90 meets X3 = 54 at R = 72, less the line image 54 / tan 75.
     const double d = 72 - 54 / tan75;
     EXPECT_NEAR(distancesTransitMaximal[1], d, 1e-9);
-    EXPECT_NEAR(r.resistanceDesireeHT, 2 * (d - 12), 1e-9);
-    EXPECT_NEAR(r.resistanceDesireeHT, 91.06, 0.005);
-    EXPECT_NEAR(r.resistanceDesireeBT, 45.53, 0.005);
+    // Proposed 2 (d - 12) = 91,06 HT, 45,53 BT; the setting is what its box shows, in whole ohms.
+    ASSERT_NEAR(2 * (d - 12), 91.06, 0.005);
+    EXPECT_EQ(r.resistanceDesireeBT, 46);
+    EXPECT_EQ(r.resistanceDesireeHT, 92);
     EXPECT_EQ(f->txtRd_bt->text(), "46");
-    EXPECT_EQ(f->txtRd_HT->text(), "91,06");
-    EXPECT_EQ(f->txtrd->text(), "45,53");
+    EXPECT_EQ(f->txtRd_HT->text(), "92,00");
+    EXPECT_EQ(f->txtrd->text(), "46,00");
     EXPECT_NEAR(r.rapportRX, r.resistanceDesireeBT / 12, 1e-9);
     EXPECT_EQ(r.reactancesZonesBTHT[4].bt, 17); // (54 - 20) / 2, above Rd / 4
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
@@ -243,8 +244,10 @@ TEST_F(CalculsPDS, InterconnexionTroisCasDeCharge)
     EXPECT_NEAR(r.resistanceMaxTransit, 2 * (mT - s), 1e-9);
     EXPECT_NEAR(r.facteurReportMonophase, 1.1279, 1e-4);
     EXPECT_NEAR(r.resistanceMaxReportMonophase, 2 * (m1 / r.facteurReportMonophase - s), 1e-9);
-    EXPECT_EQ(r.resistanceDesireeHT,
-              std::min({r.resistanceMaxReportTriphase, r.resistanceMaxTransit, r.resistanceMaxReportMonophase}));
+    // The smallest of the three, as the Rd box shows it in whole ohms BT.
+    const double rd = std::min({r.resistanceMaxReportTriphase, r.resistanceMaxTransit, r.resistanceMaxReportMonophase});
+    EXPECT_EQ(r.resistanceDesireeBT, std::round(rd / rapportImpedance));
+    EXPECT_EQ(r.resistanceDesireeHT, r.resistanceDesireeBT * rapportImpedance);
     // The corners beyond their sectors were brought onto the sector directions.
     EXPECT_LE(pointsTransit[3].argument, vb::PI / 6 + 1e-12);
     EXPECT_GE(pointsTransit[4].argument, 5 * vb::PI / 6 - 1e-12);

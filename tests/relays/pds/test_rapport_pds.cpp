@@ -1,8 +1,12 @@
 #include "line/etat.h"
 #include "plateforme/vb.h"
 #include "print/impression_test.h"
+#include "plateforme/fenetres.h"
 #include "relays/pds/etat.h"
+#include "relays/pds/etude_pds.h"
+#include "relays/pds/frmpds.h"
 #include "relays/pds/rapport_pds.h"
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -102,4 +106,45 @@ TEST_F(RapportPDS, PartiesChoisiesEtCasLimites)
     EXPECT_TRUE(t.contains("Diagnostics"));
     EXPECT_FALSE(t.contains("Reglages"));
     EXPECT_FALSE(t.contains("Resistance maximale"));
+}
+
+// A stored study whose reaches and Rd hold more decimals than their boxes show, opened by the form:
+// the settings are the boxes' values, and the HT labels and the report's rows are computed from those.
+TEST_F(RapportPDS, RouverteLesValeursDesBoitesImprimees)
+{
+    etudepds::Preparer();
+    reglerTout = 0;
+    auto& r = reglagesPDS;
+    auto& z = r.reactancesZonesBTHT;
+    z[1].ht = 24.6912; // 12,3456 BT
+    z[2].ht = 37.0368; // 1,5 x X1
+    z[3].ht = 50;
+    z[4].ht = 26.0298;  // 13,0149 BT, above Rd / 4
+    r.resistanceDesireeHT = 91.06; // 45,53 BT, whole ohms in its box
+    r.koReglage = 0.7;
+    r.angleCaracteristique = 75;
+    auto* f = plateforme::Charger<frmPDS>();
+    struct Cas { plateforme::ZoneNumerique* boite; QLabel* ht; double bt, htRegle; QString texte; };
+    const Cas cas[] = {{f->txtX1_bt, f->txtX1_HT, z[1].bt, z[1].ht, "24,70"},
+                       {f->txtX2_bt, f->txtX2_HT, z[2].bt, z[2].ht, "37,04"},
+                       {f->txtX4_bt, f->txtX4_HT, z[4].bt, z[4].ht, "26,02"},
+                       {f->txtRd_bt, f->txtRd_HT, r.resistanceDesireeBT, r.resistanceDesireeHT, "92,00"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        EXPECT_EQ(c.bt, vb::CDbl(c.boite->text()));
+        EXPECT_DOUBLE_EQ(c.htRegle, c.bt * rapportImpedance);
+        EXPECT_EQ(c.ht->text(), c.texte);
+    }
+    EXPECT_EQ(r.parametreAmont, z[4].bt);
+    plateforme::Decharger<frmPDS>();
+    QApplication::processEvents();
+
+    const QString t = Imprimer();
+    EXPECT_EQ(Ligne(t, "(Rd) ="), QStringLiteral("au poste (Rd) = 46,00 46 \u2126/b 92 \u2126/b"));
+    EXPECT_TRUE(Ligne(t, "premiere zone : X1").endsWith(QStringLiteral(" 12,35 \u2126/ph 24,70 \u2126/ph")))
+        << Ligne(t, "premiere zone : X1").toStdString();
+    EXPECT_TRUE(Ligne(t, "deuxieme zone : X2").endsWith(QStringLiteral(" 18,52 \u2126/ph 37,04 \u2126/ph")))
+        << Ligne(t, "deuxieme zone : X2").toStdString();
+    EXPECT_TRUE(Ligne(t, "(amont): X4").endsWith(QStringLiteral(" 13,01 \u2126/ph 26,02 \u2126/ph")))
+        << Ligne(t, "(amont): X4").toStdString();
 }

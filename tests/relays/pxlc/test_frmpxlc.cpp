@@ -298,3 +298,42 @@ TEST_F(FormulairePXLC, LiaisonCentralePosteEnModeRetourResteUnEchec)
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
 }
+
+// A stored study whose desired reaches hold more decimals than their boxes show: once opened, the
+// desired values are the boxes' values and the HT labels beside them are computed from those.
+TEST_F(FormulairePXLC, RouverteLibellesHTCalculesDesValeursDesBoites)
+{
+    reglerTout = 0;
+    auto& r = reglagesPXLC;
+    auto& z = r.reactancesZones;
+    z[1].desireeBT = 1.2345;
+    z[2].desireeBT = 2.3456;
+    z[4].desireeBT = 12.3456;
+    r.coefficientK5 = 0.5;
+    r.deltaAntipompage = 0.2;
+    r.irDesire = 0.2;
+    r.koReglage = 0.7;
+    r.angleCaracteristique = 75;
+    r.pselRDesireBT = 12.3456;
+    r.pselXAvalDesireBT = 6.789;
+    r.pselXAmontDesireBT = 3.456;
+    r.pselTetaDesire = 75;
+    r.pselTempoDesire = 100;
+    frmPXLC* f = Ouvrir();
+    struct Cas { plateforme::ZoneNumerique* boite; QLabel* ht; const double& bt; const double* htRegle; };
+    const Cas cas[] = {{f->txtX1_bt, f->txtX1_HT, z[1].desireeBT, &z[1].desireeHT},
+                       {f->txtX2_bt, f->txtX2_HT, z[2].desireeBT, &z[2].desireeHT},
+                       {f->txtX4_bt, f->txtX4_HT, z[4].desireeBT, &z[4].desireeHT},
+                       {f->txtpselrdesbt, f->txtpselrdesht, r.pselRDesireBT, &r.pselRDesireHT},
+                       {f->txtpselxavaldesbt, f->pselxavaldesht, r.pselXAvalDesireBT, nullptr},
+                       {f->txtpselxamontdesbt, f->pselxamontdesht, r.pselXAmontDesireBT, nullptr}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boite->text().toStdString());
+        const double boite = vb::CDbl(c.boite->text());
+        EXPECT_EQ(c.bt, boite);
+        if (c.htRegle) EXPECT_DOUBLE_EQ(*c.htRegle, boite * 10);
+        EXPECT_EQ(c.ht->text(), plateforme::FormaterNombre(boite * 10, "#0.0#"));
+    }
+    EXPECT_EQ(f->txtX4_HT->text(), QStringLiteral("123,5"));
+    EXPECT_EQ(f->pselxavaldesht->text(), QStringLiteral("67,9"));
+}

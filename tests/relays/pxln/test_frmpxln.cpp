@@ -416,3 +416,28 @@ TEST_F(FormulairePXLN, IndexHorsDeSaListe)
     EXPECT_EQ(p->EMISSIO->count(), 0); // the lists after it are not refreshed
     EXPECT_EQ(p->SEALIN->count(), 2);
 }
+
+// Stored fault resistances with decimals their whole-ohm boxes do not show: once opened, the settings
+// are the boxes' values and the HT labels beside them are computed from those.
+TEST_F(FormulairePXLN, RouverteLibellesHTCalculesDesValeursDesBoites)
+{
+    reglerTout = 0;
+    Stocker();
+    auto& r = reglagesPXLN;
+    r.rmocBT = 20.4;
+    r.rbicBT = 21.3;
+    r.rmorBT = 40.4;
+    r.rbirBT = 22.45;
+    frmPXLN* f = Ouvrir();
+    struct Cas { plateforme::ZoneNumerique* boite; QLabel* ht; const double& bt; const double& htRegle; QString texte; };
+    const Cas cas[] = {{f->txt_rmoc_bt, f->txt_Rmoc_HT, r.rmocBT, r.rmocHT, "(40 ohm HT)"},
+                       {f->txt_rbic_bt, f->txt_Rbic_HT, r.rbicBT, r.rbicHT, "(42 ohm HT)"},
+                       {f->txt_rmor_bt, f->txt_Rmor_HT, r.rmorBT, r.rmorHT, "(80 ohm HT)"},
+                       {f->txt_rbir_bt, f->txt_Rbir_HT, r.rbirBT, r.rbirHT, "(44 ohm HT)"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        EXPECT_EQ(c.bt, vb::CDbl(c.boite->text()));
+        EXPECT_EQ(c.htRegle, c.bt * 2);
+        EXPECT_EQ(c.ht->text(), c.texte);
+    }
+}
