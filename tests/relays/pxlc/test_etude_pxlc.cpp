@@ -62,14 +62,14 @@ TEST(EtudePXLC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     const ReglagesPXLC regles = reglagesPXLC;
     EXPECT_EQ(regles.coefficientK5, 1);
     // k5 = 1, delta 0.2: three-phase sqrt3 x 0.9/1.1 x M / 2.2, M = 115.47 kV / (1.2 x 0.8 kA) (1 x 1 kA: 74.38);
-    // single-phase 0.9/1.1 x 115.47 / 0.8 / 1.5 / 2 = 39.365 HT, 17.893 BT (box 17.89), N4 = Int(27.94) = 27, 500 / 28.
+    // single-phase 0.9/1.1 x 115.47 / 0.8 / 1.5 / 2 = 39.365 HT, 17.893 BT shown 17.89, whose HT is 17.89 x 2.2 = 39.358; N4 = Int(27.94) = 27, 500 / 28.
     EXPECT_NEAR(calculPXLC.x4LimiteTriphase, 77.479, 5e-4);
     EXPECT_NEAR(calculPXLC.x4LimiteMaximal, 74.380, 5e-4);
     EXPECT_NEAR(calculPXLC.x4LimiteMonophase, 39.365, 5e-4);
     EXPECT_NEAR(calculPXLC.x4LimiteHT, 39.365, 5e-4);
     const auto& x4 = regles.reactancesZones[4];
     EXPECT_DOUBLE_EQ(x4.desireeBT, 17.89);
-    EXPECT_NEAR(x4.desireeHT, 39.365, 5e-4);
+    EXPECT_NEAR(x4.desireeHT, 39.358, 5e-4);
     EXPECT_EQ(regles.valeursN[4], 27);
     EXPECT_NEAR(x4.regleeBT, 17.857, 5e-4);
     EXPECT_NEAR(x4.regleeHT, 39.286, 5e-4);
