@@ -28,16 +28,8 @@ using namespace plateforme;
 
 namespace {
 
+using support::Choisir;
 using support::Taper;
-
-// A list-only box: the focus comes, the user picks the entry.
-void Choisir(ZoneListe* liste, const QString& texte)
-{
-    support::Focaliser(liste);
-    const int i = liste->findText(texte);
-    ASSERT_GE(i, 0) << texte.toStdString();
-    liste->setCurrentIndex(i);
-}
 
 void Regler7SA511()
 {

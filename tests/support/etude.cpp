@@ -34,6 +34,7 @@ void CreerLiaison(const QString& modele, int16_t type, const QString& poste, con
     nomsProtections[type] = modele;
     typeProtectionChoisi = type;
     idNumero = 0;
+    codeErreur = 0; // as "&Ouvrir" starts: an error of the last study is not this link's
     RepondreAuProchainModal("&Creer");
     ChargerDonnees();
     OublierReponses();

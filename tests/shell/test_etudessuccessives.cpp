@@ -1,0 +1,175 @@
+// Studies done one after the other in one run of the program, as the user does them: each opened
+// from the start window, its main window used, then left through "Changer...". What one study
+// leaves in the process-wide state must not change how the next one computes or opens.
+#include "data/etat.h"
+#include "data/stockage.h"
+#include "line/etat.h"
+#include "plateforme/fenetres.h"
+#include "relays/pds/etat.h"
+#include "relays/pds/frmpds.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmtitre.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include <QApplication>
+#include <gtest/gtest.h>
+
+using namespace plateforme;
+
+namespace {
+
+using support::Choisir;
+using support::Taper;
+
+class EtudesSuccessives : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int t = 1; t <= 12; ++t)
+            for (int cas = 0; cas <= 2; ++cas)
+                reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+        nomsProtections[4] = "PDS";
+        support::CouleursDistinctes();
+    }
+
+    // A PDS of Avoine - Chinon on a long line of 20 ohm, saved as number 1 with settings typed by
+    // hand: its line record holds no guide reaches, as one saved before they were ever computed.
+    static void EnregistrerPDSSansGuide()
+    {
+        support::EnregistrerProtection("Avoine", "Chinon", "PDS", 20, -1, [] {
+            Xprim1 = Xprim2 = Xprim3 = 0;
+            auto& r = reglagesPDS;
+            const double ht[] = {0, 18, 27, 36, 9};
+            for (int n = 1; n <= 4; ++n) r.reactancesZonesBTHT[n] = {ht[n] / 2.25, ht[n]};
+            r.angleCaracteristique = 75;
+            r.koReglage = 0.7;
+            r.deltaAntipompage = 12;
+            r.resistanceDesireeBT = 10;
+            modeReport = 0;
+        });
+    }
+
+    // The start window as the study loop shows it; the stored PDS opened with "&Ouvrir".
+    static void OuvrirPDS()
+    {
+        frmtitre* titre = Charger<frmtitre>();
+        titre->show();
+        Taper(titre->txtposte, "Avoine");
+        Taper(titre->txtDepart, "Chinon");
+        Choisir(titre->txtProtection, "PDS");
+        Choisir(titre->txtnumero, "1");
+        support::Cliquer(titre->cmdOK);
+        ASSERT_EQ(codeErreur, 0);
+        ASSERT_EQ(typeProtection, 4);
+    }
+
+    // What the study loop does with the chosen study: prepared, its window shown.
+    static frmDemarre* MontrerEtude()
+    {
+        PreparerEtude();
+        frmDemarre* f = Charger<frmDemarre>();
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+
+    // "Retour" then "Régler": the form proposes from the line; its proposal noted, then its OK.
+    static double ProposerParRegler(frmDemarre* f)
+    {
+        double x1 = -1;
+        support::AgirSurProchainModal([&x1](QWidget* w) {
+            auto* p = qobject_cast<frmPDS*>(w);
+            ASSERT_NE(p, nullptr);
+            x1 = reglagesPDS.reactancesZonesBTHT[1].ht;
+            support::Focaliser(p->Command1);
+            support::Cliquer(p->Command1);
+        });
+        support::Cliquer(f->chkreglertout);
+        support::Cliquer(f->cmdextra);
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        return x1;
+    }
+
+    // "Changer...", the save question answered "&Non": back to the start window.
+    static void Changer(frmDemarre* f)
+    {
+        support::RepondreAuProchainModal("&Non");
+        f->mnuChangerPoste->trigger();
+        QApplication::processEvents();
+        support::OublierReponses();
+        ASSERT_FALSE(EstChargee<frmDemarre>());
+    }
+};
+
+} // namespace
+
+// The same stored study, opened twice in one run: the second time, after a settings form was shown
+// in the first, its line still gives the guide reaches (16, 24, 30 ohm) and the proposal built on them.
+TEST_F(EtudesSuccessives, LeGuideDeLaLigneEstCalculeDansChaqueEtude)
+{
+    EnregistrerPDSSansGuide();
+    support::BoitesMessagesVues();
+    for (int etude : {1, 2}) {
+        SCOPED_TRACE(etude);
+        OuvrirPDS();
+        frmDemarre* f = MontrerEtude();
+        EXPECT_DOUBLE_EQ(Xprim1, 16);
+        EXPECT_DOUBLE_EQ(Xprim2, 24);
+        EXPECT_DOUBLE_EQ(Xprim3, 30);
+        const double x1 = ProposerParRegler(f);
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_NEAR(x1, 16, 0.5);
+        EXPECT_EQ(reglageTrace, -1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        Changer(f);
+    }
+}
+
+// A proposal that failed (a new link whose line was never entered: its X1 HT is 0) leaves its error
+// behind; the next link is still created from the start window and reaches its main window.
+TEST_F(EtudesSuccessives, UnePropositionEchoueeNEmpechePasLaLiaisonSuivante)
+{
+    struct Lien {
+        const char* poste;
+        const char* depart;
+    };
+    for (const Lien& l : {Lien{"Avoine", "Chinon"}, Lien{"Avoine", "Tours"}}) {
+        SCOPED_TRACE(l.depart);
+        frmtitre* titre = Charger<frmtitre>();
+        titre->show();
+        Taper(titre->txtposte, l.poste);
+        Taper(titre->txtDepart, l.depart);
+        Choisir(titre->txtProtection, "(Nouvelle Protection)");
+        support::AgirSurProchainModal([](QWidget* w) {
+            auto* c = qobject_cast<frmChoixProtection*>(w);
+            ASSERT_NE(c, nullptr);
+            c->Option3D1[4]->click();
+            c->Command1->click();
+        });
+        support::RepondreAuProchainModal("&Creer");
+        support::Cliquer(titre->cmdOK);
+        ASSERT_TRUE(support::ReponsesEpuisees());
+        ASSERT_EQ(codeErreur, 0);
+        ASSERT_EQ(choixValide, -1);
+        ASSERT_EQ(typeProtection, 4);
+        ASSERT_EQ(nouvelleLiaison, -1);
+
+        frmDemarre* f = MontrerEtude();
+        support::AgirSurProchainModal([](QWidget* w) {
+            auto* p = qobject_cast<frmPDS*>(w);
+            ASSERT_NE(p, nullptr);
+            support::Cliquer(p->Command1);
+        });
+        support::Cliquer(f->chkreglertout);
+        support::Cliquer(f->cmdextra);
+        support::OublierReponses();
+        EXPECT_EQ(reglageTrace, 0);
+        EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur301"));
+        EXPECT_GT(codeErreur, 0); // left for the next study to meet
+        Changer(f);
+    }
+}
