@@ -123,6 +123,11 @@ void ChargerProtection(int16_t& chargerSeulement)
     // The form's checks read the transformer reactances of this study, not those of the last redraw.
     DefinirReactancesTransfo();
 
+    // A form only looked at (closed unchanged) leaves nothing new to save.
+    const int16_t modifieesAvant = donneesModifiees;
+    QVariantList valeursAvant;
+    if (chargerSeulement == 0) valeursAvant = ValeursAEnregistrer();
+
     if (chargerSeulement != 0) {
         if (typeProtection == 0) {
             PatienterEvenements();
@@ -148,7 +153,8 @@ void ChargerProtection(int16_t& chargerSeulement)
         RecalculerTransit();
         reglerTout = 0;
     }
-    donneesModifiees = -1;
+    if (chargerSeulement != 0 || modifieesAvant != 0 || donneesModifiees != 0 || !RienANouveau(valeursAvant))
+        donneesModifiees = -1;
 }
 
 void RecalculerTransit()

@@ -82,3 +82,23 @@ TEST(ListeTR, SansBaseToutEstPerduMaisLaPositionAvance)
     EXPECT_EQ(lectureEchouee, -1);
     EXPECT_EQ(positionTR, 1);
 }
+
+// The values a save would write, noted without touching the stored list or the writing position.
+TEST(ListeTR, UnReleveNEcritRien)
+{
+    OuvrirBase();
+    idReglage = 7;
+    DebuterListeTR();
+    EcrireValeurTR(2.5);
+    positionTR = 3;
+    const QVariantList releve = ReleverValeursTR([] {
+        DebuterListeTR();
+        EcrireValeurTR(4.0);
+        EcrireValeurTR(int16_t(-1));
+    });
+    EXPECT_EQ(releve, (QVariantList{4.0, 5, -1, 2}));
+    EXPECT_EQ(positionTR, 3);
+    DebuterListeTR();
+    EXPECT_EQ(LireValeurTR().toDouble(), 2.5);
+    EXPECT_FALSE(LireValeurTR().isValid());
+}

@@ -12,6 +12,9 @@
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlc/superposition_pxlc.h"
+#include "relays/commun/feuille.h"
+#include "relays/pds/etat.h"
+#include "relays/pds/frmpds.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
@@ -164,4 +167,168 @@ TEST_F(Reouverture, ApresUneSuperpositionLEtudeRouverteEstCelleEnregistree)
         EXPECT_DOUBLE_EQ(reglagesPXLC.reactancesZones[n].regleeBT, sauve.reactancesZones[n].regleeBT) << n;
     donneesModifiees = 0;
     f->hide();
+}
+
+namespace {
+
+const char* const NomsModeles[13] = {"",     "7 SA 511", "EPAC",    "PD3A", "PDS",  "PXLC",  "PXLP",
+                                     "PXLN", "RAZOA",    "REL 100", "REZ1", "RXAP", "S321-5"};
+
+// What the user does with the reopened study before leaving it.
+enum class Geste { Regarder, ReglerPuisOK, ReglerPuisFermer, RetourPuisOK };
+
+// A stored study of each model (its line entered, its settings proposed, saved as number 1),
+// reopened from the start window and left through "Changer...".
+class ReouvertureRegardee : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        for (int t = 1; t <= 12; ++t)
+            for (int cas = 0; cas <= 2; ++cas)
+                reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+        support::CreerLiaison(NomsModeles[type], type);
+        ASSERT_EQ(codeErreur, 0);
+        support::SaisirLigne();
+        if (type == 8) { // the RAZOA's reaches are settable on a 250 A CT
+            courantPrimaireTC = 250;
+            rapportTC = 250;
+            rapportImpedance = rapportTT / rapportTC;
+        }
+        frmDemarre* f = support::OuvrirEtude();
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        f->hide();
+        changerPoste = -1;
+        Decharger<frmDemarre>();
+        DechargerFormulairesReglages();
+        support::BoitesMessagesVues();
+    }
+
+    // Opened with "&Ouvrir", then prepared and shown as the study loop does.
+    frmDemarre* Rouvrir()
+    {
+        frmtitre* titre = Charger<frmtitre>();
+        titre->show();
+        Taper(titre->txtposte, "Avoine");
+        Taper(titre->txtDepart, "Chinon");
+        Choisir(titre->txtProtection, NomsModeles[type]);
+        Choisir(titre->txtnumero, "1");
+        support::Cliquer(titre->cmdOK);
+        EXPECT_EQ(codeErreur, 0);
+        PreparerEtude();
+        frmDemarre* f = Charger<frmDemarre>();
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+
+    // "Régler", the form then left by `quitter`.
+    static void Regler(frmDemarre* f, std::function<void(FeuilleReglages*)> quitter)
+    {
+        support::AgirSurProchainModal([quitter](QWidget* w) {
+            auto* r = qobject_cast<FeuilleReglages*>(w);
+            ASSERT_NE(r, nullptr);
+            quitter(r);
+        });
+        support::Cliquer(f->cmdextra);
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+    }
+
+    // "Changer...": true when the save question came (answered "&Non").
+    static bool ChangerDemandeSauvegarde(frmDemarre* f)
+    {
+        support::RepondreAuProchainModal("&Non");
+        f->mnuChangerPoste->trigger();
+        QApplication::processEvents();
+        const bool demandee = support::ReponsesEpuisees();
+        support::OublierReponses();
+        EXPECT_FALSE(EstChargee<frmDemarre>());
+        return demandee;
+    }
+
+    const int16_t type = static_cast<int16_t>(GetParam());
+};
+
+void OK(FeuilleReglages* r)
+{
+    support::Focaliser(r->Command1);
+    support::Cliquer(r->Command1);
+}
+
+} // namespace
+
+// Only looking at a reopened study, its settings form included (OK or its close box, in "Modifier"
+// mode), leaves nothing to save; the settings proposed again ("Retour") are new and are asked about.
+TEST_P(ReouvertureRegardee, SeuleUneModificationDemandeLaSauvegarde)
+{
+    const std::pair<Geste, bool> gestes[] = {{Geste::Regarder, false},
+                                             {Geste::ReglerPuisOK, false},
+                                             {Geste::ReglerPuisFermer, false},
+                                             {Geste::RetourPuisOK, true}};
+    for (const auto& [geste, demandee] : gestes) {
+        SCOPED_TRACE(int(geste));
+        frmDemarre* f = Rouvrir();
+        EXPECT_TRUE(f->chkpanneauprotection->isChecked());
+        switch (geste) {
+        case Geste::ReglerPuisOK: Regler(f, OK); break;
+        case Geste::ReglerPuisFermer: Regler(f, [](FeuilleReglages* r) { r->close(); }); break;
+        case Geste::RetourPuisOK:
+            support::Cliquer(f->chkreglertout);
+            Regler(f, OK);
+            break;
+        default: break;
+        }
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_EQ(ChangerDemandeSauvegarde(f), demandee);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, ReouvertureRegardee, ::testing::Range(1, 13));
+
+// A value typed in the form, in "Modifier" mode, is a change: closing asks to save it.
+TEST(ReouvertureModifiee, UneValeurTapeeDemandeLaSauvegarde)
+{
+    for (int t = 1; t <= 12; ++t)
+        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
+    support::CreerLiaison("PDS", 4);
+    ASSERT_EQ(codeErreur, 0);
+    support::SaisirLigne();
+    frmDemarre* f = support::OuvrirEtude();
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    f->hide();
+    changerPoste = -1;
+    Decharger<frmDemarre>();
+    DechargerFormulairesReglages();
+
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, "Avoine");
+    Taper(titre->txtDepart, "Chinon");
+    Choisir(titre->txtProtection, "PDS");
+    Choisir(titre->txtnumero, "1");
+    support::Cliquer(titre->cmdOK);
+    ASSERT_EQ(codeErreur, 0);
+    PreparerEtude();
+    f = Charger<frmDemarre>();
+    f->show();
+    QApplication::processEvents();
+    const double x2 = reglagesPDS.reactancesZonesBTHT[2].bt;
+    support::AgirSurProchainModal([x2](QWidget* w) {
+        auto* p = qobject_cast<frmPDS*>(w);
+        ASSERT_NE(p, nullptr);
+        Taper(p->txtX2_bt, FormaterNombre(x2 * 1.2, "0.00"));
+        support::Focaliser(p->txtx3_bt);
+        OK(p);
+    });
+    support::Cliquer(f->cmdextra);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    EXPECT_GT(reglagesPDS.reactancesZonesBTHT[2].bt, x2 * 1.1);
+    EXPECT_EQ(donneesModifiees, -1);
+    support::RepondreAuProchainModal("&Non");
+    f->mnuChangerPoste->trigger();
+    EXPECT_TRUE(support::ReponsesEpuisees());
 }
