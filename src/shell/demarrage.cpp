@@ -103,6 +103,8 @@ void PreparerEtude()
 void PreparerSuperposition()
 {
     ChoisirPolice();
+    // Each poste keeps the guide flag of its loading: the one a first study of the run starts with.
+    conserverGuide = 0;
     reportMonoConfirme = -1;
     reportTriConfirme = -1;
     transitsCalcules = -1;

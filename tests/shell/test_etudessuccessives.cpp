@@ -2,11 +2,15 @@
 // from the start window, its main window used, then left through "Changer...". What one study
 // leaves in the process-wide state must not change how the next one computes or opens.
 #include "data/etat.h"
+#include "data/sauvegarde.h"
 #include "data/stockage.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
+#include "relays/pxln/etat.h"
+#include "relays/pxln/frmpxln.h"
+#include "superposition/frmsuperposer.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
@@ -172,4 +176,84 @@ TEST_F(EtudesSuccessives, UnePropositionEchoueeNEmpechePasLaLiaisonSuivante)
         EXPECT_GT(codeErreur, 0); // left for the next study to meet
         Changer(f);
     }
+}
+
+// The superposition's "retour" proposes from each poste's guide as in the first study of the run,
+// also after a single study whose settings form was shown.
+TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
+{
+    nomsProtections[7] = "PXLN";
+    // Two PXLN of one long line, their first zone typed at 70 % instead of the guide's 80 %.
+    for (const auto& [poste, depart] : {std::pair{"Avoine", "Chinon"}, std::pair{"Chinon", "Avoine"}}) {
+        support::CreerLiaison("PXLN", 7, poste, depart);
+        ASSERT_EQ(codeErreur, 0);
+        support::SaisirLigne();
+        ligneLongue = -1;
+        frmDemarre* f = support::OuvrirEtude();
+        ASSERT_DOUBLE_EQ(reglagesPXLN.xZones[1], 80);
+        reglagesPXLN.xZones[1] = 70;
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        f->hide();
+        changerPoste = -1;
+        Decharger<frmDemarre>();
+        DechargerFormulairesReglages();
+    }
+
+    // A single study first: Avoine's PXLN opened, its form shown by "Régler" and accepted.
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, "Avoine");
+    Taper(titre->txtDepart, "Chinon");
+    Choisir(titre->txtProtection, "PXLN");
+    Choisir(titre->txtnumero, "1");
+    support::Cliquer(titre->cmdOK);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = MontrerEtude();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPXLN*>(w);
+        ASSERT_NE(p, nullptr);
+        support::Cliquer(p->Command1);
+    });
+    support::Cliquer(f->cmdextra);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    Changer(f);
+
+    // Then the two superposed, poste 1 set again with "retour1".
+    titre = Charger<frmtitre>();
+    titre->show();
+    support::Cliquer(titre->chksuperposer);
+    Taper(titre->txtposte, "Avoine");
+    Taper(titre->txtDepart, "Chinon");
+    Choisir(titre->txtProtection, "PXLN");
+    Choisir(titre->txtnumero, "1");
+    support::Cliquer(titre->TitreOnglet[1]);
+    Taper(titre->txtposte2, "Chinon");
+    Taper(titre->txtdepart2, "Avoine");
+    Choisir(titre->txtprotection2, "PXLN");
+    Choisir(titre->txtnumero2, "1");
+    support::Focaliser(titre->cmdOK);
+    support::Cliquer(titre->cmdOK);
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(modeSuperposition, -1);
+    PreparerSuperposition();
+    frmsuperposer* s = Charger<frmsuperposer>();
+    s->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(s->posteCharge[1]);
+    double propose = 0;
+    support::AgirSurProchainModal([&propose](QWidget* w) {
+        auto* p = qobject_cast<frmPXLN*>(w);
+        ASSERT_NE(p, nullptr);
+        propose = reglagesPXLN.xZones[1];
+        support::Cliquer(p->Command1);
+    });
+    support::Cliquer(s->cmdretour1);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    EXPECT_DOUBLE_EQ(propose, 80);
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    changerPoste = -1;
+    Decharger<frmsuperposer>();
 }
