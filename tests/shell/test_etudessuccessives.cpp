@@ -3,7 +3,6 @@
 // leaves in the process-wide state must not change how the next one computes or opens.
 #include "data/etat.h"
 #include "data/sauvegarde.h"
-#include "data/stockage.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
 #include "relays/pds/etat.h"
@@ -56,29 +55,6 @@ protected:
         });
     }
 
-    // The start window as the study loop shows it; the stored PDS opened with "&Ouvrir".
-    static void OuvrirPDS()
-    {
-        frmtitre* titre = Charger<frmtitre>();
-        titre->show();
-        Taper(titre->txtposte, "Avoine");
-        Taper(titre->txtDepart, "Chinon");
-        Choisir(titre->txtProtection, "PDS");
-        Choisir(titre->txtnumero, "1");
-        support::Cliquer(titre->cmdOK);
-        ASSERT_EQ(codeErreur, 0);
-        ASSERT_EQ(typeProtection, 4);
-    }
-
-    // What the study loop does with the chosen study: prepared, its window shown.
-    static frmDemarre* MontrerEtude()
-    {
-        PreparerEtude();
-        frmDemarre* f = Charger<frmDemarre>();
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }
 
     // "Retour" then "Régler": the form proposes from the line; its proposal noted, then its OK.
     static double ProposerParRegler(frmDemarre* f)
@@ -97,16 +73,6 @@ protected:
         support::OublierReponses();
         return x1;
     }
-
-    // "Changer...", the save question answered "&Non": back to the start window.
-    static void Changer(frmDemarre* f)
-    {
-        support::RepondreAuProchainModal("&Non");
-        f->mnuChangerPoste->trigger();
-        QApplication::processEvents();
-        support::OublierReponses();
-        ASSERT_FALSE(EstChargee<frmDemarre>());
-    }
 };
 
 } // namespace
@@ -119,8 +85,10 @@ TEST_F(EtudesSuccessives, LeGuideDeLaLigneEstCalculeDansChaqueEtude)
     support::BoitesMessagesVues();
     for (int etude : {1, 2}) {
         SCOPED_TRACE(etude);
-        OuvrirPDS();
-        frmDemarre* f = MontrerEtude();
+        support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PDS");
+        ASSERT_EQ(codeErreur, 0);
+        ASSERT_EQ(typeProtection, 4);
+        frmDemarre* f = support::MontrerEtude();
         EXPECT_DOUBLE_EQ(Xprim1, 16);
         EXPECT_DOUBLE_EQ(Xprim2, 24);
         EXPECT_DOUBLE_EQ(Xprim3, 30);
@@ -129,7 +97,7 @@ TEST_F(EtudesSuccessives, LeGuideDeLaLigneEstCalculeDansChaqueEtude)
         EXPECT_NEAR(x1, 16, 0.5);
         EXPECT_EQ(reglageTrace, -1);
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-        Changer(f);
+        support::Changer(f);
     }
 }
 
@@ -162,7 +130,7 @@ TEST_F(EtudesSuccessives, UnePropositionEchoueeNEmpechePasLaLiaisonSuivante)
         ASSERT_EQ(typeProtection, 4);
         ASSERT_EQ(nouvelleLiaison, -1);
 
-        frmDemarre* f = MontrerEtude();
+        frmDemarre* f = support::MontrerEtude();
         support::AgirSurProchainModal([](QWidget* w) {
             auto* p = qobject_cast<frmPDS*>(w);
             ASSERT_NE(p, nullptr);
@@ -174,7 +142,7 @@ TEST_F(EtudesSuccessives, UnePropositionEchoueeNEmpechePasLaLiaisonSuivante)
         EXPECT_EQ(reglageTrace, 0);
         EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur301"));
         EXPECT_GT(codeErreur, 0); // left for the next study to meet
-        Changer(f);
+        support::Changer(f);
     }
 }
 
@@ -202,15 +170,9 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     }
 
     // A single study first: Avoine's PXLN opened, its form shown by "Régler" and accepted.
-    frmtitre* titre = Charger<frmtitre>();
-    titre->show();
-    Taper(titre->txtposte, "Avoine");
-    Taper(titre->txtDepart, "Chinon");
-    Choisir(titre->txtProtection, "PXLN");
-    Choisir(titre->txtnumero, "1");
-    support::Cliquer(titre->cmdOK);
+    support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PXLN");
     ASSERT_EQ(codeErreur, 0);
-    frmDemarre* f = MontrerEtude();
+    frmDemarre* f = support::MontrerEtude();
     support::AgirSurProchainModal([](QWidget* w) {
         auto* p = qobject_cast<frmPXLN*>(w);
         ASSERT_NE(p, nullptr);
@@ -218,10 +180,10 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     });
     support::Cliquer(f->cmdextra);
     ASSERT_TRUE(support::ReponsesEpuisees());
-    Changer(f);
+    support::Changer(f);
 
     // Then the two superposed, poste 1 set again with "retour1".
-    titre = Charger<frmtitre>();
+    frmtitre* titre = Charger<frmtitre>();
     titre->show();
     support::Cliquer(titre->chksuperposer);
     Taper(titre->txtposte, "Avoine");
