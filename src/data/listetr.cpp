@@ -57,11 +57,17 @@ void DebuterListeTR() { positionTR = 0; }
 QVariantList ReleverValeursTR(const std::function<void()>& ecrire)
 {
     QVariantList valeurs;
-    const int32_t position = positionTR;
-    releve = &valeurs;
+    // Whatever happens in `ecrire`, the next save writes to the base again.
+    struct Releve {
+        const int32_t position = positionTR;
+        explicit Releve(QVariantList* v) { releve = v; }
+        ~Releve()
+        {
+            releve = nullptr;
+            positionTR = position;
+        }
+    } garde(&valeurs);
     ecrire();
-    releve = nullptr;
-    positionTR = position;
     return valeurs;
 }
 

@@ -3,6 +3,7 @@
 #include "data/listetr.h"
 #include "outils.h"
 #include <cmath>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 TEST(ListeTR, LesValeursReviennentAvecLeurGenreEtToutesLeursDecimales)
@@ -101,4 +102,15 @@ TEST(ListeTR, UnReleveNEcritRien)
     DebuterListeTR();
     EXPECT_EQ(LireValeurTR().toDouble(), 2.5);
     EXPECT_FALSE(LireValeurTR().isValid());
+
+    // A writer that stops half way: the next list is written to the base all the same.
+    EXPECT_THROW(ReleverValeursTR([] {
+                     EcrireValeurTR(9.0);
+                     throw std::runtime_error("arrêt");
+                 }),
+                 std::runtime_error);
+    DebuterListeTR();
+    EcrireValeurTR(6.5);
+    DebuterListeTR();
+    EXPECT_EQ(LireValeurTR().toDouble(), 6.5);
 }
