@@ -12,8 +12,15 @@ namespace {
 // Kinds of the stored values, numbered as the original's variant types.
 enum Genre : int { GenreInteger = 2, GenreLong = 3, GenreSingle = 4, GenreDouble = 5, GenreTexte = 8, GenreBooleen = 11 };
 
+QVariantList* releve = nullptr; // set while ReleverValeursTR runs
+
 void Ecrire(const QVariant& valeur, int genre)
 {
+    if (releve) {
+        *releve << valeur << genre;
+        ++positionTR;
+        return;
+    }
     QSqlQuery q(stockage::Connexion());
     stockage::Executer(q,
                        QStringLiteral("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (?, ?, ?, ?) "
@@ -46,6 +53,23 @@ bool Illisible(const QVariant& v, int genre)
 } // namespace
 
 void DebuterListeTR() { positionTR = 0; }
+
+QVariantList ReleverValeursTR(const std::function<void()>& ecrire)
+{
+    QVariantList valeurs;
+    // Whatever happens in `ecrire`, the next save writes to the base again.
+    struct Releve {
+        const int32_t position = positionTR;
+        explicit Releve(QVariantList* v) { releve = v; }
+        ~Releve()
+        {
+            releve = nullptr;
+            positionTR = position;
+        }
+    } garde(&valeurs);
+    ecrire();
+    return valeurs;
+}
 
 void NoterPositionIllisible(int32_t position)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 void DebuterListeTR();
 // The stored value with the kind it was written with (short, int, float, double, QString, bool),
@@ -23,3 +24,6 @@ void EcrireValeurTR(bool valeur);
 void EcrireValeurTR(const QString& valeur);
 void EcrireValeurTR(const char* valeur);
 void EcrireValeurTR(const QVariant& valeur);
+// What `ecrire` would store through the writers above (each value with its kind, in order),
+// written nowhere.
+QVariantList ReleverValeursTR(const std::function<void()>& ecrire);

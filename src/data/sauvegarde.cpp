@@ -4,6 +4,7 @@
 #include "data/ini.h"
 #include "data/liaisons.h"
 #include "data/listes.h"
+#include "data/listetr.h"
 #include "data/reglagesmodeles.h"
 #include "data/suppression.h"
 #include "data/tableligne.h"
@@ -14,6 +15,8 @@
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
 #include "shell/frmnumero.h"
+#include <algorithm>
+#include <cmath>
 
 using plateforme::PatienterEvenements;
 using stockage::Connexion;
@@ -212,25 +215,56 @@ bool EnregistrerAssociation()
     return true;
 }
 
+namespace {
+// The load case and the view of the Reglage row, the view kept as Singles.
+QVariantList ValeursReglage()
+{
+    double gauche = vueGauche, largeur = vueLargeur, haut = vueHaut, hauteur = vueHauteur;
+    if (zoneTrace) {
+        gauche = zoneTrace->ScaleLeft();
+        largeur = zoneTrace->ScaleWidth();
+        haut = zoneTrace->ScaleTop();
+        hauteur = zoneTrace->ScaleHeight();
+    }
+    return {int(modeReport), double(float(gauche)), double(float(largeur)), double(float(haut)), double(float(hauteur))};
+}
+} // namespace
+
 void EcrireReglage()
 {
     if (modeSuperposition != -1) {
-        double gauche = vueGauche, largeur = vueLargeur, haut = vueHaut, hauteur = vueHauteur;
-        if (zoneTrace) {
-            gauche = zoneTrace->ScaleLeft();
-            largeur = zoneTrace->ScaleWidth();
-            haut = zoneTrace->ScaleTop();
-            hauteur = zoneTrace->ScaleHeight();
-        }
-        // The view is kept as Singles.
         QSqlQuery q(Connexion());
         Executer(q,
                  QStringLiteral("UPDATE Reglage SET TypeReportCharge = ?, \"Left\" = ?, \"Width\" = ?, \"Top\" = ?, "
                                 "\"Height\" = ? WHERE id = ?"),
-                 {int(modeReport), double(float(gauche)), double(float(largeur)), double(float(haut)),
-                  double(float(hauteur)), idReglage});
+                 ValeursReglage() << idReglage);
     }
     EcrireReglagesModele(typeProtection);
+}
+
+QVariantList ValeursAEnregistrer()
+{
+    QVariantList valeurs = ValeursLigne();
+    valeurs << ValeursReglage();
+    valeurs << ReleverValeursTR([] { EcrireReglagesModele(typeProtection); });
+    return valeurs;
+}
+
+bool RienANouveau(const QVariantList& avant)
+{
+    const QVariantList maintenant = ValeursAEnregistrer();
+    if (maintenant.size() != avant.size()) return false;
+    for (qsizetype i = 0; i < avant.size(); ++i) {
+        const QVariant &a = avant[i], &b = maintenant[i];
+        if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
+            const double x = a.toDouble(), y = b.toDouble();
+            // NaN differs from everything: it is then said to be new.
+            if (!(std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)}))) return false;
+        } else if (a != b) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void VerifierNumeroUtilise()

@@ -1,5 +1,6 @@
 // Saving a study, or one station's settings while superposing.
 #pragma once
+#include <QVariantList>
 
 // True when the study was written; otherwise nothing was, donneesModifiees stays set and the
 // user was told (or cancelled the number).
@@ -12,4 +13,10 @@ void EnregistrerProtection();
 // False when the user cancelled the number or gave one outside 1 to 6.
 bool EnregistrerAssociation();
 void EcrireReglage();
+// Everything a save of the study writes that the study can change (line record, load case, view,
+// the model's value list): equal lists mean there is nothing new to save.
+QVariantList ValeursAEnregistrer();
+// True when ValeursAEnregistrer() gives those values again; a number recomputed to within its last
+// digits (the same setting computed once more) is no new value.
+bool RienANouveau(const QVariantList& avant);
 void VerifierNumeroUtilise();

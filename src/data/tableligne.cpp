@@ -160,12 +160,18 @@ bool LireLigne()
     return lu;
 }
 
+QVariantList ValeursLigne()
+{
+    QVariantList valeurs;
+    for (const Colonne& c : Colonnes()) valeurs << Valeur(c);
+    return valeurs;
+}
+
 bool EcrireLigne()
 {
     QStringList affectations;
     for (const Colonne& c : Colonnes()) affectations << c.nom + QStringLiteral(" = ?");
-    QVariantList valeurs;
-    for (const Colonne& c : Colonnes()) valeurs << Valeur(c);
+    QVariantList valeurs = ValeursLigne();
     valeurs << idLigne;
     QSqlQuery q(stockage::Connexion());
     const bool ok = stockage::Executer(

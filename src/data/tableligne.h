@@ -1,8 +1,11 @@
 // The line record of the link (table Ligne) and the line-record variables of src/line/etat.h.
 #pragma once
+#include <QVariantList>
 
 void AjouterLigne();
 // False when the record could not be read (the line values are then left as they were).
 bool LireLigne();
 // False when the row could not be written (a save then rolls back).
 bool EcrireLigne();
+// The values EcrireLigne would write, column by column.
+QVariantList ValeursLigne();

@@ -73,6 +73,9 @@ void PreparerEtude()
     valeursReseauValidees = 0;
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
+    // The guide reaches are derived from this study's line, as in the first study of the run: a
+    // settings form shown in the last study left them kept.
+    conserverGuide = 0;
     // A case the link does not allow (left by the last study or stored so) is never computed.
     modeReport = CasDeReportAutorise(modeReport, static_cast<int16_t>(typeProtection));
     if (nouvelleLiaison != -1) {
@@ -100,6 +103,8 @@ void PreparerEtude()
 void PreparerSuperposition()
 {
     ChoisirPolice();
+    // Each poste keeps the guide flag of its loading: the one a first study of the run starts with.
+    conserverGuide = 0;
     reportMonoConfirme = -1;
     reportTriConfirme = -1;
     transitsCalcules = -1;
@@ -119,6 +124,11 @@ void ChargerProtection(int16_t& chargerSeulement)
     RestaurerPointeur();
     // The form's checks read the transformer reactances of this study, not those of the last redraw.
     DefinirReactancesTransfo();
+
+    // A form only looked at (closed unchanged) leaves nothing new to save.
+    const int16_t modifieesAvant = donneesModifiees;
+    QVariantList valeursAvant;
+    if (chargerSeulement == 0) valeursAvant = ValeursAEnregistrer();
 
     if (chargerSeulement != 0) {
         if (typeProtection == 0) {
@@ -145,7 +155,8 @@ void ChargerProtection(int16_t& chargerSeulement)
         RecalculerTransit();
         reglerTout = 0;
     }
-    donneesModifiees = -1;
+    if (chargerSeulement != 0 || modifieesAvant != 0 || donneesModifiees != 0 || !RienANouveau(valeursAvant))
+        donneesModifiees = -1;
 }
 
 void RecalculerTransit()

@@ -3,6 +3,7 @@
 #include "data/listetr.h"
 #include "outils.h"
 #include <cmath>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 TEST(ListeTR, LesValeursReviennentAvecLeurGenreEtToutesLeursDecimales)
@@ -81,4 +82,35 @@ TEST(ListeTR, SansBaseToutEstPerduMaisLaPositionAvance)
     EXPECT_FALSE(LireValeurTR().isValid());
     EXPECT_EQ(lectureEchouee, -1);
     EXPECT_EQ(positionTR, 1);
+}
+
+// The values a save would write, noted without touching the stored list or the writing position.
+TEST(ListeTR, UnReleveNEcritRien)
+{
+    OuvrirBase();
+    idReglage = 7;
+    DebuterListeTR();
+    EcrireValeurTR(2.5);
+    positionTR = 3;
+    const QVariantList releve = ReleverValeursTR([] {
+        DebuterListeTR();
+        EcrireValeurTR(4.0);
+        EcrireValeurTR(int16_t(-1));
+    });
+    EXPECT_EQ(releve, (QVariantList{4.0, 5, -1, 2}));
+    EXPECT_EQ(positionTR, 3);
+    DebuterListeTR();
+    EXPECT_EQ(LireValeurTR().toDouble(), 2.5);
+    EXPECT_FALSE(LireValeurTR().isValid());
+
+    // A writer that stops half way: the next list is written to the base all the same.
+    EXPECT_THROW(ReleverValeursTR([] {
+                     EcrireValeurTR(9.0);
+                     throw std::runtime_error("arrêt");
+                 }),
+                 std::runtime_error);
+    DebuterListeTR();
+    EcrireValeurTR(6.5);
+    DebuterListeTR();
+    EXPECT_EQ(LireValeurTR().toDouble(), 6.5);
 }

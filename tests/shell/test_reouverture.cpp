@@ -12,6 +12,9 @@
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlc/superposition_pxlc.h"
+#include "relays/commun/feuille.h"
+#include "relays/pds/etat.h"
+#include "relays/pds/frmpds.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
@@ -28,16 +31,8 @@ using namespace plateforme;
 
 namespace {
 
+using support::Choisir;
 using support::Taper;
-
-// A list-only box: the focus comes, the user picks the entry.
-void Choisir(ZoneListe* liste, const QString& texte)
-{
-    support::Focaliser(liste);
-    const int i = liste->findText(texte);
-    ASSERT_GE(i, 0) << texte.toStdString();
-    liste->setCurrentIndex(i);
-}
 
 void Regler7SA511()
 {
@@ -78,27 +73,6 @@ protected:
         support::BoitesMessagesVues();
     }
 
-    // The start window shown as the study loop shows it, the PXLC of Chinon - Avoine opened from it.
-    static void OuvrirPXLC(frmtitre* titre)
-    {
-        Taper(titre->txtposte, "Chinon");
-        Taper(titre->txtDepart, "Avoine");
-        Choisir(titre->txtProtection, "PXLC");
-        Choisir(titre->txtnumero, "1");
-        support::Cliquer(titre->cmdOK);
-        ASSERT_EQ(codeErreur, 0);
-        ASSERT_EQ(typeProtection, 5);
-    }
-
-    // What the study loop does with the opened study: prepared, its window shown.
-    static frmDemarre* MontrerEtude()
-    {
-        PreparerEtude();
-        frmDemarre* f = Charger<frmDemarre>();
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }
 };
 
 } // namespace
@@ -161,8 +135,10 @@ TEST_F(Reouverture, ApresUneSuperpositionLEtudeRouverteEstCelleEnregistree)
     EXPECT_EQ(titre->txtposte->currentText(), "Avoine");
     EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");
 
-    OuvrirPXLC(titre);
-    frmDemarre* f = MontrerEtude();
+    support::OuvrirDepuisLeDepart("Chinon", "Avoine", "PXLC");
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 5);
+    frmDemarre* f = support::MontrerEtude();
     EXPECT_EQ(reglerTout, 0);
     EXPECT_TRUE(f->chkpanneauprotection->isChecked());
     EXPECT_EQ(modeReport, 2);
@@ -172,4 +148,118 @@ TEST_F(Reouverture, ApresUneSuperpositionLEtudeRouverteEstCelleEnregistree)
         EXPECT_DOUBLE_EQ(reglagesPXLC.reactancesZones[n].regleeBT, sauve.reactancesZones[n].regleeBT) << n;
     donneesModifiees = 0;
     f->hide();
+}
+
+namespace {
+
+const char* const NomsModeles[13] = {"",     "7 SA 511", "EPAC",    "PD3A", "PDS",  "PXLC",  "PXLP",
+                                     "PXLN", "RAZOA",    "REL 100", "REZ1", "RXAP", "S321-5"};
+
+// A stored study of that model on Avoine - Chinon: its line entered, its settings proposed, saved
+// as number 1, its windows closed.
+void EnregistrerEtude(int16_t type)
+{
+    for (int t = 1; t <= 12; ++t)
+        for (int cas = 0; cas <= 2; ++cas)
+            reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+    support::CreerLiaison(NomsModeles[type], type);
+    ASSERT_EQ(codeErreur, 0);
+    support::SaisirLigne();
+    if (type == 8) { // the RAZOA's reaches are settable on a 250 A CT
+        courantPrimaireTC = 250;
+        rapportTC = 250;
+        rapportImpedance = rapportTT / rapportTC;
+    }
+    frmDemarre* f = support::OuvrirEtude();
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    f->hide();
+    changerPoste = -1;
+    Decharger<frmDemarre>();
+    DechargerFormulairesReglages();
+    support::BoitesMessagesVues();
+}
+
+// Opened with "&Ouvrir", then prepared and shown as the study loop does.
+frmDemarre* Rouvrir(int16_t type)
+{
+    support::OuvrirDepuisLeDepart("Avoine", "Chinon", NomsModeles[type]);
+    EXPECT_EQ(codeErreur, 0);
+    return support::MontrerEtude();
+}
+
+// "Régler", the form then left by `quitter`.
+void Regler(frmDemarre* f, std::function<void(FeuilleReglages*)> quitter)
+{
+    support::AgirSurProchainModal([quitter](QWidget* w) {
+        auto* r = qobject_cast<FeuilleReglages*>(w);
+        ASSERT_NE(r, nullptr);
+        quitter(r);
+    });
+    support::Cliquer(f->cmdextra);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+}
+
+void OK(FeuilleReglages* r)
+{
+    support::Focaliser(r->Command1);
+    support::Cliquer(r->Command1);
+}
+
+// What the user does with the reopened study before leaving it.
+enum class Geste { Regarder, ReglerPuisOK, ReglerPuisFermer, RetourPuisOK };
+
+class ReouvertureRegardee : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { EnregistrerEtude(type); }
+    const int16_t type = static_cast<int16_t>(GetParam());
+};
+
+} // namespace
+
+// Only looking at a reopened study, its settings form included (OK or its close box, in "Modifier"
+// mode), leaves nothing to save; the settings proposed again ("Retour") are new and are asked about.
+TEST_P(ReouvertureRegardee, SeuleUneModificationDemandeLaSauvegarde)
+{
+    const std::pair<Geste, bool> gestes[] = {{Geste::Regarder, false},
+                                             {Geste::ReglerPuisOK, false},
+                                             {Geste::ReglerPuisFermer, false},
+                                             {Geste::RetourPuisOK, true}};
+    for (const auto& [geste, demandee] : gestes) {
+        SCOPED_TRACE(int(geste));
+        frmDemarre* f = Rouvrir(type);
+        EXPECT_TRUE(f->chkpanneauprotection->isChecked());
+        switch (geste) {
+        case Geste::ReglerPuisOK: Regler(f, OK); break;
+        case Geste::ReglerPuisFermer: Regler(f, [](FeuilleReglages* r) { r->close(); }); break;
+        case Geste::RetourPuisOK:
+            support::Cliquer(f->chkreglertout);
+            Regler(f, OK);
+            break;
+        default: break;
+        }
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::Changer(f), demandee);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, ReouvertureRegardee, ::testing::Range(1, 13));
+
+// A value typed in the form, in "Modifier" mode, is a change: closing asks to save it.
+TEST(ReouvertureModifiee, UneValeurTapeeDemandeLaSauvegarde)
+{
+    EnregistrerEtude(4);
+    frmDemarre* f = Rouvrir(4);
+    const double x2 = reglagesPDS.reactancesZonesBTHT[2].bt;
+    Regler(f, [x2](FeuilleReglages* r) {
+        auto* p = qobject_cast<frmPDS*>(r);
+        ASSERT_NE(p, nullptr);
+        Taper(p->txtX2_bt, FormaterNombre(x2 * 1.2, "0.00"));
+        support::Focaliser(p->txtx3_bt);
+        OK(p);
+    });
+    EXPECT_GT(reglagesPDS.reactancesZonesBTHT[2].bt, x2 * 1.1);
+    EXPECT_TRUE(support::Changer(f));
 }

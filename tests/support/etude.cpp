@@ -13,6 +13,7 @@
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmnumero.h"
+#include "shell/frmtitre.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ void CreerLiaison(const QString& modele, int16_t type, const QString& poste, con
     nomsProtections[type] = modele;
     typeProtectionChoisi = type;
     idNumero = 0;
+    codeErreur = 0; // as "&Ouvrir" starts: an error of the last study is not this link's
     RepondreAuProchainModal("&Creer");
     ChargerDonnees();
     OublierReponses();
@@ -57,6 +59,38 @@ frmDemarre* OuvrirEtude()
     principale->show();
     QApplication::processEvents();
     return principale;
+}
+
+void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QString& protection,
+                          const QString& numero)
+{
+    frmtitre* titre = plateforme::Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, poste);
+    Taper(titre->txtDepart, depart);
+    Choisir(titre->txtProtection, protection);
+    Choisir(titre->txtnumero, numero);
+    Cliquer(titre->cmdOK);
+}
+
+frmDemarre* MontrerEtude()
+{
+    PreparerEtude();
+    frmDemarre* principale = plateforme::Charger<frmDemarre>();
+    principale->show();
+    QApplication::processEvents();
+    return principale;
+}
+
+bool Changer(frmDemarre* principale)
+{
+    RepondreAuProchainModal("&Non");
+    principale->mnuChangerPoste->trigger();
+    QApplication::processEvents();
+    const bool demandee = ReponsesEpuisees();
+    OublierReponses();
+    EXPECT_FALSE(plateforme::EstChargee<frmDemarre>());
+    return demandee;
 }
 
 void SaisirLigne()

@@ -27,6 +27,17 @@ void CouleursDistinctes();
 // colours above.
 frmDemarre* OuvrirEtude();
 
+// The start window as the study loop shows it: the link typed, its protection and number chosen
+// from their lists, then "&Ouvrir".
+void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QString& protection,
+                          const QString& numero = "1");
+
+// What the study loop does with the chosen study: prepared, its window shown.
+frmDemarre* MontrerEtude();
+
+// "Changer..." of the main window, a save question answered "&Non": true when it was asked.
+bool Changer(frmDemarre* principale);
+
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
 void LigneExtremite(double x, int16_t longue);

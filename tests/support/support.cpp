@@ -2,6 +2,7 @@
 #include "plateforme/erreurs.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QDir>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <deque>
 #include <stdexcept>
+#include <gtest/gtest.h>
 
 namespace support {
 
@@ -207,6 +209,14 @@ void Taper(QWidget* zone, const QString& texte)
     Focaliser(zone);
     QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(zone, texte);
+}
+
+void Choisir(QComboBox* liste, const QString& texte)
+{
+    Focaliser(liste);
+    const int i = liste->findText(texte);
+    ASSERT_GE(i, 0) << texte.toStdString();
+    liste->setCurrentIndex(i);
 }
 
 void Focaliser(QWidget* controle)

@@ -5,6 +5,7 @@
 #include <QtCore/qnamespace.h>
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace support {
@@ -37,6 +38,9 @@ void Focaliser(QWidget* controle);
 
 // The box gets the focus as by a click, its whole text selected and replaced by what is typed.
 void Taper(QWidget* zone, const QString& texte);
+
+// A list-only box: the focus comes, the user picks the entry (which must be there).
+void Choisir(QComboBox* liste, const QString& texte);
 
 // Texts shown by the platform's plain message box since the last call.
 QStringList BoitesMessagesVues();
