@@ -244,16 +244,21 @@ void EcrireReglage()
 
 QVariantList ValeursAEnregistrer()
 {
-    QVariantList valeurs = ValeursLigne();
-    valeurs << ValeursReglage();
-    valeurs << ReleverValeursTR([] { EcrireReglagesModele(typeProtection); });
+    QVariantList valeurs;
+    // Values that cannot be noted are an empty list: nothing then compares equal to it.
+    if (!plateforme::Essayer([&] {
+            valeurs = ValeursLigne();
+            valeurs << ValeursReglage();
+            valeurs << ReleverValeursTR([] { EcrireReglagesModele(typeProtection); });
+        }))
+        valeurs.clear();
     return valeurs;
 }
 
 bool RienANouveau(const QVariantList& avant)
 {
     const QVariantList maintenant = ValeursAEnregistrer();
-    if (maintenant.size() != avant.size()) return false;
+    if (avant.isEmpty() || maintenant.size() != avant.size()) return false;
     for (qsizetype i = 0; i < avant.size(); ++i) {
         const QVariant &a = avant[i], &b = maintenant[i];
         if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {

@@ -14,7 +14,8 @@ void EnregistrerProtection();
 bool EnregistrerAssociation();
 void EcrireReglage();
 // Everything a save of the study writes that the study can change (line record, load case, view,
-// the model's value list): equal lists mean there is nothing new to save.
+// the model's value list): equal lists mean there is nothing new to save. Empty when they could
+// not all be noted, which is never "nothing new".
 QVariantList ValeursAEnregistrer();
 // True when ValeursAEnregistrer() gives those values again; a number recomputed to within its last
 // digits (the same setting computed once more) is no new value.
