@@ -18,7 +18,11 @@
 #include "relays/modeles.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pxln/etat.h"
+#include "relays/pxlc/etat.h"
+#include "relays/pxlc/superposition_pxlc.h"
 #include "relays/pxln/superposition_pxln.h"
+#include "relays/rez1/etat.h"
+#include "relays/rez1/superposition_rez1.h"
 #include "relays/rxap/calculs_rxap.h"
 #include "relays/rxap/etat.h"
 #include "shell/demarrage.h"
@@ -394,3 +398,142 @@ INSTANTIATE_TEST_SUITE_P(SansSA511, PaireMixte,
                              return "Types" + std::to_string(i.param.first) + "_" + std::to_string(i.param.second);
                          });
 
+
+namespace {
+
+// A superposed page row whose value the model's form derives from what the base keeps: the PXLC's
+// angle wheel, the REZ1's set earth coefficients (zones 1, 2, 3 and E).
+struct ValeurDerivee {
+    int16_t type;
+    const char* titre;   // the poste's block
+    const char* libelle; // its rows, in order
+    std::function<void(int)> regler;                 // the stored value of end 1 or 2
+    std::function<std::vector<double>()> derivees;   // what the working settings hold
+};
+
+void PrintTo(const ValeurDerivee& m, std::ostream* os) { *os << m.titre; }
+
+const ValeurDerivee ValeursDerivees[] = {
+    {5, "Protection PXLC", "Argument de la ligne",
+     [](int bout) { reglagesPXLC.angleCaracteristique = bout == 1 ? 70 : 84; },
+     [] { return std::vector<double>{double(reglagesPXLC.tetaRegle)}; }},
+    {10, "Protection REZ1", "Coefficient de terre",
+     [](int bout) {
+         auto& r = reglagesREZ1;
+         const std::array<float, 4> kn = bout == 1 ? std::array{0.8f, 1.2f, 0.35f, 2.4f}
+                                                   : std::array{0.55f, 1.0f, 1.5f, 3.0f};
+         r.kn1Desire = kn[0], r.kn2Desire = kn[1], r.kn3Desire = kn[2], r.knEDesire = kn[3];
+     },
+     [] {
+         const auto& r = reglagesREZ1;
+         return std::vector<double>{r.kn1Regle, r.kn2Regle, r.kn3Regle, r.knERegle};
+     }},
+};
+
+// The poste's own values: its study opened alone from the base and computed, as a single study is.
+std::vector<double> ValeursDuPoste(const ValeurDerivee& m, const QString& poste, const QString& depart)
+{
+    modeSuperposition = 0;
+    nomPoste = poste, nomDepart = depart, nomPiquage.clear(), nomProtection = NomsModeles[m.type];
+    idNumero = 1, reglerTout = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    int16_t charger = -1;
+    ChargerProtection(charger);
+    const std::vector<double> v = m.derivees();
+    DechargerFormulairesReglages();
+    return v;
+}
+
+// The values of the model's rows in poste n's block, in order (NaN for a row printed blank).
+std::vector<double> ValeursImprimees(const QString& texte, const ValeurDerivee& m, int n)
+{
+    const qsizetype bloc1 = texte.indexOf(m.titre), bloc2 = texte.indexOf(m.titre, bloc1 + 1);
+    if (bloc1 < 0 || bloc2 < 0) return {};
+    const QString bloc = n == 1 ? texte.mid(bloc1, bloc2 - bloc1) : texte.mid(bloc2);
+    const QString libelle = QString::fromLatin1(m.libelle);
+    const qsizetype lignes = qsizetype(m.derivees().size());
+    std::vector<double> v;
+    for (const QString& l : bloc.split('\n')) {
+        if (!l.contains(libelle)) continue;
+        const QString reste = l.mid(l.indexOf(libelle) + libelle.size()).simplified();
+        bool ok = false;
+        const double x = reste.section(' ', 0, 0).replace(',', '.').toDouble(&ok);
+        v.push_back(ok ? x : std::nan(""));
+        if (qsizetype(v.size()) == lignes) break;
+    }
+    return v;
+}
+
+void Comparer(const std::vector<double>& imprimees, const std::vector<double>& propres)
+{
+    ASSERT_EQ(imprimees.size(), propres.size());
+    for (size_t i = 0; i < propres.size(); ++i) EXPECT_NEAR(imprimees[i], propres[i], 0.005) << "row " << i;
+}
+
+class PageDuPosteDepuisLaBase : public ::testing::TestWithParam<ValeurDerivee> {
+protected:
+    void SetUp() override { Couleurs(); }
+    void TearDown() override { Fermer(); }
+};
+
+} // namespace
+
+// Two postes of one model with different stored values: each page prints what its own study gives,
+// in a new run (nothing in memory but the base) and after another study of the model was computed.
+TEST_P(PageDuPosteDepuisLaBase, ChaquePosteImprimeSesValeursDerivees)
+{
+    const ValeurDerivee& m = GetParam();
+    ProposerEtEnregistrer(m.type, "Avoine", "Chinon", 20, -1, [&] { m.regler(1); });
+    ProposerEtEnregistrer(m.type, "Chinon", "Avoine", 22, -1, [&] { m.regler(2); });
+    const std::vector<double> propres1 = ValeursDuPoste(m, "Avoine", "Chinon");
+    const std::vector<double> propres2 = ValeursDuPoste(m, "Chinon", "Avoine");
+    ASSERT_NE(propres1, propres2);
+
+    auto verifier = [&] {
+        Ouvrir(m.type, m.type);
+        ASSERT_EQ(typeProtectionPoste1, m.type);
+        ASSERT_EQ(typeProtectionPoste2, m.type);
+        const QString texte = Imprimer();
+        {
+            SCOPED_TRACE("poste 1");
+            Comparer(ValeursImprimees(texte, m, 1), propres1);
+        }
+        {
+            SCOPED_TRACE("poste 2");
+            Comparer(ValeursImprimees(texte, m, 2), propres2);
+        }
+        if (HasFailure()) ADD_FAILURE() << texte.toStdString();
+        Fermer();
+    };
+
+    // A new run: the settings forms never loaded, no working value left.
+    DechargerFormulairesReglages();
+    reglagesPXLC = {};
+    reglagesPXLCPoste = {};
+    calculPXLC = {};
+    reglagesREZ1 = {};
+    reglagesREZ1Postes = {};
+    lignesPostes = {};
+    DefinirLigneCourante(LignePoste{});
+    tracesPostes = {};
+    {
+        SCOPED_TRACE("nouvelle execution");
+        verifier();
+    }
+
+    // Another study of the model computed last, its derived values neither poste's.
+    ProposerEtEnregistrer(m.type, "Blois", "Tours", 40, -1);
+    const std::vector<double> autre = m.derivees();
+    ASSERT_NE(autre, propres1);
+    ASSERT_NE(autre, propres2);
+    {
+        SCOPED_TRACE("apres une autre etude");
+        verifier();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, PageDuPosteDepuisLaBase, ::testing::ValuesIn(ValeursDerivees),
+                         [](const ::testing::TestParamInfo<ValeurDerivee>& i) {
+                             return "Type" + std::to_string(i.param.type);
+                         });

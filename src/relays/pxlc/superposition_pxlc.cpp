@@ -9,6 +9,7 @@
 #include "print/impression.h"
 #include "relays/commun/poste.h"
 #include "relays/commun/rapport.h"
+#include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/caracteristique_pxlc.h"
 #include <cmath>
 
@@ -81,6 +82,9 @@ void ImprimerSuperpositionPXLC(int poste)
     Essayer([&] { e[7] = vb::Diviser((b - a) * s + sa, 1 + ko); });
     // The resistance its label names: the one detected at the substation.
     r.resistanceMaxPoste = 2 * a * std::sqrt(std::fabs(r.coefficientK5));
+    // The base keeps no wheel: the angle's comes from the poste's stored angle as its form sets it,
+    // never from the one another study left.
+    RoueAnglePXLC(r.angleCaracteristique, true, r.pteta, r.tetaRegle);
 
     DemarrerProgression(15, QStringLiteral("Page %1 : reglages superposes").arg(p));
     auto& pr = Printer();

@@ -181,18 +181,27 @@ void ConvertirValeursREZ1(int16_t garderCodes)
         zone.rBT = cr / 2.0;
         zone.rHT = Verifier(zone.rBT * k);
 
-        // Earth coefficient d + c / 10: 0 to 1.5 and 1.6 to 3.5; a negative desire gives 0.
         zone.kn = garder ? koLigne : static_cast<double>(zone.knDesire);
         // Rounded on the decimal as typed: held as a Single, 0.35 sits just below its half.
         const double kn = garder ? vb::Decimale15(zone.kn) : vb::DecimaleDeSimple(zone.knDesire);
-        int16_t d = kn >= 1.6 ? 2 : 0;
-        int16_t c = PlancherEntier(vb::Decimale15(10 * (kn - d)) + 0.5);
-        if (c > 15) c = 15;
-        if (kn < 0) c = 0, d = 0;
-        r.rez1ChiffresKnC[z] = c;
-        r.rez1ChiffresKnD[z] = d;
-        zone.knRegle = vb::CSng(c * 0.1 + d);
+        zone.knRegle = CoefficientTerreREZ1(kn, r.rez1ChiffresKnC[z], r.rez1ChiffresKnD[z]);
     }
+}
+
+float CoefficientTerreREZ1(double kn, int16_t& c, int16_t& d)
+{
+    // d + c / 10: 0 to 1.5 and 1.6 to 3.5; a negative coefficient gives 0.
+    d = kn >= 1.6 ? 2 : 0;
+    c = PlancherEntier(vb::Decimale15(10 * (kn - d)) + 0.5);
+    if (c > 15) c = 15;
+    if (kn < 0) c = 0, d = 0;
+    return vb::CSng(c * 0.1 + d);
+}
+
+float KnRegleREZ1(float knDesire)
+{
+    int16_t c = 0, d = 0;
+    return CoefficientTerreREZ1(vb::DecimaleDeSimple(knDesire), c, d);
 }
 
 void ProposerReglagesREZ1()

@@ -10,6 +10,12 @@
 // becoming 1 on the way).
 void ConvertirValeursREZ1(int16_t garderCodes);
 
+// The earth-coefficient switch of a coefficient rounded on its decimal: its digits c and d, and the
+// set coefficient d + c / 10 they give.
+float CoefficientTerreREZ1(double kn, int16_t& c, int16_t& d);
+// The set earth coefficient of a desired one, as the conversion of the desired values gives it.
+float KnRegleREZ1(float knDesire);
+
 // The power-swing reactance code of a desired Xp (ohm BT), held to 0..15.
 int32_t CodeXpREZ1(double xpDesire);
 // A zone's reactance code for a reactance X (ohm BT) and multiplier a, before the step the

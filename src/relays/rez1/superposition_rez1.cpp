@@ -10,6 +10,7 @@
 #include "print/impression.h"
 #include "relays/commun/poste.h"
 #include "relays/commun/rapport.h"
+#include "relays/rez1/calculs_rez1.h"
 #include "relays/rez1/caracteristique_rez1.h"
 #include "shell/routines.h"
 
@@ -131,20 +132,24 @@ void ImprimerSuperpositionREZ1(int poste)
     struct Bloc {
         const char* titre;
         double rBT, rHT, xBT, xHT;
-        float kn;
+        float knDesire;
     };
     const auto& x = r.reactancesZonesBTHT;
     const Bloc blocs[4] = {
-        {"Reglage de la premiere zone ", r.r1BT, r.r1HT, x[1], x[2], r.kn1Regle},
-        {"Reglage de la deuxieme zone ", r.r2BT, r.r2HT, x[3], x[4], r.kn2Regle},
-        {"Reglage de la troisieme zone ", r.r3BT, r.r3HT, x[5], x[6], r.kn3Regle},
-        {"Reglage de la zone E", r.rEBT, r.rEHT, r.xEBT, r.xEHT, r.knERegle},
+        {"Reglage de la premiere zone ", r.r1BT, r.r1HT, x[1], x[2], r.kn1Desire},
+        {"Reglage de la deuxieme zone ", r.r2BT, r.r2HT, x[3], x[4], r.kn2Desire},
+        {"Reglage de la troisieme zone ", r.r3BT, r.r3HT, x[5], x[6], r.kn3Desire},
+        {"Reglage de la zone E", r.rEBT, r.rEHT, r.xEBT, r.xEHT, r.knEDesire},
     };
     for (const Bloc& b : blocs) {
         if (!impressionAnnulee) ImprimerSousTitre(QString::fromLatin1(b.titre));
         Ligne(QStringLiteral("Limite resistive"), b.rBT, b.rHT, xl, false, QStringLiteral("/b."));
         Ligne(QStringLiteral("Limite reactive"), b.xBT, b.xHT, xl, true, QStringLiteral("/ph."));
-        Essayer([&] { ImprimerLigneReglage(3, QStringLiteral("Coefficient de terre"), b.kn, 0, 0, QString(), QString()); });
+        // The set coefficient from the poste's stored desire: the working one may be another study's.
+        Essayer([&] {
+            ImprimerLigneReglage(3, QStringLiteral("Coefficient de terre"), KnRegleREZ1(b.knDesire), 0, 0, QString(),
+                                 QString());
+        });
         AvancerProgression(1);
     }
     ImprimerLigneVide();

@@ -141,7 +141,8 @@ TEST_F(SuperpositionPXLC, PageSuperposeeLaResistanceAuPoste)
     Regler(2, 10, 0.25);
     xLigne = 20;
     reglagesPXLC.rapportRX = 1.5;
-    reglagesPXLC.tetaRegle = 79;
+    reglagesPXLC.angleCaracteristique = 80;
+    reglagesPXLC.tetaRegle = 45; // another study's wheel: not this poste's
     SauverSuperpositionPXLC(2);
     reglagesPXLC = {};
     OuvrirPage1();
@@ -159,6 +160,7 @@ TEST_F(SuperpositionPXLC, PageSuperposeeLaResistanceAuPoste)
               QStringLiteral("Reactance de premiere zone 4 \u2126/ph 8 \u2126/ph 40,00 % XL"));
     EXPECT_TRUE(t.contains("Protection PXLC"));
     EXPECT_TRUE(t.contains("Portee amont monophasee"));
-    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 79 °")); // no HT unit without an HT value
+    // The wheel of its 80 degrees; no HT unit without an HT value.
+    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 79 °"));
     EXPECT_EQ(ligne("Rapport R/X"), QStringLiteral("Rapport R/X 1,50"));
 }

@@ -31,7 +31,7 @@ void Poste(double decalage)
     r.r1HT = 3 + decalage, r.r2HT = r.r3HT = r.rEHT = 3;
     r.rez1DirectionAval = {0, -1, -1, -1, -1};
     r.x1Desire = 2.5 + decalage;
-    r.kn1Regle = 0.8f;
+    r.kn1Desire = 0.8f;
     r.t2Desire = 300;
     r.teleactionAcceleration = -1;
     rapportImpedance = 4;
@@ -244,11 +244,12 @@ TEST_F(PagesSuperposeesREZ1, ChaquePosteImprimeSesValeurs)
     Poste(0);
     reglagesREZ1.r1HT = 12;
     reglagesREZ1.xpHT = 130;
+    reglagesREZ1.kn1Regle = 0.3f; // left by another study: not this poste's
     SauverSuperpositionREZ1(1);
     Poste(0);
     reglagesREZ1.r1HT = 20;
     reglagesREZ1.xEHT = 0;
-    reglagesREZ1.kn1Regle = 0.55f;
+    reglagesREZ1.kn1Desire = 0.55f;
     xLigne = 40;
     SauverSuperpositionREZ1(2);
     OuvrirPage1();
@@ -267,7 +268,8 @@ TEST_F(PagesSuperposeesREZ1, ChaquePosteImprimeSesValeurs)
     // Poste 2: its own values, its own line reactance; a zone-E reactance of 0 prints blank.
     EXPECT_EQ(Ligne(t, "Limite resistive", p2), "Limite resistive 5" + b + " 20" + b);
     EXPECT_EQ(Ligne(t, "Limite reactive", p2), "Limite reactive 2,50" + ph + " 10" + ph + " 25,00 % XL");
-    EXPECT_EQ(Ligne(t, "Coefficient de terre", p2), QStringLiteral("Coefficient de terre 0,55"));
+    // Its desired 0.55 on the switch: 0.6.
+    EXPECT_EQ(Ligne(t, "Coefficient de terre", p2), QStringLiteral("Coefficient de terre 0,60"));
     const qsizetype e2 = t.indexOf("Reglage de la zone E", p2);
     EXPECT_EQ(Ligne(t, "Limite reactive", e2), "Limite reactive" + ph + ph);
     EXPECT_EQ(reglagesREZ1.r1HT, 20); // poste 2 restored last
