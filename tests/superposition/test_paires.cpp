@@ -409,6 +409,7 @@ struct ValeurDerivee {
     const char* libelle; // its rows, in order
     std::function<void(int)> regler;                 // the stored value of end 1 or 2
     std::function<std::vector<double>()> derivees;   // what the working settings hold
+    std::array<std::vector<double>, 3> attendues;    // what ends 1 and 2 derive
 };
 
 void PrintTo(const ValeurDerivee& m, std::ostream* os) { *os << m.titre; }
@@ -416,7 +417,8 @@ void PrintTo(const ValeurDerivee& m, std::ostream* os) { *os << m.titre; }
 const ValeurDerivee ValeursDerivees[] = {
     {5, "Protection PXLC", "Argument de la ligne",
      [](int bout) { reglagesPXLC.angleCaracteristique = bout == 1 ? 70 : 84; },
-     [] { return std::vector<double>{double(reglagesPXLC.tetaRegle)}; }},
+     [] { return std::vector<double>{double(reglagesPXLC.tetaRegle)}; },
+     {{{}, {69}, {83}}}},
     {10, "Protection REZ1", "Coefficient de terre",
      [](int bout) {
          auto& r = reglagesREZ1;
@@ -427,7 +429,9 @@ const ValeurDerivee ValeursDerivees[] = {
      [] {
          const auto& r = reglagesREZ1;
          return std::vector<double>{r.kn1Regle, r.kn2Regle, r.kn3Regle, r.knERegle};
-     }},
+     },
+     // On the switch's tenths, half up on the decimal as typed; d = 2 from 1.6.
+     {{{}, {0.8, 1.2, 0.4, 2.4}, {0.6, 1.0, 1.5, 3.0}}}},
 };
 
 // The poste's own values: its study opened alone from the base and computed, as a single study is.
@@ -452,7 +456,7 @@ std::vector<double> ValeursImprimees(const QString& texte, const ValeurDerivee& 
     if (bloc1 < 0 || bloc2 < 0) return {};
     const QString bloc = n == 1 ? texte.mid(bloc1, bloc2 - bloc1) : texte.mid(bloc2);
     const QString libelle = QString::fromLatin1(m.libelle);
-    const qsizetype lignes = qsizetype(m.derivees().size());
+    const qsizetype lignes = qsizetype(m.attendues[1].size());
     std::vector<double> v;
     for (const QString& l : bloc.split('\n')) {
         if (!l.contains(libelle)) continue;
@@ -465,10 +469,11 @@ std::vector<double> ValeursImprimees(const QString& texte, const ValeurDerivee& 
     return v;
 }
 
-void Comparer(const std::vector<double>& imprimees, const std::vector<double>& propres)
+// Row by row, to the printed hundredth.
+void Comparer(const std::vector<double>& valeurs, const std::vector<double>& attendues)
 {
-    ASSERT_EQ(imprimees.size(), propres.size());
-    for (size_t i = 0; i < propres.size(); ++i) EXPECT_NEAR(imprimees[i], propres[i], 0.005) << "row " << i;
+    ASSERT_EQ(valeurs.size(), attendues.size());
+    for (size_t i = 0; i < attendues.size(); ++i) EXPECT_NEAR(valeurs[i], attendues[i], 0.005) << "row " << i;
 }
 
 class PageDuPosteDepuisLaBase : public ::testing::TestWithParam<ValeurDerivee> {
@@ -488,7 +493,9 @@ TEST_P(PageDuPosteDepuisLaBase, ChaquePosteImprimeSesValeursDerivees)
     ProposerEtEnregistrer(m.type, "Chinon", "Avoine", 22, -1, [&] { m.regler(2); });
     const std::vector<double> propres1 = ValeursDuPoste(m, "Avoine", "Chinon");
     const std::vector<double> propres2 = ValeursDuPoste(m, "Chinon", "Avoine");
-    ASSERT_NE(propres1, propres2);
+    Comparer(propres1, m.attendues[1]);
+    Comparer(propres2, m.attendues[2]);
+    if (HasFailure()) return;
 
     auto verifier = [&] {
         Ouvrir(m.type, m.type);
