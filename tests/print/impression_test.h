@@ -70,6 +70,14 @@ protected:
             if (l.contains(debut)) return l.simplified();
         return QString();
     }
+    // Every line holding that fragment, in order, their spacing simplified.
+    static QStringList Lignes(const QString& texte, const QString& debut)
+    {
+        QStringList l;
+        for (const QString& s : texte.split('\n'))
+            if (s.contains(debut)) l << s.simplified();
+        return l;
+    }
 };
 
 // A settings report printed alone from a test that is no EtudeImprimee (a form's test printing what

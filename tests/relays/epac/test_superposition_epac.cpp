@@ -175,18 +175,12 @@ TEST_F(SuperpositionEPAC, PagesSuperposeesDeChaquePoste)
     Modele(2).imprimerSuperposition[2]();
     EXPECT_EQ(rapportImpedance, 4); // poste 2's, left by its page
     const QString t = Terminer();
-    auto lignes = [&](const QString& debut) {
-        QStringList l;
-        for (const QString& s : t.split('\n'))
-            if (s.contains(debut)) l << s.simplified();
-        return l;
-    };
-    EXPECT_EQ(lignes("Protection EPAC").size(), 2);
-    EXPECT_EQ(lignes("Reactance de premiere zone"),
+    EXPECT_EQ(Lignes(t, "Protection EPAC").size(), 2);
+    EXPECT_EQ(Lignes(t, "Reactance de premiere zone"),
               (QStringList{QStringLiteral("Reactance de premiere zone 4 \u2126/ph. 8 \u2126/ph. 40,00 % XL"),
                            QStringLiteral("Reactance de premiere zone 4 \u2126/ph. 16 \u2126/ph. 53,33 % XL")}));
-    EXPECT_EQ(lignes("Reactance de troisieme zone").last(),
+    EXPECT_EQ(Lignes(t, "Reactance de troisieme zone").last(),
               QStringLiteral("Reactance de troisieme zone \u2126/ph. \u2126/ph."));
-    EXPECT_EQ(lignes("en monophase").first(), QStringLiteral("en monophase 10 \u2126/b. 20 \u2126/b."));
-    EXPECT_EQ(lignes("Largeur de bande").last(), QStringLiteral("Largeur de bande d'antipompage 2 \u2126/ph. 8 \u2126/ph."));
+    EXPECT_EQ(Lignes(t, "en monophase").first(), QStringLiteral("en monophase 10 \u2126/b. 20 \u2126/b."));
+    EXPECT_EQ(Lignes(t, "Largeur de bande").last(), QStringLiteral("Largeur de bande d'antipompage 2 \u2126/ph. 8 \u2126/ph."));
 }

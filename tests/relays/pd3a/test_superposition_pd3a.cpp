@@ -118,17 +118,12 @@ TEST_F(PageSuperposeePD3A, ValeursBTDuRapportDuPoste)
     p.CurrentY = cadreReglages[2];
     ImprimerSuperpositionPD3A(2);
     const QString t = Terminer();
-    auto ligne = [&](const QString& debut, int rang = 0) {
-        for (const QString& l : t.split('\n'))
-            if (l.contains(debut) && rang-- == 0) return l.simplified();
-        return QString();
-    };
-    EXPECT_FALSE(ligne("Protection PD3A").isEmpty());
-    EXPECT_EQ(ligne("Resistance maximale detectable", 0), QStringLiteral("Resistance maximale detectable 2,60 \u2126/b 26 \u2126/b"));
-    EXPECT_EQ(ligne("Resistance maximale detectable", 1), QStringLiteral("Resistance maximale detectable 2 \u2126/b 20 \u2126/b"));
-    EXPECT_EQ(ligne("Reactance de premiere zone"), QStringLiteral("Reactance de premiere zone 1 \u2126/ph 10 \u2126/ph"));
-    EXPECT_EQ(ligne("X4reg"), QStringLiteral("Reactance de quatrieme zone (amont): X4reg 0,50 \u2126/ph 5 \u2126/ph"));
-    EXPECT_EQ(ligne("Coefficient de terre"), QStringLiteral("Coefficient de terre 0,70"));
+    EXPECT_FALSE(Ligne(t, "Protection PD3A").isEmpty());
+    EXPECT_EQ(Lignes(t, "Resistance maximale detectable").value(0), QStringLiteral("Resistance maximale detectable 2,60 \u2126/b 26 \u2126/b"));
+    EXPECT_EQ(Lignes(t, "Resistance maximale detectable").value(1), QStringLiteral("Resistance maximale detectable 2 \u2126/b 20 \u2126/b"));
+    EXPECT_EQ(Ligne(t, "Reactance de premiere zone"), QStringLiteral("Reactance de premiere zone 1 \u2126/ph 10 \u2126/ph"));
+    EXPECT_EQ(Ligne(t, "X4reg"), QStringLiteral("Reactance de quatrieme zone (amont): X4reg 0,50 \u2126/ph 5 \u2126/ph"));
+    EXPECT_EQ(Ligne(t, "Coefficient de terre"), QStringLiteral("Coefficient de terre 0,70"));
     EXPECT_TRUE(t.contains("Reglages des zones"));
 }
 

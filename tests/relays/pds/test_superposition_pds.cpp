@@ -208,18 +208,13 @@ TEST_F(PageSuperposeePDS, ReglagesDuPoste)
     plateforme::Printer().CurrentY = 45;
     Modele(4).imprimerSuperposition[2]();
     const QString t = Terminer();
-    auto ligne = [&](const QString& debut) {
-        for (const QString& l : t.split('\n'))
-            if (l.contains(debut)) return l.simplified();
-        return QString();
-    };
     EXPECT_TRUE(t.contains("Protection PDS"));
-    EXPECT_EQ(ligne("Resistance maximale"), QStringLiteral("Resistance maximale detectable 20 \u2126/b 40 \u2126/b"));
+    EXPECT_EQ(Ligne(t, "Resistance maximale"), QStringLiteral("Resistance maximale detectable 20 \u2126/b 40 \u2126/b"));
     EXPECT_TRUE(t.contains("Reglages des zones"));
-    EXPECT_EQ(ligne("premiere zone"), QStringLiteral("Reactance de premiere zone 5 \u2126/ph 10 \u2126/ph"));
-    EXPECT_EQ(ligne("(amont): X4"), QStringLiteral("Reactance de quatrieme zone (amont): X4 4 \u2126/ph 8 \u2126/ph"));
-    EXPECT_EQ(ligne("Coefficient de terre"), QStringLiteral("Coefficient de terre"));
-    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 78 °"));
-    EXPECT_EQ(ligne("Rapport R/X"), QStringLiteral("Rapport R/X 4"));
+    EXPECT_EQ(Ligne(t, "premiere zone"), QStringLiteral("Reactance de premiere zone 5 \u2126/ph 10 \u2126/ph"));
+    EXPECT_EQ(Ligne(t, "(amont): X4"), QStringLiteral("Reactance de quatrieme zone (amont): X4 4 \u2126/ph 8 \u2126/ph"));
+    EXPECT_EQ(Ligne(t, "Coefficient de terre"), QStringLiteral("Coefficient de terre"));
+    EXPECT_EQ(Ligne(t, "Argument de la ligne"), QStringLiteral("Argument de la ligne 78 °"));
+    EXPECT_EQ(Ligne(t, "Rapport R/X"), QStringLiteral("Rapport R/X 4"));
     EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[3].bt, 15); // derived from the stored HT value
 }

@@ -148,19 +148,14 @@ TEST_F(SuperpositionPXLC, PageSuperposeeLaResistanceAuPoste)
     OuvrirPage1();
     ImprimerSuperpositionPXLC(2);
     const QString t = Terminer();
-    auto ligne = [&](const QString& debut) {
-        for (const QString& l : t.split('\n'))
-            if (l.contains(debut)) return l.simplified();
-        return QString();
-    };
     // 2 X4 sqrt(k5) = 20 ohm HT, 10 ohm BT, 100 % of the line reactance.
-    EXPECT_EQ(ligne("detectable au poste"),
+    EXPECT_EQ(Ligne(t, "detectable au poste"),
               QStringLiteral("Resistance maximale detectable au poste 10 \u2126/b 20 \u2126/b 100,00 % XL"));
-    EXPECT_EQ(ligne("Reactance de premiere zone"),
+    EXPECT_EQ(Ligne(t, "Reactance de premiere zone"),
               QStringLiteral("Reactance de premiere zone 4 \u2126/ph 8 \u2126/ph 40,00 % XL"));
     EXPECT_TRUE(t.contains("Protection PXLC"));
     EXPECT_TRUE(t.contains("Portee amont monophasee"));
     // The wheel of its 80 degrees; no HT unit without an HT value.
-    EXPECT_EQ(ligne("Argument de la ligne"), QStringLiteral("Argument de la ligne 79 °"));
-    EXPECT_EQ(ligne("Rapport R/X"), QStringLiteral("Rapport R/X 1,50"));
+    EXPECT_EQ(Ligne(t, "Argument de la ligne"), QStringLiteral("Argument de la ligne 79 °"));
+    EXPECT_EQ(Ligne(t, "Rapport R/X"), QStringLiteral("Rapport R/X 1,50"));
 }

@@ -141,38 +141,32 @@ TEST_F(PageSuperposeePXLP, ChaquePosteImprimeSesReglages)
     ImprimerSuperpositionPXLP(2);
     EXPECT_EQ(rapportImpedance, 4); // poste 2's, left by its page
     const QString t = Terminer();
-    auto lignes = [&](const QString& debut) {
-        QStringList l;
-        for (const QString& s : t.split('\n'))
-            if (s.contains(debut)) l << s.simplified();
-        return l;
-    };
     const QString o = QStringLiteral(" \u2126/ph");
-    EXPECT_EQ(lignes("Protection PXLP").size(), 2);
+    EXPECT_EQ(Lignes(t, "Protection PXLP").size(), 2);
     // Poste 1: 2 x 2 = 4 ohm HT, 4 / 20 = 20 %; poste 2: 1 x 4 = 4, 4 / 40 = 10 %.
-    EXPECT_EQ(lignes("Reactance de premiere zone"),
+    EXPECT_EQ(Lignes(t, "Reactance de premiere zone"),
               (QStringList{"Reactance de premiere zone 2" + o + " 4" + o + " 20,00 % XL",
                            "Reactance de premiere zone 1" + o + " 4" + o + " 10,00 % XL"}));
-    EXPECT_EQ(lignes("Reactance de mise en route avale"),
+    EXPECT_EQ(Lignes(t, "Reactance de mise en route avale"),
               (QStringList{"Reactance de mise en route avale 5" + o + " 10" + o + " 50,00 % XL",
                            "Reactance de mise en route avale 3" + o + " 12" + o + " 30,00 % XL"}));
     // X'5 = X5 / (1 + ko): 4 / 1.6 = 2.5 (HT 5, 25 %); 2.5 / 1.25 = 2 (HT 8, 20 %).
-    EXPECT_EQ(lignes("Reactance de mise en route amont monophase"),
+    EXPECT_EQ(Lignes(t, "Reactance de mise en route amont monophase"),
               (QStringList{"Reactance de mise en route amont monophase 2,50" + o + " 5" + o + " 25,00 % XL",
                            "Reactance de mise en route amont monophase 2" + o + " 8" + o + " 20,00 % XL"}));
     // Forward (1 + delta) X4: 1.2 x 5 = 6 and 1.1 x 3 = 3.3; reverse delta X4 + X5: 1 + 4 = 5 and
     // 0.3 + 2.5 = 2.8.
-    EXPECT_EQ(lignes("Reactance aval d'antipompage"),
+    EXPECT_EQ(Lignes(t, "Reactance aval d'antipompage"),
               (QStringList{"Reactance aval d'antipompage 6" + o + " 12" + o + " 60,00 % XL",
                            "Reactance aval d'antipompage 3,30" + o + " 13,20" + o + " 33,00 % XL"}));
-    EXPECT_EQ(lignes("Reactance amont d'antipompage"),
+    EXPECT_EQ(Lignes(t, "Reactance amont d'antipompage"),
               (QStringList{"Reactance amont d'antipompage 5" + o + " 10" + o + " 50,00 % XL",
                            "Reactance amont d'antipompage 2,80" + o + " 11,20" + o + " 28,00 % XL"}));
-    EXPECT_EQ(lignes("Seuil de courant residuel"),
+    EXPECT_EQ(Lignes(t, "Seuil de courant residuel"),
               (QStringList{"Seuil de courant residuel 0,2 kA 0,2 A", "Seuil de courant residuel 0,5 kA 0,5 A"}));
-    EXPECT_EQ(lignes("Argument de la ligne"),
+    EXPECT_EQ(Lignes(t, "Argument de la ligne"),
               (QStringList{QStringLiteral("Argument de la ligne 80 °"), QStringLiteral("Argument de la ligne 75 °")}));
-    const QStringList g = lignes("Compoundage du relais homoplaire");
+    const QStringList g = Lignes(t, "Compoundage du relais homoplaire");
     ASSERT_EQ(g.size(), 2);
     EXPECT_TRUE(g[0].startsWith("Compoundage du relais homoplaire 10 ")) << g[0].toStdString();
     EXPECT_TRUE(g[1].startsWith("Compoundage du relais homoplaire 1 ")) << g[1].toStdString();
