@@ -183,26 +183,8 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     support::Changer(f);
 
     // Then the two superposed, poste 1 set again with "retour1".
-    frmtitre* titre = Charger<frmtitre>();
-    titre->show();
-    support::Cliquer(titre->chksuperposer);
-    Taper(titre->txtposte, "Avoine");
-    Taper(titre->txtDepart, "Chinon");
-    Choisir(titre->txtProtection, "PXLN");
-    Choisir(titre->txtnumero, "1");
-    support::Cliquer(titre->TitreOnglet[1]);
-    Taper(titre->txtposte2, "Chinon");
-    Taper(titre->txtdepart2, "Avoine");
-    Choisir(titre->txtprotection2, "PXLN");
-    Choisir(titre->txtnumero2, "1");
-    support::Focaliser(titre->cmdOK);
-    support::Cliquer(titre->cmdOK);
-    ASSERT_EQ(codeErreur, 0);
-    ASSERT_EQ(modeSuperposition, -1);
-    PreparerSuperposition();
-    frmsuperposer* s = Charger<frmsuperposer>();
-    s->show();
-    QApplication::processEvents();
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("PXLN", "PXLN");
+    ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->posteCharge[1]);
     double propose = 0;
     support::AgirSurProchainModal([&propose](QWidget* w) {

@@ -81,27 +81,8 @@ protected:
 // next from the start window still shows its own saved settings and case, in "Modifier" mode.
 TEST_F(Reouverture, ApresUneSuperpositionLEtudeRouverteEstCelleEnregistree)
 {
-    frmtitre* titre = Charger<frmtitre>();
-    titre->show();
-    support::Cliquer(titre->chksuperposer);
-    Taper(titre->txtposte, "Avoine");
-    Taper(titre->txtDepart, "Chinon");
-    Choisir(titre->txtProtection, "7 SA 511");
-    Choisir(titre->txtnumero, "1");
-    support::Cliquer(titre->TitreOnglet[1]);
-    Taper(titre->txtposte2, "Chinon");
-    Taper(titre->txtdepart2, "Avoine");
-    Choisir(titre->txtprotection2, "PXLC");
-    Choisir(titre->txtnumero2, "1");
-    support::Focaliser(titre->cmdOK);
-    support::Cliquer(titre->cmdOK);
-    ASSERT_EQ(codeErreur, 0);
-    ASSERT_EQ(modeSuperposition, -1);
-
-    PreparerSuperposition();
-    frmsuperposer* s = Charger<frmsuperposer>();
-    s->show();
-    QApplication::processEvents();
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->posteCharge[2]);
 
     // "retour2": the PXLC's form in recalculate-all mode; delta 1 becomes 0,4.
@@ -130,7 +111,7 @@ TEST_F(Reouverture, ApresUneSuperpositionLEtudeRouverteEstCelleEnregistree)
     EXPECT_EQ(reglerTout, -1); // what the poste's "retour" leaves behind
 
     // The next start window finds the protection the superposition opened, not "(Nouvelle Protection)".
-    titre = Charger<frmtitre>();
+    frmtitre* titre = Charger<frmtitre>();
     titre->show();
     EXPECT_EQ(titre->txtposte->currentText(), "Avoine");
     EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");

@@ -14,6 +14,7 @@
 #include "shell/frmdemarre.h"
 #include "shell/frmnumero.h"
 #include "shell/frmtitre.h"
+#include "superposition/frmsuperposer.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -71,6 +72,30 @@ void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QSt
     Choisir(titre->txtProtection, protection);
     Choisir(titre->txtnumero, numero);
     Cliquer(titre->cmdOK);
+}
+
+frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2)
+{
+    frmtitre* titre = plateforme::Charger<frmtitre>();
+    titre->show();
+    Cliquer(titre->chksuperposer);
+    Taper(titre->txtposte, "Avoine");
+    Taper(titre->txtDepart, "Chinon");
+    Choisir(titre->txtProtection, protection1);
+    Choisir(titre->txtnumero, "1");
+    Cliquer(titre->TitreOnglet[1]);
+    Taper(titre->txtposte2, "Chinon");
+    Taper(titre->txtdepart2, "Avoine");
+    Choisir(titre->txtprotection2, protection2);
+    Choisir(titre->txtnumero2, "1");
+    Focaliser(titre->cmdOK);
+    Cliquer(titre->cmdOK);
+    if (codeErreur != 0 || modeSuperposition != -1) return nullptr;
+    PreparerSuperposition();
+    frmsuperposer* s = plateforme::Charger<frmsuperposer>();
+    s->show();
+    QApplication::processEvents();
+    return s;
 }
 
 frmDemarre* MontrerEtude()

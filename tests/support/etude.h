@@ -7,6 +7,7 @@
 #include <functional>
 
 class frmDemarre;
+class frmsuperposer;
 
 namespace support {
 
@@ -37,6 +38,11 @@ frmDemarre* MontrerEtude();
 
 // "Changer..." of the main window, a save question answered "&Non": true when it was asked.
 bool Changer(frmDemarre* principale);
+
+// The start window with "superposer" ticked: each poste's link typed (the second poste's on its tab),
+// its protection and number chosen, then OK; then what the study loop does with it: prepared and the
+// superposition window shown.
+frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2);
 
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
