@@ -185,13 +185,13 @@ bool CreerLiaison()
         idReglage = reglage;
         idLigne = ligne;
         if (idReglage == 0) AjouterReglage();
-        if (!LigneExiste(idLigne) && modeSuperposition != 0) {
-            // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
-            ligneNonLue = -1;
-            codeErreur = -1;
-            return false;
-        }
         if (!LigneExiste(idLigne)) {
+            if (modeSuperposition != 0) {
+                // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
+                ligneNonLue = -1;
+                codeErreur = -1;
+                return false;
+            }
             // A line record that is gone: the link gets a new one, as a new link does, so that it can be saved.
             const int32_t perdue = idLigne;
             AjouterLigne();

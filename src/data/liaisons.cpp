@@ -4,6 +4,7 @@
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
 #include "shell/frmmessage.h"
 
 using stockage::Connexion;
@@ -26,11 +27,9 @@ namespace stockage {
 
 QString NomModele(int32_t type)
 {
-    static const char* const noms[] = {"",     "7 SA 511", "EPAC",    "PD3A", "PDS",  "PXLC", "PXLP",
-                                       "PXLN", "RAZOA",    "REL 100", "REZ1", "RXAP", "S321-5"};
     if (type < 1 || type > 12) return QString();
     if (!nomsProtections[type].isEmpty()) return nomsProtections[type];
-    return QString::fromLatin1(noms[type]);
+    return LegendeModele(type);
 }
 
 int32_t PiquageDeLaLiaison()

@@ -14,19 +14,27 @@ using plateforme::Printer;
 
 std::vector<int> SlotsDiagnosticsModele(int32_t type)
 {
-    struct Plage {
-        int premier, dernier;
+    auto plage = [](int premier, int dernier) {
+        std::vector<int> l;
+        for (int i = premier; i <= dernier; ++i) l.push_back(i);
+        return l;
     };
-    static const Plage plages[13] = {{0, -1},  {1, 6},   {7, 12},  {15, 21}, {22, 25}, {26, 34}, {35, 41},
-                                     {44, 49}, {50, 56}, {57, 62}, {64, 70}, {71, 76}, {79, 87}};
+    // The PXLC's PSEL 3002 delay and X2 (88, 89) follow its other wheel check (28).
+    static const std::vector<int> listes[13] = {{},
+                                                plage(1, 6),
+                                                plage(7, 12),
+                                                plage(15, 21),
+                                                plage(22, 25),
+                                                {26, 27, 28, 88, 89, 29, 30, 31, 32, 33, 34},
+                                                plage(35, 41),
+                                                plage(44, 49),
+                                                plage(50, 56),
+                                                plage(57, 62),
+                                                plage(64, 70),
+                                                plage(71, 76),
+                                                plage(79, 87)};
     if (type < 1 || type > 12) return {};
-    std::vector<int> liste;
-    for (int i = plages[type].premier; i <= plages[type].dernier; ++i) {
-        liste.push_back(i);
-        // The PSEL 3002's delay and X2 follow its other wheel check.
-        if (type == 5 && i == 28) liste.insert(liste.end(), {88, 89});
-    }
-    return liste;
+    return listes[type];
 }
 
 QString ErreurCourantSecondaire()

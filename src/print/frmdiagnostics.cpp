@@ -130,7 +130,7 @@ void frmDiagnostics::AfficherDiagnostics()
             const bool echoue = drapeauxDiagnostic[i] == -1;
             if (echoue) aucun[t]->setVisible(false);
             // A limit in ms is a whole number of them.
-            txtD1[i]->setText(Label3[i]->text() == QStringLiteral("ms")
+            txtD1[i]->setText(LibelleFenetre(i)->unite == QStringLiteral("ms")
                                   ? plateforme::FormaterNombre(valeursDiagnostic[i], "##0")
                                   : FormaterLimiteEcran(valeursDiagnostic[i]));
             Label1[i]->setVisible(echoue);

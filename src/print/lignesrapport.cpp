@@ -140,13 +140,13 @@ void ImprimerNombreAligne(const QVariant& valeur)
         // Rounded to the two decimals printed first, as the display patterns round (18,525 gives
         // 18,53): split first, the decimals alone would round from 0,524999...
         double a = std::fabs(v);
-        if (std::isfinite(a) && a < 2147483647.0) {
+        if (a < 2147483647.0) {
             bool lu = false;
             const double arrondi = QLocale().toDouble(FormaterNombre(a, "0.00"), &lu);
             if (lu) a = arrondi;
         }
-        double e = std::isfinite(a) ? std::min(std::floor(a), 2147483647.0) : 0;
-        double f = std::isfinite(a) ? a - std::floor(a) : 0;
+        double e = std::min(std::floor(a), 2147483647.0);
+        double f = a - std::floor(a);
         if (1 - f <= 0.005) {
             e += 1;
             f = 0;

@@ -162,12 +162,7 @@ template <class F> QStringList VerifierFenetre(const QString& nom)
     return d;
 }
 
-QString NomModele(int type)
-{
-    const QString nom = Charger<frmChoixProtection>()->Option3D1[type]->text();
-    Decharger<frmChoixProtection>();
-    return nom;
-}
+QString NomModele(int type) { return LegendeModele(type); }
 
 FeuilleReglages* FormulaireOuvert()
 {

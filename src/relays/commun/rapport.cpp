@@ -87,6 +87,14 @@ void ImprimerLigneVide()
     Printer().Imprimer(QString(), true);
 }
 
+void ImprimerLigneArgumentSuperpose(double degres)
+{
+    plateforme::Essayer([&] {
+        ImprimerLigneReglageSansHT(0, QStringLiteral("Argument de la ligne"), degres, QStringLiteral("  °"), QString());
+    });
+    AvancerProgression(1);
+}
+
 void ImprimerPagesRapport(const std::vector<PageRapport>& pages)
 {
     for (std::size_t i = 0; i < pages.size(); ++i) {

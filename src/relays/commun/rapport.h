@@ -50,5 +50,8 @@ void ImprimerTexteColonne(int16_t colonne, const QString& texte);
 // A text at column 0 in bold, the end of the line, then an empty line.
 void ImprimerTitreReglages(const QString& texte);
 void ImprimerLigneVide();
+// A superposed page's "Argument de la ligne" row: the angle in degrees, no HT column (a row that
+// cannot be printed is left out), then one step of the bar.
+void ImprimerLigneArgumentSuperpose(double degres);
 // The plain number form of a printed number ("150", "0,5").
 QString TexteNombre(const QVariant& valeur);

@@ -114,10 +114,6 @@ void ImprimerSuperpositionPD3A(int poste)
     ligne(5, QStringLiteral("Reactance de quatrieme zone (amont): X4reg"), z[4].regleeBT, z[4].regleeHT, w, ph);
     ImprimerLigneVide();
     ligne(0, QStringLiteral("Coefficient de terre"), r.koReglage, 0, QString(), QString());
-    plateforme::Essayer([&] {
-        ImprimerLigneReglageSansHT(0, QStringLiteral("Argument de la ligne"), r.angleCaracteristique, QStringLiteral("  °"),
-                                   QString());
-    });
-    AvancerProgression(1);
+    ImprimerLigneArgumentSuperpose(r.angleCaracteristique);
     ImprimerLigneVide();
 }

@@ -122,11 +122,7 @@ void Imprimer(int poste)
     ImprimerLigneVide();
     Ligne(0, QStringLiteral("Coefficient de terre"), r.koReglage, 0, QString(), QString());
     AvancerProgression(1);
-    Essayer([&] {
-        ImprimerLigneReglageSansHT(0, QStringLiteral("Argument de la ligne"), r.angleCaracteristique, QStringLiteral("  °"),
-                                   QString());
-    });
-    AvancerProgression(1);
+    ImprimerLigneArgumentSuperpose(r.angleCaracteristique);
     ImprimerLigneVide();
     // Without a first zone the ratio's row is left out.
     Essayer([&] {

@@ -141,10 +141,7 @@ void ImprimerSuperpositionPXLC(int poste)
     ligne(0, QStringLiteral("Portee amont monophasee"), e[7], ph);
     ImprimerLigneVide();
     simple(QStringLiteral("Coefficient de terre"), r.koReglage, QString());
-    Essayer([&] {
-        ImprimerLigneReglageSansHT(0, QStringLiteral("Argument de la ligne"), r.tetaRegle, QStringLiteral("  °"), QString());
-    });
-    AvancerProgression(1);
+    ImprimerLigneArgumentSuperpose(r.tetaRegle);
     ImprimerLigneVide();
     simple(QStringLiteral("Rapport R/X"), r.rapportRX, QString());
 }

@@ -98,8 +98,6 @@ QVariant IndexChoisi(QComboBox* liste)
     return QVariant::fromValue<short>(static_cast<short>(i));
 }
 
-QString Entier(double v) { return FormaterNombre(std::round(v), QStringLiteral("0")); }
-
 // A delay from 100 ms on goes by tens of ms.
 QString Arrondi10(double t) { return FormaterNombre(vb::Int(t / 10 + 0.5) * 10, QStringLiteral("###0")); }
 
