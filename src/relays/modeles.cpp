@@ -68,6 +68,13 @@ using namespace plateforme;
 
 namespace {
 
+// A superposition member that takes the poste, as the table's entries for poste 1 and poste 2.
+template <void (*membre)(int)>
+constexpr std::array<ProcedureModele, 3> ParPoste()
+{
+    return {nullptr, [] { membre(1); }, [] { membre(2); }};
+}
+
 // One row per model, each filled by the model from its own folder. The rows go by the type code
 // itself: 6 is PXLP and 7 PXLN.
 std::array<ModeleRelais, 13> RemplirTable()
@@ -83,14 +90,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].tracerCaracteristique = TracerCaracteristique7SA511;
     t[1].imprimerReglages = ImprimerReglages7SA511;
     t[1].offrePartieReglages = [] { return true; };
-    t[1].sauverPoste = {nullptr, [] { SauverSuperposition7SA511(1); }, [] { SauverSuperposition7SA511(2); }};
-    t[1].recupererPoste = {nullptr, [] { RecupererSuperposition7SA511(1); }, [] { RecupererSuperposition7SA511(2); }};
-    t[1].construireSuperposition = {nullptr, [] { ConstruireSuperposition7SA511(1); },
-                                    [] { ConstruireSuperposition7SA511(2); }};
-    t[1].dessinerSuperposition = {nullptr, [] { DessinerSuperposition7SA511(1); },
-                                  [] { DessinerSuperposition7SA511(2); }};
-    t[1].imprimerSuperposition = {nullptr, [] { ImprimerSuperposition7SA511(1); },
-                                  [] { ImprimerSuperposition7SA511(2); }};
+    t[1].sauverPoste = ParPoste<SauverSuperposition7SA511>();
+    t[1].recupererPoste = ParPoste<RecupererSuperposition7SA511>();
+    t[1].construireSuperposition = ParPoste<ConstruireSuperposition7SA511>();
+    t[1].dessinerSuperposition = ParPoste<DessinerSuperposition7SA511>();
+    t[1].imprimerSuperposition = ParPoste<ImprimerSuperposition7SA511>();
 
     // 2: EPAC
     t[2].chargerFormulaire = [] { Charger<frmEpac>(); };
@@ -100,11 +104,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].ecrireReglages = EcrireReglagesEPAC;
     t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
     t[2].imprimerReglages = ImprimerReglagesEPAC;
-    t[2].sauverPoste = {nullptr, SauverSuperpositionEPACPoste1, SauverSuperpositionEPACPoste2};
-    t[2].recupererPoste = {nullptr, RecupererSuperpositionEPACPoste1, RecupererSuperpositionEPACPoste2};
-    t[2].construireSuperposition = {nullptr, ConstruireSuperpositionEPACPoste1, ConstruireSuperpositionEPACPoste2};
-    t[2].dessinerSuperposition = {nullptr, DessinerSuperpositionEPACPoste1, DessinerSuperpositionEPACPoste2};
-    t[2].imprimerSuperposition = {nullptr, ImprimerSuperpositionEPACPoste1, ImprimerSuperpositionEPACPoste2};
+    t[2].sauverPoste = ParPoste<SauverSuperpositionEPAC>();
+    t[2].recupererPoste = ParPoste<RecupererSuperpositionEPAC>();
+    t[2].construireSuperposition = ParPoste<ConstruireSuperpositionEPAC>();
+    t[2].dessinerSuperposition = ParPoste<DessinerSuperpositionEPAC>();
+    t[2].imprimerSuperposition = ParPoste<ImprimerSuperpositionEPAC>();
     t[2].offrePartieReglages = [] { return true; };
 
     // 3: PD3A
@@ -117,12 +121,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].imprimerReglages = ImprimerReglagesPD3A;
     // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
-    t[3].sauverPoste = {nullptr, [] { SauverSuperpositionPD3A(1); }, [] { SauverSuperpositionPD3A(2); }};
-    t[3].recupererPoste = {nullptr, [] { RecupererSuperpositionPD3A(1); }, [] { RecupererSuperpositionPD3A(2); }};
-    t[3].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPD3A(1); },
-                                    [] { ConstruireSuperpositionPD3A(2); }};
-    t[3].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPD3A(1); }, [] { DessinerSuperpositionPD3A(2); }};
-    t[3].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPD3A(1); }, [] { ImprimerSuperpositionPD3A(2); }};
+    t[3].sauverPoste = ParPoste<SauverSuperpositionPD3A>();
+    t[3].recupererPoste = ParPoste<RecupererSuperpositionPD3A>();
+    t[3].construireSuperposition = ParPoste<ConstruireSuperpositionPD3A>();
+    t[3].dessinerSuperposition = ParPoste<DessinerSuperpositionPD3A>();
+    t[3].imprimerSuperposition = ParPoste<ImprimerSuperpositionPD3A>();
 
     // 4: PDS
     t[4].chargerFormulaire = [] { Charger<frmPDS>(); };
@@ -132,11 +135,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].ecrireReglages = EcrireReglagesPDS;
     t[4].tracerCaracteristique = TracerCaracteristiquePDS;
     t[4].imprimerReglages = ImprimerReglagesPDS;
-    t[4].sauverPoste = {nullptr, SauverSuperpositionPDSPoste1, SauverSuperpositionPDSPoste2};
-    t[4].recupererPoste = {nullptr, RecupererSuperpositionPDSPoste1, RecupererSuperpositionPDSPoste2};
-    t[4].construireSuperposition = {nullptr, ConstruireSuperpositionPDSPoste1, ConstruireSuperpositionPDSPoste2};
-    t[4].dessinerSuperposition = {nullptr, DessinerSuperpositionPDSPoste1, DessinerSuperpositionPDSPoste2};
-    t[4].imprimerSuperposition = {nullptr, ImprimerSuperpositionPDSPoste1, ImprimerSuperpositionPDSPoste2};
+    t[4].sauverPoste = ParPoste<SauverSuperpositionPDS>();
+    t[4].recupererPoste = ParPoste<RecupererSuperpositionPDS>();
+    t[4].construireSuperposition = ParPoste<ConstruireSuperpositionPDS>();
+    t[4].dessinerSuperposition = ParPoste<DessinerSuperpositionPDS>();
+    t[4].imprimerSuperposition = ParPoste<ImprimerSuperpositionPDS>();
     t[4].offrePartieReglages = [] { return false; };
 
     // 5: PXLC
@@ -149,12 +152,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].imprimerReglages = ImprimerReglagesPXLC;
     // The settings part is page 3, the PSEL 3002's.
     t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
-    t[5].sauverPoste = {nullptr, [] { SauverSuperpositionPXLC(1); }, [] { SauverSuperpositionPXLC(2); }};
-    t[5].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLC(1); }, [] { RecupererSuperpositionPXLC(2); }};
-    t[5].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLC(1); },
-                                    [] { ConstruireSuperpositionPXLC(2); }};
-    t[5].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLC(1); }, [] { DessinerSuperpositionPXLC(2); }};
-    t[5].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLC(1); }, [] { ImprimerSuperpositionPXLC(2); }};
+    t[5].sauverPoste = ParPoste<SauverSuperpositionPXLC>();
+    t[5].recupererPoste = ParPoste<RecupererSuperpositionPXLC>();
+    t[5].construireSuperposition = ParPoste<ConstruireSuperpositionPXLC>();
+    t[5].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLC>();
+    t[5].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLC>();
     t[5].titreEnTete = [] { return PageRapportPSEL() ? QStringLiteral("PXLC-PSEL") : nomsProtections[5]; };
 
     // 6: PXLP
@@ -165,12 +167,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].ecrireReglages = EcrireReglagesPXLP;
     t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
     t[6].imprimerReglages = ImprimerReglagesPXLP;
-    t[6].sauverPoste = {nullptr, [] { SauverSuperpositionPXLP(1); }, [] { SauverSuperpositionPXLP(2); }};
-    t[6].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLP(1); }, [] { RecupererSuperpositionPXLP(2); }};
-    t[6].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLP(1); },
-                                    [] { ConstruireSuperpositionPXLP(2); }};
-    t[6].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLP(1); }, [] { DessinerSuperpositionPXLP(2); }};
-    t[6].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLP(1); }, [] { ImprimerSuperpositionPXLP(2); }};
+    t[6].sauverPoste = ParPoste<SauverSuperpositionPXLP>();
+    t[6].recupererPoste = ParPoste<RecupererSuperpositionPXLP>();
+    t[6].construireSuperposition = ParPoste<ConstruireSuperpositionPXLP>();
+    t[6].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLP>();
+    t[6].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLP>();
     t[6].offrePartieReglages = [] { return true; };
 
     // 7: PXLN
@@ -184,12 +185,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].ecrireReglages = EcrireReglagesPXLN;
     t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
     t[7].imprimerReglages = ImprimerReglagesPXLN;
-    t[7].sauverPoste = {nullptr, [] { SauverSuperpositionPXLN(1); }, [] { SauverSuperpositionPXLN(2); }};
-    t[7].recupererPoste = {nullptr, [] { RecupererSuperpositionPXLN(1); }, [] { RecupererSuperpositionPXLN(2); }};
-    t[7].construireSuperposition = {nullptr, [] { ConstruireSuperpositionPXLN(1); },
-                                    [] { ConstruireSuperpositionPXLN(2); }};
-    t[7].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionPXLN(1); }, [] { DessinerSuperpositionPXLN(2); }};
-    t[7].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionPXLN(1); }, [] { ImprimerSuperpositionPXLN(2); }};
+    t[7].sauverPoste = ParPoste<SauverSuperpositionPXLN>();
+    t[7].recupererPoste = ParPoste<RecupererSuperpositionPXLN>();
+    t[7].construireSuperposition = ParPoste<ConstruireSuperpositionPXLN>();
+    t[7].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLN>();
+    t[7].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLN>();
     t[7].offrePartieReglages = [] { return true; };
 
     // 8: RAZOA
@@ -201,14 +201,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
     t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
-    t[8].sauverPoste = {nullptr, [] { SauverSuperpositionRAZOA(1); }, [] { SauverSuperpositionRAZOA(2); }};
-    t[8].recupererPoste = {nullptr, [] { RecupererSuperpositionRAZOA(1); }, [] { RecupererSuperpositionRAZOA(2); }};
-    t[8].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRAZOA(1); },
-                                    [] { ConstruireSuperpositionRAZOA(2); }};
-    t[8].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRAZOA(1); },
-                                  [] { DessinerSuperpositionRAZOA(2); }};
-    t[8].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRAZOA(1); },
-                                  [] { ImprimerSuperpositionRAZOA(2); }};
+    t[8].sauverPoste = ParPoste<SauverSuperpositionRAZOA>();
+    t[8].recupererPoste = ParPoste<RecupererSuperpositionRAZOA>();
+    t[8].construireSuperposition = ParPoste<ConstruireSuperpositionRAZOA>();
+    t[8].dessinerSuperposition = ParPoste<DessinerSuperpositionRAZOA>();
+    t[8].imprimerSuperposition = ParPoste<ImprimerSuperpositionRAZOA>();
 
     // 9: REL 100
     t[9].chargerFormulaire = [] { Charger<frmREL100>(); };
@@ -218,14 +215,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].ecrireReglages = EcrireReglagesREL100;
     t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
     t[9].imprimerReglages = ImprimerReglagesREL100;
-    t[9].sauverPoste = {nullptr, [] { SauverSuperpositionREL100(1); }, [] { SauverSuperpositionREL100(2); }};
-    t[9].recupererPoste = {nullptr, [] { RecupererSuperpositionREL100(1); }, [] { RecupererSuperpositionREL100(2); }};
-    t[9].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREL100(1); },
-                                    [] { ConstruireSuperpositionREL100(2); }};
-    t[9].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREL100(1); },
-                                  [] { DessinerSuperpositionREL100(2); }};
-    t[9].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREL100(1); },
-                                  [] { ImprimerSuperpositionREL100(2); }};
+    t[9].sauverPoste = ParPoste<SauverSuperpositionREL100>();
+    t[9].recupererPoste = ParPoste<RecupererSuperpositionREL100>();
+    t[9].construireSuperposition = ParPoste<ConstruireSuperpositionREL100>();
+    t[9].dessinerSuperposition = ParPoste<DessinerSuperpositionREL100>();
+    t[9].imprimerSuperposition = ParPoste<ImprimerSuperpositionREL100>();
     t[9].offrePartieReglages = [] { return true; };
 
     // 10: REZ1
@@ -237,14 +231,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
     t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
-    t[10].sauverPoste = {nullptr, [] { SauverSuperpositionREZ1(1); }, [] { SauverSuperpositionREZ1(2); }};
-    t[10].recupererPoste = {nullptr, [] { RecupererSuperpositionREZ1(1); }, [] { RecupererSuperpositionREZ1(2); }};
-    t[10].construireSuperposition = {nullptr, [] { ConstruireSuperpositionREZ1(1); },
-                                     [] { ConstruireSuperpositionREZ1(2); }};
-    t[10].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionREZ1(1); },
-                                   [] { DessinerSuperpositionREZ1(2); }};
-    t[10].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionREZ1(1); },
-                                   [] { ImprimerSuperpositionREZ1(2); }};
+    t[10].sauverPoste = ParPoste<SauverSuperpositionREZ1>();
+    t[10].recupererPoste = ParPoste<RecupererSuperpositionREZ1>();
+    t[10].construireSuperposition = ParPoste<ConstruireSuperpositionREZ1>();
+    t[10].dessinerSuperposition = ParPoste<DessinerSuperpositionREZ1>();
+    t[10].imprimerSuperposition = ParPoste<ImprimerSuperpositionREZ1>();
 
     // 11: RXAP
     t[11].chargerFormulaire = [] { Charger<frmRXAP>(); };
@@ -254,12 +245,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].ecrireReglages = EcrireReglagesRXAP;
     t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
     t[11].imprimerReglages = ImprimerReglagesRXAP;
-    t[11].sauverPoste = {nullptr, [] { SauverSuperpositionRXAP(1); }, [] { SauverSuperpositionRXAP(2); }};
-    t[11].recupererPoste = {nullptr, [] { RecupererSuperpositionRXAP(1); }, [] { RecupererSuperpositionRXAP(2); }};
-    t[11].construireSuperposition = {nullptr, [] { ConstruireSuperpositionRXAP(1); },
-                                     [] { ConstruireSuperpositionRXAP(2); }};
-    t[11].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionRXAP(1); }, [] { DessinerSuperpositionRXAP(2); }};
-    t[11].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionRXAP(1); }, [] { ImprimerSuperpositionRXAP(2); }};
+    t[11].sauverPoste = ParPoste<SauverSuperpositionRXAP>();
+    t[11].recupererPoste = ParPoste<RecupererSuperpositionRXAP>();
+    t[11].construireSuperposition = ParPoste<ConstruireSuperpositionRXAP>();
+    t[11].dessinerSuperposition = ParPoste<DessinerSuperpositionRXAP>();
+    t[11].imprimerSuperposition = ParPoste<ImprimerSuperpositionRXAP>();
     // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
 
@@ -272,14 +262,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[12].tracerCaracteristique = TracerCaracteristiqueS321;
     t[12].imprimerReglages = ImprimerReglagesS321;
     t[12].offrePartieReglages = [] { return true; };
-    t[12].sauverPoste = {nullptr, [] { SauverSuperpositionS321(1); }, [] { SauverSuperpositionS321(2); }};
-    t[12].recupererPoste = {nullptr, [] { RecupererSuperpositionS321(1); }, [] { RecupererSuperpositionS321(2); }};
-    t[12].construireSuperposition = {nullptr, [] { ConstruireSuperpositionS321(1); },
-                                     [] { ConstruireSuperpositionS321(2); }};
-    t[12].dessinerSuperposition = {nullptr, [] { DessinerSuperpositionS321(1); },
-                                   [] { DessinerSuperpositionS321(2); }};
-    t[12].imprimerSuperposition = {nullptr, [] { ImprimerSuperpositionS321(1); },
-                                   [] { ImprimerSuperpositionS321(2); }};
+    t[12].sauverPoste = ParPoste<SauverSuperpositionS321>();
+    t[12].recupererPoste = ParPoste<RecupererSuperpositionS321>();
+    t[12].construireSuperposition = ParPoste<ConstruireSuperpositionS321>();
+    t[12].dessinerSuperposition = ParPoste<DessinerSuperpositionS321>();
+    t[12].imprimerSuperposition = ParPoste<ImprimerSuperpositionS321>();
 
     for (int type : {2, 4, 7, 9, 10}) {
         t[type].courantSecondaireExige = 1;

@@ -20,22 +20,36 @@ namespace {
 
 int Indice(int poste) { return poste == 1 ? 1 : 2; }
 
-void Sauver(int poste)
+void LigneHT(int16_t colonne, const QString& libelle, double bt, const QString& unite, double xLP, bool pourcentage)
+{
+    // A zone row whose percentage cannot be computed is left out whole.
+    if (!impressionAnnulee)
+        Essayer([&] {
+            const double ht = vb::Verifier(bt * rapportImpedance);
+            const double pct = pourcentage ? vb::Diviser(ht * 100, xLP) : 0;
+            ImprimerLigneReglage(colonne, libelle, bt, ht, pct, QStringLiteral("W"), unite);
+        });
+    AvancerProgression(1);
+}
+
+} // namespace
+
+void SauverSuperpositionEPAC(int poste)
 {
     reglagesPostesEPAC[Indice(poste)] = reglagesEPAC;
     SauverLignePoste(poste);
 }
 
-void Recuperer(int poste)
+void RecupererSuperpositionEPAC(int poste)
 {
     reglagesEPAC = reglagesPostesEPAC[Indice(poste)];
     RecupererLignePoste(poste);
 }
 
-void Construire(int poste)
+void ConstruireSuperpositionEPAC(int poste)
 {
     PiegerPoste(poste == 1 ? 154 : 164, [&] {
-        Recuperer(poste);
+        RecupererSuperpositionEPAC(poste);
         auto& r = reglagesEPAC;
         const double k = rapportImpedance;
         for (int i = 1; i <= 5; ++i) r.xZonesHT[i] = vb::Verifier(k * r.xZones[i]);
@@ -56,7 +70,7 @@ void Construire(int poste)
     });
 }
 
-void Dessiner(int poste)
+void DessinerSuperpositionEPAC(int poste)
 {
     PiegerPoste(poste == 1 ? 175 : 187, [&] {
         DistinguerCouleurs();
@@ -64,21 +78,9 @@ void Dessiner(int poste)
     });
 }
 
-void LigneHT(int16_t colonne, const QString& libelle, double bt, const QString& unite, double xLP, bool pourcentage)
+void ImprimerSuperpositionEPAC(int poste)
 {
-    // A zone row whose percentage cannot be computed is left out whole.
-    if (!impressionAnnulee)
-        Essayer([&] {
-            const double ht = vb::Verifier(bt * rapportImpedance);
-            const double pct = pourcentage ? vb::Diviser(ht * 100, xLP) : 0;
-            ImprimerLigneReglage(colonne, libelle, bt, ht, pct, QStringLiteral("W"), unite);
-        });
-    AvancerProgression(1);
-}
-
-void Imprimer(int poste)
-{
-    Recuperer(poste);
+    RecupererSuperpositionEPAC(poste);
     const auto& r = reglagesEPAC;
     const double xLP = poste == 1 ? xLignePoste1 : xLignePoste2;
     DemarrerProgression(15, poste == 1 ? QStringLiteral("Page 1 : reglages superposes")
@@ -114,16 +116,3 @@ void Imprimer(int poste)
     ImprimerLigneVide();
     ImprimerLigneVide();
 }
-
-} // namespace
-
-void SauverSuperpositionEPACPoste1() { Sauver(1); }
-void SauverSuperpositionEPACPoste2() { Sauver(2); }
-void RecupererSuperpositionEPACPoste1() { Recuperer(1); }
-void RecupererSuperpositionEPACPoste2() { Recuperer(2); }
-void ConstruireSuperpositionEPACPoste1() { Construire(1); }
-void ConstruireSuperpositionEPACPoste2() { Construire(2); }
-void DessinerSuperpositionEPACPoste1() { Dessiner(1); }
-void DessinerSuperpositionEPACPoste2() { Dessiner(2); }
-void ImprimerSuperpositionEPACPoste1() { Imprimer(1); }
-void ImprimerSuperpositionEPACPoste2() { Imprimer(2); }

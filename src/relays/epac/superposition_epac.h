@@ -7,15 +7,12 @@
 // Elements 1 and 2: the settings of poste 1 and poste 2 (element 0 unused).
 inline std::array<ReglagesEPAC, 3> reglagesPostesEPAC{};
 
-void SauverSuperpositionEPACPoste1();
-void SauverSuperpositionEPACPoste2();
-void RecupererSuperpositionEPACPoste1();
-void RecupererSuperpositionEPACPoste2();
+void SauverSuperpositionEPAC(int poste);    // working settings and line -> store of the poste
+void RecupererSuperpositionEPAC(int poste); // store of the poste -> working settings and line
 
-void ConstruireSuperpositionEPACPoste1();
-void ConstruireSuperpositionEPACPoste2();
-void DessinerSuperpositionEPACPoste1();
-void DessinerSuperpositionEPACPoste2();
-
-void ImprimerSuperpositionEPACPoste1();
-void ImprimerSuperpositionEPACPoste2();
+// Builds the poste's characteristic from its store into its table, placed and bounded.
+void ConstruireSuperpositionEPAC(int poste);
+// Draws the poste's table in the poste's colour, by category.
+void DessinerSuperpositionEPAC(int poste);
+// The poste's superposed settings page.
+void ImprimerSuperpositionEPAC(int poste);

@@ -20,7 +20,15 @@ namespace {
 
 int Numero(int poste) { return poste == 1 ? 1 : 2; }
 
-void Sauver(int poste)
+void Ligne(int16_t colonne, const QString& libelle, double bt, double ht, const QString& symbole,
+           const QString& unite)
+{
+    Essayer([&] { ImprimerLigneReglage(colonne, libelle, bt, ht, 0, symbole, unite); });
+}
+
+} // namespace
+
+void SauverSuperpositionPDS(int poste)
 {
     ReglagesPDS& copie = reglagesPDSPostes[Numero(poste)];
     copie = reglagesPDS;
@@ -29,16 +37,16 @@ void Sauver(int poste)
     SauverLignePoste(poste);
 }
 
-void Recuperer(int poste)
+void RecupererSuperpositionPDS(int poste)
 {
     reglagesPDS = reglagesPDSPostes[Numero(poste)];
     RecupererLignePoste(poste);
 }
 
-void Construire(int poste)
+void ConstruireSuperpositionPDS(int poste)
 {
     PiegerPoste(poste == 1 ? 156 : 166, [&] {
-        Recuperer(poste);
+        RecupererSuperpositionPDS(poste);
         TracePoste& t = TracePosteNumero(poste);
         const auto& r = reglagesPDS;
         const double rd = r.resistanceDesireeHT, f = r.facteurReportMonophase;
@@ -68,7 +76,7 @@ void Construire(int poste)
     });
 }
 
-void Dessiner(int poste)
+void DessinerSuperpositionPDS(int poste)
 {
     PiegerPoste(poste == 1 ? 177 : 189, [&] {
         DistinguerCouleurs();
@@ -76,15 +84,9 @@ void Dessiner(int poste)
     });
 }
 
-void Ligne(int16_t colonne, const QString& libelle, double bt, double ht, const QString& symbole,
-           const QString& unite)
+void ImprimerSuperpositionPDS(int poste)
 {
-    Essayer([&] { ImprimerLigneReglage(colonne, libelle, bt, ht, 0, symbole, unite); });
-}
-
-void Imprimer(int poste)
-{
-    Recuperer(poste);
+    RecupererSuperpositionPDS(poste);
     auto& r = reglagesPDS;
     auto& z = r.reactancesZonesBTHT;
     // The BT sides from the HT values the store keeps; a zero ratio leaves them as they were.
@@ -131,16 +133,3 @@ void Imprimer(int poste)
     });
     AvancerProgression(1);
 }
-
-} // namespace
-
-void SauverSuperpositionPDSPoste1() { Sauver(1); }
-void SauverSuperpositionPDSPoste2() { Sauver(2); }
-void RecupererSuperpositionPDSPoste1() { Recuperer(1); }
-void RecupererSuperpositionPDSPoste2() { Recuperer(2); }
-void ConstruireSuperpositionPDSPoste1() { Construire(1); }
-void ConstruireSuperpositionPDSPoste2() { Construire(2); }
-void DessinerSuperpositionPDSPoste1() { Dessiner(1); }
-void DessinerSuperpositionPDSPoste2() { Dessiner(2); }
-void ImprimerSuperpositionPDSPoste1() { Imprimer(1); }
-void ImprimerSuperpositionPDSPoste2() { Imprimer(2); }

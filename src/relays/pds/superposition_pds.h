@@ -8,15 +8,12 @@
 // The settings part of each poste's store (1 and 2; element 0 unused).
 inline std::array<ReglagesPDS, 3> reglagesPDSPostes{};
 
-void SauverSuperpositionPDSPoste1();
-void SauverSuperpositionPDSPoste2();
-void RecupererSuperpositionPDSPoste1();
-void RecupererSuperpositionPDSPoste2();
+void SauverSuperpositionPDS(int poste);    // working settings and line -> store of the poste
+void RecupererSuperpositionPDS(int poste); // store of the poste -> working settings and line
 
-void ConstruireSuperpositionPDSPoste1();
-void ConstruireSuperpositionPDSPoste2();
-void DessinerSuperpositionPDSPoste1();
-void DessinerSuperpositionPDSPoste2();
-
-void ImprimerSuperpositionPDSPoste1();
-void ImprimerSuperpositionPDSPoste2();
+// Builds the poste's characteristic from its store into its table, placed and bounded.
+void ConstruireSuperpositionPDS(int poste);
+// Draws the poste's table in the poste's colour, by category.
+void DessinerSuperpositionPDS(int poste);
+// The poste's superposed settings page.
+void ImprimerSuperpositionPDS(int poste);

@@ -89,7 +89,7 @@ TEST_F(SuperpositionEPAC, ChaquePosteGardeSaCopie)
     // A poste never saved gives zeros.
     reglagesPostesEPAC[1] = {};
     lignesPostes[1] = {};
-    RecupererSuperpositionEPACPoste1();
+    RecupererSuperpositionEPAC(1);
     EXPECT_EQ(reglagesEPAC.rmocBT, 0);
     EXPECT_EQ(rapportImpedance, 0);
     EXPECT_EQ(positionProtection, 0);
