@@ -1,7 +1,6 @@
 #include "data/ini.h"
 #include "shell/etat_demarre.h"
 #include "data/etat.h"
-#include "data/listes.h"
 #include "plateforme/profil.h"
 #include "plot/etat.h"
 #include "print/etat.h"
@@ -89,18 +88,4 @@ void EcrireOptionsIni()
     for (const auto& [cle, variable] : couleurs) EcrireIni(QStringLiteral("Couleurs"), QString::fromLatin1(cle), *variable);
     for (const auto& [cle, variable] : impression) EcrireIni(QStringLiteral("Impression"), QString::fromLatin1(cle), int(*variable));
     for (const auto& [cle, variable] : stylo) EcrireIni(QStringLiteral("Trace"), QString::fromLatin1(cle), int(*variable));
-}
-
-void MemoriserSelection()
-{
-    const QString s = QStringLiteral("Postes");
-    EcrireIni(s, QStringLiteral("Poste"), nomPoste);
-    EcrireIni(s, QStringLiteral("Depart"), nomDepart);
-    EcrireIni(s, QStringLiteral("Piquage"), nomPiquage);
-    // The place of the protection in the list the next start window fills ("(Nouvelle Protection)"
-    // first), not in the superposition's list, which has no such entry.
-    const int16_t index = modeSuperposition != 0 ? PositionDansListeProtections(nomProtection) : indexProtection;
-    EcrireIni(s, QStringLiteral("idxProtection"), int(index));
-    EcrireIni(s, QStringLiteral("id_Protection"), typeProtection);
-    EcrireIni(s, QStringLiteral("id_numero"), int(idNumero));
 }

@@ -10,4 +10,3 @@ void EcrireIni(const QString& section, const QString& cle, const QVariant& valeu
 int32_t LireCouleur(const QString& cle);
 void LireOptionsIni();
 void EcrireOptionsIni();
-void MemoriserSelection();

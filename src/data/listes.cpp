@@ -245,3 +245,17 @@ int16_t PositionDansListeProtections(const QString& nom)
         if (noms[i] != nouvelleProtection && stockage::MemeNom(noms[i], nom)) return int16_t(i);
     return 0;
 }
+
+void MemoriserSelection()
+{
+    const QString s = QStringLiteral("Postes");
+    EcrireIni(s, QStringLiteral("Poste"), nomPoste);
+    EcrireIni(s, QStringLiteral("Depart"), nomDepart);
+    EcrireIni(s, QStringLiteral("Piquage"), nomPiquage);
+    // The place of the protection in the list the next start window fills ("(Nouvelle Protection)"
+    // first), not in the superposition's list, which has no such entry.
+    const int16_t index = modeSuperposition != 0 ? PositionDansListeProtections(nomProtection) : indexProtection;
+    EcrireIni(s, QStringLiteral("idxProtection"), int(index));
+    EcrireIni(s, QStringLiteral("id_Protection"), typeProtection);
+    EcrireIni(s, QStringLiteral("id_numero"), int(idNumero));
+}

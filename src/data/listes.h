@@ -1,4 +1,5 @@
-// The start window's selection lists, filled from the database.
+// The start window's selection lists, filled from the database, and the last selection they start
+// from (section "Postes" of the settings file).
 #pragma once
 
 #include <QString>
@@ -16,3 +17,5 @@ void ActualiserListeProtections(QComboBox* liste);
 void RemplirListeNumeros(QComboBox* liste);
 // Where the start window lists that protection of the current link (0: the new-protection entry).
 int16_t PositionDansListeProtections(const QString& nom);
+// Writes the current selection to the settings file, for the lists' next first fill.
+void MemoriserSelection();

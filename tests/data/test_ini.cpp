@@ -1,6 +1,7 @@
 #include "shell/etat_demarre.h"
 #include "data/etat.h"
 #include "data/ini.h"
+#include "data/listes.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/profil.h"
 #include "plateforme/surface.h"
