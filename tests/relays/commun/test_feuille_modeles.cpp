@@ -46,6 +46,15 @@ std::vector<Cas> OuverturesQuiEchouent()
     };
 }
 
+// The link of a case created, its line entered and made to fail, no form of the last case left.
+void PreparerLiaison(const Cas& c)
+{
+    DechargerFormulairesReglages();
+    support::CreerLiaison(QString::fromLatin1(c.nom), c.type);
+    support::SaisirLigne();
+    c.ligne();
+}
+
 } // namespace
 
 TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
@@ -54,11 +63,8 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
     for (const Cas& c : cas) {
         for (int16_t superposition : {int16_t(0), int16_t(-1)}) {
             SCOPED_TRACE(std::string(c.nom) + (superposition ? " superposition" : ""));
-            DechargerFormulairesReglages();
-            support::CreerLiaison(QString::fromLatin1(c.nom), c.type);
+            PreparerLiaison(c);
             ASSERT_EQ(typeProtection, c.type);
-            support::SaisirLigne();
-            c.ligne();
             support::Utilisateur utilisateur;
             support::BoitesMessagesVues();
             frmDemarre* principale = support::OuvrirEtude(); // the form loads hidden and proposes
@@ -121,11 +127,8 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueDitChaqueMessageUneFois)
     int rang = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(++rang));
-        DechargerFormulairesReglages();
-        support::CreerLiaison(QString::fromLatin1(c.nom), c.type);
+        PreparerLiaison(c);
         ASSERT_EQ(typeProtection, c.type);
-        support::SaisirLigne();
-        c.ligne();
         support::Utilisateur utilisateur;
         support::BoitesMessagesVues();
         frmDemarre* principale = support::OuvrirEtude(); // the form loads hidden and proposes

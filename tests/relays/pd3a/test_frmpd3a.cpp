@@ -425,10 +425,8 @@ TEST_F(FormulairePD3A, ZoneTapeeQueLaBorneDeplaceEstLaValeurDeSaBoite)
     // and what its HT label says are the box's 0,50.
     reglerTout = 0;
     auto& z = reglagesPD3A.reactancesZones;
-    z[1].desireeHT = 40;
-    z[2].desireeHT = 60;
-    z[3].desireeHT = 100;
-    z[4].desireeHT = 40;
+    const double stockees[5] = {0, 40, 60, 100, 40};
+    for (int n = 1; n <= 4; ++n) z[n].desireeHT = stockees[n];
     reglagesPD3A.modele6062 = -1;
     frmPD3A* f = Montrer();
     ASSERT_TRUE(f->chktype1->isChecked());
