@@ -97,16 +97,11 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
 
 namespace {
 
-// Long lines on which the RAZOA cannot be set: its zones (100 km), its earth coefficient page (200 km).
+// A long line whose load area cannot be computed and on which the RAZOA zones cannot be set.
 void Ligne100km()
 {
     support::TaperValeursLigne("100", "20", "300", "60", "900");
     Ittri = Itmax = 1000;
-}
-void Ligne200km()
-{
-    support::TaperValeursLigne("200", "12", "80", "40", "240");
-    Ittri = Itmax = 2000;
 }
 
 // The messages of one step, said by plain boxes or by message windows, each at most once.
@@ -123,7 +118,6 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueDitChaqueMessageUneFois)
 {
     std::vector<Cas> cas = OuverturesQuiEchouent();
     cas.push_back({8, "RAZOA", Ligne100km});
-    cas.push_back({8, "RAZOA", Ligne200km});
     int rang = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(++rang));

@@ -520,3 +520,23 @@ TEST_F(FormulaireRAZOA, ZrReleveeADminiDonneDDesValeursDesBoites)
     EXPECT_DOUBLE_EQ(r.razoaDD, 2 / 10.01);
     EXPECT_DOUBLE_EQ(r.razoaZrRegleBT, r.razoaZfRegleBT * (2 / 10.01));
 }
+
+TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
+{
+    // An earth coefficient no setting can be coded from: the page of the other settings fails. The
+    // opening and each showing say so once, and the form hides itself.
+    koLigne = 1e6;
+    support::BoitesMessagesVues();
+    auto uneFois = [](QStringList vues) {
+        EXPECT_EQ(vues.count(" erreur360"), 1) << vues.join('|').toStdString();
+        EXPECT_EQ(vues.removeDuplicates(), 0) << vues.join('|').toStdString();
+    };
+    frmRAZOA* f = Charger<frmRAZOA>();
+    uneFois(support::BoitesMessagesVues());
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    uneFois(support::BoitesMessagesVues());
+    EXPECT_FALSE(f->isVisible());
+    codeErreur = 0;
+}
