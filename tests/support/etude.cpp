@@ -141,12 +141,23 @@ void SaisirLigne()
 
     // The line values typed in their dialog, as the user does, so that
     // the dialog works out Z, its angle and k0 from what was typed.
-    AgirSurProchainModal([](QWidget* w) {
+    TaperValeursLigne("50", "4,25", "20", "15", "60");
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_DOUBLE_EQ(ZL[1], 20.447);
+    EXPECT_DOUBLE_EQ(PHI[1], vb::DegresEnRadians(78.003));
+    EXPECT_DOUBLE_EQ(ko[1], 0.675);
+    EXPECT_DOUBLE_EQ(ako[1], -3.045);
+    EXPECT_DOUBLE_EQ(phio[1], 75.964);
+}
+
+void TaperValeursLigne(const QString& longueur, const QString& r, const QString& x, const QString& r0,
+                       const QString& x0)
+{
+    AgirSurProchainModal([=](QWidget* w) {
         auto* f = qobject_cast<frmreseauvaleurs*>(w);
         ASSERT_NE(f, nullptr);
-        const std::pair<QLineEdit*, const char*> saisies[] = {
-            {f->txtlongueur[1], "50"}, {f->txtrl[1], "4,25"}, {f->txtxl[1], "20"},
-            {f->txtro[1], "15"},       {f->txtxo[1], "60"}};
+        const std::pair<QLineEdit*, QString> saisies[] = {
+            {f->txtlongueur[1], longueur}, {f->txtrl[1], r}, {f->txtxl[1], x}, {f->txtro[1], r0}, {f->txtxo[1], x0}};
         for (const auto& [zone, texte] : saisies) {
             Focaliser(zone);
             QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
@@ -158,12 +169,6 @@ void SaisirLigne()
     });
     codeErreur = 0;
     plateforme::AfficherModal<frmreseauvaleurs>();
-    EXPECT_EQ(codeErreur, 0);
-    EXPECT_DOUBLE_EQ(ZL[1], 20.447);
-    EXPECT_DOUBLE_EQ(PHI[1], vb::DegresEnRadians(78.003));
-    EXPECT_DOUBLE_EQ(ko[1], 0.675);
-    EXPECT_DOUBLE_EQ(ako[1], -3.045);
-    EXPECT_DOUBLE_EQ(phio[1], 75.964);
 }
 
 void NumeroPuisOK(const QString& numero)

@@ -21,6 +21,11 @@ void CreerLiaison(const QString& modele, int16_t type, const QString& poste = "A
 // at -3.045 degrees).
 void SaisirLigne();
 
+// The line values dialog as the user fills it: section 1's length, R, X, R0 and X0 typed, each
+// left with Tab but the last, then OK (the network options as they stand).
+void TaperValeursLigne(const QString& longueur, const QString& r, const QString& x, const QString& r0,
+                       const QString& x0);
+
 // The user's colours (MORV.INI), so that the categories can be told apart on a picture.
 void CouleursDistinctes();
 

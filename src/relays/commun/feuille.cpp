@@ -11,6 +11,7 @@
 #include "shell/routines.h"
 #include <QMouseEvent>
 #include <cmath>
+#include <utility>
 
 using plateforme::Pieger;
 
@@ -106,7 +107,11 @@ void FeuilleReglages::InitialiserFeuille()
         const int32_t erreur = codeErreur;
         if (erreur != 0) Reagir(parametres.apresErreurInitialisation);
         ongletCourant = 0;
+        // After a failed opening the boxes do not hold the settings: computing the first page again
+        // would only say the same failure twice. It is shown as it stands.
+        premierePageNonCalculee = erreur != 0;
         ChangerOnglet(0);
+        premierePageNonCalculee = false;
         if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurInitialisation);
     });
@@ -116,7 +121,8 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
 {
     const Occupee occupee(*this);
     Pieger(parametres.erreurChangement, [&] {
-        if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerOnglet(ongletCourant);
+        const bool calculer = !std::exchange(premierePageNonCalculee, false);
+        if (calculer && (codeErreur != -1 || parametres.calculerApresAnnulation)) CalculerOnglet(ongletCourant);
         if (parametres.effacerErreurAuChangement) codeErreur = 0;
         if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
             AfficherMessage(QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +

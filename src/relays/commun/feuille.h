@@ -126,4 +126,5 @@ protected:
 private:
     void Reagir(ApresErreur reaction);
     int procedures = 0; // the form's own procedures running (see Occupee)
+    bool premierePageNonCalculee = false; // the opening failed: its page change computes nothing
 };

@@ -22,7 +22,9 @@ QLabel* Legende(QWidget* parent, const QString& texte, double gauche, double hau
 
 ZoneNumerique* ZoneValeur(QWidget* parent, const QString& motif, double gauche, double haut, double largeur)
 {
-    return CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
+    ZoneNumerique* z = CreerZoneNumerique(parent, motif, gauche, haut - 30, largeur, 315);
+    SurveillerConfirmation(z);
+    return z;
 }
 
 QLabel* Affichage(QWidget* parent, double gauche, double haut, double largeur)

@@ -58,6 +58,27 @@ double LireNombre(plateforme::ZoneNumerique* zone)
     return v;
 }
 
+void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
+{
+    if (!zone || zone->text() == zone->textePrecedent()) return;
+    const int32_t avant = codeErreur;
+    const QVariant texte = LireValeur(zone);
+    double v = 0;
+    // A text that is no number is said when the form reads it.
+    if (codeErreur != avant || !plateforme::Essayer([&] { v = vb::CDbl(texte); }) || DeriveesFinies(v)) {
+        codeErreur = avant;
+        return;
+    }
+    plateforme::BoiteMessage(QStringLiteral(" erreur2"));
+    zone->setText(zone->textePrecedent());
+}
+
+void SurveillerConfirmation(plateforme::ZoneNumerique* zone)
+{
+    QObject::connect(zone, &plateforme::ZoneNumerique::perteFocus, zone, [zone] { RefuserDeriveesInfinies(zone); });
+    QObject::connect(zone, &QLineEdit::returnPressed, zone, [zone] { RefuserDeriveesInfinies(zone); });
+}
+
 double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum)
 {
     if (!zone) vb::Lever(91);
@@ -94,7 +115,9 @@ void AfficherPrimaire(QLabel* etiquette, plateforme::ZoneNumerique* zone, double
 {
     if (!etiquette || !zone) return;
     plateforme::Essayer([&] {
-        const double v = vb::Verifier(vb::CDbl(LireValeur(zone)) * facteur);
+        const double lu = vb::CDbl(LireValeur(zone));
+        if (!DeriveesFinies(lu)) return; // refused once confirmed
+        const double v = vb::Verifier(lu * facteur);
         etiquette->setText(plateforme::FormaterNombre(v, zone->motif()));
     });
 }
@@ -158,5 +181,8 @@ void AfficherReglageBTHT(plateforme::ZoneNumerique* zone, double& bt, double& ht
 {
     const double avant = bt;
     AfficherReglage(zone, bt);
-    if (bt != avant) ht = vb::Verifier(bt * facteur);
+    // An HT value that no longer follows the BT one (the BT raised after its HT was taken) follows
+    // the box too; one held as a Single beside its BT is kept.
+    const double suivi = vb::Verifier(bt * facteur);
+    if (bt != avant || std::fabs(ht - suivi) > 1e-6 * std::max(std::fabs(suivi), 1e-3)) ht = suivi;
 }

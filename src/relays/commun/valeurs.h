@@ -15,6 +15,11 @@
 // xLigne) would not be finite Singles is refused the same way.
 double LireNombre(plateforme::ZoneNumerique* zone);
 bool DeriveesFinies(double valeur);
+// The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter), before any
+// handler of the form reads it: one " erreur2", the box takes back its previous value. Every value
+// box of the settings forms is watched so.
+void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone);
+void SurveillerConfirmation(plateforme::ZoneNumerique* zone);
 
 // LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
 // refused at confirmation with one message, the box takes back its previous value, which is
@@ -60,5 +65,6 @@ template <class T> void AfficherReglagePrimaire(plateforme::ZoneNumerique* zone,
 }
 
 // AfficherReglage for a BT value whose HT twin is held beside it: when the box changes the BT value,
-// the HT one becomes the box's value x facteur; otherwise the HT value is kept as it was.
+// or when the HT value does not follow the BT one, the HT one becomes the box's value x facteur;
+// otherwise the HT value is kept as it was.
 void AfficherReglageBTHT(plateforme::ZoneNumerique* zone, double& bt, double& ht, double facteur);

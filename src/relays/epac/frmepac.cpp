@@ -452,8 +452,12 @@ void frmEpac::CalculerZones()
     auto& r = reglagesEPAC;
     const bool reussi = Pieger(202, [&] {
         if (reglerTout == -1) ProposerZonesEPAC();
-        if (r.xZones[1] == 0) r.xZones[1] = 1;
         for (int i = 1; i <= 5; ++i) AfficherReglage(txtX[i], r.xZones[i]);
+        // A zone 1 that its box shows as 0 is the zero zone 1 (a very short link).
+        if (r.xZones[1] == 0) {
+            r.xZones[1] = 1;
+            AfficherReglage(txtX[1], r.xZones[1]);
+        }
         r.rapportRX = vb::Diviser(r.rmocBT, r.xZones[1]);
         for (int i = 1; i <= 5; ++i) {
             txt_zone_ht[i]->setText(TexteHT(vb::Verifier(r.xZones[i] * rapportImpedance), QStringLiteral("##0.##")));

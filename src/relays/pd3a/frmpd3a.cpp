@@ -285,7 +285,11 @@ void frmPD3A::CalculerZonesSaisies()
             z[n].desireeHT = vb::Verifier(x[n] * rapportImpedance);
         }
         ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
-        for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
+        // A reach the conversion clamped is its box's value, its HT label computed from it.
+        for (int n = 1; n <= 4; ++n) {
+            z[n].desireeBT = x[n];
+            AfficherReglageBTHT(zones[n].desiree, z[n].desireeBT, z[n].desireeHT, rapportImpedance);
+        }
         AfficherZones();
     });
     if (reussi) CalculerMiseEnRoute();

@@ -587,10 +587,11 @@ void frmRAZOA::txtZr_bt_LostFocus()
         double d = vb::Verifier(vb::Diviser(zr, r.razoaZfDesireBT));
         if (static_cast<float>(d) < r.razoaDmini) d = r.razoaDmini;
         if (d > 1) d = 1;
-        r.razoaZrDesireBT = zr;
-        r.razoaDD = d;
         r.razoaZrDesireBT = d * r.razoaZfDesireBT;
         AfficherReglage(txtZr_bt, r.razoaZrDesireBT);
+        // D is the ratio of the two reaches as their boxes show them.
+        d = vb::Verifier(vb::Diviser(r.razoaZrDesireBT, r.razoaZfDesireBT));
+        r.razoaDD = d;
         r.razoaZrDesireHT = k * r.razoaZrDesireBT;
         Montrer(txtZr_HT, r.razoaZrDesireHT, "#0.0#");
         r.razoaZrRegleBT = r.razoaZfRegleBT * d;

@@ -214,17 +214,10 @@ void frmREL100::ConstruirePages()
 void frmREL100::ChargerReglages()
 {
     CalculerReglagesInitiaux();
-    // After a failed proposal the boxes do not hold the settings: the page change that follows
-    // must not read them back, so that the working settings stay as they were.
-    propositionRefusee = codeErreur != 0;
 }
 
 void frmREL100::CalculerOnglet(int16_t onglet)
 {
-    if (propositionRefusee) {
-        propositionRefusee = false;
-        return;
-    }
     Pieger(377, [&] {
         switch (onglet) {
         case 0:

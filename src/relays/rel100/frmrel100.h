@@ -72,5 +72,4 @@ public:
 
 private:
     void ConstruirePages();
-    bool propositionRefusee = false;  // the opening's proposal failed: the boxes do not hold the settings
 };

@@ -7,6 +7,8 @@
 #include "relays/commun/transit.h"
 #include "relays/rxap/etat.h"
 #include "shell/etat.h"
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using vb::Diviser;
@@ -158,21 +160,31 @@ void BornerCirculaire(bool miseEnRoute, bool antipompage)
     if (antipompage) borner(r.reglageAntipompage, apMin, apMax);
 }
 
-double MinimumCirculaire(int16_t cas, int16_t n)
+// The circular setting (ohm HT) whose circle, about the image point c (ohm BT, on the 55 degree
+// axis, when there is an image), passes through the load point p. The proposal takes the point
+// with the margin; the warning that the circle reaches into the load area takes it as it stands.
+double SurCercle(const Complexe& p, bool image, double c, bool avecMarge)
+{
+    const double d = avecMarge ? p.module * 0.9 / 1.1 : p.module;
+    if (!image) return Racine3 / 2 * d;
+    const double ch = c * rapportImpedance;
+    return Racine(ch * ch + 0.75 * d * d - Racine3 * ch * d * std::cos(vb::DegresEnRadians(55) - p.argument));
+}
+
+// The smallest circular setting through a load point of case `cas` (ohm HT), with the margin,
+// left in distancesTransit; in sansMarge the same for the points as they stand.
+double MinimumCirculaire(int16_t cas, int16_t n, double& sansMarge)
 {
     const auto& r = reglagesRXAP;
     ZoneTransitAjustee(cas);
-    const double angle55 = vb::DegresEnRadians(55);
+    const bool image = r.image == -1;
+    const double c = (n - 1) * 0.15;
+    std::array<double, 7> brut{};
     for (int i = 1; i <= 6; ++i) {
-        const double d = pointsTransit[i].module * 0.9 / 1.1;
-        if (r.image == -1) {
-            const double c = (n - 1) * 0.15 * rapportImpedance;
-            distancesTransit[i] =
-                Racine(c * c + 0.75 * d * d - Racine3 * c * d * std::cos(angle55 - pointsTransit[i].argument));
-        } else {
-            distancesTransit[i] = Racine3 / 2 * d;
-        }
+        distancesTransit[i] = SurCercle(pointsTransit[i], image, c, true);
+        brut[i] = SurCercle(pointsTransit[i], image, c, false);
     }
+    sansMarge = Minimum(brut);
     return Minimum(distancesTransit);
 }
 
@@ -183,8 +195,9 @@ void ProposerCirculaireInterconnexion()
     r.reglageImage = 0;
     int16_t n = 0;
     if (r.image == -1) n = vb::CInt(vb::Int(Diviser(zLigne, rapportImpedance * 0.3)) + 1);
-    distanceMinReportTriphase = MinimumCirculaire(0, n);
-    distanceMinTransit = MinimumCirculaire(2, n);
+    double triSansMarge = 0, transitSansMarge = 0;
+    distanceMinReportTriphase = MinimumCirculaire(0, n, triSansMarge);
+    distanceMinTransit = MinimumCirculaire(2, n, transitSansMarge);
     const double tri = Diviser(distanceMinReportTriphase, rapportImpedance);
     const double transit = Diviser(distanceMinTransit, rapportImpedance);
     const double m = tri < transit ? tri : transit;
@@ -192,7 +205,9 @@ void ProposerCirculaireInterconnexion()
     r.reglageImage = r.image == -1 ? (n - 1) * 0.15 : 0;
     r.reglageMiseEnRoute = r.protectionAntipompee != 0 ? r.reglageAntipompage / 1.5 : m;
     BornerCirculaire(true, true);
-    rxapAntipompageEnglobeTransit = r.protectionAntipompee != 0 && r.reglageAntipompage > m;
+    // Raised to its range the circle may still clear the load area itself, margin aside.
+    const double atteint = Diviser(std::min(triSansMarge, transitSansMarge), rapportImpedance);
+    rxapAntipompageEnglobeTransit = r.protectionAntipompee != 0 && r.reglageAntipompage > atteint;
     r.angleCaracteristique = 85;
 }
 
@@ -202,10 +217,9 @@ void ProposerCirculaireClient()
     CalculerZoneTransit();
     r.reglageAntipompage = Diviser((Racine3 / 2) * 0.9 * pointsTransit[1].module, rapportImpedance * 1.1);
     if (r.protectionAntipompee != 0) {
-        const double degagement = r.reglageAntipompage;
         r.reglageMiseEnRoute = r.reglageAntipompage / 1.5;
         BornerCirculaire(true, true);
-        rxapAntipompageEnglobeTransit = r.reglageAntipompage > degagement;
+        rxapAntipompageEnglobeTransit = r.reglageAntipompage > Diviser(SurCercle(pointsTransit[1], false, 0, false), rapportImpedance);
     } else {
         r.reglageMiseEnRoute = r.reglageAntipompage;
         BornerCirculaire(true, false);

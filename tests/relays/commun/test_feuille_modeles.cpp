@@ -12,62 +12,16 @@
 #include "shell/frmmessage.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The user in front of the screen: closes each message with its first button, and leaves a
-// settings form left open with its OK. Past a bound the form is looping: the user unloads it.
-class Utilisateur {
-public:
-    static constexpr int Borne = 30;
-
-    Utilisateur()
-    {
-        QObject::connect(&minuterie, &QTimer::timeout, [this] { Regarder(); });
-        minuterie.start(5);
-    }
-    int messages = 0;
-    bool boucle = false;
-
-private:
-    void Regarder()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        if (auto* f = qobject_cast<FeuilleReglages*>(modal)) {
-            // Left open once its opening is over: OK, as the user does.
-            if (modal != formulaire) {
-                formulaire = modal;
-                attente = 0;
-            } else if (++attente == 5 && f->Command1) {
-                f->Command1->click();
-            }
-            return;
-        }
-        if (modal == dernier) return; // still closing
-        dernier = modal;
-        ++messages;
-        if (messages > Borne && !boucle) {
-            boucle = true;
-            if (auto* f = qobject_cast<FeuilleReglages*>(formulaire.data())) f->Decharger();
-        }
-        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
-            if (b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
-            }
-        }
-    }
-    QTimer minuterie;
-    QPointer<QWidget> dernier, formulaire;
-    int attente = 0;
-};
 
 struct Cas {
     int16_t type;
@@ -82,24 +36,36 @@ void SansRapportTT()
     rapportImpedance = 0;
 }
 
-} // namespace
-
-TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
+// Each model on a line where its proposal fails.
+std::vector<Cas> OuverturesQuiEchouent()
 {
-    const Cas cas[] = {
+    return {
         {1, "7 SA 511", SansRapportTT}, {2, "EPAC", SansRapportTT},   {3, "PD3A", SansRapportTT},  {4, "PDS", SansRapportTT},
         {5, "PXLC", SansRapportTT},     {6, "PXLP", SansRapportTT},   {7, "PXLN", SansRapportTT},  {8, "RAZOA", [] {}},
         {9, "REL 100", SansRapportTT},  {10, "REZ1", SansRapportTT},  {11, "RXAP", SansRapportTT}, {12, "S321-5", SansRapportTT},
     };
+}
+
+// The link of a case created, its line entered and made to fail, no form of the last case left.
+void PreparerLiaison(const Cas& c)
+{
+    DechargerFormulairesReglages();
+    support::CreerLiaison(QString::fromLatin1(c.nom), c.type);
+    support::SaisirLigne();
+    c.ligne();
+}
+
+} // namespace
+
+TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
+{
+    const std::vector<Cas> cas = OuverturesQuiEchouent();
     for (const Cas& c : cas) {
         for (int16_t superposition : {int16_t(0), int16_t(-1)}) {
             SCOPED_TRACE(std::string(c.nom) + (superposition ? " superposition" : ""));
-            DechargerFormulairesReglages();
-            support::CreerLiaison(QString::fromLatin1(c.nom), c.type);
+            PreparerLiaison(c);
             ASSERT_EQ(typeProtection, c.type);
-            support::SaisirLigne();
-            c.ligne();
-            Utilisateur utilisateur;
+            support::Utilisateur utilisateur;
             support::BoitesMessagesVues();
             frmDemarre* principale = support::OuvrirEtude(); // the form loads hidden and proposes
             const int auChargement = utilisateur.messages;
@@ -124,6 +90,55 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
             principale->hide();
             QApplication::processEvents();
         }
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+namespace {
+
+// A long line whose load area cannot be computed and on which the RAZOA zones cannot be set.
+void Ligne100km()
+{
+    support::TaperValeursLigne("100", "20", "300", "60", "900");
+    Ittri = Itmax = 1000;
+}
+
+// The messages of one step, said by plain boxes or by message windows, each at most once.
+void UneFoisChacun(const QStringList& boites, const QStringList& fenetres, const char* etape)
+{
+    const QStringList tous = boites + fenetres;
+    for (const QString& t : tous)
+        EXPECT_EQ(tous.count(t), 1) << etape << ": " << tous.join('|').toStdString();
+}
+
+} // namespace
+
+TEST(FormulairesDesModeles, UneOuvertureQuiEchoueDitChaqueMessageUneFois)
+{
+    std::vector<Cas> cas = OuverturesQuiEchouent();
+    cas.push_back({8, "RAZOA", Ligne100km});
+    int rang = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(++rang));
+        PreparerLiaison(c);
+        ASSERT_EQ(typeProtection, c.type);
+        support::Utilisateur utilisateur;
+        support::BoitesMessagesVues();
+        frmDemarre* principale = support::OuvrirEtude(); // the form loads hidden and proposes
+        const QStringList auChargement = support::BoitesMessagesVues();
+        UneFoisChacun(auChargement, utilisateur.textes, "chargement");
+        EXPECT_FALSE(auChargement.isEmpty());
+        utilisateur.textes.clear();
+        reglerTout = -1;
+        int16_t montrer = 0;
+        ChargerProtection(montrer); // "Régler"
+        QApplication::processEvents();
+        const QStringList aRegler = support::BoitesMessagesVues();
+        UneFoisChacun(aRegler, utilisateur.textes, "Régler");
+        EXPECT_FALSE(aRegler.isEmpty());
+        principale->hide();
+        QApplication::processEvents();
     }
     DechargerFormulairesReglages();
     reglerTout = 0;

@@ -557,3 +557,28 @@ TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         QApplication::processEvents();
     }
 }
+
+TEST_F(FormulaireEPAC, ZoneUnQueSaBoiteMontreNulleDevientUn)
+{
+    // A very short link: 0,0088 ohm HT at a ratio of 2,2 is 0,004 ohm BT, which its box shows 0,00.
+    rapportImpedance = 2.2;
+    Xprim1 = 0.0088;
+    drapeauxDiagnostic.fill(7);
+    support::BoitesMessagesVues();
+    Modele(2).chargerFormulaire();
+    frmEpac* f = plateforme::InstanceFeuille<frmEpac>();
+    f->show();
+    f->activateWindow();
+    PatienterEvenements();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_FALSE(f->isHidden());
+    const auto& r = reglagesEPAC;
+    EXPECT_EQ(r.xZones[1], 1);
+    EXPECT_EQ(f->txtX[1]->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(f->txt_zone_ht[1]->text(), QStringLiteral("(2,2 ohm HT)"));
+    EXPECT_EQ(f->txtro->text(), FormaterNombre(r.rmocBT, QStringLiteral("#0.0#")));
+    // The chain went on to its end: delays and checks.
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(f->txtt[i]->text(), QStringLiteral("0")) << i;
+    for (int i = 7; i <= 12; ++i) EXPECT_NE(drapeauxDiagnostic[i], 7) << i;
+}

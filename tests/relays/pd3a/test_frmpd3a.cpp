@@ -418,3 +418,29 @@ TEST_F(FormulairePD3A, LibellesHTCalculesDesValeursDesBoites)
         plateforme::Decharger<frmPD3A>();
     }
 }
+
+TEST_F(FormulairePD3A, ZoneTapeeQueLaBorneDeplaceEstLaValeurDeSaBoite)
+{
+    // 0,09 ohm BT is below the first step: raised to 2,61 / 5,18 = 0,503861, shown 0,50. What is set
+    // and what its HT label says are the box's 0,50.
+    reglerTout = 0;
+    auto& z = reglagesPD3A.reactancesZones;
+    const double stockees[5] = {0, 40, 60, 100, 40};
+    for (int n = 1; n <= 4; ++n) z[n].desireeHT = stockees[n];
+    reglagesPD3A.modele6062 = -1;
+    frmPD3A* f = Montrer();
+    ASSERT_TRUE(f->chktype1->isChecked());
+    Saisir(f->txtX1_bt, QStringLiteral("0,09"));
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_EQ(f->txtX1_bt->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(z[1].desireeBT, 0.5);
+    EXPECT_DOUBLE_EQ(z[1].desireeHT, 5);
+    EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(reglagesPD3A.parametreK1, 0);
+    EXPECT_EQ(reglagesPD3A.parametreM1, 1);
+    // A reach no clamp moved keeps its typed value and HT.
+    Saisir(f->txtX2_bt, QStringLiteral("1,2"));
+    EXPECT_EQ(z[2].desireeBT, 1.2);
+    EXPECT_DOUBLE_EQ(z[2].desireeHT, 12);
+    EXPECT_EQ(f->txtX2_HT->text(), QStringLiteral("12,00"));
+}

@@ -337,3 +337,26 @@ TEST_F(FormulairePXLC, RouverteLibellesHTCalculesDesValeursDesBoites)
     EXPECT_EQ(f->txtX4_HT->text(), QStringLiteral("123,5"));
     EXPECT_EQ(f->pselxavaldesht->text(), QStringLiteral("67,9"));
 }
+
+TEST_F(FormulairePXLC, X2DesireeNulleMontreeAvecSonHT)
+{
+    // A desired X2 of 0 is set as 0,01 ohm BT: its HT label is that value's, not the 0 typed.
+    reglerTout = 0;
+    auto& z = reglagesPXLC.reactancesZones;
+    z[1].desireeBT = 2;
+    z[2].desireeBT = 3;
+    z[4].desireeBT = 10;
+    reglagesPXLC.coefficientK5 = 0.5;
+    frmPXLC* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    support::Taper(f->txtX2_bt, QStringLiteral("0"));
+    support::Touche(f->txtX2_bt, Qt::Key_Tab, Qt::NoModifier, QString());
+    QApplication::processEvents();
+    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    EXPECT_EQ(f->ongletCourant, 1);
+    EXPECT_EQ(f->txtX2_bt->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(z[2].desireeBT, 0.01);
+    EXPECT_DOUBLE_EQ(z[2].desireeHT, 0.01 * 10);
+    EXPECT_EQ(f->txtX2_HT->text(), plateforme::FormaterNombre(0.01 * 10, "#0.0#"));
+}

@@ -496,3 +496,47 @@ TEST_F(FormulaireRAZOA, PageDesDelaisLisible)
     const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
     if (!dossier.isEmpty()) f->grab().save(dossier + "/razoa_delais.png");
 }
+
+TEST_F(FormulaireRAZOA, ZrReleveeADminiDonneDDesValeursDesBoites)
+{
+    // Zr typed below Dmini x Zf is raised to 0,2 x 10,01 = 2,002, which its box shows 2,00: D is
+    // 2,00 / 10,01, and the set Zr and what follows are computed from that D.
+    frmRAZOA* f = Ouvrir();
+    Cliquer(f->TitreOnglet[2]);
+    ASSERT_EQ(f->ongletCourant, 2);
+    Saisir(f->txtZf_bt, "10,01", f->txtZr_bt);
+    Saisir(f->txtZr_bt, "1", f->txtZf_bt);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    const auto& r = reglagesRAZOA;
+    EXPECT_EQ(r.razoaZfDesireBT, 10.01);
+    EXPECT_EQ(r.razoaZrDesireBT, 2);
+    EXPECT_EQ(vb::CDbl(f->txtZr_bt->text()), 2);
+    EXPECT_DOUBLE_EQ(r.razoaDD, 2 / 10.01);
+    EXPECT_DOUBLE_EQ(r.razoaZrDesireHT, 4);
+    EXPECT_DOUBLE_EQ(r.razoaZrRegleBT, r.razoaZfRegleBT * (2 / 10.01));
+    EXPECT_EQ(f->txtZrreg_BT->text(), plateforme::FormaterNombre(r.razoaZfRegleBT * (2 / 10.01), "#0.0#"));
+    // OK keeps it: the stored D is the boxes' ratio.
+    Cliquer(f->Command1);
+    EXPECT_DOUBLE_EQ(r.razoaDD, 2 / 10.01);
+    EXPECT_DOUBLE_EQ(r.razoaZrRegleBT, r.razoaZfRegleBT * (2 / 10.01));
+}
+
+TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
+{
+    // An earth coefficient no setting can be coded from: the page of the other settings fails. The
+    // opening and each showing say so once, and the form hides itself.
+    koLigne = 1e6;
+    support::BoitesMessagesVues();
+    auto uneFois = [](QStringList vues) {
+        EXPECT_EQ(vues.count(" erreur360"), 1) << vues.join('|').toStdString();
+        EXPECT_EQ(vues.removeDuplicates(), 0) << vues.join('|').toStdString();
+    };
+    frmRAZOA* f = Charger<frmRAZOA>();
+    uneFois(support::BoitesMessagesVues());
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    uneFois(support::BoitesMessagesVues());
+    EXPECT_FALSE(f->isVisible());
+    codeErreur = 0;
+}

@@ -425,6 +425,26 @@ TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeCommeUneFauteDeFrappe)
     EXPECT_EQ(codeErreur, 0);
 }
 
+TEST_F(FormulaireREL100, ValeurQuiDebordeRefuseeDesLaTabulation)
+{
+    // Said when the box is left, not at OK: the HT label never shows the 300 digits.
+    reglerTout = 0;
+    reglagesREL100.xZones = {0, 4.27, 9, 10, 2, 0};
+    frmREL100* f = Ouvrir(true);
+    Cliquer(f->TitreOnglet[1]);
+    const QString ht = f->lblX1->text();
+    support::BoitesMessagesVues();
+    Taper(f->txtx1, QStringLiteral("1e308"));
+    support::Touche(f->txtx1, Qt::Key_Tab, Qt::NoModifier, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(f->txtx1->text(), QStringLiteral("4,27"));
+    EXPECT_EQ(f->lblX1->text(), ht);
+    Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_EQ(reglagesREL100.xZones[1], 4.27);
+}
+
 TEST_F(FormulaireREL100, LiaisonCentralePoste)
 {
     // Outside recalculate-all mode every page change warns, the initialisation's included; closing

@@ -10,6 +10,9 @@
 #include "plateforme/imprimante.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
+#include "plot/zonetransit.h"
+#include "relays/commun/transit.h"
+#include "plateforme/vb.h"
 #include "print/etat.h"
 #include "print/impression.h"
 #include "print/pdf.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -127,4 +131,61 @@ TEST(EtudeRXAP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         QFile::remove(QDir(dossier).filePath("rapport_rxap.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_rxap.pdf"));
     }
+}
+
+TEST(EtudeRXAP, AntipompageDitEnglobantSeulementQuandSonCercleEntreDansLaZoneDeTransit)
+{
+    // CT 1000/5, three-phase load transfer: the power-swing setting is held at 4, the minimum of its
+    // range, above the clearance the proposal wants with its margin; the circle it draws stays inside
+    // the load limit all the same. A heavier load brings the limit within the circle.
+    struct Cas {
+        double transit;
+        bool englobe;
+    };
+    for (const Cas& c : {Cas{1500, false}, Cas{3000, true}}) {
+        SCOPED_TRACE(c.transit);
+        DechargerFormulairesReglages();
+        support::CreerLiaison("RXAP", 11);
+        support::SaisirLigne();
+        support::TaperValeursLigne("30", "1,8", "12", "6", "36");
+        courantSecondaireTC = 5;
+        rapportTC = 200;
+        rapportImpedance = rapportTT / rapportTC;
+        Ittri = Itmax = Itmono = c.transit;
+        frmDemarre* principale = support::OuvrirEtude();
+        frmRXAP* f = InstanceFeuille<frmRXAP>();
+        ASSERT_NE(f, nullptr);
+        reglerTout = -1; // "Régler" on a new study
+        f->show();
+        f->activateWindow();
+        QApplication::processEvents();
+        support::Cliquer(f->TitreOnglet[1]);
+        const auto& r = reglagesRXAP;
+        EXPECT_EQ(r.reglageAntipompage, 4);
+        // The circle as the plot draws it, about the image point, against the load area's corners.
+        const double k = 2 * rapportImpedance / std::sqrt(3.0);
+        const double theta = vb::DegresEnRadians(r.angleCaracteristique - 30);
+        const double cx = k * r.reglageImage * std::cos(theta), cy = k * r.reglageImage * std::sin(theta);
+        const double rayon = k * r.reglageAntipompage;
+        // The corners as the guide takes them, brought into their sectors.
+        double plusProche = 1e300;
+        for (int16_t cas : {0, 2}) {
+            modeReport = cas;
+            CalculerZoneTransit();
+            RamenerCoinsTransit();
+            for (int i = 1; i <= 6; ++i) {
+                const Complexe& p = pointsTransit[i];
+                plusProche = std::min(plusProche, std::hypot(p.module * std::cos(p.argument) - cx,
+                                                             p.module * std::sin(p.argument) - cy));
+            }
+        }
+        modeReport = 0;
+        EXPECT_EQ(rayon > plusProche, c.englobe) << rayon << " / " << plusProche;
+        EXPECT_EQ(f->lblAntipompageEnglobe->isVisible(), c.englobe);
+        f->hide();
+        principale->hide();
+        QApplication::processEvents();
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
 }

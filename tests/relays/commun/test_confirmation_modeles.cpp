@@ -1,0 +1,96 @@
+// Every model's settings form: a number typed whose derived values cannot be held is refused as
+// soon as its box is confirmed, by Tab or by Enter, before anything reads it.
+#include "data/etat.h"
+#include "line/etat.h"
+#include "plateforme/format.h"
+#include "relays/commun/feuille.h"
+#include "relays/modeles.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmdemarre.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include "support/utilisateur.h"
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+FeuilleReglages* FormulaireCharge()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FeuilleReglages*>(w)) return f;
+    return nullptr;
+}
+
+// The first box of the page shown that the user can type into.
+plateforme::ZoneNumerique* PremiereBoite(FeuilleReglages* f)
+{
+    for (auto* z : f->options[f->ongletCourant]->findChildren<plateforme::ZoneNumerique*>())
+        if (z->isVisible() && z->isEnabled() && !z->isReadOnly()) return z;
+    return nullptr;
+}
+
+// A label showing a number that no box of the form can hold (a value times a ratio, cut).
+QString LibelleDemesure(FeuilleReglages* f)
+{
+    static const QRegularExpression chiffres(QStringLiteral("[0-9]{20}"));
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->text().contains(chiffres)) return l->text();
+    return {};
+}
+
+} // namespace
+
+TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
+{
+    const std::pair<int16_t, const char*> modeles[] = {
+        {1, "7 SA 511"}, {2, "EPAC"}, {3, "PD3A"}, {4, "PDS"},     {5, "PXLC"},  {6, "PXLP"},
+        {7, "PXLN"},     {8, "RAZOA"}, {9, "REL 100"}, {10, "REZ1"}, {11, "RXAP"}, {12, "S321-5"},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    for (const auto& [type, nom] : modeles) {
+        SCOPED_TRACE(nom);
+        DechargerFormulairesReglages();
+        support::CreerLiaison(QString::fromLatin1(nom), type);
+        ASSERT_EQ(typeProtection, type);
+        support::SaisirLigne();
+        frmDemarre* principale = support::OuvrirEtude(); // the form loads hidden and proposes
+        FeuilleReglages* f = FormulaireCharge();
+        ASSERT_NE(f, nullptr);
+        reglerTout = 0;
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+        support::BoitesMessagesVues();
+        plateforme::ZoneNumerique* z = PremiereBoite(f);
+        ASSERT_NE(z, nullptr);
+        const QString avant = z->text();
+        // Tab, then Enter (which may also press the form's OK, unloading it).
+        QPointer<FeuilleReglages> feuille(f);
+        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(touche);
+            support::Taper(z, QStringLiteral("1e308"));
+            support::Touche(z, touche, Qt::NoModifier, texte);
+            QApplication::processEvents();
+            const QStringList vues = support::BoitesMessagesVues();
+            if (touche == Qt::Key_Tab) EXPECT_EQ(vues, QStringList{QStringLiteral(" erreur2")});
+            else EXPECT_EQ(vues.count(QStringLiteral(" erreur2")), 1) << vues.join('|').toStdString();
+            if (!feuille || !feuille->isVisible()) break;
+            EXPECT_EQ(z->text(), avant);
+            EXPECT_EQ(LibelleDemesure(f), QString());
+        }
+        EXPECT_EQ(codeErreur, 0);
+        if (feuille) f->hide();
+        principale->hide();
+        QApplication::processEvents();
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}

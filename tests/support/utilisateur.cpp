@@ -1,0 +1,45 @@
+#include "support/utilisateur.h"
+#include "relays/commun/feuille.h"
+#include "shell/etat.h"
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace support {
+
+Utilisateur::Utilisateur()
+{
+    QObject::connect(&minuterie, &QTimer::timeout, [this] { Regarder(); });
+    minuterie.start(5);
+}
+
+void Utilisateur::Regarder()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* f = qobject_cast<FeuilleReglages*>(modal)) {
+        // Left open once its opening is over: OK, as the user does.
+        if (modal != formulaire) {
+            formulaire = modal;
+            attente = 0;
+        } else if (++attente == 5 && f->Command1) {
+            f->Command1->click();
+        }
+        return;
+    }
+    if (modal == dernier) return; // still closing
+    dernier = modal;
+    ++messages;
+    textes << texteMessage;
+    if (messages > Borne && !boucle) {
+        boucle = true;
+        if (auto* f = qobject_cast<FeuilleReglages*>(formulaire.data())) f->Decharger();
+    }
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+}
+
+} // namespace support

@@ -1,0 +1,29 @@
+// The user in front of the screen while a settings form opens: closes each message with its first
+// button, and leaves a settings form left open with its OK. Past a bound the form is looping: the
+// user unloads it.
+#pragma once
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace support {
+
+class Utilisateur {
+public:
+    static constexpr int Borne = 30;
+
+    Utilisateur();
+    int messages = 0;
+    bool boucle = false;
+    // The text of each message window closed (texteMessage when it came).
+    QStringList textes;
+
+private:
+    void Regarder();
+    QTimer minuterie;
+    QPointer<QWidget> dernier, formulaire;
+    int attente = 0;
+};
+
+} // namespace support
