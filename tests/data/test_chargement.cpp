@@ -63,7 +63,7 @@ void OuvrirAvoineChinon()
 } // namespace
 
 // Run by the test below as a child process, in its folder: creates links one after the other
-// until it is killed.
+// until it is killed, saying each one done.
 TEST(CreationInterrompue, Enfant)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
@@ -82,10 +82,8 @@ TEST(CreationInterrompue, Enfant)
         support::RepondreAuProchainModal("&Creer");
         ChargerDonnees();
         support::OublierReponses();
-        if (i == 1) {
-            std::fputs("pret\n", stdout);
-            std::fflush(stdout);
-        }
+        std::fputs("liaison\n", stdout);
+        std::fflush(stdout);
     }
 }
 
@@ -101,8 +99,17 @@ TEST(CreationInterrompue, LaBaseGardeDesLiaisonsEntieres)
         enfant.setProcessEnvironment(env);
         enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CreationInterrompue.Enfant"});
         ASSERT_TRUE(enfant.waitForStarted(5000));
-        ASSERT_TRUE(enfant.waitForReadyRead(10000)) << "the child created no link";
-        QThread::msleep(20 + alea.bounded(200));
+        // Killed after a few whole links, at a random point of the next one: counted in links
+        // rather than in time, so that a loaded machine kills as deep into the work.
+        const int attendues = 1 + alea.bounded(3);
+        for (int vues = 0; vues < attendues;) {
+            if (!enfant.canReadLine()) {
+                ASSERT_TRUE(enfant.waitForReadyRead(20000)) << "the child stopped creating links";
+                continue;
+            }
+            if (enfant.readLine().trimmed() == "liaison") ++vues; // not the test runner's own lines
+        }
+        QThread::msleep(alea.bounded(60));
         enfant.kill();
         enfant.waitForFinished(5000);
         const QStringList fautes = Incoherences();
