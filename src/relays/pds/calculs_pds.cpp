@@ -102,10 +102,7 @@ void frmPDS::CalculerReglagesInitiaux()
         // C, X, K2 and K3 come from the reaches as their boxes show them, which is what is saved:
         // a reopened study derives the same parameters from it.
         plateforme::ZoneNumerique* const boites[] = {nullptr, txtX1_bt, txtX2_bt, txtx3_bt};
-        for (int n = 1; n <= 3; ++n) {
-            AfficherReglage(boites[n], z[n].bt);
-            z[n].ht = z[n].bt * ri;
-        }
+        for (int n = 1; n <= 3; ++n) AfficherReglageBTHT(boites[n], z[n].bt, z[n].ht, ri);
         r.parametreC = ParametreC(z[1].bt);
         r.parametreXHT = z[1].ht / r.parametreC;
         r.parametreX = vb::Diviser(r.parametreXHT, ri);
