@@ -25,9 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -75,24 +73,8 @@ void DemarrerProgramme()
     for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
 }
 
-// A click on an option button's round mark (its middle may lie beyond its caption).
-void CliquerOption(QWidget* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-}
-
-// Clicks the first button of a message or question box that goes on.
-bool Continuer(QWidget* w)
-{
-    for (auto* b : w->findChildren<QPushButton*>()) {
-        const QString t = b->text().remove('&');
-        if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
-}
+using support::CliquerOption;
+using support::Continuer;
 
 // What a settings form shows, control by control in the form's own order: each box's and label's
 // text, each check box's and option's state, each list's choice, or that the control is hidden.
@@ -118,7 +100,7 @@ QStringList Controles(QWidget* feuille)
     return l;
 }
 
-// "Régler" on the main window, its form looked at by `regarder`, then left by `quitter`.
+// "Régler" on the main window: what its form shows kept in `vu`, then the form left by `quitter`.
 void Regler(frmDemarre* f, QStringList& vu, std::function<void(FeuilleReglages*)> quitter)
 {
     support::AgirSurProchainModal([&vu, quitter](QWidget* w) {
