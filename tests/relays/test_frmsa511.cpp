@@ -1,6 +1,7 @@
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/format.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -218,6 +219,29 @@ TEST_F(Formulaire7SA511, BornesDesZonesQuandEllesPerdentLeFocus)
     f->txttempo[4]->setText("abc"); // not a number: nothing stored, nothing fails
     f->txttempo_LostFocus(4);
     EXPECT_EQ(reglages7SA511.temporisations[4], 0);
+}
+
+// X1 or R1E typed: the R/X label shows at once the ratio of the boxes, as the next page and a
+// reopened study do.
+TEST_F(Formulaire7SA511, RapportRXSuitX1EtR1Tapes)
+{
+    reglerTout = 0;
+    reglages7SA511.xZones[1] = 8;
+    reglages7SA511.r1PhaseTerreBT = 65;
+    frmsa511* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    for (int page = 0; page < f->bandeOnglets->NombrePages(); ++page)
+        if (f->bandeOnglets->options[page]->isAncestorOf(f->txtx1)) support::Cliquer(f->bandeOnglets->TitreOnglet[page]);
+    const double r1 = Valeur(f->txtr1);
+    ASSERT_EQ(f->txtro->text(), plateforme::FormaterNombre(r1 / Valeur(f->txtx1), "#0.##"));
+    support::Taper(f->txtx1, "4,5");
+    support::Focaliser(f->txtx2);
+    EXPECT_EQ(f->txtro->text(), plateforme::FormaterNombre(r1 / 4.5, "#0.##"));
+    support::Taper(f->txtr1, "9");
+    support::Focaliser(f->txtx2);
+    EXPECT_EQ(f->txtro->text(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(reglages7SA511.rapportRX, 2);
 }
 
 TEST_F(Formulaire7SA511, TeleactionDecocheeMasqueLePanneau)

@@ -31,24 +31,8 @@ namespace {
 
 using support::Taper;
 
-// A click on an option button's round mark (its middle may lie beyond its caption).
-void CliquerOption(QWidget* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-}
-
-// Clicks the first button of a message or question box that goes on.
-bool Continuer(QWidget* w)
-{
-    for (auto* b : w->findChildren<QPushButton*>()) {
-        const QString t = b->text().remove('&');
-        if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
-}
+using support::CliquerOption;
+using support::Continuer;
 
 } // namespace
 

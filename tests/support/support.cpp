@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -226,6 +227,23 @@ void Focaliser(QWidget* controle)
     QApplication::setActiveWindow(fenetre);
     controle->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+}
+
+void CliquerOption(QWidget* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+}
+
+bool Continuer(QWidget* boite)
+{
+    for (auto* b : boite->findChildren<QPushButton*>()) {
+        const QString t = b->text().remove('&');
+        if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace support

@@ -343,7 +343,7 @@ void frmsa511::CalculerZones()
         // their texts changed.
         const double x1 = LireNombre(txtx1);
         if (x1 != 0) r.rapportRX = vb::Verifier(LireNombre(txtr1) / x1);
-        txtro->setText(plateforme::FormaterNombre(r.rapportRX, QStringLiteral("#0.##")));
+        AfficherRapportRX();
     });
     if (reussi) CalculerTemporisations();
 }
@@ -443,6 +443,12 @@ void frmsa511::txttempo_LostFocus(int index)
     if (lu) AfficherTeleaction();
 }
 
+// The ratio's label follows the ratio as soon as X1 or R1E changes, not only on the next page.
+void frmsa511::AfficherRapportRX()
+{
+    txtro->setText(plateforme::FormaterNombre(reglages7SA511.rapportRX, QStringLiteral("#0.##")));
+}
+
 void frmsa511::txtx1_Change()
 {
     auto& r = reglages7SA511;
@@ -450,6 +456,7 @@ void frmsa511::txtx1_Change()
         r.xZones[1] = LireNombre(txtx1);
         if (r.xZones[1] != 0) r.rapportRX = vb::Verifier(r.r1PhaseTerreBT / r.xZones[1]);
     });
+    AfficherRapportRX();
 }
 
 void frmsa511::txtr1_Change()
@@ -459,6 +466,7 @@ void frmsa511::txtr1_Change()
         r.r1PhaseTerreBT = LireNombre(txtr1);
         if (r.xZones[1] != 0) r.rapportRX = vb::Verifier(r.r1PhaseTerreBT / r.xZones[1]);
     });
+    AfficherRapportRX();
 }
 
 void frmsa511::txtiph_Change()

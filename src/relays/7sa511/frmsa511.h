@@ -39,6 +39,7 @@ public:
     void txtts_LostFocus();
     void txttve_LostFocus();
     void txttvs_LostFocus();
+    void AfficherRapportRX();
     void txtx1_Change();
     void txtr1_Change();
     void txtiph_Change();

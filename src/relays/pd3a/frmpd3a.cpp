@@ -253,17 +253,15 @@ void frmPD3A::CalculerZones()
             z[3].desireeHT = Xprim3;
             z[4].desireeHT = Xprim3 - xLigne;
         }
+        // The desired reaches are their boxes' values, their HT labels computed from those, before
+        // the steps are chosen: a proposal and a reopening of what it saved land on the same step.
         std::array<double, 5> x{};
-        for (int n = 1; n <= 4; ++n) x[n] = vb::Diviser(z[n].desireeHT, rapportImpedance);
-        for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
-        ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
-        // The desired reaches shown are their boxes' values, their HT labels computed from those; a
-        // reach the conversion did not clamp stays its box's value.
         for (int n = 1; n <= 4; ++n) {
-            const bool borne = x[n] != z[n].desireeBT;
+            z[n].desireeBT = vb::Diviser(z[n].desireeHT, rapportImpedance);
             AfficherReglageBTHT(zones[n].desiree, z[n].desireeBT, z[n].desireeHT, rapportImpedance);
-            if (!borne) x[n] = z[n].desireeBT;
+            x[n] = z[n].desireeBT;
         }
+        ConvertirZonesPD3A(x[1], x[2], x[3], x[4]);
         AfficherZones();
         for (int n = 1; n <= 4; ++n) z[n].desireeBT = x[n];
     });

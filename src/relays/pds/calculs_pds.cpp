@@ -99,6 +99,10 @@ void frmPDS::CalculerReglagesInitiaux()
             z[n].bt = vb::Diviser(z[n].ht, ri);
             if (z[n].bt == 0) z[n].bt = 0.01;
         }
+        // C, X, K2 and K3 come from the reaches as their boxes show them, which is what is saved:
+        // a reopened study derives the same parameters from it.
+        plateforme::ZoneNumerique* const boites[] = {nullptr, txtX1_bt, txtX2_bt, txtx3_bt};
+        for (int n = 1; n <= 3; ++n) AfficherReglageBTHT(boites[n], z[n].bt, z[n].ht, ri);
         r.parametreC = ParametreC(z[1].bt);
         r.parametreXHT = z[1].ht / r.parametreC;
         r.parametreX = vb::Diviser(r.parametreXHT, ri);

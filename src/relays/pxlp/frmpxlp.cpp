@@ -438,6 +438,8 @@ void frmPXLP::ReglerMiseEnRoute()
     auto& r = reglagesPXLP;
     const bool reussi = Pieger(331, [&] {
         if (reglerTout != 0 && !ProposerMiseEnRoutePXLP()) AvertirDegagementImpossible();
+        // N4 and X5 come from X4 as its box shows it, as they do again when the study reopens.
+        AfficherReglage(txtX4_bt, r.reactancesZones[4].desireeBT);
         ReglerX4X5PXLP();
         auto& x4 = r.reactancesZones[4];
         x4.desireeHT = vb::Verifier(x4.desireeBT * rapportImpedance);

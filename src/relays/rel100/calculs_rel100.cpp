@@ -172,14 +172,13 @@ void frmREL100::CalculerReglagesInitiaux()
                 plateforme::BoiteMessage(QStringLiteral(" erreur385"));
                 return;
             }
-        } else {
-            // Not stored: derived again from the settings, so that a reopened study shows them;
-            // from what the boxes show, as the page read back next keeps them.
-            AfficherReglage(txtx3, r.xZones[3]);
-            AfficherReglage(txtr3, r.r3BT);
-            r.r3HT = rapportImpedance * r.r3BT;
-            CalculerSelecteurPhaseREL100(r.xZones[3], r.r3HT);
         }
+        // Not stored: derived from the settings as the boxes show them, as the page read back next
+        // keeps them, so that a proposal and a reopened study show the same limits.
+        AfficherReglage(txtx3, r.xZones[3]);
+        AfficherReglage(txtr3, r.r3BT);
+        r.r3HT = rapportImpedance * r.r3BT;
+        CalculerSelecteurPhaseREL100(r.xZones[3], r.r3HT);
         AfficherValeur(txtr3, r.r3BT);
         AfficherValeur(txtx3, r.xZones[3]);
         AfficherValeur(txtrn3, r.rn3BT);

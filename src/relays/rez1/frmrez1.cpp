@@ -372,7 +372,13 @@ void frmREZ1::CalculerReglagesInitiaux()
 
 void frmREZ1::ConvertirReglages(int16_t garderCodes, int32_t numeroAppelant)
 {
-    if (Pieger(numeroAppelant, [&] { ConvertirValeursREZ1(garderCodes); })) AfficherConversion();
+    // The R/X follows the settings as converted last: a proposal, a typed value and a reopened
+    // study give it from the same steps (a zone 1 not yet proposed leaves it as it was).
+    if (Pieger(numeroAppelant, [&] {
+            ConvertirValeursREZ1(garderCodes);
+            plateforme::Essayer(CalculerRapportRXREZ1);
+        }))
+        AfficherConversion();
 }
 
 void frmREZ1::AfficherConversion()
@@ -452,7 +458,6 @@ void frmREZ1::CalculerZone1()
         if (reglerTout != 0) ProposerZone1REZ1();
         MontrerChoixZone(1, r.facteurA1);
         ConvertirReglages(reglerTout, 407);
-        CalculerRapportRXREZ1();
         MontrerZoneDesiree(1, r.x1Desire, r.x1Propose, r.r1Desire, r.kn1Desire);
         for (int z = 1; z <= 4; ++z) {
             ChargerOption(zones[z].aval, r.rez1DirectionAval[z] != 0);

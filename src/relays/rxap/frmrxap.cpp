@@ -262,6 +262,8 @@ void frmRXAP::CalculerReglagesInitiaux()
 {
     auto& r = reglagesRXAP;
     const bool reussi = Pieger(447, [&] {
+        // A CT the relay cannot be set on is said at every opening, the study's reopening included.
+        txtInerr->setVisible(courantSecondaireTC != 5);
         if (r.excentriciteMiseEnRoute == 0) r.excentriciteMiseEnRoute = 0.8;
         if (r.excentriciteAntipompage == 0) r.excentriciteAntipompage = 0.73;
         if (reglerTout != 0) {
@@ -269,7 +271,6 @@ void frmRXAP::CalculerReglagesInitiaux()
             r.image = -1;
             r.protectionAntipompee = -1;
             r.caracteristiqueCirculaire = -1;
-            txtInerr->setVisible(courantSecondaireTC != 5);
         } else {
             // A stored study's steps come from the reaches its boxes show, as if typed.
             AfficherReglage(zone1.desiree, r.reactancesZones[1].desireeBT);
