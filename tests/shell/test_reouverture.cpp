@@ -244,3 +244,43 @@ TEST(ReouvertureModifiee, UneValeurTapeeDemandeLaSauvegarde)
     EXPECT_GT(reglagesPDS.reactancesZonesBTHT[2].bt, x2 * 1.1);
     EXPECT_TRUE(support::Changer(f));
 }
+
+// Back from a superposition through "&Changer": the start window shows the last selection complete,
+// "&Ouvrir" is usable on it, going into the number list keeps the protection, and "&Ouvrir" opens
+// that study alone.
+TEST_F(Reouverture, ApresUneSuperpositionLaDerniereSelectionSeRouvre)
+{
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    s->mnuchangerposte->trigger();
+    support::OublierReponses();
+    QApplication::processEvents();
+    ASSERT_FALSE(EstChargee<frmsuperposer>());
+
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(titre->chksuperposer->isChecked());
+    EXPECT_EQ(titre->txtposte->currentText(), "Avoine");
+    EXPECT_EQ(titre->txtDepart->currentText(), "Chinon");
+    EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");
+    EXPECT_EQ(titre->txtnumero->currentText(), "1");
+    EXPECT_TRUE(titre->cmdOK->isEnabled());
+    support::Focaliser(titre->txtnumero);
+    EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");
+    EXPECT_TRUE(titre->cmdOK->isEnabled());
+    support::Choisir(titre->txtnumero, "1");
+    support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
+    support::Focaliser(titre->cmdOK);
+    support::Cliquer(titre->cmdOK);
+    EXPECT_FALSE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(choixValide, -1);
+    EXPECT_EQ(modeSuperposition, 0);
+    EXPECT_EQ(typeProtection, 1);
+    EXPECT_EQ(nomPoste, "Avoine");
+    EXPECT_EQ(idNumero, 1);
+}
