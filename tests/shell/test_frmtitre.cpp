@@ -113,6 +113,17 @@ void Saisir(frmtitre* f, ZoneListe* zone, const QString& texte)
     (f->*sortir)();
 }
 
+// TAVEL - GRANDE ILE with EPAC n° 3 and n° 1 (rows in that order) and PXLC n° 2.
+void EpacEtPxlcDeTavel()
+{
+    Base b;
+    const int p = b.Poste("TAVEL");
+    const int d = b.Depart(p, "GRANDE ILE");
+    b.Protection(p, d, 2, 3);
+    b.Protection(p, d, 2, 1);
+    b.Protection(p, d, 5, 2);
+}
+
 void SauverImage(QWidget* w, const QString& nom)
 {
     const QString dossier = qEnvironmentVariable("MORVELINE_IMAGES");
@@ -385,14 +396,7 @@ TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
 
 TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
 {
-    {
-        Base b;
-        const int p = b.Poste("TAVEL");
-        const int d = b.Depart(p, "GRANDE ILE");
-        b.Protection(p, d, 2, 1);
-        b.Protection(p, d, 2, 3);
-        b.Protection(p, d, 5, 2);
-    }
+    EpacEtPxlcDeTavel();
     frmtitre* f = Charger<frmtitre>();
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
@@ -664,14 +668,7 @@ TEST(FenetreDepart, UnNouvelUtilisateurArriveALaFenetreDEtude)
 // and nothing is written.
 TEST(FenetreDepart, UneProtectionEnregistreeSOuvreSurSonPremierNumero)
 {
-    {
-        Base b;
-        const int p = b.Poste("TAVEL");
-        const int d = b.Depart(p, "GRANDE ILE");
-        b.Protection(p, d, 2, 3);
-        b.Protection(p, d, 2, 1);
-        b.Protection(p, d, 5, 2);
-    }
+    EpacEtPxlcDeTavel();
     const struct {
         QString protection;
         int16_t numero, type;
