@@ -284,3 +284,30 @@ TEST_F(Reouverture, ApresUneSuperpositionLaDerniereSelectionSeRouvre)
     EXPECT_EQ(nomPoste, "Avoine");
     EXPECT_EQ(idNumero, 1);
 }
+
+// Superposing, each poste's protection chosen and "&Ouvrir" pressed without going into the number
+// lists: each poste opens on its protection's first number, never on a number 0 to create.
+TEST_F(Reouverture, SuperposerSansChoisirLesNumerosPrendLeurPremierNumero)
+{
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    support::Cliquer(titre->chksuperposer);
+    Taper(titre->txtposte, "Avoine");
+    Taper(titre->txtDepart, "Chinon");
+    Choisir(titre->txtProtection, "7 SA 511");
+    support::Cliquer(titre->TitreOnglet[1]);
+    Taper(titre->txtposte2, "Chinon");
+    Taper(titre->txtdepart2, "Avoine");
+    Choisir(titre->txtprotection2, "PXLC");
+    support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
+    support::Focaliser(titre->cmdOK);
+    support::Cliquer(titre->cmdOK);
+    EXPECT_FALSE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(modeSuperposition, -1);
+    EXPECT_EQ(idNumero1, 1);
+    EXPECT_EQ(idNumero2, 1);
+    EXPECT_EQ(nomPoste, "Avoine");
+    EXPECT_EQ(typeProtection, 1);
+}
