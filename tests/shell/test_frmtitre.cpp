@@ -13,6 +13,7 @@
 #include "shell/frmnumero.h"
 #include "shell/frmquery.h"
 #include "shell/frmsupprimerposte.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
@@ -680,11 +681,7 @@ TEST(FenetreDepart, UneProtectionEnregistreeSOuvreSurSonPremierNumero)
         support::Taper(f->txtposte, "TAVEL");
         support::Taper(f->txtDepart, "GRANDE ILE");
         support::Choisir(f->txtProtection, c.protection);
-        support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
-        support::Focaliser(f->cmdOK); // the press takes the focus
-        support::Cliquer(f->cmdOK);
-        EXPECT_FALSE(support::ReponsesEpuisees());
-        support::OublierReponses();
+        EXPECT_TRUE(support::OuvrirSansQuestion(f));
         EXPECT_EQ(codeErreur, 0);
         EXPECT_FALSE(EstChargee<frmtitre>());
         EXPECT_EQ(typeProtection, c.type);

@@ -272,11 +272,7 @@ TEST_F(Reouverture, ApresUneSuperpositionLaDerniereSelectionSeRouvre)
     EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");
     EXPECT_TRUE(titre->cmdOK->isEnabled());
     support::Choisir(titre->txtnumero, "1");
-    support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
-    support::Focaliser(titre->cmdOK);
-    support::Cliquer(titre->cmdOK);
-    EXPECT_FALSE(support::ReponsesEpuisees());
-    support::OublierReponses();
+    EXPECT_TRUE(support::OuvrirSansQuestion(titre));
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
     EXPECT_EQ(modeSuperposition, 0);
@@ -299,15 +295,10 @@ TEST_F(Reouverture, SuperposerSansChoisirLesNumerosPrendLeurPremierNumero)
     Taper(titre->txtposte2, "Chinon");
     Taper(titre->txtdepart2, "Avoine");
     Choisir(titre->txtprotection2, "PXLC");
-    support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
-    support::Focaliser(titre->cmdOK);
-    support::Cliquer(titre->cmdOK);
-    EXPECT_FALSE(support::ReponsesEpuisees());
-    support::OublierReponses();
-    EXPECT_EQ(codeErreur, 0);
-    EXPECT_EQ(modeSuperposition, -1);
-    EXPECT_EQ(idNumero1, 1);
-    EXPECT_EQ(idNumero2, 1);
-    EXPECT_EQ(nomPoste, "Avoine");
-    EXPECT_EQ(typeProtection, 1);
+    ASSERT_TRUE(support::OuvrirSansQuestion(titre));
+    ASSERT_EQ(codeErreur, 0);
+    // Poste 1 is the working selection; each poste keeps its stored number.
+    EXPECT_EQ(QStringList({nomPoste, QString::number(typeProtection), QString::number(modeSuperposition),
+                           QString::number(idNumero1), QString::number(idNumero2)}),
+              QStringList({"Avoine", "1", "-1", "1", "1"}));
 }
