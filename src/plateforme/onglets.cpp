@@ -2,8 +2,46 @@
 #include "plateforme/ecran.h"
 #include <QEvent>
 #include <QMouseEvent>
+#include <cmath>
 
 namespace plateforme {
+
+QString TexteOnglet(const QString& titre)
+{
+    // The '&' marks the access key: shown underlined, as on the original tabs.
+    const qsizetype k = titre.indexOf('&');
+    const bool touche = k >= 0 && k + 1 < titre.size();
+    const QString texte = touche ? titre.left(k) + titre.mid(k + 1) : titre;
+    // The blank (or run of blanks) nearest the middle, between two words.
+    qsizetype debut = -1, fin = -1;
+    double ecartRetenu = 0;
+    for (qsizetype i = 0; i < texte.size();) {
+        if (texte[i] != ' ') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < texte.size() && texte[j] == ' ') ++j;
+        const double ecart = std::abs((i + j) / 2.0 - texte.size() / 2.0);
+        // Of two as near, the later: "Autres para" / "mètres".
+        if (i > 0 && j < texte.size() && (debut < 0 || ecart <= ecartRetenu)) {
+            debut = i;
+            fin = j;
+            ecartRetenu = ecart;
+        }
+        i = j;
+    }
+    auto html = [&](qsizetype de, qsizetype a) {
+        QString r;
+        for (qsizetype i = de; i < a; ++i) {
+            const QString c = QString(texte[i]).toHtmlEscaped();
+            r += touche && i == k ? "<u>" + c + "</u>" : c;
+        }
+        return r;
+    };
+    if (debut < 0) return html(0, texte.size());
+    return html(0, debut) + "<br>" + html(fin, texte.size());
+}
 
 BandeOnglets::BandeOnglets(QWidget* feuille) : QObject(feuille), feuille_(feuille) {}
 
@@ -20,17 +58,12 @@ int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, dou
     Placer(onglet, gaucheOnglet, hautOnglet, largeurOnglet, hauteurOnglet);
     auto* libelle = new QLabel(onglet);
     libelle->setObjectName(QStringLiteral("TitreOnglet%1").arg(page));
-    // The '&' marks the access key: shown underlined, as on the original tabs.
     libelle->setTextFormat(Qt::RichText);
-    const qsizetype k = titre.indexOf('&');
-    QString texte = titre.toHtmlEscaped();
-    if (k >= 0 && k + 1 < titre.size())
-        texte = titre.left(k).toHtmlEscaped() + "<u>" + titre.mid(k + 1, 1).toHtmlEscaped() + "</u>" +
-                titre.mid(k + 2).toHtmlEscaped();
-    libelle->setText(texte);
+    libelle->setText(TexteOnglet(titre));
     libelle->setWordWrap(true);
     libelle->setAlignment(Qt::AlignCenter);
-    libelle->setGeometry(2, 2, onglet->width() - 4, onglet->height() - 4);
+    // Inside the tab's one-pixel border: two lines fit the lowest tabs.
+    libelle->setGeometry(1, 1, onglet->width() - 2, onglet->height() - 2);
     libelle->setProperty("titre", titre);
     auto* cadre = new QGroupBox(legendeCadre, feuille_);
     cadre->setObjectName(QStringLiteral("options%1").arg(page));

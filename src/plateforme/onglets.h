@@ -10,6 +10,11 @@
 
 namespace plateforme {
 
+// A tab's caption as its label draws it (rich text): the access key underlined, and the caption on
+// two lines broken at its blank nearest the middle (the later of two as near), since the blanks of the forms' captions mark
+// where a narrow tab breaks them ("Temporisa tions", "Autres para mètres").
+QString TexteOnglet(const QString& titre);
+
 class BandeOnglets : public QObject {
     Q_OBJECT
 public:

@@ -65,6 +65,8 @@ void frmChoixProtection::Form_Load()
             if (typeChoisi > 12) vb::Lever(340); // no such choice
             Option3D1[typeChoisi]->setChecked(true);
         }
+        // Without a model the opening could only fail: "&OK" waits for one.
+        Command1->setEnabled(typeChoisi > 0);
     });
 }
 
@@ -73,10 +75,12 @@ void frmChoixProtection::Option3D1_Click(int16_t index)
     typeChoisi = index;
     donneesModifiees = -1;
     nomProtection = Option3D1[index]->text();
+    Command1->setEnabled(true);
 }
 
 void frmChoixProtection::Command1_Click()
 {
+    if (typeChoisi <= 0) return; // no model chosen yet
     typeProtectionChoisi = typeChoisi;
     typeProtection = typeChoisi;
     caracteristiqueTracee = 0;

@@ -628,13 +628,13 @@ void frmDemarre::ColorierLegende()
 void frmDemarre::ChoisirCouleur(int i)
 {
     Pieger(30, [&] {
-        QColorDialog dialogue(plateforme::CouleurVB(couleurDialogue), this);
+        // The chooser starts on the entry's own colour, the one the user means to change.
+        QColorDialog dialogue(plateforme::CouleurVB(CouleurEntree(i)), this);
         dialogue.setOption(QColorDialog::DontUseNativeDialog);
         dialogue.setWindowTitle(QStringLiteral("MORVELINE"));
         // A cancelled choice changes nothing.
         if (dialogue.exec() != QDialog::Accepted) return;
-        couleurDialogue = plateforme::CouleurDepuisQt(dialogue.selectedColor());
-        CouleurEntree(i) = couleurDialogue;
+        CouleurEntree(i) = plateforme::CouleurDepuisQt(dialogue.selectedColor());
         EcrireOptionsIni();
         RedessinerCaracteristique();
         ColorierLegende();

@@ -149,9 +149,6 @@ public:
     QAction* mnuAPropos;
     QAction *mnuClearScreen, *mnuZoomIdeal, *mnuZoomIn, *mnuZoomOut, *mnuCustomZoom;
 
-    // The colour the colour dialog returned last (black at first).
-    int32_t couleurDialogue = 0;
-
     // Gesture state of the plot.
     int16_t gesteEnCours = 0;
     float dernierX = 0, dernierY = 0;

@@ -228,6 +228,22 @@ void frmtitre::ActiverSupprimer() { cmdSupprimer->setEnabled(nouvelleLiaison == 
 
 void frmtitre::LireSuperposition() { modeSuperposition = chksuperposer->isChecked() ? -1 : 0; }
 
+// The number a study opens with, for the working link: none for a new protection (its first save
+// asks for it); for a stored one, the number chosen in its list, else its first number, so that a
+// stored protection is never offered as a new number 0.
+int16_t frmtitre::NumeroAOuvrir(ZoneListe* protection, ZoneListe* numero)
+{
+    const QString nom = protection->currentText();
+    if (nom.isEmpty() || nom == nouvelleProtection) return 0;
+    // The list may still hold the numbers of the protection chosen before this one.
+    const QString choisi = numero->currentText();
+    nomProtection = nom;
+    RemplirListeNumeros(numero);
+    const int garde = numero->findText(choisi);
+    numero->setCurrentIndex(garde >= 0 ? garde : numero->count() > 0 ? 0 : -1);
+    return NumeroChoisi(numero->currentText());
+}
+
 // --- life cycle ------------------------------------------------------------------------------
 
 void frmtitre::Form_Load()
@@ -236,6 +252,8 @@ void frmtitre::Form_Load()
         repertoireDonnees = QDir::currentPath();
         setWindowTitle("MORVELINE");
         CentrerFeuille(this);
+        // The box opens unticked: the lists and "&Ouvrir" follow it, not the last study's mode.
+        LireSuperposition();
         AfficherOnglet(0);
         // The change menu marks its return in angleImpossible1, a variable the load area shares:
         // the lists read the mark from retourParChanger.
@@ -620,17 +638,23 @@ void frmtitre::cmdOK_Click()
         nomPiquage1 = txtPiquage->currentText();
         nomProtection1 = txtProtection->currentText();
         indexProtection1 = static_cast<int16_t>(txtProtection->currentIndex());
-        idNumero1 = idNumero;
 
         nomPoste2 = txtposte2->currentText();
         nomDepart2 = txtdepart2->currentText();
         nomPiquage2 = txtPiquage2->currentText();
         nomProtection2 = txtprotection2->currentText();
         indexProtection2 = static_cast<int16_t>(txtprotection2->currentIndex());
+        if (Superpose()) {
+            nomPoste = nomPoste2;
+            nomDepart = nomDepart2;
+            nomPiquage = nomPiquage2;
+            idNumero2 = NumeroAOuvrir(txtprotection2, txtnumero2);
+        }
 
         nomPoste = nomPoste1;
         nomDepart = nomDepart1;
         nomPiquage = nomPiquage1;
+        idNumero1 = idNumero = NumeroAOuvrir(txtProtection, txtnumero);
         nomProtection = nomProtection1;
         indexProtection = indexProtection1;
         ligneTroisBouts = nomPiquage.isEmpty() ? 0 : -1;

@@ -91,4 +91,5 @@ private:
     void AfficherStatut(const QString& texte);
     void ActiverSupprimer();
     void LireSuperposition();
+    int16_t NumeroAOuvrir(plateforme::ZoneListe* protection, plateforme::ZoneListe* numero);
 };

@@ -5,6 +5,8 @@
 #include "support/support.h"
 #include <QKeyEvent>
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -55,7 +57,7 @@ TEST(ChoixProtection, OKPrendLeModeleChoisiEtInterditLaSuppression)
     EXPECT_FALSE(EstChargee<frmChoixProtection>());
 }
 
-TEST(ChoixProtection, EchapAnnuleEtOKSansChoixDonneZero)
+TEST(ChoixProtection, EchapAnnuleEtOKAttendUnModele)
 {
     typeProtectionChoisi = 5;
     support::AgirSurProchainModal([](QWidget* w) {
@@ -66,10 +68,25 @@ TEST(ChoixProtection, EchapAnnuleEtOKSansChoixDonneZero)
     EXPECT_EQ(codeErreur, -1);
     EXPECT_EQ(typeProtectionChoisi, 5);
 
+    // "&OK" before any model is chosen, clicked or by Enter, does nothing: the dialog waits for one.
     codeErreur = 0;
-    support::RepondreAuProchainModal("&OK");
+    typeProtection = 0;
+    bool ouverte = false, okActif = true;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        QPointer<frmChoixProtection> c = static_cast<frmChoixProtection*>(w);
+        okActif = c->Command1->isEnabled();
+        support::Cliquer(c->Command1);
+        if (c) QTest::keyClick(c, Qt::Key_Return);
+        ouverte = c && c->isVisible();
+        if (!ouverte) return;
+        QTest::mouseClick(c->Option3D1[4], Qt::LeftButton, {}, QPoint(5, c->Option3D1[4]->height() / 2));
+        support::Cliquer(c->Command1);
+    });
     AfficherModal<frmChoixProtection>();
-    EXPECT_EQ(typeProtectionChoisi, 0);
-    EXPECT_EQ(typeProtection, 0);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_FALSE(okActif);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(typeProtectionChoisi, 4);
+    EXPECT_EQ(typeProtection, 4);
     EXPECT_EQ(codeErreur, 0);
 }

@@ -4,6 +4,7 @@
 #include "data/ini.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/surface.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "plot/etiquettes.h"
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -327,16 +329,32 @@ TEST_F(FenetreTest, CouleurChoisieAppliqueeEtGardee)
     EXPECT_EQ(f->txtZones->palette().color(QPalette::WindowText), QColor(10, 20, 30));
     EXPECT_EQ(LireIni("Couleurs", "Zones").toInt(), vb::RGB(10, 20, 30));
 
-    // The dialog starts on the colour it returned last.
-    QColor depart;
-    support::AgirSurProchainModal([&depart](QWidget* w) {
-        auto* d = qobject_cast<QColorDialog*>(w);
-        depart = d->currentColor();
-        d->accept();
-    });
-    f->mnuCouleur_Click(1);
-    EXPECT_EQ(depart, QColor(10, 20, 30));
-    EXPECT_EQ(couleurTransit, vb::RGB(10, 20, 30));
+    // The chooser starts on the colour of the entry chosen, by its menu or a right click on its
+    // name, never on the last colour it returned (nor on black).
+    couleurTransit = vb::RGB(200, 100, 50);
+    couleurAntipompage = vb::RGB(0, 128, 255);
+    const struct {
+        std::function<void()> ouvrir;
+        int32_t couleur;
+    } cas[] = {
+        {[this] { f->mnuCouleur[1]->trigger(); }, vb::RGB(200, 100, 50)},
+        {[this] { QTest::mouseClick(f->etiquettesLegende[3], Qt::RightButton); }, vb::RGB(0, 128, 255)},
+        {[this] { QTest::mouseClick(f->etiquettesLegende[7], Qt::RightButton); }, vb::RGB(10, 20, 30)},
+    };
+    for (const auto& c : cas) {
+        QColor depart;
+        support::AgirSurProchainModal([&depart](QWidget* w) {
+            auto* d = qobject_cast<QColorDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            depart = d->currentColor();
+            d->accept();
+        });
+        c.ouvrir();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(depart, plateforme::CouleurVB(c.couleur));
+    }
+    EXPECT_EQ(couleurTransit, vb::RGB(200, 100, 50));
 }
 
 TEST_F(FenetreTest, CouleurAnnuleeNeChangeRien)

@@ -1,4 +1,5 @@
 #include "shell/frmtitre.h"
+#include "data/sauvegarde.h"
 #include "data/stockage.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
@@ -10,11 +11,14 @@
 #include "shell/frmdemarre.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmnumero.h"
+#include "shell/frmquery.h"
 #include "shell/frmsupprimerposte.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -108,6 +112,17 @@ void Saisir(frmtitre* f, ZoneListe* zone, const QString& texte)
     if (zone->isEditable()) zone->setEditText(texte);
     else zone->setCurrentIndex(zone->findText(texte));
     (f->*sortir)();
+}
+
+// TAVEL - GRANDE ILE with EPAC n° 3 and n° 1 (rows in that order) and PXLC n° 2.
+void EpacEtPxlcDeTavel()
+{
+    Base b;
+    const int p = b.Poste("TAVEL");
+    const int d = b.Depart(p, "GRANDE ILE");
+    b.Protection(p, d, 2, 3);
+    b.Protection(p, d, 2, 1);
+    b.Protection(p, d, 5, 2);
 }
 
 void SauverImage(QWidget* w, const QString& nom)
@@ -382,14 +397,7 @@ TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
 
 TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
 {
-    {
-        Base b;
-        const int p = b.Poste("TAVEL");
-        const int d = b.Depart(p, "GRANDE ILE");
-        b.Protection(p, d, 2, 1);
-        b.Protection(p, d, 2, 3);
-        b.Protection(p, d, 5, 2);
-    }
+    EpacEtPxlcDeTavel();
     frmtitre* f = Charger<frmtitre>();
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
@@ -654,4 +662,143 @@ TEST(FenetreDepart, UnNouvelUtilisateurArriveALaFenetreDEtude)
     EXPECT_EQ(nomPoste, "TAVEL");
     Base b;
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 1"), 1);
+}
+
+// A stored protection chosen and opened at once, without going into its number list (which fills
+// only when it takes the focus): the study opens on its first number, with no creation question,
+// and nothing is written.
+TEST(FenetreDepart, UneProtectionEnregistreeSOuvreSurSonPremierNumero)
+{
+    EpacEtPxlcDeTavel();
+    const struct {
+        QString protection;
+        int16_t numero, type;
+    } cas[] = {{"EPAC", 1, 2}, {"PXLC", 2, 5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.protection.toStdString());
+        frmtitre* f = Charger<frmtitre>();
+        f->show();
+        support::Taper(f->txtposte, "TAVEL");
+        support::Taper(f->txtDepart, "GRANDE ILE");
+        support::Choisir(f->txtProtection, c.protection);
+        EXPECT_TRUE(support::OuvrirSansQuestion(f));
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_FALSE(EstChargee<frmtitre>());
+        EXPECT_EQ(typeProtection, c.type);
+        EXPECT_EQ(idNumero, c.numero);
+        EXPECT_EQ(idNumero1, c.numero);
+        EXPECT_EQ(LireIni("Postes", "id_numero"), QString::number(c.numero));
+        Base b;
+        EXPECT_EQ(b.Compter("Morveline"), 3);
+        EXPECT_EQ(b.Compter("Morveline", "id_numero = 0"), 0);
+        if (EstChargee<frmReseauOptions>()) Decharger<frmReseauOptions>();
+        PatienterEvenements();
+    }
+}
+
+// "(Nouvelle Protection)", then "&OK" of the model dialog before any model is chosen: nothing
+// happens until one is; then the study is created with it, and no "n'est pas geree" is said.
+TEST(FenetreDepart, LeModeleDUneNouvelleProtectionEstAttendu)
+{
+    frmtitre* f = Charger<frmtitre>();
+    f->show();
+    support::Taper(f->txtposte, "TAVEL");
+    support::Taper(f->txtDepart, "GRANDE ILE");
+    support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+    bool restee = false;
+    support::AgirSurProchainModal([&restee](QWidget* w) {
+        QPointer<frmChoixProtection> c = qobject_cast<frmChoixProtection*>(w);
+        ASSERT_NE(c, nullptr);
+        support::Cliquer(c->Command1);
+        if (c) QTest::keyClick(c, Qt::Key_Return);
+        restee = c && c->isVisible() && EstChargee<frmChoixProtection>();
+        if (!restee) return;
+        QTest::mouseClick(c->Option3D1[8], Qt::LeftButton, {}, QPoint(5, c->Option3D1[8]->height() / 2));
+        support::Cliquer(c->Command1);
+    });
+    QString question;
+    support::AgirSurProchainModal([&question](QWidget* w) {
+        auto* q = qobject_cast<frmQuery*>(w);
+        ASSERT_NE(q, nullptr);
+        question = texteMessage;
+        support::Cliquer(q->Command1[0]); // "&Creer"
+    });
+    support::RepondreAuProchainModal("OK"); // a message after the question would take it
+    support::Focaliser(f->cmdOK);
+    support::Cliquer(f->cmdOK);
+    EXPECT_TRUE(restee);
+    EXPECT_FALSE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_TRUE(question.startsWith("la protection  RAZOA  numero 0  de la liaison TAVEL  GRANDE ILE")) << question.toStdString();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(typeProtection, 8);
+    EXPECT_EQ(idNumero, 0);
+    Base b;
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 8"), 1);
+    EXPECT_EQ(b.Compter("Protection", "nom = '(Nouvelle Protection)'"), 0);
+}
+
+// After the save of EPAC n° 2, a new protection on the same link: it has no number (the question
+// and the printed title say 0) until its first save, which asks for it.
+TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        b.Protection(p, b.Depart(p, "GRANDE ILE"), 2, 2);
+    }
+    frmtitre* f = Charger<frmtitre>();
+    f->show();
+    support::Taper(f->txtposte, "TAVEL");
+    support::Taper(f->txtDepart, "GRANDE ILE");
+    support::Choisir(f->txtProtection, "EPAC");
+    support::Choisir(f->txtnumero, "2");
+    support::Focaliser(f->cmdOK);
+    support::Cliquer(f->cmdOK);
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(idNumero, 2);
+    Decharger<frmReseauOptions>();
+    PatienterEvenements();
+
+    // The next start window opens on EPAC n° 2; the user picks a new protection there.
+    angleImpossible1 = 1; // back through "Changer..."
+    f = Charger<frmtitre>();
+    f->show();
+    ASSERT_EQ(f->txtnumero->currentText(), "2");
+    support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* c = qobject_cast<frmChoixProtection*>(w);
+        ASSERT_NE(c, nullptr);
+        QTest::mouseClick(c->Option3D1[8], Qt::LeftButton, {}, QPoint(5, c->Option3D1[8]->height() / 2));
+        support::Cliquer(c->Command1);
+    });
+    QString question;
+    support::AgirSurProchainModal([&question](QWidget* w) {
+        question = texteMessage;
+        support::Cliquer(qobject_cast<frmQuery*>(w)->Command1[0]);
+    });
+    support::Focaliser(f->cmdOK);
+    support::Cliquer(f->cmdOK);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_TRUE(question.contains("RAZOA  numero 0  de la liaison")) << question.toStdString();
+    EXPECT_EQ(idNumero, 0);
+    EXPECT_EQ(idNumero1, 0);
+
+    // The first save asks the number.
+    bool demande = false;
+    support::RepondreAuProchainModal("OK"); // "choisis un numero de 1 a 6"
+    support::AgirSurProchainModal([&demande](QWidget* w) {
+        auto* n = qobject_cast<frmnumero*>(w);
+        ASSERT_NE(n, nullptr);
+        demande = true;
+        n->txtnumero->setText("4");
+        n->Command1->click();
+        n->Command3->click();
+    });
+    ASSERT_TRUE(SauverDonnees());
+    EXPECT_TRUE(demande);
+    Base b;
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 8 AND id_numero = 4"), 1);
+    EXPECT_EQ(b.Compter("Morveline", "id_protection = 8 AND id_numero <> 4"), 0);
 }

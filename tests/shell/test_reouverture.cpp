@@ -244,3 +244,61 @@ TEST(ReouvertureModifiee, UneValeurTapeeDemandeLaSauvegarde)
     EXPECT_GT(reglagesPDS.reactancesZonesBTHT[2].bt, x2 * 1.1);
     EXPECT_TRUE(support::Changer(f));
 }
+
+// Back from a superposition through "&Changer": the start window shows the last selection complete,
+// "&Ouvrir" is usable on it, going into the number list keeps the protection, and "&Ouvrir" opens
+// that study alone.
+TEST_F(Reouverture, ApresUneSuperpositionLaDerniereSelectionSeRouvre)
+{
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    s->mnuchangerposte->trigger();
+    support::OublierReponses();
+    QApplication::processEvents();
+    ASSERT_FALSE(EstChargee<frmsuperposer>());
+
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(titre->chksuperposer->isChecked());
+    EXPECT_EQ(titre->txtposte->currentText(), "Avoine");
+    EXPECT_EQ(titre->txtDepart->currentText(), "Chinon");
+    EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");
+    EXPECT_EQ(titre->txtnumero->currentText(), "1");
+    EXPECT_TRUE(titre->cmdOK->isEnabled());
+    support::Focaliser(titre->txtnumero);
+    EXPECT_EQ(titre->txtProtection->currentText(), "7 SA 511");
+    EXPECT_TRUE(titre->cmdOK->isEnabled());
+    support::Choisir(titre->txtnumero, "1");
+    EXPECT_TRUE(support::OuvrirSansQuestion(titre));
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(choixValide, -1);
+    EXPECT_EQ(modeSuperposition, 0);
+    EXPECT_EQ(typeProtection, 1);
+    EXPECT_EQ(nomPoste, "Avoine");
+    EXPECT_EQ(idNumero, 1);
+}
+
+// Superposing, each poste's protection chosen and "&Ouvrir" pressed without going into the number
+// lists: each poste opens on its protection's first number, never on a number 0 to create.
+TEST_F(Reouverture, SuperposerSansChoisirLesNumerosPrendLeurPremierNumero)
+{
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    support::Cliquer(titre->chksuperposer);
+    Taper(titre->txtposte, "Avoine");
+    Taper(titre->txtDepart, "Chinon");
+    Choisir(titre->txtProtection, "7 SA 511");
+    support::Cliquer(titre->TitreOnglet[1]);
+    Taper(titre->txtposte2, "Chinon");
+    Taper(titre->txtdepart2, "Avoine");
+    Choisir(titre->txtprotection2, "PXLC");
+    ASSERT_TRUE(support::OuvrirSansQuestion(titre));
+    ASSERT_EQ(codeErreur, 0);
+    // Poste 1 is the working selection; each poste keeps its stored number.
+    EXPECT_EQ(QStringList({nomPoste, QString::number(typeProtection), QString::number(modeSuperposition),
+                           QString::number(idNumero1), QString::number(idNumero2)}),
+              QStringList({"Avoine", "1", "-1", "1", "1"}));
+}

@@ -43,6 +43,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <map>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -74,11 +78,64 @@ int BlancsDeFin(const QString& texte, const QFont& police)
     return avec - sans;
 }
 
+// The lines a label draws: its text laid out in its box as the label lays it out.
+QStringList LignesDessinees(const QLabel* l)
+{
+    QTextDocument document;
+    document.setDefaultFont(l->font());
+    document.setDocumentMargin(0);
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        document.setHtml(l->text());
+    else
+        document.setPlainText(l->text());
+    if (l->wordWrap()) document.setTextWidth(l->contentsRect().width());
+    document.size(); // lays the text out
+    QStringList lignes;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        const QTextLayout* mise = bloc.layout();
+        for (int i = 0; i < mise->lineCount(); ++i)
+            lignes << bloc.text().mid(mise->lineAt(i).textStart(), mise->lineAt(i).textLength()).trimmed();
+    }
+    return lignes;
+}
+
+// A tab caption's blank marks where a narrow tab breaks it: the caption is drawn on two lines,
+// broken at a blank, never on one line as words cut in two.
+QStringList OngletsSurUneLigne(QWidget* fenetre)
+{
+    // Captions whose blank cuts a word, with the lines they must show.
+    static const std::map<QString, QStringList> coupures{
+        {QStringLiteral("Temporisa tions"), {"Temporisa", "tions"}},
+        {QStringLiteral("Autres para mètres"), {"Autres para", "mètres"}},
+        {QStringLiteral("antipom   page"), {"antipom", "page"}},
+        {QStringLiteral("tempori sations"), {"tempori", "sations"}},
+        {QStringLiteral("Tempo- risations"), {"Tempo-", "risations"}},
+    };
+    QStringList defauts;
+    for (auto* bande : fenetre->findChildren<BandeOnglets*>()) {
+        for (QLabel* l : bande->TitreOnglet) {
+            const QString titre = l->property("titre").toString().remove('&');
+            const QStringList lignes = LignesDessinees(l);
+            const auto coupure = coupures.find(titre);
+            const bool attendu = coupure != coupures.end() ? lignes == coupure->second
+                                 : titre.trimmed().contains(' ')
+                                     ? lignes.size() == 2 && lignes.join(' ') == titre.simplified()
+                                     : lignes == QStringList{titre};
+            if (!attendu)
+                defauts << QStringLiteral("onglet \"%1\" dessine en %2 ligne(s) : %3")
+                               .arg(titre)
+                               .arg(lignes.size())
+                               .arg(lignes.join(" / "));
+        }
+    }
+    return defauts;
+}
+
 // What of the window does not show whole: the texts wider than their box (or, word-wrapped,
-// taller), and the frames that run over a button beside them.
+// taller), the tab captions on one line, and the frames that run over a button beside them.
 QStringList TextesCoupes(QWidget* fenetre)
 {
-    QStringList defauts;
+    QStringList defauts = OngletsSurUneLigne(fenetre);
     for (QLabel* l : fenetre->findChildren<QLabel*>()) {
         if (l->text().trimmed().isEmpty()) continue;
         l->ensurePolished();

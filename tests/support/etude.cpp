@@ -74,6 +74,16 @@ void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QSt
     Cliquer(titre->cmdOK);
 }
 
+bool OuvrirSansQuestion(frmtitre* titre)
+{
+    RepondreAuProchainModal("&Annuler");
+    Focaliser(titre->cmdOK);
+    Cliquer(titre->cmdOK);
+    const bool aucune = !ReponsesEpuisees();
+    OublierReponses();
+    return aucune;
+}
+
 frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2)
 {
     frmtitre* titre = plateforme::Charger<frmtitre>();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class frmDemarre;
+class frmtitre;
 class frmsuperposer;
 
 namespace support {
@@ -37,6 +38,10 @@ frmDemarre* OuvrirEtude();
 // from their lists, then "&Ouvrir".
 void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QString& protection,
                           const QString& numero = "1");
+
+// "&Ouvrir" of that start window clicked as the mouse clicks it (the press takes the focus), a
+// question or message it brings answered "&Annuler": true when none came.
+bool OuvrirSansQuestion(frmtitre* titre);
 
 // What the study loop does with the chosen study: prepared, its window shown.
 frmDemarre* MontrerEtude();

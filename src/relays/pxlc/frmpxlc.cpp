@@ -271,7 +271,8 @@ void frmPXLC::ConstruirePages()
     txtpseltetareg = Affichage(c, 2400, 640, 450);
     txtpselrc5 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Temporisation"), 120, 3420, QStringLiteral("###0"), txtpseltempodes,
-             QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("ms    Roues codeuses n° 6 (de 0 à 99)"));
+             // The "ms" that begins this range's text is the set delay's unit, shown beside it.
+             QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("Roues codeuses n° 6 (de 0 à 99)"));
     Legende(c, QStringLiteral("ms"), 2960, 260, 400);
     txtpseltemporeg = Affichage(c, 2400, 640, 450);
     Legende(c, QStringLiteral("ms"), 2960, 640, 400);

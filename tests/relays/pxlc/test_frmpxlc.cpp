@@ -241,6 +241,20 @@ QString UniteApres(QWidget* valeur)
     }
     return textes.join(' ');
 }
+
+// What a line reads before a value: the captions left of it, in their order.
+QString TexteAvant(QWidget* valeur)
+{
+    QList<QLabel*> avant;
+    for (QLabel* l : valeur->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const bool ligne = std::abs(l->geometry().center().y() - valeur->geometry().center().y()) < 4;
+        if (ligne && l != valeur && l->x() < valeur->x()) avant << l;
+    }
+    std::sort(avant.begin(), avant.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    QStringList textes;
+    for (QLabel* l : avant) textes << l->text().trimmed();
+    return textes.join(' ');
+}
 } // namespace
 
 TEST_F(FormulairePXLC, UnitesDeLaPageDeLaPSEL)
@@ -267,6 +281,16 @@ TEST_F(FormulairePXLC, UnitesDeLaPageDeLaPSEL)
         EXPECT_EQ(UniteApres(c.valeur), c.unite);
         // Inside its frame.
         EXPECT_LE(c.valeur->geometry().right(), c.valeur->parentWidget()->width());
+    }
+    // Each wheel's line reads its range, then the wheel: no unit stands at the head of a line.
+    for (const Cas& c : {Cas{f->txtPselrc1, QStringLiteral("Roue codeuse n° 1 (de 1 à 8)")},
+                         Cas{f->txtpselrc2, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)")},
+                         Cas{f->pselrc3, QStringLiteral("Roue codeuse n° 3 (de 1 à 16)")},
+                         Cas{f->txtpselrc4, QStringLiteral("Roue codeuse n° 4 (de 1 à 16)")},
+                         Cas{f->txtpselrc5, QStringLiteral("Roue codeuse n° 5 (de 1 à 16)")},
+                         Cas{f->pselrc6, QStringLiteral("Roues codeuses n° 6 (de 0 à 99)")}}) {
+        SCOPED_TRACE(c.valeur->objectName().toStdString());
+        EXPECT_EQ(TexteAvant(c.valeur), c.unite);
     }
     const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
     if (!dossier.isEmpty()) f->grab().save(dossier + QStringLiteral("/pxlc_psel.png"));

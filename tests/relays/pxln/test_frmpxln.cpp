@@ -11,6 +11,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 using plateforme::Charger;
@@ -401,7 +402,47 @@ TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
     EXPECT_EQ(e[20].toString(), QStringLiteral("50,0"));
     EXPECT_EQ(e[21].toString(), QStringLiteral("10"));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->ongletCourant, 0); // initialised again
+    EXPECT_EQ(f->ongletCourant, 0); // still on its page
+}
+
+// In recalculate-all mode, as a new study opens, the form shown as "Régler" shows it: a delay typed
+// on "Tempo-risations", then "Paramètres..." closed by either button. The form is as the user left
+// it: the delay, its page.
+TEST_F(FormulairePXLN, LaFenetreDesParametresLaisseLeFormulaireTelQuel)
+{
+    struct Vu {
+        int16_t page = -1;
+        QString t2;
+        int32_t temporisation = -1;
+        bool fini = false;
+    };
+    std::array<Vu, 2> vus;
+    support::AgirSurProchainModal([&vus](QWidget* w) {
+        auto* f = qobject_cast<frmPXLN*>(w);
+        ASSERT_NE(f, nullptr);
+        const char* const boutons[2] = {"&Annuler", "&OK"};
+        for (int i = 0; i < 2; ++i) {
+            support::Cliquer(f->TitreOnglet[3]);
+            support::Taper(f->txtT2, "400");
+            const bool ok = QString(boutons[i]) == "&OK";
+            support::AgirSurProchainModal([ok](QWidget* fenetre) {
+                auto* p = qobject_cast<frmPXLN_p*>(fenetre);
+                ASSERT_NE(p, nullptr);
+                support::Cliquer(ok ? p->Command1 : p->Command2);
+            });
+            support::Cliquer(f->Command2);
+            vus[i] = {f->ongletCourant, f->txtT2->text(), int32_t(reglagesPXLN.temporisations[2]),
+                      support::ReponsesEpuisees()};
+        }
+        f->hide();
+    });
+    plateforme::AfficherModal<frmPXLN>();
+    for (const Vu& v : vus) {
+        EXPECT_TRUE(v.fini);
+        EXPECT_EQ(v.page, 3);
+        EXPECT_EQ(v.t2, QStringLiteral("400"));
+        EXPECT_EQ(v.temporisation, 400);
+    }
 }
 
 TEST_F(FormulairePXLN, IndexHorsDeSaListe)
