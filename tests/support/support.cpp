@@ -196,6 +196,23 @@ void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs)
     QApplication::processEvents();
 }
 
+void CliquerOption(QWidget* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+}
+
+bool Continuer(QWidget* boite)
+{
+    for (auto* b : boite->findChildren<QAbstractButton*>()) {
+        const QString t = SansEsperluette(b->text());
+        if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
 {
     QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte);

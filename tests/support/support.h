@@ -29,6 +29,11 @@ void OublierReponses();
 // A left click at the middle of a control, as the mouse gives it (press then release, with the
 // keyboard modifiers held), then the events it posted.
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+// A click on an option button's round mark (its middle may lie beyond its caption).
+void CliquerOption(QWidget* option);
+// Clicks the first visible button of a box that goes on ("Continuer", "OK" or "Oui"); false when
+// it has none.
+bool Continuer(QWidget* boite);
 // One key pressed and released on a control, with the text it types.
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 

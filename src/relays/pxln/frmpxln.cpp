@@ -654,6 +654,6 @@ void frmPXLN::Label15_Click() { chkDeclenchementRapide->setChecked(!chkDeclenche
 
 void frmPXLN::Command2_Click()
 {
-    CalculerOnglet(ongletCourant);
+    CalculerPages(ongletCourant);
     plateforme::AfficherModal<frmPXLN_p>();
 }
