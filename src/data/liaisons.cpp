@@ -142,11 +142,14 @@ void AjouterReglage()
     OuvrirBase();
     idReglage = ProchainIdentifiant(QStringLiteral("Reglage"));
     if (idReglage <= 0) return;
+    // Saved, the record takes the study's case; opened, a new record starts on the case of a
+    // process start, never on the one the last study left: the opening turns it into the link's.
+    const int16_t cas = sauvegardeEnCours != 0 ? modeReport : int16_t(0);
     QSqlQuery q(Connexion());
     Executer(q,
              QStringLiteral("INSERT INTO Reglage (id, TypeReportCharge, \"Left\", \"Width\", \"Top\", \"Height\") "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
-             {idReglage, int(modeReport), vueParDefaut[0], vueParDefaut[1], vueParDefaut[2], vueParDefaut[3]});
+             {idReglage, int(cas), vueParDefaut[0], vueParDefaut[1], vueParDefaut[2], vueParDefaut[3]});
 }
 
 void AjouterAssociation()

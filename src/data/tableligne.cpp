@@ -160,6 +160,13 @@ bool LireLigne()
     return lu;
 }
 
+bool EstVariableLigne(const void* variable)
+{
+    for (const Colonne& c : Colonnes())
+        if (std::visit([&](auto* v) { return static_cast<const void*>(v) == variable; }, c.variable)) return true;
+    return false;
+}
+
 QVariantList ValeursLigne()
 {
     QVariantList valeurs;

@@ -9,3 +9,5 @@ bool LireLigne();
 bool EcrireLigne();
 // The values EcrireLigne would write, column by column.
 QVariantList ValeursLigne();
+// Whether a variable is one the line record holds (a model's value list stores some of them too).
+bool EstVariableLigne(const void* variable);

@@ -46,6 +46,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 using plateforme::Essayer;
@@ -832,6 +833,21 @@ void frmDemarre::cmdextra_Click()
 
 // ---------------------------------------------------------------- network menus
 
+namespace {
+
+// Once a network dialog has set the link type, the options show the case the next computation
+// takes; selected without its click, which would compute on network data still being entered.
+void MontrerCasDeLaLiaison(frmDemarre* f)
+{
+    ActiverChoixReport(static_cast<int16_t>(typeProtection));
+    modeReport = CasDeReportAutorise(modeReport, static_cast<int16_t>(typeProtection));
+    QRadioButton* option = modeReport == 0 ? f->chktriphase : modeReport == 1 ? f->chkmonophase : f->chkmaximal;
+    const QSignalBlocker sansClic(option);
+    option->setChecked(true);
+}
+
+} // namespace
+
 void frmDemarre::FinReseau()
 {
     if (optionsReseauValidees == -1 && valeursReseauValidees == -1) {
@@ -854,6 +870,7 @@ void frmDemarre::mnuOptionsReseau_Click()
         transitsCalcules = 0;
         mnutroisbouts->setVisible(typeLigne == 3);
         mnudeuxbouts->setVisible(typeLiaison != 3 && typeLigne < 3);
+        MontrerCasDeLaLiaison(this);
         FinReseau();
     });
 }
@@ -887,6 +904,7 @@ void frmDemarre::mnudeuxbouts_Click()
         reportMonoConfirme = 0;
         reportTriConfirme = 0;
         transitsCalcules = 0;
+        MontrerCasDeLaLiaison(this);
         FinReseau();
     });
 }

@@ -436,11 +436,12 @@ TEST(Etude, DesReglagesIllisiblesSontDitsUneFoisApresLeChargement)
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{"Réglages illisibles : positions 5, 12, 13, 16, 19, 40 ; valeurs par défaut proposées."});
-    // Each takes the value a missing one gives; the study is not taken for a new one.
+    // Each takes the value a missing one gives (the link's own for a line-record value); the study is
+    // not taken for a new one.
     EXPECT_EQ(reglages7SA511.ra1BT, 0);
     EXPECT_EQ(reglages7SA511.xZones[1], 0);
     EXPECT_EQ(reglages7SA511.rapportRX, 0);
-    EXPECT_EQ(positionProtection, 0);
+    EXPECT_EQ(positionProtection, 1); // a line-record value: the link's own is kept
     EXPECT_EQ(nouvelleLiaison, 0);
     // Saved again, every value reads.
     donneesModifiees = -1;

@@ -140,8 +140,8 @@ TEST_F(ListeTR7SA511, SansLignesToutVautZeroEtLeCourantSecondaire1)
     EXPECT_EQ(r.temporisations[0], 0);
     EXPECT_EQ(r.prolongationEmission, 0);
     EXPECT_EQ(r.premiereZoneIndependante, 0);
-    EXPECT_EQ(CRt, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_DOUBLE_EQ(CRt, 1.35); // a line-record value: the link's own is kept
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
 }
 

@@ -19,6 +19,7 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -29,10 +30,9 @@ using namespace plateforme;
 
 namespace {
 
-using support::Taper;
-
 using support::CliquerOption;
 using support::Continuer;
+using support::Taper;
 
 } // namespace
 
@@ -87,6 +87,15 @@ TEST(DepartClient, LaNouvelleLiaisonPrendLeCasDeReportQueLeDepartPermet)
     ASSERT_EQ(courantSecondaireTC, 5);
     ASSERT_DOUBLE_EQ(itclient, 400);
     ASSERT_EQ(optionsReseauValidees, -1);
+    // From the moment the link is a customer feeder, the window shows the case that is computed.
+    const QString apercus = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!apercus.isEmpty()) f->grab().save(QDir(apercus).filePath("departclient_options.png"));
+    EXPECT_TRUE(f->chkmaximal->isChecked());
+    EXPECT_TRUE(f->chkmaximal->isEnabled());
+    EXPECT_FALSE(f->chktriphase->isChecked());
+    EXPECT_FALSE(f->chktriphase->isEnabled());
+    EXPECT_FALSE(f->chkmonophase->isEnabled());
+    EXPECT_EQ(modeReport, 2);
 
     // 12 km of line, then the boxes that follow, until the relay's settings form opens.
     support::AgirSurProchainModal([](QWidget* w) {

@@ -1,10 +1,20 @@
 // Studies done one after the other in one run of the program, as the user does them: each opened
 // from the start window, its main window used, then left through "Changer...". What one study
 // leaves in the process-wide state must not change how the next one computes or opens.
+#include "data/base.h"
 #include "data/etat.h"
 #include "data/sauvegarde.h"
+#include "data/stockage.h"
 #include "line/etat.h"
+#include "line/frmreportcharge.h"
+#include "line/frmreseauoptions.h"
+#include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/commun/feuille.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxln/etat.h"
@@ -18,6 +28,12 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -25,7 +41,185 @@ using namespace plateforme;
 namespace {
 
 using support::Choisir;
+using support::CliquerOption;
 using support::Taper;
+
+const char* const variableEtudeSeule = "MORVELINE_ETUDE_SEULE";
+
+// The start window: a new protection of the model (its choice in the model dialog is its type
+// code) on poste - depart, "&Ouvrir" then "&Creer".
+void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type)
+{
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, poste);
+    Taper(titre->txtDepart, depart);
+    Choisir(titre->txtProtection, "(Nouvelle Protection)");
+    support::AgirSurProchainModal([type](QWidget* w) {
+        auto* c = qobject_cast<frmChoixProtection*>(w);
+        ASSERT_NE(c, nullptr);
+        c->Option3D1[type]->click();
+        c->Command1->click();
+    });
+    support::RepondreAuProchainModal("&Creer");
+    support::Cliquer(titre->cmdOK);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+}
+
+// The three load-transfer options as the main window shows them: x selected, (grise) greyed.
+QString Options(frmDemarre* f)
+{
+    auto etat = [](QRadioButton* o) { return QString(o->isChecked() ? "x" : "-") + (o->isEnabled() ? "" : "(grise)"); };
+    return "tri " + etat(f->chktriphase) + " mono " + etat(f->chkmonophase) + " max " + etat(f->chkmaximal);
+}
+
+// "Valeurs Réseau..." with that line typed, then every box that follows noted in `vu` and gone on
+// with, `saisir` acting on the load-transfer dialog first; the settings form accepted as proposed.
+void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
+                      const std::function<void(frmReportCharge*)>& saisir = {})
+{
+    support::AgirSurProchainModal([ligne](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr);
+        const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
+        for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
+        support::Cliquer(v->Command1);
+    });
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        QString quoi = w->metaObject()->className();
+        if (auto* r = qobject_cast<frmReportCharge*>(w)) {
+            quoi += " CRt " + r->txtcrt->text();
+            if (saisir) saisir(r);
+        }
+        vu << "boite : " + quoi;
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            support::Cliquer(p->Command1);
+            return;
+        }
+        // The next box may come up inside this click (a question on closing).
+        support::AgirSurProchainModal(suite);
+        EXPECT_TRUE(support::Continuer(w)) << quoi.toStdString();
+    };
+    support::AgirSurProchainModal(suite);
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+}
+
+// A PDS on a new customer feeder of 63 kV, CT 600/5, 400 A and 12 km, studied until its proposal
+// is accepted, then left through "Changer..." without saving.
+void EtudierDepartClient(const QString& depart)
+{
+    CreerDepuisLeDepart("LILLE", depart, 4);
+    ASSERT_EQ(typeProtection, 4);
+    frmDemarre* f = support::MontrerEtude();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* o = qobject_cast<frmReseauOptions*>(w);
+        ASSERT_NE(o, nullptr);
+        CliquerOption(o->chkliaisonclient);
+        support::Cliquer(o->onglets[1].titre);
+        CliquerOption(o->Option3d4[63]);
+        CliquerOption(o->Option3D1[0]);
+        Taper(o->txtcustomip, "600");
+        CliquerOption(o->Option3d2[5]);
+        support::Cliquer(o->onglets[3].titre);
+        Taper(o->txtitclient, "400");
+        support::Cliquer(o->Command1);
+    });
+    f->mnuOptionsReseau->trigger();
+    support::OublierReponses();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"12", "1,2", "4,8"});
+    ASSERT_TRUE(vu.contains("boite : frmPDS")) << vu.join(" | ").toStdString();
+    ASSERT_EQ(modeReport, 2);
+    support::Changer(f);
+}
+
+// The line record's coefficients and the settings record's case of the study's association.
+QString Enregistre()
+{
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    q.prepare("SELECT r.TypeReportCharge, l.CRt, l.CRm FROM Morveline m JOIN Reglage r ON r.id = m.id_reglage "
+              "JOIN Ligne l ON l.id = m.id_ligne WHERE m.id = ?");
+    q.addBindValue(idAssociation);
+    QString t = "rien";
+    if (q.exec() && q.next())
+        t = QString("TypeReportCharge %1 CRt %2 CRm %3").arg(q.value(0).toInt()).arg(q.value(1).toDouble()).arg(q.value(2).toDouble());
+    q.finish();
+    FermerBase();
+    return t;
+}
+
+// A new 225 kV interconnection link BETA - ALPHA<type>, 30 km, 1,8 + j12 / 6 + j36 ohm, CT 1000/1,
+// 1000 A, with a protection of that model: from the start window through the two network dialogs
+// and the boxes that follow to the proposal accepted, saved as number 1 and printed whole. What the
+// user sees at each step, as lines; the study is left open.
+QStringList EtudierInterconnexion(int16_t type, frmDemarre*& f, const std::function<void(frmReportCharge*)>& saisir = {})
+{
+    QStringList vu;
+    support::BoitesMessagesVues();
+    CreerDepuisLeDepart("BETA", "ALPHA" + QString::number(type), type);
+    vu << QString("creee : type %1 code %2 nouvelle %3").arg(typeProtection).arg(codeErreur).arg(nouvelleLiaison);
+    f = support::MontrerEtude();
+    vu << "ouverte : " + Options(f);
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* o = qobject_cast<frmReseauOptions*>(w);
+        ASSERT_NE(o, nullptr);
+        CliquerOption(o->chkinterconnexion);
+        CliquerOption(o->chklignelongue);
+        support::Cliquer(o->onglets[1].titre);
+        CliquerOption(o->Option3d4[225]);
+        CliquerOption(o->Option3D1[10]);
+        CliquerOption(o->Option3d2[1]);
+        support::Cliquer(o->onglets[3].titre);
+        for (QWidget* z : {o->txtittri, o->txtitmono, o->txtitmax})
+            if (z->isVisible()) Taper(z, "1000");
+        support::Cliquer(o->Command1);
+    });
+    f->mnuOptionsReseau->trigger();
+    support::OublierReponses();
+    vu << "options : " + Options(f);
+    ValeursPuisSuite(f, vu, {"30", "1,8", "12", "6", "36"}, saisir);
+    vu << "calculee : " + Options(f);
+    vu << QString("cas %1 coefficient %2 CRt %3 CRm %4")
+              .arg(modeReport)
+              .arg(coefficientReport, 0, 'g', 8)
+              .arg(CRt, 0, 'g', 8)
+              .arg(CRm, 0, 'g', 8);
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    vu << "enregistree : " + Enregistre();
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    if (fichiers.isEmpty()) return vu << "rien d'imprime";
+    static const QRegularExpression date(QStringLiteral("\\d\\d/\\d\\d/\\d{2,4} - \\d\\d:\\d\\d"));
+    for (QString l : pdf::Texte(fichiers.last()).split('\n')) {
+        l = l.simplified().replace(date, "<date>");
+        if (!l.isEmpty()) vu << "imprime : " + l;
+    }
+    return vu;
+}
+
+// The same study run alone by a new process of this program, as EtudesSuccessives.InterconnexionSeule.
+QStringList EtudeDansUnNouveauProcessus(int16_t type)
+{
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variableEtudeSeule, QString::number(type));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EtudesSuccessives.InterconnexionSeule"});
+    EXPECT_TRUE(enfant.waitForFinished(180000));
+    QStringList vu;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
 
 class EtudesSuccessives : public ::testing::Test {
 protected:
@@ -34,7 +228,10 @@ protected:
         for (int t = 1; t <= 12; ++t)
             for (int cas = 0; cas <= 2; ++cas)
                 reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+        nomsProtections[1] = "7 SA 511";
+        nomsProtections[3] = "PD3A";
         nomsProtections[4] = "PDS";
+        nomsProtections[7] = "PXLN";
         support::CouleursDistinctes();
     }
 
@@ -96,7 +293,7 @@ TEST_F(EtudesSuccessives, LeGuideDeLaLigneEstCalculeDansChaqueEtude)
         EXPECT_EQ(codeErreur, 0);
         EXPECT_NEAR(x1, 16, 0.5);
         EXPECT_EQ(reglageTrace, -1);
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
         support::Changer(f);
     }
 }
@@ -200,4 +397,62 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     donneesModifiees = 0;
     changerPoste = -1;
     Decharger<frmsuperposer>();
+}
+
+// Run by the test below as a new process: the interconnection study alone, what it showed on
+// standard output.
+TEST_F(EtudesSuccessives, InterconnexionSeule)
+{
+    const int16_t type = int16_t(qEnvironmentVariableIntValue(variableEtudeSeule));
+    if (type == 0) GTEST_SKIP() << "run by EtudesSuccessives.ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme";
+    frmDemarre* f = nullptr;
+    for (const QString& l : EtudierInterconnexion(type, f)) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+    donneesModifiees = 0;
+}
+
+// After a customer-feeder study ("sans report de charge", coefficient 1), a new interconnection
+// study of each model opens, asks, proposes, saves and prints as the same study does in a new
+// run of the program: "avec report triphasé", the load-transfer dialog, the study's own coefficient.
+TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme)
+{
+    for (int16_t type : {int16_t(1), int16_t(7), int16_t(3)}) {
+        SCOPED_TRACE(type);
+        EtudierDepartClient("CLIENT" + QString::number(type));
+        frmDemarre* f = nullptr;
+        const QStringList apres = EtudierInterconnexion(type, f);
+        support::Changer(f);
+        const QStringList seule = EtudeDansUnNouveauProcessus(type);
+        ASSERT_GT(seule.size(), 20) << seule.join('\n').toStdString();
+        EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
+        EXPECT_TRUE(apres.contains("ouverte : tri x mono " + QString(type == 3 ? "-" : "-(grise)") + " max -"))
+            << apres.join('\n').toStdString();
+        EXPECT_TRUE(apres.filter("boite : frmReportCharge").size() == 1);
+        EXPECT_TRUE(apres.filter("enregistree : TypeReportCharge 0").size() == 1);
+    }
+}
+
+// Two protections on one link: the second, of whichever model, starts from the load-transfer
+// coefficients the link's line record holds (1,875 confirmed for the first) and its save leaves them.
+TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
+{
+    frmDemarre* f = nullptr;
+    const QStringList premiere = EtudierInterconnexion(3, f, [](frmReportCharge* r) { Taper(r->txtcrt, "1,875"); });
+    support::Changer(f);
+    ASSERT_TRUE(premiere.contains("enregistree : TypeReportCharge 0 CRt 1.875 CRm 1")) << premiere.join('\n').toStdString();
+
+    for (int16_t type : {int16_t(5), int16_t(1), int16_t(10), int16_t(4)}) {
+        SCOPED_TRACE(type);
+        CreerDepuisLeDepart("BETA", "ALPHA3", type);
+        ASSERT_EQ(codeErreur, 0);
+        ASSERT_EQ(typeProtection, type);
+        f = support::MontrerEtude();
+        EXPECT_DOUBLE_EQ(CRt, 1.875);
+        EXPECT_DOUBLE_EQ(CRm, 1);
+        support::NumeroPuisOK("1");
+        support::Cliquer(f->cmdsave);
+        support::OublierReponses();
+        EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
+        support::Changer(f);
+    }
 }

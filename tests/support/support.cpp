@@ -197,6 +197,23 @@ void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs)
     QApplication::processEvents();
 }
 
+void CliquerOption(QWidget* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+}
+
+bool Continuer(QWidget* boite)
+{
+    for (auto* b : boite->findChildren<QAbstractButton*>()) {
+        const QString t = SansEsperluette(b->text());
+        if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
 {
     QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte);
@@ -227,23 +244,6 @@ void Focaliser(QWidget* controle)
     QApplication::setActiveWindow(fenetre);
     controle->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-}
-
-void CliquerOption(QWidget* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-}
-
-bool Continuer(QWidget* boite)
-{
-    for (auto* b : boite->findChildren<QPushButton*>()) {
-        const QString t = b->text().remove('&');
-        if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
-            b->click();
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace support

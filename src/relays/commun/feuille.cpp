@@ -5,6 +5,7 @@
 #include "plot/caracteristique.h"
 #include "plot/trace.h"
 #include "relays/commun/onglets.h"
+#include "relays/commun/transit.h"
 #include "line/etat.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
@@ -94,15 +95,24 @@ void FeuilleReglages::Form_KeyPress(int& codeAscii)
     Pieger(parametres.erreurTouche, [&] {
         const int16_t page = OngletDeTouche(touche, parametres.lettresOnglets);
         if (page < 0) return;
-        CalculerOnglet(ongletCourant);
+        CalculerPages(ongletCourant);
         ChangerOnglet(page);
     });
+}
+
+void FeuilleReglages::CalculerPages(int16_t onglet)
+{
+    const GarderModeReport garde;
+    CalculerOnglet(onglet);
 }
 
 void FeuilleReglages::InitialiserFeuille()
 {
     Pieger(parametres.erreurInitialisation, [&] {
-        ChargerReglages();
+        {
+            const GarderModeReport garde;
+            ChargerReglages();
+        }
         // A failure here stays reported to the caller: the page change below clears the code.
         const int32_t erreur = codeErreur;
         if (erreur != 0) Reagir(parametres.apresErreurInitialisation);
@@ -122,7 +132,7 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
     const Occupee occupee(*this);
     Pieger(parametres.erreurChangement, [&] {
         const bool calculer = !std::exchange(premierePageNonCalculee, false);
-        if (calculer && (codeErreur != -1 || parametres.calculerApresAnnulation)) CalculerOnglet(ongletCourant);
+        if (calculer && (codeErreur != -1 || parametres.calculerApresAnnulation)) CalculerPages(ongletCourant);
         if (parametres.effacerErreurAuChangement) codeErreur = 0;
         if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
             AfficherMessage(QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
@@ -148,7 +158,7 @@ void FeuilleReglages::Command1_Click()
 {
     const Occupee occupee(*this);
     if (parametres.okDepuisPageSuivante) ++ongletCourant;
-    CalculerOnglet(ongletCourant);
+    CalculerPages(ongletCourant);
     if (reglerTout != 0) {
         RecadrerVue();
         RedessinerCaracteristique();

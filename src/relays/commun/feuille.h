@@ -85,6 +85,9 @@ public:
     // the pages raises itself again here).
     virtual void ApresChangementOnglet() {}
 
+    // The page chain as every caller runs it: the proposals measure the load area of other cases,
+    // and the study's load case (modeReport) comes back however the chain ends.
+    void CalculerPages(int16_t onglet);
     // The load, or activation, step: the chain from the working settings, then page 0. An error of
     // ChargerReglages stays in codeErreur for the caller; the page change clears it otherwise.
     void InitialiserFeuille();

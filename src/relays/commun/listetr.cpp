@@ -1,6 +1,7 @@
 #include "relays/commun/listetr.h"
 #include "data/etat.h"
 #include "data/listetr.h"
+#include "data/tableligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 
@@ -29,7 +30,8 @@ void LireListeTR(const ListeTR& liste)
                 using T = std::remove_pointer_t<decltype(cible)>;
                 if constexpr (!std::is_same_v<T, QVariant>) {
                     if (EstVide(v)) {
-                        *cible = T{};
+                        // A record without it (a new protection of the link) keeps the link's own.
+                        if (!EstVariableLigne(cible)) *cible = T{};
                         return;
                     }
                     const bool lu = plateforme::Essayer([&] {

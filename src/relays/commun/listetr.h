@@ -11,8 +11,9 @@
 using VariableTR = std::variant<double*, float*, int32_t*, int16_t*, QVariant*>;
 using ListeTR = std::vector<VariableTR>; // the position of a value is its index
 
-// Loads every position in order: a missing or empty value gives 0, a value that does not convert to
-// the variable's kind leaves it as it was; the load goes on in any case.
+// Loads every position in order: a missing or empty value gives 0 (a line-record variable keeps the
+// value the link's record gave it), a value that does not convert to the variable's kind leaves it
+// as it was; the load goes on in any case.
 void LireListeTR(const ListeTR& liste);
 // Writes every position in order, each with its own kind; a failing write is skipped.
 void EcrireListeTR(const ListeTR& liste);

@@ -22,7 +22,8 @@ void DefinirBandesAntipompagePD3A();
 
 // The resistive limits of the load area and the desired Rd HT they give (typeLiaison 0 and 3); a
 // plant link gives error 20. With avertir, a customer load circle inside the downstream reach
-// says "donnees incompatibles". Leaves modeReport at 1 for an interconnection line.
+// says "donnees incompatibles". Leaves modeReport at 1 for an interconnection line: its
+// callers (the page chain, the check box) put the study's case back.
 void CalculerLimitesTransitPD3A(bool avertir);
 
 // The sector rule on corners 3 to 6 of pointsTransit, then the clearance of the six points into

@@ -4,6 +4,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
+#include "relays/commun/transit.h"
 #include "relays/commun/valeurs.h"
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
@@ -458,7 +459,9 @@ void frmPD3A::chkPompage_Click()
     auto& r = reglagesPD3A;
     const int16_t coche = chkPompage->isChecked() ? -1 : 0;
     if (coche == r.protectionAntipompee) return;
-    // Shown at the next computation of the start-up page.
+    // Shown at the next computation of the start-up page. Outside the page chain: the study's load
+    // case is put back here.
+    const GarderModeReport garde;
     Pieger(284, [&] {
         r.protectionAntipompee = coche;
         DefinirBandesAntipompagePD3A();

@@ -654,7 +654,7 @@ void frmPXLN::Label15_Click() { chkDeclenchementRapide->setChecked(!chkDeclenche
 
 void frmPXLN::Command2_Click()
 {
-    CalculerOnglet(ongletCourant);
+    CalculerPages(ongletCourant);
     // The extra window closing is no new showing of the form: what the user typed stays, whatever
     // button closed it (in recalculate-all mode a new initialisation would propose it all again).
     const Occupee occupee(*this);

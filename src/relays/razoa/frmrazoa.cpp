@@ -367,7 +367,7 @@ void frmRAZOA::Form_KeyPress(int& codeAscii)
     Pieger(364, [&] {
         const int16_t page = OngletDeTouche(touche, parametres.lettresOnglets);
         if (page < 0) return;
-        CalculerOnglet(ongletCourant);
+        CalculerPages(ongletCourant);
         ChangerOnglet(page);
     });
 }

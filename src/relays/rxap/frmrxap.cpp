@@ -244,7 +244,7 @@ void frmRXAP::Form_KeyPress(int& codeAscii)
     Pieger(445, [&] {
         const int16_t page = OngletDeTouche(touche, parametres.lettresOnglets);
         if (page < 0) return;
-        CalculerOnglet(ongletCourant);
+        CalculerPages(ongletCourant);
         ChangerOnglet(page);
     });
 }

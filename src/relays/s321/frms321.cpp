@@ -474,7 +474,7 @@ void frmS321::Form_KeyPress(int& codeAscii)
         case 80: page = 3; break; // P
         default: return;
         }
-        CalculerOnglet(ongletCourant);
+        CalculerPages(ongletCourant);
         ChangerOnglet(page);
     });
 }

@@ -1,5 +1,6 @@
 // Every model's settings form in the shared life cycle: shown modally on a line where its proposal
-// fails, with each message closed as the user closes it, the form's opening ends.
+// fails, with each message closed as the user closes it, the form's opening ends; a proposal leaves
+// the study on its own load case.
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -140,6 +142,64 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueDitChaqueMessageUneFois)
         principale->hide();
         QApplication::processEvents();
     }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+// Every model's proposal measures the load area of other cases than the study's: while its form
+// shows the proposal ("Retour" then "Régler") and after its OK, the study is on its own case again,
+// the one its main window shows. The table lists each model and case left otherwise.
+TEST(FormulairesDesModeles, LaPropositionRendLeCasDeReportDeLEtude)
+{
+    // RAZOA's proposal fails on this line (see above): its form is not shown.
+    const std::pair<int16_t, const char*> modeles[] = {
+        {1, "7 SA 511"}, {2, "EPAC"},    {3, "PD3A"}, {4, "PDS"},  {5, "PXLC"},
+        {6, "PXLP"},     {7, "PXLN"},    {9, "REL 100"}, {10, "REZ1"}, {11, "RXAP"}, {12, "S321-5"},
+    };
+    // The cases each model offers, as the program's start fills them.
+    for (int t = 1; t <= 12; ++t)
+        for (int c = 0; c <= 2; ++c) reportsAutorises[c][t] = (c == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+    QStringList laisses;
+    for (const auto& [type, nom] : modeles) {
+        for (const int16_t cas : {int16_t(0), int16_t(2)}) {
+            SCOPED_TRACE(std::string(nom) + " cas " + std::to_string(cas));
+            DechargerFormulairesReglages();
+            support::CreerLiaison(QString::fromLatin1(nom), type);
+            ASSERT_EQ(typeProtection, type);
+            support::SaisirLigne();
+            // The messages of a proposal closed as they come; the form, once shown, accepted.
+            int16_t pendant = -1;
+            std::function<void(QWidget*)> regarder = [&](QWidget* w) {
+                if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+                    pendant = modeReport;
+                    support::Cliquer(p->Command1);
+                    return;
+                }
+                support::AgirSurProchainModal(regarder);
+                EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+            };
+            support::AgirSurProchainModal(regarder);
+            frmDemarre* f = support::OuvrirEtude(); // the form loads hidden and proposes
+            if (cas == 2) f->chkmaximal->click();
+            const auto selectionne = [f] {
+                return f->chktriphase->isChecked() ? 0 : f->chkmonophase->isChecked() ? 1 : f->chkmaximal->isChecked() ? 2 : -1;
+            };
+            const int ouverte = selectionne();
+            support::Cliquer(f->chkreglertout);
+            support::Cliquer(f->cmdextra);
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            const QString ligne = QString("%1 cas %2 : ouverte sur %3, pendant %4, apres %5 (%6)")
+                                      .arg(nom).arg(cas).arg(ouverte).arg(pendant).arg(modeReport).arg(selectionne());
+            if (ouverte != cas || pendant != cas || modeReport != cas || selectionne() != cas) laisses << ligne;
+            donneesModifiees = 0;
+            f->hide();
+            changerPoste = -1;
+            plateforme::Decharger<frmDemarre>();
+            changerPoste = 0;
+        }
+    }
+    EXPECT_EQ(laisses.join('\n').toStdString(), "");
     DechargerFormulairesReglages();
     reglerTout = 0;
 }

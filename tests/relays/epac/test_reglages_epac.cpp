@@ -209,7 +209,7 @@ TEST_F(ListeTREPAC, SansLignesToutVautZeroEtLeCourantSecondaire1)
     EXPECT_EQ(r.xZones[3], 0);
     EXPECT_EQ(r.seuilManqueTension, 0);
     EXPECT_EQ(r.temporisations[5], 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
 }
 

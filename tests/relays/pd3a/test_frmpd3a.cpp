@@ -150,7 +150,7 @@ TEST_F(FormulairePD3A, PropositionEnModeRecalculTotal)
     EXPECT_EQ(r.teleactionAcceleration, 0);
     EXPECT_TRUE(f->chkVerrouillage->isChecked());
     // The start-up from the load area, within 0 to 80 ohm BT.
-    EXPECT_EQ(modeReport, 1);
+    EXPECT_EQ(modeReport, 2); // the study's case, back once the proposal has measured the others
     double limite = r.resistanceMaxReportTriphase - 150;
     limite = std::min(limite, r.resistanceMaxTransit - 150);
     limite = std::min(limite, r.resistanceMaxReportMonophase);
@@ -347,7 +347,7 @@ TEST_F(FormulairePD3A, CaseAntipompageRecalculeBandesEtResistance)
         std::min({r.resistanceMaxReportTriphase, r.resistanceMaxTransit, r.resistanceMaxReportMonophase});
     EXPECT_EQ(r.resistanceDesireeHT, limite);
     EXPECT_NE(r.resistanceDesireeHT, avant);
-    EXPECT_EQ(modeReport, 1);
+    EXPECT_EQ(modeReport, 2); // the study's case, back once the limits are measured
 
     courantSecondaireTC = 0;
     Cliquer(f->chkPompage);

@@ -187,8 +187,8 @@ TEST_F(ListeTRPD3A, SansLignesToutVautZeroEtLeCourantSecondaire1)
     EXPECT_EQ(r.resistanceRegleeHT, 0);
     EXPECT_EQ(r.protectionAntipompee, 0);
     EXPECT_EQ(r.t1Desire, 0);
-    EXPECT_EQ(CRm, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_DOUBLE_EQ(CRm, 1.9); // a line-record value: the link's own is kept
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
     EXPECT_EQ(lectureEchouee, -1);
     EXPECT_EQ(r.modele6562, -1);

@@ -163,7 +163,7 @@ TEST_F(ListeTRPDS, ListeCourteOuAbsente)
     EXPECT_EQ(reglagesPDS.t3Desire, 1510);
     EXPECT_EQ(rLigne, 5.125);
     EXPECT_EQ(xLigne, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(reglagesPDS.teleactionPresente, 0); // position 24 missing reads 0
     EXPECT_EQ(courantSecondaireTC, 1.0f);
 
@@ -174,6 +174,6 @@ TEST_F(ListeTRPDS, ListeCourteOuAbsente)
     EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[1].ht, 0);
     EXPECT_EQ(reglagesPDS.angleCaracteristique, 0);
     EXPECT_EQ(reglagesPDS.t1Desire, 0);
-    EXPECT_EQ(CRm, 0);
+    EXPECT_DOUBLE_EQ(CRm, 1.45); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
 }

@@ -111,7 +111,7 @@ TEST_F(ListeTRPXLC, ListeVideOuCourteDonneZeroEtUnAmpere)
     LireReglagesPXLC();
     EXPECT_EQ(reglagesPXLC.reactancesZones[1].desireeBT, 0);
     EXPECT_EQ(reglagesPXLC.pselTracee, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
 
     // A list that stops after position 29: the rows present stay at their places.

@@ -114,7 +114,7 @@ TEST_F(ListeTRPXLP, ValeursAbsentesEtZerosDonnentLesValeursParDefaut)
     EXPECT_EQ(reglagesPXLP.protectionAntipompee, 0);
     EXPECT_EQ(reglagesPXLP.angleLentille, 90.0);
     EXPECT_EQ(courantSecondaireTC, 1.0f);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
 
     // A list that stops after position 29, and a stored lens angle of 0.
     idReglage = 21;
@@ -128,7 +128,7 @@ TEST_F(ListeTRPXLP, ValeursAbsentesEtZerosDonnentLesValeursParDefaut)
     EXPECT_EQ(lectureEchouee, -1);
     EXPECT_EQ(reglagesPXLP.protectionAntipompee, -1);
     EXPECT_EQ(reglagesPXLP.angleLentille, 90.0);
-    EXPECT_EQ(CRt, 0);
-    EXPECT_EQ(positionProtection, 0);
+    EXPECT_DOUBLE_EQ(CRt, 1.35); // a line-record value: the link's own is kept
+    EXPECT_EQ(positionProtection, 2); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
 }

@@ -168,8 +168,8 @@ TEST_F(ListeTRRAZOA, SansLignesToutVautZeroEtLeCourantSecondaire1)
     EXPECT_EQ(r.razoaZfDesireBT, 0);
     EXPECT_EQ(r.angleCaracteristique, 0);
     EXPECT_EQ(r.t4Desire, 0);
-    EXPECT_EQ(CRm, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_DOUBLE_EQ(CRm, 1.7); // a line-record value: the link's own is kept
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
     EXPECT_EQ(lectureEchouee, -1);
 }

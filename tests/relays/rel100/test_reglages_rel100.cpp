@@ -127,8 +127,8 @@ TEST_F(ListeTRREL100, SansLignesToutVautZeroEtLeCourantSecondaire1)
     EXPECT_EQ(r.temporisations[4], 0);
     EXPECT_EQ(r.protectionAntipompee, 0);
     EXPECT_EQ(r.reserveREL100, 0);
-    EXPECT_EQ(CRm, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_DOUBLE_EQ(CRm, 1.7); // a line-record value: the link's own is kept
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
     EXPECT_EQ(lectureEchouee, -1);
 }

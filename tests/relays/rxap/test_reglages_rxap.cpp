@@ -123,7 +123,7 @@ TEST_F(ListeTRRXAP, ListeCourteLitSesPositionsEtSignaleLeManque)
     LireReglagesRXAP();
     EXPECT_EQ(reglagesRXAP.t2Desire, 350); // position 19 is there
     EXPECT_EQ(reglagesRXAP.t3Desire, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_EQ(UnA, 400); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
     EXPECT_EQ(lectureEchouee, -1);
 }

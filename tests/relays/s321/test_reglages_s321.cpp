@@ -137,7 +137,7 @@ TEST_F(ListeTRS321, SansLignesToutVautZeroEtLeCourantSecondaire1)
     EXPECT_EQ(r.Z4, 0);
     EXPECT_EQ(r.protectionAntipompee, 0);
     EXPECT_EQ(r.T4b, 0);
-    EXPECT_EQ(UnA, 0);
+    EXPECT_EQ(UnA, 225); // a line-record value: the link's own is kept
     EXPECT_EQ(courantSecondaireTC, 1.0f);
     EXPECT_EQ(lectureEchouee, -1);
 }
