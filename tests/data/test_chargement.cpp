@@ -87,7 +87,7 @@ TEST(CreationInterrompue, LaBaseGardeDesLiaisonsEntieres)
         QProcess enfant;
         support::DemarrerTestEnfant(enfant, "CreationInterrompue.Enfant", {{variableDossier, support::DossierTest()}});
         ASSERT_TRUE(enfant.waitForStarted(5000));
-        ASSERT_TRUE(enfant.waitForReadyRead(10000)) << "the child created no link";
+        ASSERT_TRUE(support::AttendreLigneEnfant(enfant, "pret")) << "the child created no link";
         QThread::msleep(20 + alea.bounded(200));
         enfant.kill();
         enfant.waitForFinished(5000);

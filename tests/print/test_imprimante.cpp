@@ -110,9 +110,7 @@ TEST(ImpressionInterrompue, AucunFichierPdfCoupeNiVide)
         QProcess enfant;
         support::DemarrerTestEnfant(enfant, "ImpressionInterrompue.Enfant", {{variableDossierImpression, dossier}});
         ASSERT_TRUE(enfant.waitForStarted(5000));
-        QByteArray sortie;
-        while (!sortie.contains("pret\n") && enfant.waitForReadyRead(30000)) sortie += enfant.readAllStandardOutput();
-        ASSERT_TRUE(sortie.contains("pret\n")) << "the child printed no document";
+        ASSERT_TRUE(support::AttendreLigneEnfant(enfant, "pret")) << "the child printed no document";
         QThread::msleep(alea.bounded(150));
         enfant.kill();
         enfant.waitForFinished(5000);

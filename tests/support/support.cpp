@@ -244,6 +244,13 @@ void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair
     enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
 }
 
+bool AttendreLigneEnfant(QProcess& enfant, const QByteArray& ligne)
+{
+    QByteArray sortie;
+    while (!sortie.contains(ligne + '\n') && enfant.waitForReadyRead(30000)) sortie += enfant.readAllStandardOutput();
+    return sortie.contains(ligne + '\n');
+}
+
 namespace {
 // Sets or clears the immutable attribute; false when the file system refuses.
 bool MarquerImmuable(const QString& chemin, bool immuable)

@@ -51,6 +51,9 @@ QStringList BoitesMessagesVues();
 // Starts this test program on that one test (Suite.Nom) as a child process, another program, with
 // the given environment variables added.
 void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair<QString, QString>>& variables);
+// Waits until the child has written that line on its output (its test framework writes before it);
+// false when it ended or said nothing more for 30 seconds first.
+bool AttendreLigneEnfant(QProcess& enfant, const QByteArray& ligne);
 
 // A file or folder that nobody may write, root included (the immutable attribute), for the
 // object's life. Posee() is false when the file system does not allow it.
