@@ -1,12 +1,18 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
+#include "plateforme/fichiers.h"
 #include "shell/etat.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QStringList>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -17,6 +23,8 @@ bool echecTransaction = false;
 bool baseOuverte = false;
 bool baseOccupee = false;       // another program holds the file
 bool occupationSignalee = false;
+QString baseInutilisable;       // why the file that is there cannot be used, as the user is told
+bool inutilisableSignalee = false;
 QString causeEchec;             // what made the running transaction fail, as the save says it
 
 // SQLITE_BUSY and SQLITE_LOCKED: the file is locked by another connection.
@@ -27,6 +35,17 @@ bool ErreurOccupation(const QSqlError& e)
            e.text().contains(QLatin1String("locked"), Qt::CaseInsensitive);
 }
 
+// SQLite's primary result code of the error (the driver gives the extended one: SQLITE_IOERR_WRITE
+// is 778), 0 when there is none.
+int CodeSqlite(const QSqlError& e) { return e.nativeErrorCode().section(' ', 0, 0).toInt() & 0xFF; }
+
+// SQLITE_READONLY, SQLITE_IOERR, SQLITE_FULL, SQLITE_CANTOPEN: the file or its folder refused the write.
+bool ErreurEcriture(const QSqlError& e)
+{
+    const int code = CodeSqlite(e);
+    return code == 8 || code == 10 || code == 13 || code == 14;
+}
+
 // bd1.db of the folder, matched without regard to case.
 QString CheminBase()
 {
@@ -34,6 +53,70 @@ QString CheminBase()
     for (const QString& nom : dossier.entryList(QDir::Files))
         if (nom.compare(QStringLiteral("bd1.db"), Qt::CaseInsensitive) == 0) return dossier.filePath(nom);
     return dossier.filePath(QStringLiteral("bd1.db"));
+}
+
+// Each table with its columns, in the order the file gives them.
+using Structure = std::vector<std::pair<QString, QStringList>>;
+
+bool LireStructure(QSqlQuery& q, Structure& structure)
+{
+    if (!q.exec(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                               "WHERE m.type = 'table' ORDER BY m.rowid, p.cid")))
+        return false;
+    while (q.next()) {
+        const QString table = q.value(0).toString();
+        if (structure.empty() || structure.back().first != table) structure.push_back({table, {}});
+        structure.back().second << q.value(1).toString();
+    }
+    return true;
+}
+
+// The tables and columns of the project's schema, built once in a base of its own in memory.
+const Structure& StructureAttendue()
+{
+    static const Structure attendue = [] {
+        Structure s;
+        const QString nom = QStringLiteral("morveline_schema");
+        {
+            QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+            bd.setDatabaseName(QStringLiteral(":memory:"));
+            QFile fichier(QStringLiteral(":/schema.sql"));
+            if (bd.open() && fichier.open(QIODevice::ReadOnly)) {
+                QSqlQuery q(bd);
+                for (const QString& instruction : QString::fromUtf8(fichier.readAll()).split(';'))
+                    if (instruction.contains(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)) q.exec(instruction);
+                LireStructure(q, s);
+            }
+            bd.close();
+        }
+        QSqlDatabase::removeDatabase(nom);
+        return s;
+    }();
+    return attendue;
+}
+
+// What the base lacks of the schema, as the user is told it; empty when nothing.
+QString StructureManquante(const Structure& base)
+{
+    auto chercher = [](const QStringList& noms, const QString& nom) {
+        return std::any_of(noms.begin(), noms.end(), [&](const QString& n) { return n.compare(nom, Qt::CaseInsensitive) == 0; });
+    };
+    QStringList manques;
+    for (const auto& [table, colonnes] : StructureAttendue()) {
+        const auto t = std::find_if(base.begin(), base.end(),
+                                    [&](const auto& b) { return b.first.compare(table, Qt::CaseInsensitive) == 0; });
+        if (t == base.end()) {
+            manques << QStringLiteral("la table ") + table;
+            continue;
+        }
+        for (const QString& colonne : colonnes)
+            if (!chercher(t->second, colonne)) manques << QStringLiteral("la colonne ") + colonne + QStringLiteral(" de la table ") + table;
+    }
+    if (manques.isEmpty()) return QString();
+    const QString dernier = manques.takeLast();
+    return QStringLiteral("La base de données n'est pas celle de cette version de MORVELINE : il y manque ") +
+           (manques.isEmpty() ? dernier : manques.join(QStringLiteral(", ")) + QStringLiteral(" et ") + dernier) +
+           QStringLiteral(".");
 }
 
 } // namespace
@@ -54,19 +137,37 @@ void OuvrirBase()
     // for each statement, and the user is told rather than kept waiting.
     bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=300"));
     baseOuverte = QFileInfo::exists(chemin) && bd.open();
+    QString inutilisable;
     if (baseOuverte) {
-        // A file that is no database, or without the tables, counts as not installed.
+        // A file that is no database, or without any of the tables, counts as not installed; one
+        // that lacks some of them, or some columns, is of another version and is not written.
         QSqlQuery q(bd);
-        if (!q.exec(QStringLiteral("SELECT 1 FROM Poste LIMIT 1"))) {
-            baseOccupee = ErreurOccupation(q.lastError());
+        Structure structure;
+        const bool lue = LireStructure(q, structure);
+        baseOccupee = !lue && ErreurOccupation(q.lastError());
+        if (!lue) {
+            // The first read rolls back what a stopped program left in the journal: it needs to write.
+            const QFileInfo journal(chemin + QStringLiteral("-journal"));
+            if (!baseOccupee && ErreurEcriture(q.lastError()) && journal.exists() && journal.size() > 0) {
+                const QString cause = plateforme::CauseEcritureImpossible(chemin);
+                inutilisable = QStringLiteral("La base de données ne peut pas être ouverte : une sauvegarde interrompue "
+                                              "n'a pas pu y être annulée") +
+                               (cause.isEmpty() ? QString() : QStringLiteral(" (") + cause + QStringLiteral(")")) +
+                               QStringLiteral(".");
+            }
+        } else if (!structure.empty()) {
+            inutilisable = StructureManquante(structure);
+        }
+        if (!lue || structure.empty() || !inutilisable.isEmpty()) {
             q.finish();
             bd.close();
             baseOuverte = false;
         } else {
-            baseOccupee = false;
             occupationSignalee = false;
         }
     }
+    if (inutilisable != baseInutilisable) inutilisableSignalee = false;
+    baseInutilisable = inutilisable;
     profondeurTransaction = 0;
     echecTransaction = false;
     causeEchec.clear();
@@ -87,6 +188,15 @@ int32_t ProchainIdentifiant(const QString& table)
 }
 
 namespace stockage {
+
+QString TexteBaseNonEcrite(const QSqlError& erreur)
+{
+    QString cause = plateforme::CauseEcritureImpossible(CheminBase());
+    if (cause.isEmpty() && CodeSqlite(erreur) == 13)
+        cause = QStringLiteral("le disque est plein");
+    return QStringLiteral("la base de données ne peut pas être écrite") +
+           (cause.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (") + cause + QStringLiteral(")."));
+}
 
 bool BaseOuverte() { return baseOuverte; }
 
@@ -123,6 +233,8 @@ bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeur
                          + QStringLiteral("n'est pas un nombre fini.");
         } else if (occupee) {
             causeEchec = TexteBaseOccupee();
+        } else if (ErreurEcriture(requete.lastError())) {
+            NoterCauseEchec(TexteBaseNonEcrite(requete.lastError()));
         }
         echecTransaction = true;
         requete.finish();
@@ -153,7 +265,11 @@ bool TerminerTransaction()
     if (--profondeurTransaction > 0) return !echecTransaction;
     QSqlDatabase bd = Connexion();
     if (!echecTransaction && bd.commit()) return true;
-    if (ErreurOccupation(bd.lastError())) baseOccupee = true;
+    if (ErreurOccupation(bd.lastError())) {
+        baseOccupee = true;
+    } else if (!echecTransaction && ErreurEcriture(bd.lastError())) {
+        NoterCauseEchec(TexteBaseNonEcrite(bd.lastError()));
+    }
     bd.rollback();
     echecTransaction = false;
     return false;
@@ -175,6 +291,20 @@ bool SignalerOccupationUneFois()
     if (!baseOccupee || occupationSignalee) return false;
     occupationSignalee = true;
     return true;
+}
+
+QString TexteBaseInutilisable() { return baseOuverte ? QString() : baseInutilisable; }
+
+void SignalerBaseIndisponible()
+{
+    if (!baseInutilisable.isEmpty()) {
+        if (!inutilisableSignalee) plateforme::BoiteMessage(baseInutilisable, QStringLiteral("MORVELINE : attention !"));
+        inutilisableSignalee = true;
+    } else if (!baseOccupee) {
+        plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+    } else if (SignalerOccupationUneFois()) {
+        plateforme::BoiteMessage(TexteBaseOccupee());
+    }
 }
 
 QString TexteBaseOccupee() { return QStringLiteral("La base de données est utilisée par un autre programme."); }

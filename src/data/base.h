@@ -2,6 +2,7 @@
 // operation needs to run its statements with bound values inside a transaction.
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -33,6 +34,12 @@ bool TerminerTransaction(); // true when committed
 void AnnulerTransaction();
 bool TransactionEnCours();
 
+// Why the base that is there cannot be used (a base of another structure, naming what it lacks; a
+// journal that could not be rolled back), as the user is told it; empty otherwise.
+QString TexteBaseInutilisable();
+// Says why the base could not be read: its reason above once, the other program holding it once,
+// else "base de données non installée".
+void SignalerBaseIndisponible();
 // The file held by another program (found at the last opening or statement).
 bool BaseOccupee();
 // True the first time only, while the file stays held: it is said once.
@@ -43,6 +50,9 @@ QString TexteLiaisonNonCreee();
 bool TransactionEchouee();
 // Keeps what failed first in the running save (a statement's own failure is noted by Executer).
 void NoterCauseEchec(const QString& cause);
+// "la base de données ne peut pas être écrite (le disque est plein)." with the system's reason
+// when it gives one.
+QString TexteBaseNonEcrite(const QSqlError& erreur);
 // The message of a save that did not go through, naming what failed.
 QString TexteEchecSauvegarde();
 

@@ -3,6 +3,7 @@
 #include "data/etat.h"
 #include "data/liaisons.h"
 #include "data/listetr.h"
+#include "data/sauvegarde.h"
 #include "data/reglagesmodeles.h"
 #include "data/tableligne.h"
 #include "line/etat.h"
@@ -60,13 +61,27 @@ bool LigneExiste(int32_t id)
 
 bool DemanderCreation()
 {
-    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : attention !");
+    return PoserQuestionEtude(NomProtectionDeLaLiaison() + QStringLiteral(" n'existe pas.") + QStringLiteral("\r\n\r\n") +
+                                  QStringLiteral("Creer ?"),
+                              QStringLiteral("&Creer"));
+}
+
+} // namespace
+
+QString NomProtectionDeLaLiaison()
+{
     QString texte = QStringLiteral("la protection  ") + nomProtection + QStringLiteral("  ") + QStringLiteral("numero ") +
                     QString::number(idNumero) + QStringLiteral("  ") + QStringLiteral("de la liaison ") + nomPoste +
                     QStringLiteral("  ") + nomDepart + QStringLiteral("  ");
     if (!nomPiquage.isEmpty()) texte += nomPiquage + QStringLiteral("  ");
-    texteMessage = texte + QStringLiteral(" n'existe pas.") + QStringLiteral("\r\n\r\n") + QStringLiteral("Creer ?");
-    boutonsQuestion = {QStringLiteral("&Creer"), QStringLiteral("&Annuler"), QString()};
+    return texte;
+}
+
+bool PoserQuestionEtude(const QString& texte, const QString& bouton)
+{
+    titreMessage = QStringLiteral("MORVELINE") + QStringLiteral(" : attention !");
+    texteMessage = texte;
+    boutonsQuestion = {bouton, QStringLiteral("&Annuler"), QString()};
     stockage::RemettrePointeur();
     PatienterEvenements();
     plateforme::AfficherModal<frmQuery>();
@@ -75,15 +90,20 @@ bool DemanderCreation()
     return reponseQuestion != 1;
 }
 
-} // namespace
-
 void ChargerDonnees(bool seulementProtection)
 {
     stockage::GarderPointeur();
     stockage::MontrerSablier();
     PatienterEvenements();
     OuvrirBase();
-    if (stockage::MemeNom(nomProtection, nouvelleProtection)) {
+    // A base of another structure is neither asked about nor written.
+    if (!stockage::TexteBaseInutilisable().isEmpty()) {
+        stockage::RemettrePointeur();
+        stockage::SignalerBaseIndisponible();
+        stockage::MontrerSablier();
+        codeErreur = -1;
+    }
+    if (codeErreur != -1 && stockage::MemeNom(nomProtection, nouvelleProtection)) {
         stockage::RemettrePointeur();
         PatienterEvenements();
         if (modeSuperposition == 0) plateforme::AfficherModal<frmChoixProtection>();
@@ -95,6 +115,7 @@ void ChargerDonnees(bool seulementProtection)
         ChargerAssociation();
         if (codeErreur != -1) LireReglage();
         if (codeErreur != -1) donneesModifiees = 0;
+        empreinteEtude = codeErreur != -1 ? EmpreinteEtude() : QByteArray();
     }
     FermerBase();
     stockage::RemettrePointeur();
@@ -264,15 +285,20 @@ void LireReglage()
     lectureEchouee = 0;
     PatienterEvenements();
     positionsIllisibles.clear();
+    positionsManquantes.clear();
+    valeursLuesTR = 0;
     LireReglagesModele(typeProtection);
-    if (lectureEchouee) nouvelleLiaison = -1;
+    // A list without any value is a new study's; one that lacks some (said below) is the stored
+    // study with default values in their places, as one with unreadable values.
+    if (lectureEchouee && valeursLuesTR == 0) nouvelleLiaison = -1;
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them.
-    const QString illisibles = TexteReglagesIllisibles();
-    if (!illisibles.isEmpty()) {
+    QStringList textes{TexteReglagesIllisibles(), TexteReglagesManquants()};
+    textes.removeAll(QString());
+    if (!textes.isEmpty()) {
         stockage::RemettrePointeur();
-        plateforme::BoiteMessage(illisibles, QStringLiteral("MORVELINE : attention !"));
+        plateforme::BoiteMessage(textes.join('\n'), QStringLiteral("MORVELINE : attention !"));
         stockage::MontrerSablier();
     }
 }

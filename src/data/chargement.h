@@ -1,5 +1,6 @@
 // Loading a study: the selection of the start window turned into the working state.
 #pragma once
+#include <QString>
 
 // codeErreur afterwards: 0 loaded, -1 cancelled or refused. With seulementProtection the
 // association and the settings are not loaded (only the relay model of a new protection).
@@ -8,3 +9,9 @@ void ChercherNomProtection();
 void ChargerAssociation();
 void LireReglage();
 void AppliquerVueEnregistree();
+// "la protection  EPAC  numero 3  de la liaison Avoine  Chinon  ": the study as the questions
+// about it name it.
+QString NomProtectionDeLaLiaison();
+// Asks a question about the study (its button, then "&Annuler") under the saved pointer; false
+// when "&Annuler" is pressed.
+bool PoserQuestionEtude(const QString& texte, const QString& bouton);

@@ -1,5 +1,6 @@
 // The study's selection, record ids and relay type, owned by the storage.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -28,6 +29,10 @@ inline int16_t lectureEchouee = 0;
 // Positions of the value list read last whose stored value could not be taken as a value of its
 // kind (a text in a numeric position, a blob, an infinity, a number past its kind's range).
 inline std::vector<int32_t> positionsIllisibles;
+// Positions of the value list read last that hold no value though the list holds others (a short
+// list, a hole, a null or empty number), and how many positions held one.
+inline std::vector<int32_t> positionsManquantes;
+inline int32_t valeursLuesTR = 0;
 inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros
 inline int16_t suppressionDepart = 0;
 inline int16_t vueAppliquee = 0;
@@ -35,3 +40,6 @@ inline int16_t vueAppliquee = 0;
 // poste is then not loaded).
 inline int16_t ligneNonLue = 0;
 inline QString cheminIni;
+// The stored rows of the open study as this program read them at opening or wrote them last
+// (EmpreinteEtude): a save that finds them otherwise comes after another program's. Empty: unknown.
+inline QByteArray empreinteEtude;

@@ -154,8 +154,7 @@ void RemplirListePostes(QComboBox* liste)
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
     if (!Executer(q, QStringLiteral("SELECT nom FROM Poste ORDER BY id"))) {
-        if (!stockage::BaseOccupee()) plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
-        else if (stockage::SignalerOccupationUneFois()) plateforme::BoiteMessage(stockage::TexteBaseOccupee());
+        stockage::SignalerBaseIndisponible();
         return;
     }
     AjouterNoms(liste, q);

@@ -77,14 +77,23 @@ void NoterPositionIllisible(int32_t position)
         positionsIllisibles.push_back(position);
 }
 
-QString TexteReglagesIllisibles()
+namespace {
+QString TexteReglages(const QString& quoi, const std::vector<int32_t>& liste)
 {
-    if (positionsIllisibles.empty()) return QString();
+    if (liste.empty()) return QString();
     QStringList positions;
-    for (const int32_t p : positionsIllisibles) positions << QString::number(p);
-    return QStringLiteral("Réglages illisibles : ") +
+    for (const int32_t p : liste) positions << QString::number(p);
+    return QStringLiteral("Réglages ") + quoi + QStringLiteral(" : ") +
            (positions.size() == 1 ? QStringLiteral("position ") : QStringLiteral("positions ")) +
            positions.join(QStringLiteral(", ")) + QStringLiteral(" ; valeurs par défaut proposées.");
+}
+} // namespace
+
+QString TexteReglagesIllisibles() { return TexteReglages(QStringLiteral("illisibles"), positionsIllisibles); }
+
+QString TexteReglagesManquants()
+{
+    return valeursLuesTR > 0 ? TexteReglages(QStringLiteral("manquants"), positionsManquantes) : QString();
 }
 
 QVariant LireValeurTR()
@@ -93,6 +102,8 @@ QVariant LireValeurTR()
     // An unreadable value gives the empty value, as a missing one does, but counts as no failed read:
     // the study is not taken for a new one.
     bool illisible = false;
+    // A null written as the empty value (kind 0) or an empty text is a value; nothing else is.
+    bool manquante = true;
     QSqlQuery q(stockage::Connexion());
     q.setForwardOnly(true);
     if (stockage::Executer(q, QStringLiteral("SELECT Valeur, genre FROM TR WHERE id_key = ? AND id_pos = ?"),
@@ -100,6 +111,7 @@ QVariant LireValeurTR()
         q.next()) {
         const QVariant v = q.value(0);
         const int genre = q.value(1).toInt();
+        manquante = v.isNull() ? genre != 0 : (genre != GenreTexte && v.toString().isEmpty());
         illisible = !v.isNull() && Illisible(v, genre);
         if (illisible) NoterPositionIllisible(positionTR);
         if (!v.isNull() && !illisible && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
@@ -116,6 +128,11 @@ QVariant LireValeurTR()
     }
     if (!illisible && (!resultat.isValid() || (resultat.typeId() == QMetaType::QString && resultat.toString().isEmpty())))
         lectureEchouee = -1;
+    if (manquante && !illisible) {
+        positionsManquantes.push_back(positionTR);
+    } else {
+        ++valeursLuesTR;
+    }
     ++positionTR;
     plateforme::PatienterEvenements();
     return resultat;

@@ -16,6 +16,10 @@ void NoterPositionIllisible(int32_t position);
 // "Réglages illisibles : positions 5, 12 ; valeurs par défaut proposées.", empty when every stored
 // value was read.
 QString TexteReglagesIllisibles();
+// "Réglages manquants : positions 30, 31 ; valeurs par défaut proposées." for the positions of a
+// stored list that hold no value (short, with holes, nulls); empty when the list holds none at all
+// (a new study) or all.
+QString TexteReglagesManquants();
 void EcrireValeurTR(int16_t valeur);
 void EcrireValeurTR(int32_t valeur);
 void EcrireValeurTR(float valeur);

@@ -1,5 +1,6 @@
 #include "data/sauvegarde.h"
 #include "data/base.h"
+#include "data/chargement.h"
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/liaisons.h"
@@ -15,6 +16,9 @@
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
 #include "shell/frmnumero.h"
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 
@@ -44,11 +48,13 @@ struct Identifiants {
 
 void SignalerEchec() { plateforme::BoiteMessage(stockage::TexteEchecSauvegarde()); }
 
-// Rewrites the row of that id, or reports that there is none.
+// Rewrites the row of that id; false only when there is none to rewrite. A statement that failed
+// has failed the save's transaction: no row is added after it.
 bool Reecrire(const QString& sql, const QVariantList& valeurs)
 {
     QSqlQuery q(Connexion());
-    return Executer(q, sql, valeurs) && q.numRowsAffected() > 0;
+    if (!Executer(q, sql, valeurs)) return true;
+    return q.numRowsAffected() > 0;
 }
 
 bool ReglageExiste(int32_t id)
@@ -79,6 +85,76 @@ void NommerReglageDansAssociation()
 
 } // namespace
 
+namespace {
+
+// Another program saved the study since it was read or written here: the user chooses.
+bool DemanderRemplacement()
+{
+    return PoserQuestionEtude(NomProtectionDeLaLiaison() +
+                                  QStringLiteral(" a été modifiée par un autre programme depuis son ouverture.") +
+                                  QStringLiteral("\r\n\r\n") + QStringLiteral("Remplacer ?"),
+                              QStringLiteral("&Remplacer"));
+}
+
+// The study's rows written inside the running transaction; false when it did not commit.
+bool EcrireEtude(bool& annulee)
+{
+    bool ok = EcrireLigne();
+    // A statement that failed names its own cause: the line is then not said to be gone.
+    if (!ok && !stockage::TransactionEchouee())
+        stockage::NoterCauseEchec(QStringLiteral("la ligne de l'étude n'est plus dans la base."));
+    EnregistrerPoste();
+    EnregistrerDepart();
+    EnregistrerPiquage();
+    EnregistrerProtection();
+    if (!EnregistrerAssociation()) {
+        annulee = true;
+        stockage::AnnulerTransaction();
+        return false;
+    }
+    EcrireReglage();
+    // The provisional number-0 association of this model goes; the confirmed number stays.
+    const Identifiants etude;
+    idNumero = 0;
+    SupprimerProtection();
+    etude.Remettre();
+    const QByteArray ecrite = EmpreinteEtude();
+    if (!ok || stockage::TransactionEchouee()) {
+        stockage::AnnulerTransaction();
+        return false;
+    }
+    if (!stockage::TerminerTransaction()) return false;
+    empreinteEtude = ecrite;
+    return true;
+}
+
+} // namespace
+
+QByteArray EmpreinteEtude()
+{
+    QByteArray octets;
+    QDataStream flux(&octets, QIODevice::WriteOnly);
+    flux << idPoste << idDepart << idPiquage << idAssociation << idLigne << idReglage;
+    const std::pair<const char*, int32_t> requetes[] = {
+        {"SELECT * FROM Poste WHERE id = ?", idPoste},
+        {"SELECT * FROM Depart WHERE id = ?", idDepart},
+        {"SELECT * FROM Piquage WHERE id = ?", idPiquage},
+        {"SELECT * FROM Morveline WHERE id = ?", idAssociation},
+        {"SELECT * FROM Ligne WHERE id = ?", idLigne},
+        {"SELECT * FROM Reglage WHERE id = ?", idReglage},
+        {"SELECT id_pos, Valeur, genre FROM TR WHERE id_key = ? ORDER BY id_pos", idReglage},
+    };
+    for (const auto& [sql, id] : requetes) {
+        QSqlQuery q(Connexion());
+        q.setForwardOnly(true);
+        if (!Executer(q, QString::fromLatin1(sql), {id})) return {};
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i) flux << q.value(i);
+        flux << QStringLiteral("|");
+    }
+    return QCryptographicHash::hash(octets, QCryptographicHash::Sha256);
+}
+
 bool SauverDonnees()
 {
     sauvegardeEnCours = -1;
@@ -89,30 +165,20 @@ bool SauverDonnees()
     const Identifiants avant;
     bool ecrite = false;
     bool annulee = false;
-    if (stockage::DebuterTransaction()) {
-        bool ok = EcrireLigne();
-        if (!ok) stockage::NoterCauseEchec(QStringLiteral("la ligne de l'étude n'est plus dans la base."));
-        EnregistrerPoste();
-        EnregistrerDepart();
-        EnregistrerPiquage();
-        EnregistrerProtection();
-        if (!EnregistrerAssociation()) {
-            annulee = true;
+    // What another program saved and the user chose to replace.
+    QByteArray remplacee;
+    while (!ecrite && !annulee && stockage::DebuterTransaction()) {
+        // Compared inside the transaction that writes: no other program's save comes in between.
+        const QByteArray trouvee = EmpreinteEtude();
+        if (!empreinteEtude.isEmpty() && !trouvee.isEmpty() && trouvee != empreinteEtude && trouvee != remplacee) {
+            // Nothing of the base is held while the user answers.
             stockage::AnnulerTransaction();
-        } else {
-            EcrireReglage();
-            // The provisional number-0 association of this model goes; the confirmed number stays.
-            const Identifiants etude;
-            idNumero = 0;
-            SupprimerProtection();
-            etude.Remettre();
-            ok = ok && !stockage::TransactionEchouee();
-            if (ok) {
-                ecrite = stockage::TerminerTransaction();
-            } else {
-                stockage::AnnulerTransaction();
-            }
+            if (!DemanderRemplacement()) annulee = true;
+            remplacee = trouvee;
+            continue;
         }
+        ecrite = EcrireEtude(annulee);
+        break;
     }
     if (ecrite) {
         // The next start window opens on the protection just saved, not on the new-protection entry.

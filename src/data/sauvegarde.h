@@ -1,5 +1,6 @@
 // Saving a study, or one station's settings while superposing.
 #pragma once
+#include <QByteArray>
 #include <QVariantList>
 
 // True when the study was written; otherwise nothing was, donneesModifiees stays set and the
@@ -21,3 +22,6 @@ QVariantList ValeursAEnregistrer();
 // digits (the same setting computed once more) is no new value.
 bool RienANouveau(const QVariantList& avant);
 void VerifierNumeroUtilise();
+// A digest of the open study's stored rows (its link's names, association, line record, settings
+// record and value list) under its ids; empty when they could not be read.
+QByteArray EmpreinteEtude();

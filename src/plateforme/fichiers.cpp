@@ -1,6 +1,13 @@
 #include "plateforme/fichiers.h"
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace plateforme {
 
@@ -31,6 +38,67 @@ bool RemplacerFichier(const QString& chemin, const QByteArray& octets)
         return false;
     }
     return sortie.commit();
+}
+
+namespace {
+
+// The system's reason, for the file or folder named.
+QString TexteErreurSysteme(int erreur, const QString& quoi)
+{
+    switch (erreur) {
+    case EACCES:
+    case EPERM: return quoi + QStringLiteral(" est en lecture seule");
+    case EROFS: return QStringLiteral("le disque est en lecture seule");
+    // A file-size limit stops a write as a full disk does.
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return QStringLiteral("le disque est plein");
+    case ENOENT:
+    case ENOTDIR: return quoi + QStringLiteral(" n'existe pas");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+QString CauseEcritureImpossible(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    const QString dossier = QDir::toNativeSeparators(info.absolutePath());
+    const QString fichier = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!QFileInfo::exists(info.absolutePath())) return QStringLiteral("le dossier ") + dossier + QStringLiteral(" n'existe pas");
+    if (info.exists()) {
+        const int fd = ::open(QFile::encodeName(fichier).constData(), O_WRONLY);
+        if (fd < 0) return TexteErreurSysteme(errno, QStringLiteral("le fichier ") + fichier);
+        ::close(fd);
+    }
+    // A file of the folder written as the program writes one: its creation, then some room.
+    const QString essai = QDir(info.absolutePath())
+                              .filePath(QStringLiteral(".morveline_essai_") +
+                                        QString::number(QCoreApplication::applicationPid()));
+    const QByteArray nom = QFile::encodeName(essai);
+    const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return TexteErreurSysteme(errno, QStringLiteral("le dossier ") + dossier);
+    // A write past a file-size limit must fail with its error, not end the program.
+    struct sigaction ancienne {}, ignorer {};
+    ignorer.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignorer, &ancienne);
+    const QByteArray bloc(64 * 1024, '\0');
+    int erreur = 0;
+    if (placeLibreFichier >= 0 && placeLibreFichier < bloc.size()) {
+        erreur = ENOSPC;
+    } else {
+        for (qsizetype ecrits = 0; ecrits < bloc.size() && erreur == 0;) {
+            const ssize_t n = ::write(fd, bloc.constData() + ecrits, size_t(bloc.size() - ecrits));
+            if (n < 0 && errno != EINTR) erreur = errno;
+            if (n > 0) ecrits += n;
+        }
+        if (erreur == 0 && ::fsync(fd) != 0) erreur = errno;
+    }
+    ::sigaction(SIGXFSZ, &ancienne, nullptr);
+    ::close(fd);
+    ::unlink(nom.constData());
+    return erreur == 0 ? QString() : TexteErreurSysteme(erreur, QStringLiteral("le dossier ") + dossier);
 }
 
 } // namespace plateforme

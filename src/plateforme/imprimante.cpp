@@ -79,19 +79,32 @@ QString Imprimante::NouveauNomFichier() const
     return nom;
 }
 
+void Imprimante::NoterEchec(const QString& chemin)
+{
+    echecs_ << chemin;
+    causes_ << CauseEcritureImpossible(chemin);
+}
+
 QPainter* Imprimante::DebutPeinture()
 {
     if (peintre_) return peintre_.get();
     if (documentEnEchec_) return nullptr;
     if (versPdf_) {
         fichierCourant_ = NouveauNomFichier();
-        imprimante_->setOutputFileName(fichierCourant_);
+        // Written under another name until complete: a program stopped while printing never leaves
+        // a cut or empty file under the document's name.
+        fichierEnCours_ = fichierCourant_ + QStringLiteral(".part");
+        imprimante_->setOutputFileName(fichierEnCours_);
     }
     auto p = std::make_unique<QPainter>();
     if (!p->begin(imprimante_.get())) {
         documentEnEchec_ = true;
-        if (versPdf_) echecs_ << fichierCourant_;
+        if (versPdf_) {
+            QFile::remove(fichierEnCours_);
+            NoterEchec(fichierCourant_);
+        }
         fichierCourant_.clear();
+        fichierEnCours_.clear();
         return nullptr;
     }
     p->setRenderHint(QPainter::Antialiasing, true);
@@ -114,17 +127,18 @@ void Imprimante::FinDocument()
     const bool fini = peintre_->end();
     peintre_.reset();
     if (versPdf_ && !fichierCourant_.isEmpty()) {
-        LimiterAPlaceLibre(fichierCourant_);
+        LimiterAPlaceLibre(fichierEnCours_);
         // A full disk cuts the file without the engine saying so: only a file that holds the
-        // document's end is written.
-        if (fini && PdfComplet(fichierCourant_)) {
+        // document's end gets the document's name.
+        if (fini && PdfComplet(fichierEnCours_) && QFile::rename(fichierEnCours_, fichierCourant_)) {
             fichiers_ << fichierCourant_;
         } else {
-            QFile::remove(fichierCourant_);
-            echecs_ << fichierCourant_;
+            QFile::remove(fichierEnCours_);
+            NoterEchec(fichierCourant_);
         }
     }
     fichierCourant_.clear();
+    fichierEnCours_.clear();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
 }
@@ -136,8 +150,9 @@ void Imprimante::AbandonnerDocument()
     if (!versPdf_) imprimante_->abort();
     peintre_->end();
     peintre_.reset();
-    if (versPdf_ && !fichierCourant_.isEmpty()) QFile::remove(fichierCourant_);
+    if (versPdf_ && !fichierEnCours_.isEmpty()) QFile::remove(fichierEnCours_);
     fichierCourant_.clear();
+    fichierEnCours_.clear();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
 }

@@ -29,8 +29,10 @@ public:
     bool VersFichierPdf() const { return versPdf_; }
     // PDF files written so far, in order (full paths).
     const QStringList& FichiersEcrits() const { return fichiers_; }
-    // PDF files that could not be written (full paths, in order).
+    // PDF files that could not be written (full paths, in order), and why, as the system said it
+    // (empty when it did not).
     const QStringList& FichiersEnEchec() const { return echecs_; }
+    const QStringList& CausesEchecs() const { return causes_; }
 
     int LargeurPixels() const override;
     int HauteurPixels() const override;
@@ -44,12 +46,15 @@ protected:
 
 private:
     QString NouveauNomFichier() const;
+    void NoterEchec(const QString& chemin);
     std::unique_ptr<QPrinter> imprimante_;
     std::unique_ptr<QPainter> peintre_;
     bool versPdf_ = true;
-    QString fichierCourant_;
+    QString fichierCourant_;  // the name the document gets once complete
+    QString fichierEnCours_;  // where it is written meanwhile
     QStringList fichiers_;
     QStringList echecs_;
+    QStringList causes_;
     bool documentEnEchec_ = false; // tried once per document
 };
 

@@ -5,24 +5,38 @@
 #include <QFileInfo>
 #include <QStringConverter>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 
 namespace plateforme {
 
 namespace {
 
-QStringList LireLignes(const QString& chemin, bool* lu = nullptr)
+// The text of the file's bytes: UTF-8 as the program writes it, UTF-16 as an editor may save it
+// (with its byte-order mark), else the ANSI code page read as Latin-1.
+QString Decoder(const QByteArray& octets)
+{
+    std::optional<QStringConverter::Encoding> seize = QStringConverter::encodingForData(octets);
+    if (seize == QStringConverter::Utf16LE || seize == QStringConverter::Utf16BE) return QStringDecoder(*seize)(octets);
+    auto decodeur = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString texte = decodeur(octets);
+    if (decodeur.hasError()) texte = QString::fromLatin1(octets);
+    return texte;
+}
+
+QStringList LireLignes(const QString& chemin, bool* lu = nullptr, QByteArray* contenu = nullptr)
 {
     QFile f(chemin);
     if (lu) *lu = !f.exists();
     if (!f.open(QIODevice::ReadOnly)) return {};
     if (lu) *lu = true;
     const QByteArray octets = f.readAll();
-    // Written as UTF-8; a file from the ANSI code page reads as Latin-1.
-    auto decodeur = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString texte = decodeur(octets);
-    if (decodeur.hasError()) texte = QString::fromLatin1(octets);
+    if (contenu) *contenu = octets;
+    QString texte = Decoder(octets);
     if (texte.startsWith(QChar(0xFEFF))) texte.remove(0, 1);
+    // Lines end with CR LF, LF, or a lone CR (as older editors end them).
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace('\r', '\n');
     QStringList lignes = texte.split('\n');
     if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
     return lignes;
@@ -87,9 +101,20 @@ bool EcrireProfil(const QString& section, const QString& cle, const QString& val
 {
     const QString fichier = CheminProfil(chemin);
     bool lu = false;
-    QStringList lignes = LireLignes(fichier, &lu);
+    QByteArray ancien;
+    QStringList lignes = LireLignes(fichier, &lu, &ancien);
     // A file that is there but cannot be read is never rewritten from nothing.
     if (!lu) return false;
+    // A file with something in it but no section read from it is kept beside the new one: its
+    // settings may be in a form this reader does not know.
+    const bool sansSection = std::none_of(lignes.begin(), lignes.end(), [](const QString& l) {
+        QString nom;
+        return EstSection(l, nom);
+    });
+    if (sansSection && !ancien.trimmed().isEmpty()) {
+        if (!RemplacerFichier(fichier + QStringLiteral(".bak"), ancien)) return false;
+        lignes.clear();
+    }
     const QString nouvelle = cle + '=' + valeur;
     int debut = -1; // header line of the section
     int fin = -1;   // last line of the section holding something

@@ -80,6 +80,11 @@ void SignalerFichiers(qsizetype avant, qsizetype echecsAvant)
     }
     if (echecs.size() > echecsAvant) {
         const QStringList perdus = echecs.mid(echecsAvant);
+        // The system's reasons first, each once, as sentences.
+        QStringList causes;
+        for (const QString& c : Printer().CausesEchecs().mid(echecsAvant))
+            if (!c.isEmpty() && !causes.contains(c)) causes << c;
+        for (const QString& c : causes) textes << c.left(1).toUpper() + c.mid(1) + '.';
         textes << (perdus.size() == 1
                        ? QStringLiteral("Le document n'a pas pu être enregistré dans le fichier ") + perdus.first()
                        : QStringLiteral("Les documents n'ont pas pu être enregistrés dans les fichiers :\n") +

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <cstdio>
+#include "support/etude.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 
@@ -47,18 +48,7 @@ QStringList Incoherences()
 }
 
 // Opens the 7 SA 511 number 1 of Avoine - Chinon, answering "&Creer" when asked.
-void OuvrirAvoineChinon()
-{
-    nomPoste = "Avoine";
-    nomDepart = "Chinon";
-    nomPiquage.clear();
-    nomProtection = "7 SA 511";
-    idNumero = 1;
-    codeErreur = 0;
-    support::RepondreAuProchainModal("&Creer");
-    ChargerDonnees();
-    support::OublierReponses();
-}
+void OuvrirAvoineChinon() { support::OuvrirProtection("Avoine", "Chinon", "7 SA 511", 1); }
 
 } // namespace
 
@@ -93,11 +83,7 @@ TEST(CreationInterrompue, LaBaseGardeDesLiaisonsEntieres)
     int liaisons = 0;
     for (int essai = 0; essai < 8; ++essai) {
         QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(variableDossier, support::DossierTest());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        enfant.setProcessEnvironment(env);
-        enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CreationInterrompue.Enfant"});
+        support::DemarrerTestEnfant(enfant, "CreationInterrompue.Enfant", {{variableDossier, support::DossierTest()}});
         ASSERT_TRUE(enfant.waitForStarted(5000));
         // Killed after a few whole links, at a random point of the next one: counted in links
         // rather than in time, so that a loaded machine kills as deep into the work.
@@ -185,5 +171,87 @@ TEST(BaseOccupee, UneSauvegardeAttendPeuEtDitQueLaBaseEstUtilisee)
     }
     autre.close();
     EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+namespace {
+const char* const variableDossierConcurrent = "MORVELINE_DOSSIER_CONCURRENT";
+const char* const variableTension = "MORVELINE_TENSION";
+
+// The study both programs open: asked about only the first time.
+bool OuvrirEpac3() { return support::OuvrirProtection("Avoine", "Chinon", "EPAC", 3); }
+
+// Another program opens the study, changes its line's voltage and saves it.
+void AutreProgrammeSauve(int tension)
+{
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "DeuxProgrammes.Enfant",
+                                {{variableDossierConcurrent, support::DossierTest()},
+                                 {variableTension, QString::number(tension)}});
+    ASSERT_TRUE(enfant.waitForFinished(60000));
+    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), tension);
+}
+} // namespace
+
+// Run by the test below as a child process, in its folder: the other program.
+TEST(DeuxProgrammes, Enfant)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierConcurrent);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by DeuxProgrammes.UneSauvegardeNeRemplaceJamaisSansLeDemanderCelleDUnAutre";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    EXPECT_FALSE(OuvrirEpac3());
+    ASSERT_EQ(codeErreur, 0);
+    tensionPrimaire = qEnvironmentVariableIntValue(variableTension);
+    donneesModifiees = -1;
+    ASSERT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+// Two programs on one base, each with the study open (no lock held meanwhile: the other saves at
+// once): a save that finds the study changed by the other asks before replacing it; "&Annuler"
+// keeps the other's save and this program's changes; without another save in between nothing is asked.
+TEST(DeuxProgrammes, UneSauvegardeNeRemplaceJamaisSansLeDemanderCelleDUnAutre)
+{
+    EXPECT_TRUE(OuvrirEpac3());
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_TRUE(SauverDonnees());
+    EXPECT_FALSE(OuvrirEpac3());
+    ASSERT_EQ(codeErreur, 0);
+
+    AutreProgrammeSauve(400);
+    tensionPrimaire = 225;
+    donneesModifiees = -1;
+    texteMessage.clear();
+    support::RepondreAuProchainModal("&Annuler");
+    EXPECT_FALSE(SauverDonnees());
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(texteMessage, "la protection  EPAC  numero 3  de la liaison Avoine  Chinon   a été modifiée par un autre "
+                            "programme depuis son ouverture.\r\n\r\nRemplacer ?");
+    EXPECT_EQ(boutonsQuestion[0], "&Remplacer");
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 400);
+    EXPECT_EQ(donneesModifiees, -1);
+    EXPECT_EQ(tensionPrimaire, 225);
+
+    support::RepondreAuProchainModal("&Remplacer");
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 225);
+
+    // Nothing saved elsewhere since: no question.
+    tensionPrimaire = 90;
+    support::RepondreAuProchainModal("&Annuler");
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_FALSE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 90);
+
+    // The other program again: asked again.
+    AutreProgrammeSauve(150);
+    support::RepondreAuProchainModal("&Annuler");
+    EXPECT_FALSE(SauverDonnees());
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 150);
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
 }

@@ -9,6 +9,8 @@
 #include "relays/7sa511/etat.h"
 #include <QFile>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <gtest/gtest.h>
 
@@ -449,4 +451,91 @@ TEST(Etude, DesReglagesIllisiblesSontDitsUneFoisApresLeChargement)
     Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
     ChargerDonnees();
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+}
+
+// A base the system does not let the program write (the file, its folder, a full disk: here the
+// immutable attribute, which binds root too, and a file-size limit of 0): the save says that the
+// base cannot be written and why, never that the line is gone; once writable the save goes through.
+TEST(Etude, UneBaseQuiNePeutEtreEcriteLeDitAvecSaCause)
+{
+    Selectionner("Avoine", "Chinon", "", "EPAC", 3);
+    Ouvrir();
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_TRUE(SauverDonnees());
+    const QString base = support::DossierTest() + "/bd1.db";
+    struct Cas {
+        const char* nom;
+        std::function<std::shared_ptr<void>()> empecher; // for the life of what it gives
+        QString cause;
+    };
+    const Cas cas[] = {
+        {"fichier", [&] { return std::make_shared<support::Immuable>(base); },
+         "(le fichier " + base + " est en lecture seule)."},
+        {"dossier", [&] { return std::make_shared<support::Immuable>(support::DossierTest()); },
+         "(le dossier " + support::DossierTest() + " est en lecture seule)."},
+        {"disque plein", [] { return std::make_shared<support::LimiteTailleFichiers>(0); }, "(le disque est plein)."},
+    };
+    int16_t tension = 100;
+    for (const Cas& c : cas) {
+        tensionPrimaire = ++tension;
+        donneesModifiees = -1;
+        support::BoitesMessagesVues();
+        {
+            const auto empechement = c.empecher();
+            EXPECT_FALSE(SauverDonnees()) << c.nom;
+        }
+        EXPECT_EQ(donneesModifiees, -1) << c.nom;
+        const QStringList vues = support::BoitesMessagesVues();
+        ASSERT_EQ(vues.size(), 1) << c.nom;
+        EXPECT_EQ(vues.first(), "Les valeurs n'ont pas été sauvegardées : la base de données ne peut pas être écrite " +
+                                    c.cause)
+            << c.nom;
+        EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), tension - 1 == 100 ? 63 : tension - 1) << c.nom;
+        ASSERT_TRUE(SauverDonnees()) << c.nom;
+        EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), tension) << c.nom;
+    }
+}
+
+// A stored list that lacks values (short, with holes, nulls) is said once after
+// loading, by position, and opens as the stored study with default values in those places, as an
+// unreadable one does; a list without any value is a new study's and says nothing.
+TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
+{
+    Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+    Ouvrir();
+    reglages7SA511.ra1BT = 8;
+    positionProtection = 1;
+    ASSERT_TRUE(SauverDonnees());
+    ASSERT_EQ(Lignes("TR"), 50);
+    ASSERT_TRUE(verif::Executer("CREATE TABLE TRgarde AS SELECT * FROM TR"));
+    struct Cas {
+        const char* nom;
+        QStringList damages;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {"courte", {"DELETE FROM TR WHERE id_pos >= 47"}, "positions 47, 48, 49"},
+        {"trous", {"DELETE FROM TR WHERE id_pos IN (5, 12)"}, "positions 5, 12"},
+        {"nulle", {"UPDATE TR SET Valeur = NULL WHERE id_pos = 13"}, "position 13"},
+        {"sans valeur", {"DELETE FROM TR"}, ""},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(verif::Executer("DELETE FROM TR"));
+        ASSERT_TRUE(verif::Executer("INSERT INTO TR SELECT * FROM TRgarde"));
+        for (const QString& d : c.damages) ASSERT_TRUE(verif::Executer(d)) << c.nom;
+        support::BoitesMessagesVues();
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        nouvelleLiaison = 0;
+        ChargerDonnees();
+        EXPECT_EQ(codeErreur, 0) << c.nom;
+        if (c.attendu.isEmpty()) {
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << c.nom;
+            EXPECT_EQ(nouvelleLiaison, -1) << c.nom;
+        } else {
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{"Réglages manquants : " + c.attendu + " ; valeurs par défaut proposées."})
+                << c.nom;
+            EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+        }
+    }
 }

@@ -178,3 +178,48 @@ TEST(Ini, LesCouleursLivreesSontDistinctesEtLisibles)
         EXPECT_GT(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(), 80) << c.name().toStdString();
     }
 }
+
+// A file an editor saved in UTF-16 (with its byte-order mark) or with lone CR line ends keeps
+// every setting: each is read, and a write keeps the others.
+TEST(Ini, UnFichierEnUtf16OuAFinsDeLigneCRGardeSesReglages)
+{
+    const QString texte = "[Couleurs]\r\nTransit 1=197121\r\nZones=255\r\n[Postes]\r\nPoste=Avoine\r\nDepart=Chinon\r\n";
+    auto seize = [](const QString& t, bool grosBout) {
+        QByteArray o = grosBout ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+        for (const QChar c : t) {
+            const char fort = char(c.unicode() >> 8), faible = char(c.unicode() & 0xFF);
+            o += grosBout ? QByteArray(1, fort) + QByteArray(1, faible) : QByteArray(1, faible) + QByteArray(1, fort);
+        }
+        return o;
+    };
+    QString cr = texte;
+    cr.replace("\r\n", "\r");
+    const std::pair<const char*, QByteArray> cas[] = {
+        {"UTF-16LE", seize(texte, false)}, {"UTF-16BE", seize(texte, true)}, {"CR", cr.toUtf8()}};
+    for (const auto& [nom, octets] : cas) {
+        EcrireFichier("MORV.INI", octets);
+        EXPECT_EQ(LireIni("Couleurs", "Transit 1"), "197121") << nom;
+        EXPECT_EQ(LireIni("Postes", "Depart"), "Chinon") << nom;
+        EcrireIni("Postes", "Poste", "Bourgueil");
+        EXPECT_EQ(LireIni("Postes", "Poste"), "Bourgueil") << nom;
+        EXPECT_EQ(LireIni("Postes", "Depart"), "Chinon") << nom;
+        EXPECT_EQ(LireIni("Couleurs", "Zones"), "255") << nom;
+        EXPECT_EQ(LireIni("Couleurs", "Transit 1"), "197121") << nom;
+    }
+}
+
+// A file whose settings cannot be read at all (here UTF-32) is kept as MORV.INI.bak before the first write
+// replaces it; a readable one leaves no copy.
+TEST(Ini, UnFichierIlisibleEstGardeACoteAvantDEtreRemplace)
+{
+    EcrireIni("Postes", "Poste", "Avoine");
+    EXPECT_FALSE(QFile::exists(QDir(support::DossierTest()).filePath("MORV.INI.bak")));
+    QByteArray illisible("\xFF\xFE\x00\x00", 4);
+    for (const char c : QByteArray("[Postes]\r\nPoste=Avoine\r\n")) illisible += QByteArray(1, c) + QByteArray(3, '\0');
+    EcrireFichier("MORV.INI", illisible);
+    EcrireIni("Postes", "Poste", "Bourgueil");
+    EXPECT_EQ(LireIni("Postes", "Poste"), "Bourgueil");
+    QFile bak(QDir(support::DossierTest()).filePath("MORV.INI.bak"));
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bak.readAll(), illisible);
+}

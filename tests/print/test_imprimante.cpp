@@ -1,8 +1,14 @@
 #include "plateforme/imprimante.h"
 #include "plateforme/ecran.h"
 #include "pdf.h"
+#include "support/support.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using plateforme::Printer;
@@ -62,4 +68,61 @@ TEST(Imprimante, DocumentAbandonneNeLaisseAucunFichier)
     EXPECT_FALSE(p.DocumentOuvert());
     EXPECT_TRUE(p.FichiersEcrits().isEmpty());
     EXPECT_TRUE(QDir(QDir::currentPath()).entryList({"*.pdf"}).isEmpty());
+}
+
+namespace {
+const char* const variableDossierImpression = "MORVELINE_DOSSIER_IMPRESSION";
+}
+
+// Run by the test below as a child process, in its folder: prints documents of many pages one
+// after the other until it is killed.
+TEST(ImpressionInterrompue, Enfant)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierImpression);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by ImpressionInterrompue.AucunFichierPdfCoupeNiVide";
+    QDir::setCurrent(dossier);
+    auto& p = Printer();
+    for (int document = 1;; ++document) {
+        for (int page = 1; page <= 30; ++page) {
+            if (page > 1) p.NouvellePage();
+            for (int ligne = 0; ligne < 40; ++ligne) {
+                p.CurrentX = 10;
+                p.CurrentY = 10 + 6 * ligne;
+                p.Imprimer(QStringLiteral("document %1 page %2 ligne %3").arg(document).arg(page).arg(ligne));
+            }
+            p.Boite(10, 10, 150, 250, 0);
+        }
+        p.FinDocument();
+        if (document == 1) {
+            std::fputs("pret\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+// A program killed while printing leaves, under the documents' names, only whole PDF files.
+TEST(ImpressionInterrompue, AucunFichierPdfCoupeNiVide)
+{
+    QRandomGenerator alea(20261215);
+    const QString dossier = QDir::currentPath();
+    int documents = 0;
+    for (int essai = 0; essai < 10; ++essai) {
+        QProcess enfant;
+        support::DemarrerTestEnfant(enfant, "ImpressionInterrompue.Enfant", {{variableDossierImpression, dossier}});
+        ASSERT_TRUE(enfant.waitForStarted(5000));
+        ASSERT_TRUE(support::AttendreLigneEnfant(enfant, "pret")) << "the child printed no document";
+        QThread::msleep(alea.bounded(150));
+        enfant.kill();
+        enfant.waitForFinished(5000);
+        const QStringList pdfs = QDir(dossier).entryList({"MORVELINE_*.pdf"}, QDir::Files);
+        for (const QString& nom : pdfs) {
+            QFile f(QDir(dossier).filePath(nom));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray octets = f.readAll();
+            EXPECT_TRUE(octets.trimmed().endsWith("%%EOF")) << "kill " << essai << ": " << nom.toStdString() << ", "
+                                                            << octets.size() << " bytes";
+        }
+        documents = pdfs.size();
+    }
+    EXPECT_GE(documents, 10) << QDir(dossier).entryList(QDir::Files).join(' ').toStdString();
 }

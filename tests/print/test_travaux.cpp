@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <memory>
 
 using plateforme::Printer;
 
@@ -226,6 +227,38 @@ TEST_F(TravauxImpression, UnDisquePleinEnCoursDeDocumentEstSignale)
     ImprimerEtude(); // room again
     ASSERT_EQ(Printer().FichiersEcrits().size(), 1);
     EXPECT_TRUE(TexteDernier().contains("AVOINE"));
+}
+
+// A PDF that the system does not let be written is said with the system's reason: a folder nobody
+// may write (the immutable attribute, which binds root too), a full disk (a file-size limit).
+TEST_F(TravauxImpression, UnDocumentNonEnregistreDitPourquoi)
+{
+    nombreCopies = 1;
+    const QString dossier = QDir::currentPath();
+    const std::pair<const char*, QString> cas[] = {
+        {"dossier", "Le dossier " + dossier + " est en lecture seule.\n"},
+        {"disque plein", "Le disque est plein.\n"},
+    };
+    for (const auto& [nom, cause] : cas) {
+        support::BoitesMessagesVues();
+        {
+            std::shared_ptr<void> empechement;
+            if (QString(nom) == "dossier") {
+                auto immuable = std::make_shared<support::Immuable>(dossier);
+                ASSERT_TRUE(immuable->Posee());
+                empechement = immuable;
+            } else {
+                empechement = std::make_shared<support::LimiteTailleFichiers>(2000);
+            }
+            ImprimerEtude();
+        }
+        EXPECT_TRUE(Printer().FichiersEcrits().isEmpty()) << nom;
+        const QStringList vues = support::BoitesMessagesVues();
+        ASSERT_EQ(vues.size(), 1) << nom;
+        EXPECT_TRUE(vues.first().startsWith(cause + "Le document n'a pas pu être enregistré dans le fichier "))
+            << vues.first().toStdString();
+        EXPECT_TRUE(QDir::current().entryList({"MORVELINE*"}).isEmpty()) << nom;
+    }
 }
 
 // The printed date is French whatever the machine's locale (C.UTF-8 would print "15 Dec 2026").

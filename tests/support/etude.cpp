@@ -42,6 +42,21 @@ void CreerLiaison(const QString& modele, int16_t type, const QString& poste, con
     OublierReponses();
 }
 
+bool OuvrirProtection(const QString& poste, const QString& depart, const QString& protection, int16_t numero)
+{
+    nomPoste = poste;
+    nomDepart = depart;
+    nomPiquage.clear();
+    nomProtection = protection;
+    idNumero = numero;
+    codeErreur = 0;
+    RepondreAuProchainModal("&Creer");
+    ChargerDonnees();
+    const bool demande = ReponsesEpuisees();
+    OublierReponses();
+    return demande;
+}
+
 void CouleursDistinctes()
 {
     const std::pair<const char*, int32_t> couleurs[] = {

@@ -17,6 +17,10 @@ namespace support {
 void CreerLiaison(const QString& modele, int16_t type, const QString& poste = "Avoine",
                   const QString& depart = "Chinon");
 
+// The two-ended link's protection of that number loaded as the start window's "&Ouvrir" does,
+// "&Creer" answered if asked: true when the question came.
+bool OuvrirProtection(const QString& poste, const QString& depart, const QString& protection, int16_t numero);
+
 // A 225 kV single-circuit interconnection line of 50 km, CT 1000/1 A, entered in the line values
 // dialog: R 4.25 and X 20 ohm (Z 20.447 ohm at 78.003 degrees), R0 15 and X0 60 ohm (k0 0.675
 // at -3.045 degrees).

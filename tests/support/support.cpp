@@ -11,11 +11,18 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+#include <csignal>
 #include <deque>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -244,6 +251,64 @@ void Focaliser(QWidget* controle)
     QApplication::setActiveWindow(fenetre);
     controle->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+}
+
+void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair<QString, QString>>& variables)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [nom, valeur] : variables) env.insert(nom, valeur);
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+}
+
+bool AttendreLigneEnfant(QProcess& enfant, const QByteArray& ligne)
+{
+    QByteArray sortie;
+    while (!sortie.contains(ligne + '\n') && enfant.waitForReadyRead(30000)) sortie += enfant.readAllStandardOutput();
+    return sortie.contains(ligne + '\n');
+}
+
+namespace {
+// Sets or clears the immutable attribute; false when the file system refuses.
+bool MarquerImmuable(const QString& chemin, bool immuable)
+{
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int attributs = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0;
+    if (ok) {
+        attributs = immuable ? (attributs | FS_IMMUTABLE_FL) : (attributs & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &attributs) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+Immuable::Immuable(const QString& chemin) : chemin_(chemin), posee_(MarquerImmuable(chemin, true)) {}
+
+Immuable::~Immuable()
+{
+    if (posee_) MarquerImmuable(chemin_, false);
+}
+
+LimiteTailleFichiers::LimiteTailleFichiers(long long octets)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    ancienne_ = static_cast<long long>(limite.rlim_cur);
+    limite.rlim_cur = static_cast<rlim_t>(octets);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+LimiteTailleFichiers::~LimiteTailleFichiers()
+{
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = static_cast<rlim_t>(ancienne_);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
 }
 
 } // namespace support

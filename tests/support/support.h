@@ -1,11 +1,14 @@
 // What many tests need: the working folder, the database, answering modal boxes.
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtCore/qnamespace.h>
 #include <functional>
 
 class QComboBox;
+class QProcess;
 class QWidget;
 
 namespace support {
@@ -49,5 +52,40 @@ void Choisir(QComboBox* liste, const QString& texte);
 
 // Texts shown by the platform's plain message box since the last call.
 QStringList BoitesMessagesVues();
+
+// Starts this test program on that one test (Suite.Nom) as a child process, another program, with
+// the given environment variables added.
+void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair<QString, QString>>& variables);
+// Waits until the child has written that line on its output (its test framework writes before it);
+// false when it ended or said nothing more for 30 seconds first.
+bool AttendreLigneEnfant(QProcess& enfant, const QByteArray& ligne);
+
+// A file or folder that nobody may write, root included (the immutable attribute), for the
+// object's life. Posee() is false when the file system does not allow it.
+class Immuable {
+public:
+    explicit Immuable(const QString& chemin);
+    ~Immuable();
+    Immuable(const Immuable&) = delete;
+    Immuable& operator=(const Immuable&) = delete;
+    bool Posee() const { return posee_; }
+
+private:
+    QString chemin_;
+    bool posee_ = false;
+};
+
+// Files of this process take no more than that many bytes, for the object's life, as on a full
+// disk: a write past it fails (SIGXFSZ ignored) instead of ending the process.
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(long long octets);
+    ~LimiteTailleFichiers();
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+private:
+    long long ancienne_ = -1;
+};
 
 } // namespace support
