@@ -154,7 +154,7 @@ TEST_F(OptionsReseau, LeSecondaireGardeSesDecimales)
 TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
 {
     const QString secondaireManquant =
-        QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur supérieure à 0.");
+        QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
     struct Cas { const char* secondaire; const char* xav; QString message; };
     const Cas cas[] = {{"0", "5", secondaireManquant}, {"", "5", secondaireManquant}, {"1", "abc", " erreur276"}};
     for (const Cas& c : cas) {
@@ -196,7 +196,7 @@ TEST_F(OptionsReseau, PrimaireAutreVideSignaleEtGardeLesSaisies)
     support::BoitesMessagesVues();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(support::BoitesMessagesVues(),
-              QStringList{QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur supérieure à 0.")});
+              QStringList{QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.")});
     ASSERT_TRUE(EstChargee<frmReseauOptions>());
     EXPECT_TRUE(f->Option3D1[0]->isChecked());
     EXPECT_EQ(f->txtxav->text(), "33");

@@ -1,6 +1,7 @@
 // The settings forms' value boxes: a secondary (BT) value typed or computed in a box, and its
 // primary twin shown beside it in a label with the box's own pattern.
 #pragma once
+#include "line/calcul.h"
 #include "plateforme/format.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -11,10 +12,8 @@
 // user's typing mistake: once " erreur2" is shown the box takes back its previous value, which is
 // returned, and the error is over (codeErreur as it was): it never stops a page chain nor makes the
 // study discard its settings.
-// A number typed whose derived values (x rapportImpedance, rapportTC, rapportTT, its share of
-// xLigne) would not be finite Singles is refused the same way.
+// A number typed whose derived values would not be finite (DeriveesFinies) is refused the same way.
 double LireNombre(plateforme::ZoneNumerique* zone);
-bool DeriveesFinies(double valeur);
 
 // LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
 // refused at confirmation with one message, the box takes back its previous value, which is
