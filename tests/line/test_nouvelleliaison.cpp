@@ -11,7 +11,14 @@
 #include "line/frmreportcharge.h"
 #include "line/frmreseauvaleurs.h"
 #include "line/frmvaleurs.h"
+#include "plateforme/imprimante.h"
 #include "print/diagnostics.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include "print/frmdiagnostics.h"
 #include "support/etude.h"
 #include "support/support.h"
@@ -186,6 +193,22 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
     EXPECT_GT(Xprim1, 0);
     EXPECT_EQ(ligneCalculee, -1);
     EXPECT_EQ(Diagnostics(f), QString::fromUtf8("Aucune non conformité avec le guide de réglage"));
+
+    // Its report prints the line as it stands, every number whole and in its place.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtude();
+    ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty());
+    const QString fichier = plateforme::Printer().FichiersEcrits().last();
+    const QString texte = pdf::Texte(fichier, false).simplified();
+    const QString ohm = QString(QChar(0x2126));
+    EXPECT_TRUE(texte.contains("Zd : 0,01 + j 12 " + ohm)) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("Zo : 0 + j 99999999999 " + ohm)) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QRegularExpression("2147483647|E\\+\\d")));
+    EXPECT_TRUE(texte.contains("Aucune non conformite avec le guide de reglages."));
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) QFile::copy(fichier, QDir(dossier).filePath("etude_valeurs_aberrantes.pdf"));
     donneesModifiees = 0;
     f->hide();
 }
@@ -200,9 +223,9 @@ TEST(EtudeNouvelleLiaison, CalculImpossibleDitEtJamaisConforme)
     support::AgirSurProchainModal([&](QWidget* w) {
         auto* v = qobject_cast<frmreseauvaleurs*>(w);
         ASSERT_NE(v, nullptr);
-        TaperPuisTab(v->txtlongueur[1], "50");
-        TaperPuisTab(v->txtrl[1], "4");
-        TaperPuisTab(v->txtxl[1], "20");
+        const std::pair<plateforme::ZoneNumerique*, const char*> saisies[] = {
+            {v->txtlongueur[1], "50"}, {v->txtrl[1], "4"}, {v->txtxl[1], "20"}};
+        for (const auto& [zone, texte] : saisies) TaperPuisTab(zone, texte);
         support::Cliquer(v->Command1);
     });
     Suite suite;
@@ -214,6 +237,14 @@ TEST(EtudeNouvelleLiaison, CalculImpossibleDitEtJamaisConforme)
     EXPECT_EQ(ligneCalculee, 0);
     EXPECT_FALSE(ReglagesVerifies());
     EXPECT_EQ(Diagnostics(f), QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic"));
+    partiesImpression = {-1, 0, 0};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtude();
+    ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty());
+    const QString texte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false).simplified();
+    EXPECT_TRUE(texte.contains("Les reglages n'ont pas ete calcules : pas de diagnostic.")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("Aucune"));
     donneesModifiees = 0;
     f->hide();
 }

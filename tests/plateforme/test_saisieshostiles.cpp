@@ -448,7 +448,9 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                                 << m.toStdString();
                         if (d.refuseHorsLimites && t.hors) {
                             EXPECT_FALSE(messages.isEmpty()) << d.nom << " box " << suivante << " " << quoi;
-                            if (!ferme) EXPECT_NE(zp->text(), tape) << d.nom << " box " << suivante << " " << quoi;
+                            // Left by Tab, the box takes back its value; at OK it keeps the text to mend.
+                            if (!ferme && c == Confirmation::Tab)
+                                EXPECT_NE(zp->text(), tape) << d.nom << " box " << suivante << " " << quoi;
                         }
                         if (c == Confirmation::OK && !t.nombre && d.signaleAuOK) {
                             // Refused with a message, or brought back to a number by the box's own rule.

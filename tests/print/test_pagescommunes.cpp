@@ -1,6 +1,5 @@
 #include "impression_test.h"
 #include "line/etat.h"
-#include "print/etat.h"
 
 using plateforme::Printer;
 
@@ -97,7 +96,6 @@ TEST_F(PagesCommunes, TroisExtremitesCentraleEtTypesInconnus)
 TEST_F(PagesCommunes, DiagnosticsAvecLeursLimites)
 {
     typeProtection = 1;
-    reglagesVerifies = -1;
     drapeauxDiagnostic[1] = -1;
     valeursDiagnostic[1] = 7;
     drapeauxDiagnostic[2] = -1;
@@ -124,7 +122,6 @@ TEST_F(PagesCommunes, DiagnosticsSansEchecOuModeleInconnu)
         {3, "Aucune non conformite avec le guide de reglages.", 7},
         {0, nullptr, 0},
     };
-    reglagesVerifies = -1;
     for (const auto& c : cas) {
         typeProtection = c.type;
         OuvrirPage1();
@@ -141,7 +138,6 @@ TEST_F(PagesCommunes, DiagnosticsSansEchecOuModeleInconnu)
 TEST_F(PagesCommunes, DiagnosticsTropLongsContinuentSurLaFeuilleSuivante)
 {
     typeProtection = 12;
-    reglagesVerifies = -1;
     for (int i = 79; i <= 87; ++i) {
         drapeauxDiagnostic[i] = -1;
         valeursDiagnostic[i] = i;
