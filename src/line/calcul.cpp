@@ -6,9 +6,12 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
+#include "print/etat.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using plateforme::Essayer;
 using vb::Diviser;
@@ -80,6 +83,17 @@ void CopierTroncon1()
 
 } // namespace
 
+bool DeriveesFinies(double valeur)
+{
+    if (!std::isfinite(valeur)) return false;
+    // The factors the forms and reports apply to a typed value: its HT twin, its primary current
+    // and voltage, its share of the line; the results are held as Singles in places.
+    double facteur = 1;
+    for (double f : {rapportImpedance, rapportTC, rapportTT}) facteur = std::max(facteur, std::fabs(f));
+    if (xLigne != 0) facteur = std::max(facteur, std::fabs(100 * rapportImpedance / xLigne));
+    return std::isfinite(facteur) && std::fabs(valeur) * facteur <= std::numeric_limits<float>::max();
+}
+
 void CalculerValeursReseau()
 {
     for (int i = 1; i <= 3; ++i)
@@ -123,6 +137,9 @@ void InitialiserCalcul()
 // error 6, as the original runtime raised it: nothing is computed from it.
 void CalculerLigne()
 {
+    // The relay's checks are to run again on what this pass computes.
+    ligneCalculee = 0;
+    reglagesVerifies = 0;
     plateforme::Pieger(1, [] {
         InitialiserCalcul();
         for (int i = 1; i <= 3; ++i) {
@@ -178,6 +195,7 @@ void CalculerLigne()
         default:
             break;
         }
+        ligneCalculee = -1;
     });
 }
 

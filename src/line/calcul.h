@@ -5,6 +5,10 @@
 #include <cstdint>
 
 void CalculerValeursReseau();
+
+// A value typed for the line or a setting whose derived values (x rapportImpedance, rapportTC,
+// rapportTT, its share of xLigne) are finite Singles: the rule every typed box is held to.
+bool DeriveesFinies(double valeur);
 void InitialiserCalcul();
 
 void CalculerLigne();

@@ -54,6 +54,9 @@ inline int16_t troisExtremitesActives = 0;
 inline int16_t extremiteAPassive = 0, extremiteBPassive = 0, extremiteCPassive = 0;
 inline int16_t preparerReport = 0;
 inline int16_t ligneTroisBouts = 0;
+// -1 once the line computation of the study went through to its end, 0 while it is to be done or
+// after it stopped.
+inline int16_t ligneCalculee = 0;
 
 // The line as seen by the relay.
 inline double xLigne = 0, rLigne = 0, zLigne = 0, longueurLigne = 0, phiLigne = 0;

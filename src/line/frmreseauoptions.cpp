@@ -553,14 +553,17 @@ void frmReseauOptions::txtcustomup_LostFocus()
 
 bool frmReseauOptions::CourantsTCRenseignes()
 {
+    // The ranges of real CTs, well within what the ratios derived from them can hold; the smallest
+    // secondary is the least its box shows.
     struct Autre {
         QAbstractButton* option;
         plateforme::ZoneNumerique* zone;
         const char* texte;
+        double minimum, maximum;
     };
     const Autre autres[] = {
-        {Option3D1[0], txtcustomip, "Indique l'intensité du primaire du TC (autre), en A : une valeur supérieure à 0."},
-        {chkcustomis, txtcustomis, "Indique l'intensité du secondaire du TC (autre), en A : une valeur supérieure à 0."},
+        {Option3D1[0], txtcustomip, "Indique l'intensité du primaire du TC (autre), en A : une valeur entre ", 1, 99999},
+        {chkcustomis, txtcustomis, "Indique l'intensité du secondaire du TC (autre), en A : une valeur entre ", 0.1, 10},
     };
     for (const Autre& a : autres) {
         if (!a.option->isChecked()) continue;
@@ -572,8 +575,10 @@ bool frmReseauOptions::CourantsTCRenseignes()
         } catch (const vb::ErreurExecution&) {
             valeur = 0;
         }
-        if (valeur > 0) continue;
-        plateforme::BoiteMessage(QString::fromUtf8(a.texte));
+        if (valeur >= a.minimum && valeur <= a.maximum) continue;
+        plateforme::BoiteMessage(QString::fromUtf8(a.texte) + plateforme::FormaterNombre(a.minimum, "#0.###") +
+                                 QStringLiteral(" et ") + plateforme::FormaterNombre(a.maximum, "#0.###") +
+                                 QStringLiteral("."));
         AfficherOnglet(1);
         a.zone->setFocus();
         return false;

@@ -24,6 +24,14 @@ double Sinus(double degres) { return std::sin(DegresEnRadians(degres)); }
 double Cosinus(double degres) { return std::cos(DegresEnRadians(degres)); }
 double ArcTangenteDegres(double x) { return RadiansEnDegres(vb::Atn(x)); }
 
+// Argument of R + jX in degrees, in its own quadrant (-5 + j0 lies at 180°). A zero impedance has
+// none: the division it would take is the error.
+double ArgumentDegres(double r, double x)
+{
+    if (r == 0 && x == 0) return Diviser(x, r);
+    return RadiansEnDegres(std::atan2(x, r));
+}
+
 // Argument of k0 from the two impedance angles and the k0 modulus, in degrees.
 double ArgumentK0(double phi0, double phi1, double k)
 {
@@ -120,10 +128,12 @@ frmreseauvaleurs::frmreseauvaleurs()
         surSortie(txtphio[i], [this, i] { txtphio_LostFocus(i); });
         surSortie(txtkto[i], [this, i] { txtkto_LostFocus(i); });
         surSortie(txtkao[i], [this, i] { txtkao_LostFocus(i); });
+        surSortie(txtlongueur[i], [this, i] { AccepterSaisie(txtlongueur[i]); });
     }
 
     Command1 = CreerBouton(this, "&OK", 4320, 5460, 1455, 435);
     Command2 = CreerBouton(this, "&Annuler", 6000, 5460, 1455, 435);
+    connect(txtkom, &ZoneNumerique::perteFocus, this, [this] { AccepterSaisie(txtkom); });
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -239,8 +249,8 @@ void frmreseauvaleurs::ConvertirImpedances(int16_t section)
             AfficherValeur(txtro[i], z0 * Cosinus(p0));
         } else if (chkhcart[i]->isChecked()) {
             AfficherValeur(txtzo[i], vb::Racine(Carre(LireNombre(txtxo[i])) + Carre(LireNombre(txtro[i]))));
-            const double r0 = LireNombre(txtro[i]);
-            if (r0 != 0) AfficherValeur(txtphio[i], ArcTangenteDegres(Diviser(LireNombre(txtxo[i]), r0)));
+            const double r0 = LireNombre(txtro[i]), x0 = LireNombre(txtxo[i]);
+            if (r0 != 0 || x0 != 0) AfficherValeur(txtphio[i], ArgumentDegres(r0, x0));
             if (z1() != 0) AfficherValeur(txtkto[i], (LireNombre(txtzo[i]) - z1()) / (3 * z1()));
             AfficherValeur(txtkao[i], ArgumentK0(LireNombre(txtphio[i]), phi1(), LireNombre(txtkto[i])));
         } else if (chkhpol[i]->isChecked()) {
@@ -251,6 +261,52 @@ void frmreseauvaleurs::ConvertirImpedances(int16_t section)
             AfficherValeur(txtxo[i], z0 * Sinus(p0));
         }
     });
+}
+
+QString frmreseauvaleurs::NomZone(ZoneNumerique* zone) const
+{
+    if (zone == txtkom) return QStringLiteral("kom");
+    const std::pair<const Zones*, const char*> noms[] = {
+        {&txtlongueur, "Longueur de la ligne"},
+        {&txtrl, "Résistance directe"},
+        {&txtxl, "Réactance directe"},
+        {&txtzl, "Module impédance directe"},
+        {&txtphi, "Argument impédance directe"},
+        {&txtro, "Résistance homopolaire"},
+        {&txtxo, "Réactance homopolaire"},
+        {&txtzo, "Module impédance homopolaire"},
+        {&txtphio, "Argument impédance homopolaire"},
+        {&txtkto, "module de k0"},
+        {&txtkao, "argument de k0"},
+    };
+    for (const auto& [zones, nom] : noms)
+        for (int i = 1; i <= 3; ++i)
+            if ((*zones)[i] == zone) {
+                QString t = QString::fromUtf8(nom);
+                if (nbTroncons > 1) t += QStringLiteral(" (") + onglets[i].titre->text() + QStringLiteral(")");
+                return t;
+            }
+    return QString();
+}
+
+void frmreseauvaleurs::SignalerRefus(ZoneNumerique* zone, const QString& cause)
+{
+    QString texte = zone->text();
+    if (texte.size() > 24) texte = texte.left(24) + QStringLiteral("...");
+    plateforme::BoiteMessage(NomZone(zone) + QStringLiteral(" : ") + cause + QStringLiteral(" (") + texte +
+                                 QStringLiteral(")"),
+                             QStringLiteral("MORVELINE : Attention !"));
+}
+
+bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone)
+{
+    if (zone->text() == zone->textePrecedent()) return true;
+    double v = 0;
+    // A text that is no number is the conversions' and the store's to say.
+    if (!Essayer([&] { v = vb::CDbl(LireValeur(zone)); }) || DeriveesFinies(v)) return true;
+    SignalerRefus(zone, QStringLiteral("valeur hors limites"));
+    zone->setText(zone->textePrecedent());
+    return false;
 }
 
 bool frmreseauvaleurs::EnregistrerValeurs()
@@ -268,11 +324,14 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         const bool angle = std::find(txtphi.begin(), txtphi.end(), z) != txtphi.end();
         double x = 0;
         QString refus;
-        if (!vb::EstNumerique(v)) refus = QString::fromUtf8("Valeur non numérique : ");
-        else if (!Essayer([&] { x = angle ? DegresEnRadians(vb::CDbl(v)) : vb::CDbl(v); }))
-            refus = vb::TexteErreur(6) + QStringLiteral(" : "); // the angle in radians
+        // A value put in a box by a conversion is held to the rule as a typed one.
+        if (!vb::EstNumerique(v)) refus = QString::fromUtf8("valeur non numérique");
+        else if (!Essayer([&] { x = vb::CDbl(v); }) || !DeriveesFinies(x))
+            refus = QStringLiteral("valeur hors limites");
+        else if (angle)
+            x = DegresEnRadians(x);
         if (!refus.isEmpty()) {
-            plateforme::BoiteMessage(refus + z->text(), QStringLiteral("MORVELINE : Attention !"));
+            SignalerRefus(z, refus);
             z->setFocus();
             return false;
         }
@@ -384,18 +443,20 @@ void frmreseauvaleurs::chkhpol_Click(int i)
 }
 
 // Leaving R or X shows the modulus, then the angle (which needs R), then the zero-sequence forms.
-static void DepuisCartesien(frmreseauvaleurs* f, int i, int32_t numero)
+static void DepuisCartesien(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
+    if (!f->AccepterSaisie(quittee)) return;
     Pieger(numero, [&] {
         const double r = LireNombre(f->txtrl[i]), x = LireNombre(f->txtxl[i]);
         AfficherValeur(f->txtzl[i], vb::Racine(std::fabs(r * r + x * x)));
-        AfficherValeur(f->txtphi[i], ArcTangenteDegres(Diviser(LireNombre(f->txtxl[i]), LireNombre(f->txtrl[i]))));
+        AfficherValeur(f->txtphi[i], ArgumentDegres(LireNombre(f->txtrl[i]), LireNombre(f->txtxl[i])));
         f->ConvertirImpedances(static_cast<int16_t>(i));
     });
 }
 
-static void DepuisPolaire(frmreseauvaleurs* f, int i, int32_t numero)
+static void DepuisPolaire(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
+    if (!f->AccepterSaisie(quittee)) return;
     Pieger(numero, [&] {
         const double z = LireNombre(f->txtzl[i]), angle = LireNombre(f->txtphi[i]);
         AfficherValeur(f->txtrl[i], z * Cosinus(angle));
@@ -404,18 +465,19 @@ static void DepuisPolaire(frmreseauvaleurs* f, int i, int32_t numero)
     });
 }
 
-static void Homopolaire(frmreseauvaleurs* f, int i, int32_t numero)
+static void Homopolaire(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
+    if (!f->AccepterSaisie(quittee)) return;
     Pieger(numero, [&] { f->ConvertirImpedances(static_cast<int16_t>(i)); });
 }
 
-void frmreseauvaleurs::txtrl_LostFocus(int i) { DepuisCartesien(this, i, 84); }
-void frmreseauvaleurs::txtxl_LostFocus(int i) { DepuisCartesien(this, i, 86); }
-void frmreseauvaleurs::txtzl_LostFocus(int i) { DepuisPolaire(this, i, 88); }
-void frmreseauvaleurs::txtphi_LostFocus(int i) { DepuisPolaire(this, i, 81); }
-void frmreseauvaleurs::txtro_LostFocus(int i) { Homopolaire(this, i, 85); }
-void frmreseauvaleurs::txtxo_LostFocus(int i) { Homopolaire(this, i, 87); }
-void frmreseauvaleurs::txtzo_LostFocus(int i) { Homopolaire(this, i, 89); }
-void frmreseauvaleurs::txtphio_LostFocus(int i) { Homopolaire(this, i, 82); }
-void frmreseauvaleurs::txtkto_LostFocus(int i) { Homopolaire(this, i, 80); }
-void frmreseauvaleurs::txtkao_LostFocus(int i) { Homopolaire(this, i, 79); }
+void frmreseauvaleurs::txtrl_LostFocus(int i) { DepuisCartesien(this, i, txtrl.at(i), 84); }
+void frmreseauvaleurs::txtxl_LostFocus(int i) { DepuisCartesien(this, i, txtxl.at(i), 86); }
+void frmreseauvaleurs::txtzl_LostFocus(int i) { DepuisPolaire(this, i, txtzl.at(i), 88); }
+void frmreseauvaleurs::txtphi_LostFocus(int i) { DepuisPolaire(this, i, txtphi.at(i), 81); }
+void frmreseauvaleurs::txtro_LostFocus(int i) { Homopolaire(this, i, txtro.at(i), 85); }
+void frmreseauvaleurs::txtxo_LostFocus(int i) { Homopolaire(this, i, txtxo.at(i), 87); }
+void frmreseauvaleurs::txtzo_LostFocus(int i) { Homopolaire(this, i, txtzo.at(i), 89); }
+void frmreseauvaleurs::txtphio_LostFocus(int i) { Homopolaire(this, i, txtphio.at(i), 82); }
+void frmreseauvaleurs::txtkto_LostFocus(int i) { Homopolaire(this, i, txtkto.at(i), 80); }
+void frmreseauvaleurs::txtkao_LostFocus(int i) { Homopolaire(this, i, txtkao.at(i), 79); }

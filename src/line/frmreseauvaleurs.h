@@ -17,8 +17,14 @@ public:
     void AfficherOnglet(int16_t onglet);
     void ActiverSaisie(int16_t section);
     void ConvertirImpedances(int16_t section);
-    // False when a box holds no number: nothing is stored then.
+    // False when a box holds no number, or one whose derived values would not be finite: nothing
+    // is stored then.
     bool EnregistrerValeurs();
+    // The box's name in the messages: its label, its panel and, when there are several, its section.
+    QString NomZone(plateforme::ZoneNumerique* zone) const;
+    // A number just typed whose derived values would not be finite is refused when its box is left:
+    // said, naming the box, which takes back its last value.
+    bool AccepterSaisie(plateforme::ZoneNumerique* zone);
 
     void Command1_Click();
     void Command2_Click();
@@ -62,5 +68,6 @@ public:
 
 private:
     void Annuler();
+    void SignalerRefus(plateforme::ZoneNumerique* zone, const QString& cause);
     ligne::TronconsSauves tronconsAuChargement;
 };

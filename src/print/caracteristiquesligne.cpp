@@ -53,13 +53,20 @@ QString TexteLiaison()
 
 QString TexteTension() { return QStringLiteral("ligne ") + General(tensionPrimaire); }
 
+// A number aligned after a label ending in blanks: a wide one may take all but one of them,
+// never the label itself.
+void NombreApres(double valeur)
+{
+    ImprimerNombreAligne(valeur, Printer().CurrentX - Printer().TextWidth("  "));
+}
+
 // "Zd :   R +   j   X W" or the zero-sequence one, from x.
 void Impedance(double x, const QString& nom, double r, double xx, const QString& ohm)
 {
     Texte(x, nom);
-    ImprimerNombreAligne(r);
+    NombreApres(r);
     Suite(" +   j   ");
-    ImprimerNombreAligne(xx);
+    NombreApres(xx);
     ImprimerSymbole(ohm);
 }
 
@@ -124,7 +131,7 @@ void ImprimerCaracteristiquesLigne()
         AvancerProgression(1);
         Impedance(M, "Zo :   ", Ro[1], Xo[1], " W");
         Suite("     kom   :  ");
-        ImprimerNombreAligne(kmLigne);
+        NombreApres(kmLigne);
         break;
     case 2:
         Texte(L, TexteTension() +
@@ -145,7 +152,7 @@ void ImprimerCaracteristiquesLigne()
         Impedance(L + 120, "Zo :   ", Ro[2], Xo[2], " W");
         FinLigne();
         Texte(L, "Coefficient d'inductance mutuelle homopolaire global kom   :  ");
-        ImprimerNombreAligne(kmLigne);
+        NombreApres(kmLigne);
         FinLigne();
         break;
     case 3:
@@ -236,7 +243,7 @@ void ImprimerCaracteristiquesLigne()
     const float reactances[3] = {XAM, XAV, XAZ};
     for (int e = 0; e < (typeLigne == 3 ? 3 : 2); ++e) {
         Texte(L, debut.arg(QChar('A' + e)));
-        ImprimerNombreAligne(static_cast<double>(reactances[e]));
+        NombreApres(static_cast<double>(reactances[e]));
         ImprimerSymbole(" W");
         Suite(" HT");
         FinLigne();

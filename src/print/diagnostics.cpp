@@ -45,6 +45,8 @@ QString ErreurCourantSecondaire()
     return QString::fromUtf8(modele.erreurCourantSecondaire);
 }
 
+bool ReglagesVerifies() { return reglagesVerifies != 0; }
+
 QString FormaterLimiteEcran(double valeur)
 {
     QString t = plateforme::FormaterNombre(valeur, "##0.##");
@@ -100,9 +102,10 @@ void ImprimerDiagnostics()
         p.Imprimer(QString(), true);
         imprime = true;
     }
+    const bool verifies = ReglagesVerifies();
     for (int i : liste) {
         const MessageDiagnostic* m = MessageImprime(i);
-        if (drapeauxDiagnostic[i] != 0 && m) {
+        if (verifies && drapeauxDiagnostic[i] != 0 && m) {
             const double hauteur = (m->lignes.size() + 2) * p.TextHeight(" ");
             if (p.CurrentY + hauteur > bas && !impressionAnnulee) bas = ContinuerSurFeuilleSuivante();
             for (const QString& ligne : m->lignes) {
@@ -125,7 +128,9 @@ void ImprimerDiagnostics()
         AvancerProgression(1);
     }
     AllerColonne(0);
-    if (!imprime) {
+    if (!verifies) {
+        p.Imprimer(QStringLiteral("Les reglages n'ont pas ete calcules : pas de diagnostic."), true);
+    } else if (!imprime) {
         p.Imprimer(typeProtection == 12 ? QStringLiteral("Aucune non-conformite avec le guide de reglage.")
                                         : QStringLiteral("Aucune non conformite avec le guide de reglages."),
                    true);

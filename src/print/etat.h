@@ -39,3 +39,6 @@ inline int16_t diagnosticsAffiches = 0;
 // Setting checks written by the relay forms: slot i failed when -1; its limit in ohms HT.
 inline std::array<int16_t, 101> drapeauxDiagnostic{};
 inline std::array<double, 101> valeursDiagnostic{};
+// -1 once the relay's checks ran on this study's line as last computed: until then the arrays say
+// nothing of it (they may hold another study's checks) and no check counts as passed.
+inline int16_t reglagesVerifies = 0;

@@ -74,6 +74,9 @@ frmDiagnostics::frmDiagnostics()
         Placer(Label4[t], (largeur - 4935) / 2, 120, 4935, 255);
         aucun[t] = new QLabel(QStringLiteral("Aucune non conformité avec le guide de réglage"), panneau);
         Placer(aucun[t], 240, t == 12 ? 5940 : 480, 6000, 255);
+        nonCalcules[t] = new QLabel(QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic"), panneau);
+        Placer(nonCalcules[t], 240, t == 12 ? 5940 : 480, 6000, 255);
+        nonCalcules[t]->hide();
         // In the place of "Aucune non conformité", which it replaces.
         erreurTC[t] = new QLabel(panneau);
         erreurTC[t]->setStyleSheet("color: rgb(255, 0, 0);");
@@ -125,9 +128,11 @@ void frmDiagnostics::AfficherDiagnostics()
         const QString erreur = ErreurCourantSecondaire();
         erreurTC[t]->setText(erreur);
         erreurTC[t]->setVisible(!erreur.isEmpty());
-        aucun[t]->setVisible(erreur.isEmpty());
+        const bool verifies = ReglagesVerifies();
+        aucun[t]->setVisible(erreur.isEmpty() && verifies);
+        nonCalcules[t]->setVisible(erreur.isEmpty() && !verifies);
         for (int i : SlotsDiagnosticsModele(t)) {
-            const bool echoue = drapeauxDiagnostic[i] == -1;
+            const bool echoue = verifies && drapeauxDiagnostic[i] == -1;
             if (echoue) aucun[t]->setVisible(false);
             // A limit in ms is a whole number of them.
             txtD1[i]->setText(LibelleFenetre(i)->unite == QStringLiteral("ms")

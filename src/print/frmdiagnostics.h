@@ -20,6 +20,7 @@ public:
     std::array<QFrame*, 13> Panel3D1{};
     std::array<QLabel*, 13> Label4{};
     std::array<QLabel*, 13> aucun{};
+    std::array<QLabel*, 13> nonCalcules{}; // in the place of "Aucune non conformité", before any check ran
     std::array<QLabel*, 13> erreurTC{}; // the CT secondary current the relay is not made for
     // Rows indexed by the check's slot, 1 to 100 (null for slots no model uses).
     std::array<QLabel*, 101> Label1{};

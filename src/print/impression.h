@@ -2,6 +2,7 @@
 // Every routine prints on plateforme::Printer() in millimetres and does nothing more once the
 // user cancelled (impressionAnnulee), except where said.
 #pragma once
+#include <cmath>
 #include "print/etat.h"
 #include <QString>
 #include <QVariant>
@@ -52,7 +53,9 @@ int32_t PositionColonne(int16_t colonne);
 void AllerColonne(int16_t colonne);
 void ImprimerGras(const QVariant& valeur);
 void ImprimerSymbole(const QString& texte);
-void ImprimerNombreAligne(const QVariant& valeur);
+// A number whose integer part is wider than the room left of its alignment point never starts left
+// of `gauche` (the text before it): it pushes the rest of the row to the right instead.
+void ImprimerNombreAligne(const QVariant& valeur, double gauche = -HUGE_VAL);
 void ImprimerPourcentageXL(double pourcentage);
 void ImprimerUnite(const QString& uniteSymbole, const QString& uniteTexte, int16_t colonne);
 void ImprimerLigneReglage(int16_t colonne, const QString& libelle, double valeurBT, double valeurHT,

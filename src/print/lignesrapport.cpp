@@ -124,28 +124,34 @@ void ImprimerSymbole(const QString& texte)
     p.DefinirTaillePolice(s);
 }
 
-void ImprimerNombreAligne(const QVariant& valeur)
+void ImprimerNombreAligne(const QVariant& valeur, double gauche)
 {
     if (impressionAnnulee) return;
     auto& p = Printer();
     const double quatreEspaces = p.TextWidth("    ");
+    auto aligner = [&](const QString& entier) {
+        p.CurrentX = std::max(p.CurrentX + quatreEspaces - p.TextWidth(entier), gauche);
+        p.Imprimer(entier, false);
+    };
     if (valeur.typeId() == QMetaType::QString) {
-        const QString t = valeur.toString();
-        p.CurrentX += quatreEspaces - p.TextWidth(t);
-        p.Imprimer(t, false);
+        aligner(valeur.toString());
     } else {
         const double v = valeur.toDouble();
         // A value that could not be computed leaves its cell blank.
         if (!std::isfinite(v)) return;
+        double a = std::fabs(v);
+        // Past the digits a Double keeps, its own general form; never a clipped value.
+        if (a >= 1e15) {
+            aligner(FormaterNombre(v, QString()));
+            plateforme::PatienterEvenements();
+            return;
+        }
         // Rounded to the two decimals printed first, as the display patterns round (18,525 gives
         // 18,53): split first, the decimals alone would round from 0,524999...
-        double a = std::fabs(v);
-        if (a < 2147483647.0) {
-            bool lu = false;
-            const double arrondi = QLocale().toDouble(FormaterNombre(a, "0.00"), &lu);
-            if (lu) a = arrondi;
-        }
-        double e = std::min(std::floor(a), 2147483647.0);
+        bool lu = false;
+        const double arrondi = QLocale().toDouble(FormaterNombre(a, "0.00"), &lu);
+        if (lu) a = arrondi;
+        double e = std::floor(a);
         double f = a - std::floor(a);
         if (1 - f <= 0.005) {
             e += 1;
@@ -153,8 +159,7 @@ void ImprimerNombreAligne(const QVariant& valeur)
         }
         QString s = FormaterNombre(e, "##0");
         if (v < 0) s.prepend('-');
-        p.CurrentX += quatreEspaces - p.TextWidth(s);
-        p.Imprimer(s, false);
+        aligner(s);
         if (f >= 0.005) p.Imprimer(FormaterNombre(f, ".00"), false);
     }
     plateforme::PatienterEvenements();

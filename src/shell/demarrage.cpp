@@ -76,6 +76,9 @@ void PreparerEtude()
     // The guide reaches are derived from this study's line, as in the first study of the run: a
     // settings form shown in the last study left them kept.
     conserverGuide = 0;
+    // Nothing of this study is computed yet: the last study's checks are not its own.
+    ligneCalculee = 0;
+    reglagesVerifies = 0;
     // A case the link does not allow (left by the last study or stored so) is never computed.
     modeReport = CasDeReportAutorise(modeReport, static_cast<int16_t>(typeProtection));
     if (nouvelleLiaison != -1) {

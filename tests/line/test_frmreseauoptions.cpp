@@ -154,7 +154,7 @@ TEST_F(OptionsReseau, LeSecondaireGardeSesDecimales)
 TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
 {
     const QString secondaireManquant =
-        QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur supérieure à 0.");
+        QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
     struct Cas { const char* secondaire; const char* xav; QString message; };
     const Cas cas[] = {{"0", "5", secondaireManquant}, {"", "5", secondaireManquant}, {"1", "abc", " erreur276"}};
     for (const Cas& c : cas) {
@@ -181,6 +181,36 @@ TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
     }
 }
 
+// A CT current typed in an "autre" box beyond the range of real CTs: "&OK" says the range it takes,
+// and keeps the dialog open with what was typed.
+TEST_F(OptionsReseau, UnCourantTCHorsDeSaPlageDitLaPlage)
+{
+    struct Cas { bool primaire; const char* texte; QString message; };
+    const QString primaire = QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.");
+    const QString secondaire = QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
+    const Cas cas[] = {{false, "1e308", secondaire}, {false, "11", secondaire}, {false, "-1", secondaire},
+                       {true, "1e308", primaire}, {true, "100000", primaire}};
+    for (const Cas& c : cas) {
+        optionsReseauValidees = 0;
+        frmReseauOptions* f = Ouvrir();
+        f->show();
+        f->AfficherOnglet(1);
+        QWidget* option = c.primaire ? static_cast<QWidget*>(f->Option3D1[0]) : f->chkcustomis;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, 5));
+        plateforme::ZoneNumerique* zone = c.primaire ? f->txtcustomip : f->txtcustomis;
+        support::Taper(zone, c.texte);
+        support::BoitesMessagesVues();
+        support::Cliquer(f->Command1);
+        const QStringList vus = support::BoitesMessagesVues();
+        EXPECT_TRUE(vus.contains(c.message)) << c.texte << " " << vus.join("|").toStdString();
+        EXPECT_TRUE(EstChargee<frmReseauOptions>()) << c.texte;
+        EXPECT_EQ(optionsReseauValidees, 0) << c.texte;
+        EXPECT_FLOAT_EQ(courantSecondaireTC, 1) << c.texte;
+        EXPECT_EQ(courantPrimaireTC, 1000) << c.texte;
+        f->Command2_Click();
+    }
+}
+
 // "autre" for the CT primary with its box left empty: "&OK" says what is missing and keeps the dialog
 // and every edit; once the current is typed, "&OK" stores them all.
 TEST_F(OptionsReseau, PrimaireAutreVideSignaleEtGardeLesSaisies)
@@ -196,7 +226,7 @@ TEST_F(OptionsReseau, PrimaireAutreVideSignaleEtGardeLesSaisies)
     support::BoitesMessagesVues();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(support::BoitesMessagesVues(),
-              QStringList{QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur supérieure à 0.")});
+              QStringList{QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.")});
     ASSERT_TRUE(EstChargee<frmReseauOptions>());
     EXPECT_TRUE(f->Option3D1[0]->isChecked());
     EXPECT_EQ(f->txtxav->text(), "33");

@@ -5,6 +5,7 @@
 #include "plateforme/vb.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -29,6 +30,21 @@ struct SaisieValeursReseau : ::testing::Test {
         Xo = {0, 14, 0, 0};
     }
     frmreseauvaleurs* Ouvrir() { return Charger<frmreseauvaleurs>(); }
+    // The dialog on screen, as the user meets it: a box typed, then Tab.
+    frmreseauvaleurs* Montrer()
+    {
+        frmreseauvaleurs* f = Ouvrir();
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    static void TaperPuisTab(plateforme::ZoneNumerique* zone, const QString& texte)
+    {
+        support::Taper(zone, texte);
+        if (texte.isEmpty()) support::Touche(zone, Qt::Key_Delete, {}, QString());
+        support::Touche(zone, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+    }
 };
 
 } // namespace
@@ -86,14 +102,90 @@ TEST_F(SaisieValeursReseau, ImpedanceDirecteDansLesDeuxSens)
     EXPECT_EQ(f->txtzl[1]->text(), "5,000");
     EXPECT_EQ(f->txtphi[1]->text(), "53,130");
 
-    // R = 0: the modulus is shown, the angle cannot be and keeps its content.
+    // R = 0: a pure reactance, at 90°; only a zero impedance has no angle and keeps its content.
     support::BoitesMessagesVues();
     f->txtrl[1]->setText("0");
     f->txtrl_LostFocus(1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur84"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(f->txtzl[1]->text(), "4,000");
-    EXPECT_EQ(f->txtphi[1]->text(), "53,130");
+    EXPECT_EQ(f->txtphi[1]->text(), "90,000");
+    f->txtxl[1]->setText("0");
+    f->txtxl_LostFocus(1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur86"});
+    EXPECT_EQ(f->txtzl[1]->text(), "0,000");
+    EXPECT_EQ(f->txtphi[1]->text(), "90,000");
     f->Command2_Click();
+}
+
+// The modulus and argument of R + jX typed, each in its own quadrant.
+TEST_F(SaisieValeursReseau, ArgumentDansSonQuadrant)
+{
+    struct Cas { const char* r; const char* x; const char* z; const char* phi; };
+    const Cas cas[] = {{"-5", "0", "5,000", "180,000"},   {"-5", "12", "13,000", "112,620"},
+                       {"-5", "-12", "13,000", "-112,620"}, {"5", "-12", "13,000", "-67,380"},
+                       {"0", "-3", "3,000", "-90,000"},    {"3", "4", "5,000", "53,130"}};
+    for (const Cas& c : cas) {
+        frmreseauvaleurs* f = Montrer();
+        TaperPuisTab(f->txtrl[1], c.r);
+        TaperPuisTab(f->txtxl[1], c.x);
+        EXPECT_EQ(f->txtzl[1]->text(), c.z) << c.r << " " << c.x;
+        EXPECT_EQ(f->txtphi[1]->text(), c.phi) << c.r << " " << c.x;
+        // The same for the zero-sequence impedance.
+        TaperPuisTab(f->txtro[1], c.r);
+        TaperPuisTab(f->txtxo[1], c.x);
+        EXPECT_EQ(f->txtzo[1]->text(), c.z) << c.r << " " << c.x;
+        EXPECT_EQ(f->txtphio[1]->text(), c.phi) << c.r << " " << c.x;
+        support::Cliquer(f->Command2);
+    }
+}
+
+// A number whose derived values would not be finite is refused as soon as its box is left, in
+// words that name the box; the box takes back its value and the line record keeps its own.
+TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
+{
+    rapportTT = 2250;
+    rapportTC = 1000;
+    rapportImpedance = 2.25;
+    typeLigne = 2;
+    frmreseauvaleurs* f = Montrer();
+    const std::pair<plateforme::ZoneNumerique*, QString> cas[] = {
+        {f->txtlongueur[1], "Longueur de la ligne (LYON - GRENOBLE (1)) : valeur hors limites (1e308)"},
+        {f->txtxl[1], QString::fromUtf8("Réactance directe (LYON - GRENOBLE (1)) : valeur hors limites (1e36)")},
+        {f->txtxo[1], QString::fromUtf8("Réactance homopolaire (LYON - GRENOBLE (1)) : valeur hors limites (-1e36)")},
+        {f->txtkom, "kom : valeur hors limites (2e35)"},
+    };
+    const char* textes[] = {"1e308", "1e36", "-1e36", "2e35"};
+    for (size_t k = 0; k < std::size(cas); ++k) {
+        plateforme::ZoneNumerique* z = cas[k].first;
+        const QString avant = z->text();
+        support::BoitesMessagesVues();
+        TaperPuisTab(z, textes[k]);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{cas[k].second}) << textes[k];
+        EXPECT_EQ(z->text(), avant) << textes[k];
+    }
+    // The largest value the ratios hold is taken.
+    TaperPuisTab(f->txtxo[1], "99999999999");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txtxo[1]->text(), "99999999999");
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    EXPECT_DOUBLE_EQ(XL[1], 4.8);
+    EXPECT_DOUBLE_EQ(Xo[1], 99999999999);
+
+    // A value the record brought (a damaged base) is pointed out at OK, and nothing is stored.
+    typeLigne = 0;
+    Ro[1] = 1e37;
+    f = Montrer();
+    support::Taper(f->txtlongueur[1], "30");
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    const QStringList messages = support::BoitesMessagesVues();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("Résistance homopolaire : valeur hors limites (9999"))) << messages[0].toStdString();
+    EXPECT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    support::Cliquer(f->Command2);
 }
 
 // The zero-sequence impedance given by k0 and back: the forms agree with one another.
@@ -148,9 +240,15 @@ TEST_F(SaisieValeursReseau, CasParticuliersDeLaFormeCartesienne)
     f->txtro[1]->setText("0");
     f->txtxo_LostFocus(1);
     EXPECT_EQ(f->txtzo[1]->text(), "14,000");
-    EXPECT_EQ(f->txtphio[1]->text(), "70");   // R0 = 0: the angle keeps its content
+    EXPECT_EQ(f->txtphio[1]->text(), "90,000"); // R0 = 0: a pure reactance
     EXPECT_EQ(f->txtkto[1]->text(), "0,25");  // Z1 = 0: k0 keeps its content
-    EXPECT_EQ(f->txtkao[1]->text(), "-18,381"); // computed from the k0 shown
+    EXPECT_EQ(f->txtkao[1]->text(), "27,076"); // computed from the k0 shown
+    // A zero impedance has no angle: the box keeps its content.
+    f->txtphio[1]->setText("70");
+    f->txtxo[1]->setText("0");
+    f->txtxo_LostFocus(1);
+    EXPECT_EQ(f->txtzo[1]->text(), "0,000");
+    EXPECT_EQ(f->txtphio[1]->text(), "70");
     // The polar form has no such test: Z1 = 0 is reported.
     support::BoitesMessagesVues();
     f->chkhpol[1]->setChecked(true);

@@ -8,7 +8,23 @@
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmdemarre.h"
+#include "line/frmreportcharge.h"
+#include "line/frmreseauvaleurs.h"
+#include "line/frmvaleurs.h"
+#include "plateforme/imprimante.h"
+#include "print/diagnostics.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include "print/frmdiagnostics.h"
+#include "support/etude.h"
 #include "support/support.h"
+#include <QApplication>
+#include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -78,4 +94,157 @@ TEST(EtudeNouvelleLiaison, LesValidationsDeLEtudePrecedenteNeComptentPas)
     EXPECT_EQ(optionsReseauValidees, -1);
     EXPECT_EQ(transitTrace, 0);
     EXPECT_EQ(transitsCalcules, 0); // the three cases wait for the line values
+}
+
+namespace {
+
+// Answers every window the study brings up, as a user going on would, and notes which came.
+struct Suite {
+    QStringList vues;
+    std::function<void(QWidget*)> action = [this](QWidget* w) {
+        vues << w->metaObject()->className();
+        for (auto* b : w->findChildren<QPushButton*>()) {
+            const QString t = b->text().remove('&');
+            if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
+                support::AgirSurProchainModal(action);
+                b->click();
+                return;
+            }
+        }
+        w->hide();
+    };
+};
+
+void TaperPuisTab(plateforme::ZoneNumerique* zone, const QString& texte)
+{
+    support::Taper(zone, texte);
+    if (texte.isEmpty()) support::Touche(zone, Qt::Key_Delete, {}, QString());
+    support::Touche(zone, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+}
+
+frmDemarre* NouvelleEtudeOptionsConfirmees()
+{
+    support::CreerLiaison("7 SA 511", 1);
+    PreparerEtude();
+    frmDemarre* f = Charger<frmDemarre>();
+    f->show();
+    QApplication::processEvents();
+    support::RepondreAuProchainModal("&OK");
+    f->mnuOptionsReseau->trigger();
+    support::OublierReponses();
+    return f;
+}
+
+// What the diagnostics window says of the study.
+QString Diagnostics(frmDemarre* f)
+{
+    QString texte;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* d = qobject_cast<frmDiagnostics*>(w);
+        if (d && !d->aucun[1]->isHidden()) texte = d->aucun[1]->text();
+        if (d && !d->nonCalcules[1]->isHidden()) texte = d->nonCalcules[1]->text();
+        w->close();
+    });
+    support::Cliquer(f->cmdDiagnostics);
+    support::OublierReponses();
+    return texte;
+}
+
+} // namespace
+
+// Nonsense typed in the line values of a new study is refused in words when its box is left; the
+// values kept are computed, and the study goes on through its check summary, its load-transfer
+// dialog and its settings form.
+TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
+{
+    frmDemarre* f = NouvelleEtudeOptionsConfirmees();
+    ASSERT_EQ(optionsReseauValidees, -1);
+    QStringList messages;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr);
+        support::BoitesMessagesVues();
+        TaperPuisTab(v->txtlongueur[1], "1e308");
+        messages << support::BoitesMessagesVues();
+        EXPECT_EQ(v->txtlongueur[1]->text(), "0,000");
+        TaperPuisTab(v->txtrl[1], "-5");
+        EXPECT_EQ(v->txtzl[1]->text(), "5,000");
+        EXPECT_EQ(v->txtphi[1]->text(), "180,000");
+        TaperPuisTab(v->txtxl[1], "12");
+        EXPECT_EQ(v->txtzl[1]->text(), "13,000");
+        EXPECT_EQ(v->txtphi[1]->text(), "112,620");
+        TaperPuisTab(v->txtro[1], "");
+        support::Taper(v->txtxo[1], "99999999999");
+        support::Cliquer(v->Command1);
+        messages << support::BoitesMessagesVues();
+    });
+    Suite suite;
+    support::AgirSurProchainModal(suite.action);
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    EXPECT_EQ(messages, QStringList{"Longueur de la ligne : valeur hors limites (1e308)"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
+    EXPECT_EQ(valeursReseauValidees, -1);
+    EXPECT_DOUBLE_EQ(Longueur[1], 1); // a section of 0 km counts as 1 km
+    EXPECT_DOUBLE_EQ(Xo[1], 99999999999);
+    EXPECT_DOUBLE_EQ(xLigne, 12);
+    EXPECT_GT(Xprim1, 0);
+    EXPECT_EQ(ligneCalculee, -1);
+    EXPECT_EQ(Diagnostics(f), QString::fromUtf8("Aucune non conformité avec le guide de réglage"));
+
+    // Its report prints the line as it stands, every number whole and in its place.
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtude();
+    ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty());
+    const QString fichier = plateforme::Printer().FichiersEcrits().last();
+    const QString texte = pdf::Texte(fichier, false).simplified();
+    const QString ohm = QString(QChar(0x2126));
+    EXPECT_TRUE(texte.contains("Zd : 0,01 + j 12 " + ohm)) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("Zo : 0 + j 99999999999 " + ohm)) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QRegularExpression("2147483647|E\\+\\d")));
+    EXPECT_TRUE(texte.contains("Aucune non conformite avec le guide de reglages."));
+    const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
+    if (!dossier.isEmpty()) QFile::copy(fichier, QDir(dossier).filePath("etude_valeurs_aberrantes.pdf"));
+    donneesModifiees = 0;
+    f->hide();
+}
+
+// A line that cannot be computed (a double circuit without its zero-sequence resistance) says so,
+// and the study's diagnostics do not call it conform.
+TEST(EtudeNouvelleLiaison, CalculImpossibleDitEtJamaisConforme)
+{
+    frmDemarre* f = NouvelleEtudeOptionsConfirmees();
+    EXPECT_EQ(Diagnostics(f), QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic"));
+    typeLigne = 1;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr);
+        const std::pair<plateforme::ZoneNumerique*, const char*> saisies[] = {
+            {v->txtlongueur[1], "50"}, {v->txtrl[1], "4"}, {v->txtxl[1], "20"}};
+        for (const auto& [zone, texte] : saisies) TaperPuisTab(zone, texte);
+        support::Cliquer(v->Command1);
+    });
+    Suite suite;
+    support::AgirSurProchainModal(suite.action);
+    support::BoitesMessagesVues();
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur1"));
+    EXPECT_EQ(ligneCalculee, 0);
+    EXPECT_FALSE(ReglagesVerifies());
+    EXPECT_EQ(Diagnostics(f), QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic"));
+    partiesImpression = {-1, 0, 0};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtude();
+    ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty());
+    const QString texte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false).simplified();
+    EXPECT_TRUE(texte.contains("Les reglages n'ont pas ete calcules : pas de diagnostic.")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("Aucune"));
+    donneesModifiees = 0;
+    f->hide();
 }

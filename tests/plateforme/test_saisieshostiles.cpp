@@ -69,6 +69,7 @@ enum class Confirmation { Tab, Entree, OK };
 struct Texte {
     QString texte;
     bool nombre; // a finite number once read (or the empty box, read as 0)
+    bool hors = false; // a number whose derived values in the study below would not be finite
 };
 
 std::vector<Texte> TextesHostiles()
@@ -82,7 +83,7 @@ std::vector<Texte> TextesHostiles()
             {"inf", false},
             {"-inf", false},
             {"9999999999999", true},
-            {"1e308", true},
+            {"1e308", true, true},
             {"99999999999", true},
             {"-0", true},
             {"abc", false},
@@ -98,6 +99,9 @@ struct Dialogue {
     // The dialog says so at OK when a box holds no number. The relay settings forms skip such a box
     // and keep its value, as their own Parts have it.
     bool signaleAuOK = true;
+    // A number whose derived values would not be finite is refused, in words, however it is
+    // confirmed; the box does not keep it.
+    bool refuseHorsLimites = false;
 };
 
 void PrintTo(const Dialogue& d, std::ostream* os) { *os << d.nom; }
@@ -164,7 +168,7 @@ std::vector<Dialogue> Dialogues()
     using plateforme::AfficherModal;
     return {
         {"ValeursReseau", [] {}, [] { AfficherModal<frmreseauvaleurs>(); },
-         [](QWidget* f) { return static_cast<frmreseauvaleurs*>(f)->Command1; }},
+         [](QWidget* f) { return static_cast<frmreseauvaleurs*>(f)->Command1; }, true, true},
         {"ValeursReseauTroisBouts",
          [] {
              typeLigne = 3;
@@ -172,7 +176,7 @@ std::vector<Dialogue> Dialogues()
              Longueur = {0, 20, 30, 40};
          },
          [] { AfficherModal<frmreseauvaleurs>(); },
-         [](QWidget* f) { return static_cast<frmreseauvaleurs*>(f)->Command1; }},
+         [](QWidget* f) { return static_cast<frmreseauvaleurs*>(f)->Command1; }, true, true},
         {"OptionsReseau", [] {}, [] { AfficherModal<frmReseauOptions>(); },
          [](QWidget* f) { return static_cast<frmReseauOptions*>(f)->Command1; }},
         {"ReportCharge", [] { preparerReport = -1; }, [] { AfficherModal<frmReportCharge>(); },
@@ -442,6 +446,12 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                             EXPECT_FALSE(m.startsWith(QStringLiteral("Erreur d'exécution")))
                                 << d.nom << " box " << suivante << " '" << t.texte.left(20).toStdString() << "' "
                                 << m.toStdString();
+                        if (d.refuseHorsLimites && t.hors) {
+                            EXPECT_FALSE(messages.isEmpty()) << d.nom << " box " << suivante << " " << quoi;
+                            // Left by Tab, the box takes back its value; at OK it keeps the text to mend.
+                            if (!ferme && c == Confirmation::Tab)
+                                EXPECT_NE(zp->text(), tape) << d.nom << " box " << suivante << " " << quoi;
+                        }
                         if (c == Confirmation::OK && !t.nombre && d.signaleAuOK) {
                             // Refused with a message, or brought back to a number by the box's own rule.
                             const bool corrige = !ferme && zp->text() != tape && vb::EstNumerique(zp->text());
@@ -470,8 +480,9 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
             idNumero = 1;
             EXPECT_TRUE(SauverDonnees()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
             EXPECT_EQ(ValeursNonFinies(), QStringList()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
-            // Huge numbers typed into a relay's settings never print as "inf" or "nan".
-            if (!d.signaleAuOK && (t.texte == "1e308" || t.texte == "99999999999")) {
+            // Huge numbers typed into a relay's settings or the line never print as "inf" or "nan",
+            // nor as another number than their own (clipped to what a Long holds).
+            if ((!d.signaleAuOK || d.refuseHorsLimites) && (t.texte == "1e308" || t.texte == "99999999999")) {
                 partiesImpression = {-1, -1, -1};
                 nombreCopies = 1;
                 impressionAnnulee = 0;
@@ -482,7 +493,7 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                     EXPECT_NE(mot.toLower(), "inf") << d.nom << " '" << t.texte.toStdString() << "'";
                     EXPECT_NE(mot.toLower(), "nan") << d.nom << " '" << t.texte.toStdString() << "'";
                 }
-                EXPECT_FALSE(pdfTexte.contains(QRegularExpression("\\binf\\b|\\bnan\\b|E\\+3\\d\\d",
+                EXPECT_FALSE(pdfTexte.contains(QRegularExpression("\\binf\\b|\\bnan\\b|E\\+3\\d\\d|2147483647",
                                                                   QRegularExpression::CaseInsensitiveOption)))
                     << d.nom << " '" << t.texte.toStdString() << "'";
                 support::BoitesMessagesVues();

@@ -1,8 +1,10 @@
 // A study ready to print: spacing unit, fonts, names, and the text of the documents printed.
 #pragma once
 #include "data/etat.h"
+#include "line/etat.h"
 #include "pdf.h"
 #include "plateforme/imprimante.h"
+#include "print/etat.h"
 #include "print/impression.h"
 #include "shell/etat.h"
 #include <QRegularExpression>
@@ -26,6 +28,9 @@ protected:
         typeProtection = 1;
         idNumero = 3;
         partiesImpression = {-1, -1, -1};
+        // The line as the study computed it: the checks a test runs or sets are the study's own.
+        ligneCalculee = -1;
+        reglagesVerifies = -1;
         plateforme::Printer().EchelleMillimetres();
     }
     // Opens a document on page 1 of the study layout, as the study job does before the pages.

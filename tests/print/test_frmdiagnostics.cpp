@@ -9,6 +9,7 @@ using plateforme::Charger;
 TEST(frmDiagnostics, LignesDesControlesEchouesSeulement)
 {
     typeProtection = 1;
+    reglagesVerifies = -1; // the checks ran on the computed line
     nomPoste = "POSTE1";
     drapeauxDiagnostic[2] = -1;
     valeursDiagnostic[2] = 12.5;
@@ -39,9 +40,23 @@ TEST(frmDiagnostics, LignesDesControlesEchouesSeulement)
     EXPECT_EQ(diagnosticsAffiches, 0);
 }
 
+// Checks that never ran on this study's computed line: no row, and no all-clear either.
+TEST(frmDiagnostics, ReglagesJamaisCalcules)
+{
+    typeProtection = 1;
+    reglagesVerifies = 0;
+    drapeauxDiagnostic[2] = -1;
+    frmDiagnostics* f = Charger<frmDiagnostics>();
+    EXPECT_TRUE(f->aucun[1]->isHidden());
+    EXPECT_FALSE(f->nonCalcules[1]->isHidden());
+    EXPECT_EQ(f->nonCalcules[1]->text(), QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic"));
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(f->Label1[i]->isHidden()) << i;
+}
+
 TEST(frmDiagnostics, SansEchecEtModeleInconnu)
 {
     typeProtection = 12;
+    reglagesVerifies = -1;
     frmDiagnostics* f = Charger<frmDiagnostics>();
     EXPECT_FALSE(f->aucun[12]->isHidden());
     EXPECT_EQ(f->aucun[12]->text(), QString::fromUtf8("Aucune non conformité avec le guide de réglage"));
@@ -59,6 +74,7 @@ TEST(frmDiagnostics, SansEchecEtModeleInconnu)
 TEST(frmDiagnostics, ControlesDeLaPSELAvecLeursUnites)
 {
     typeProtection = 5;
+    reglagesVerifies = -1;
     drapeauxDiagnostic = {};
     drapeauxDiagnostic[88] = -1;
     valeursDiagnostic[88] = 1980;

@@ -152,6 +152,46 @@ TEST_F(PagesCommunes, DiagnosticsTropLongsContinuentSurLaFeuilleSuivante)
     EXPECT_TRUE(t.contains("cette derniere devrait être au moins egale a: 87,0"));
 }
 
+// Before the relay's checks ran on a computed line, nothing counts as conform, and the arrays
+// (another study's, or checks of a line that could not be computed) print nothing.
+TEST_F(PagesCommunes, DiagnosticsDUneEtudeJamaisCalculee)
+{
+    for (int32_t type : {1, 12}) {
+        typeProtection = type;
+        reglagesVerifies = 0;
+        drapeauxDiagnostic[type == 1 ? 2 : 80] = -1;
+        OuvrirPage1();
+        DemarrerProgression(100, "Page 1 : diagnostics");
+        ImprimerDiagnostics();
+        EXPECT_EQ(Etapes(), type == 1 ? 6 : 9);
+        const QString t = Simplifie(Terminer());
+        EXPECT_TRUE(t.contains("Les reglages n'ont pas ete calcules : pas de diagnostic.")) << t.toStdString();
+        EXPECT_FALSE(t.contains("Aucune")) << t.toStdString();
+        EXPECT_FALSE(t.contains("ne devrait pas depasser")) << t.toStdString();
+        EXPECT_FALSE(t.contains("1,2 fois")) << t.toStdString();
+    }
+}
+
+// Numbers far larger than a line's are printed as they are, each in its place: never cut to what
+// a Long holds, never over the text before them.
+TEST_F(PagesCommunes, GrandsNombresDeLaLigneALeurPlace)
+{
+    typeLigne = 0;
+    typeLiaison = 0;
+    Longueur[1] = 99999999999;
+    RL[1] = 123456;
+    Xo[1] = 99999999999;
+    XAV = 1234567;
+    ImprimerCaracteristiquesLigne();
+    const QString t = Simplifie(Terminer());
+    const QString ohm = QString(QChar(0x2126));
+    for (const QString& a : {QString("Longueur : 99999999999 km"), "Zd : 123456 + j 14,20 " + ohm,
+                             "Zo : 8,10 + j 99999999999 " + ohm,
+                             "Impedance des transformateurs au poste B : 1234567 " + ohm + " HT"})
+        EXPECT_TRUE(t.contains(a)) << a.toStdString() << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("2147483647"));
+}
+
 TEST_F(PagesCommunes, RienQuandLImpressionEstAnnulee)
 {
     impressionAnnulee = -1;

@@ -11,17 +11,6 @@
 #include <memory>
 #include <vector>
 
-bool DeriveesFinies(double valeur)
-{
-    if (!std::isfinite(valeur)) return false;
-    // The factors the forms and reports apply to a typed value: its HT twin, its primary current
-    // and voltage, its share of the line; the results are held as Singles in places.
-    double facteur = 1;
-    for (double f : {rapportImpedance, rapportTC, rapportTT}) facteur = std::max(facteur, std::fabs(f));
-    if (xLigne != 0) facteur = std::max(facteur, std::fabs(100 * rapportImpedance / xLigne));
-    return std::isfinite(facteur) && std::fabs(valeur) * facteur <= std::numeric_limits<float>::max();
-}
-
 double LireNombre(plateforme::ZoneNumerique* zone)
 {
     if (!zone) vb::Lever(91);

@@ -1,6 +1,7 @@
 // The settings forms' value boxes: a secondary (BT) value typed or computed in a box, and its
 // primary twin shown beside it in a label with the box's own pattern.
 #pragma once
+#include "line/calcul.h"
 #include "plateforme/format.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -11,10 +12,8 @@
 // user's typing mistake: once " erreur2" is shown the box takes back its previous value, which is
 // returned, and the error is over (codeErreur as it was): it never stops a page chain nor makes the
 // study discard its settings.
-// A number typed whose derived values (x rapportImpedance, rapportTC, rapportTT, its share of
-// xLigne) would not be finite Singles is refused the same way.
+// A number typed whose derived values would not be finite (DeriveesFinies) is refused the same way.
 double LireNombre(plateforme::ZoneNumerique* zone);
-bool DeriveesFinies(double valeur);
 // The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter), before any
 // handler of the form reads it: one " erreur2", the box takes back its previous value. Every value
 // box of the settings forms is watched so.
