@@ -287,10 +287,15 @@ void LireReglage()
     positionsIllisibles.clear();
     positionsManquantes.clear();
     valeursLuesTR = 0;
+    reglagesAProposer = 0;
     LireReglagesModele(typeProtection);
     // A list without any value is a new study's; one that lacks some (said below) is the stored
-    // study with default values in their places, as one with unreadable values.
-    if (lectureEchouee && valeursLuesTR == 0) nouvelleLiaison = -1;
+    // study with default values in their places, as one with unreadable values. A new study of a
+    // known link has its line already: it is proposed from it, not loaded as stored zeros.
+    if (lectureEchouee && valeursLuesTR == 0) {
+        if (nouvelleLiaison == 0 && modeSuperposition == 0) reglagesAProposer = -1;
+        else nouvelleLiaison = -1;
+    }
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them.

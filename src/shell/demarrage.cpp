@@ -96,9 +96,14 @@ void PreparerEtude()
     reglageTrace = 0;
     if (nouvelleLiaison != -1) {
         int16_t chargerSeulement = -1;
+        const bool proposer = reglagesAProposer != 0;
+        if (proposer) reglerTout = -1;
         ChargerProtection(chargerSeulement);
         RecalculerTransit();
+        // The proposal made, the study opens as a stored one does, in "Modifier" mode.
+        if (proposer && reglerTout == 0) Charger<frmDemarre>()->ChoisirModeModifier();
     }
+    reglagesAProposer = 0;
     donneesModifiees = 0;
     protectionInconnue = 0;
 }

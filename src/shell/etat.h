@@ -14,6 +14,9 @@ inline int16_t reglerTout = 0;
 inline int16_t donneesModifiees = 0;
 inline int16_t reglageTrace = 0;
 inline int16_t nouvelleLiaison = 0;
+// The study's settings record holds no value yet, on a link whose line record was read: its
+// opening proposes the settings from that line, as a new link's network dialogs do.
+inline int16_t reglagesAProposer = 0;
 inline int16_t calculInteractif = 0;
 inline int16_t protectionInconnue = 0;
 inline int16_t transitsCalcules = 0;

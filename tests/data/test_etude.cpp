@@ -529,13 +529,16 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         ChargerDonnees();
         EXPECT_EQ(codeErreur, 0) << c.nom;
         if (c.attendu.isEmpty()) {
+            // A new study of a link whose line is stored: proposed from that line.
             EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << c.nom;
-            EXPECT_EQ(nouvelleLiaison, -1) << c.nom;
+            EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+            EXPECT_EQ(reglagesAProposer, -1) << c.nom;
         } else {
             EXPECT_EQ(support::BoitesMessagesVues(),
                       QStringList{"Réglages manquants : " + c.attendu + " ; valeurs par défaut proposées."})
                 << c.nom;
             EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+            EXPECT_EQ(reglagesAProposer, 0) << c.nom;
         }
     }
 }

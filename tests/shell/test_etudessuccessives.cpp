@@ -14,11 +14,14 @@
 #include "print/etat.h"
 #include "print/impression.h"
 #include "print/pdf.h"
+#include "relays/7sa511/etat.h"
 #include "relays/commun/feuille.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln.h"
+#include "relays/pxlc/etat.h"
+#include "relays/rez1/etat.h"
 #include "superposition/frmsuperposer.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
@@ -432,8 +435,22 @@ TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveau
     }
 }
 
+// The first zone's reach in ohm HT of the model's working settings.
+double PremiereZoneHT(int16_t type)
+{
+    switch (type) {
+    case 1: return reglages7SA511.xZones[1] * rapportImpedance;
+    case 4: return reglagesPDS.reactancesZonesBTHT[1].ht;
+    case 5: return reglagesPXLC.reactancesZones[1].desireeHT;
+    case 10: return reglagesREZ1.reactancesZonesBTHT[2];
+    default: return 0;
+    }
+}
+
 // Two protections on one link: the second, of whichever model, starts from the load-transfer
 // coefficients the link's line record holds (1,875 confirmed for the first) and its save leaves them.
+// Its settings record holds nothing yet: "Régler" in "Modifier" mode shows its form with the settings
+// proposed from the link's line, and no error.
 TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
 {
     frmDemarre* f = nullptr;
@@ -443,12 +460,27 @@ TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
 
     for (int16_t type : {int16_t(5), int16_t(1), int16_t(10), int16_t(4)}) {
         SCOPED_TRACE(type);
+        support::BoitesMessagesVues();
         CreerDepuisLeDepart("BETA", "ALPHA3", type);
         ASSERT_EQ(codeErreur, 0);
         ASSERT_EQ(typeProtection, type);
         f = support::MontrerEtude();
         EXPECT_DOUBLE_EQ(CRt, 1.875);
         EXPECT_DOUBLE_EQ(CRm, 1);
+        EXPECT_TRUE(f->chkpanneauprotection->isChecked());
+        QString forme = "aucune";
+        double zone1 = 0;
+        support::AgirSurProchainModal([&](QWidget* w) {
+            forme = w->metaObject()->className();
+            zone1 = PremiereZoneHT(type);
+            if (auto* p = qobject_cast<FeuilleReglages*>(w)) support::Cliquer(p->Command1);
+        });
+        support::Cliquer(f->cmdextra);
+        support::OublierReponses();
+        EXPECT_EQ(forme, QString(type == 1 ? "frmsa511" : type == 4 ? "frmPDS" : type == 5 ? "frmPXLC" : "frmREZ1"));
+        EXPECT_NEAR(zone1, 9.6, 0.2); // 80 % of the line's 12 ohm
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
         support::NumeroPuisOK("1");
         support::Cliquer(f->cmdsave);
         support::OublierReponses();
