@@ -67,20 +67,7 @@ TEST(DepartClient, LaNouvelleLiaisonPrendLeCasDeReportQueLeDepartPermet)
     QApplication::processEvents();
 
     // 63 kV, CT 600/5, a customer feeder of 400 A.
-    support::AgirSurProchainModal([](QWidget* w) {
-        auto* o = qobject_cast<frmReseauOptions*>(w);
-        ASSERT_NE(o, nullptr);
-        CliquerOption(o->chkliaisonclient);
-        support::Cliquer(o->onglets[1].titre);
-        CliquerOption(o->Option3d4[63]);
-        CliquerOption(o->Option3D1[0]);
-        Taper(o->txtcustomip, "600");
-        CliquerOption(o->Option3d2[5]);
-        support::Cliquer(o->onglets[3].titre);
-        Taper(o->txtitclient, "400");
-        support::Cliquer(o->Command1);
-    });
-    f->mnuOptionsReseau->trigger();
+    support::OptionsDepartClient(f);
     ASSERT_EQ(typeLiaison, 3);
     ASSERT_EQ(tensionPrimaire, 63);
     ASSERT_EQ(courantPrimaireTC, 600);

@@ -116,20 +116,7 @@ void EtudierDepartClient(const QString& depart)
     CreerDepuisLeDepart("LILLE", depart, 4);
     ASSERT_EQ(typeProtection, 4);
     frmDemarre* f = support::MontrerEtude();
-    support::AgirSurProchainModal([](QWidget* w) {
-        auto* o = qobject_cast<frmReseauOptions*>(w);
-        ASSERT_NE(o, nullptr);
-        CliquerOption(o->chkliaisonclient);
-        support::Cliquer(o->onglets[1].titre);
-        CliquerOption(o->Option3d4[63]);
-        CliquerOption(o->Option3D1[0]);
-        Taper(o->txtcustomip, "600");
-        CliquerOption(o->Option3d2[5]);
-        support::Cliquer(o->onglets[3].titre);
-        Taper(o->txtitclient, "400");
-        support::Cliquer(o->Command1);
-    });
-    f->mnuOptionsReseau->trigger();
+    support::OptionsDepartClient(f);
     support::OublierReponses();
     QStringList vu;
     ValeursPuisSuite(f, vu, {"12", "1,2", "4,8"});

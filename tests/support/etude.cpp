@@ -6,6 +6,7 @@
 #include "data/sauvegarde.h"
 #include "data/stockage.h"
 #include "line/etat.h"
+#include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
@@ -194,6 +195,24 @@ void TaperValeursLigne(const QString& longueur, const QString& r, const QString&
     });
     codeErreur = 0;
     plateforme::AfficherModal<frmreseauvaleurs>();
+}
+
+void OptionsDepartClient(frmDemarre* f)
+{
+    AgirSurProchainModal([](QWidget* w) {
+        auto* o = qobject_cast<frmReseauOptions*>(w);
+        ASSERT_NE(o, nullptr);
+        CliquerOption(o->chkliaisonclient);
+        Cliquer(o->onglets[1].titre);
+        CliquerOption(o->Option3d4[63]);
+        CliquerOption(o->Option3D1[0]);
+        Taper(o->txtcustomip, "600");
+        CliquerOption(o->Option3d2[5]);
+        Cliquer(o->onglets[3].titre);
+        Taper(o->txtitclient, "400");
+        Cliquer(o->Command1);
+    });
+    f->mnuOptionsReseau->trigger();
 }
 
 void NumeroPuisOK(const QString& numero)

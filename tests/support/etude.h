@@ -67,6 +67,10 @@ void LigneExtremite(double x, int16_t longue);
 void EnregistrerProtection(const QString& poste, const QString& depart, const QString& modele, double x,
                            int16_t longue, const std::function<void()>& regler);
 
+// "Options Réseau..." of the main window confirmed for a customer feeder of 63 kV, CT 600/5 and
+// 400 A, as the user clicks and types it.
+void OptionsDepartClient(frmDemarre* f);
+
 // Answers the save's number dialog with that number, then its OK (and the message after it).
 void NumeroPuisOK(const QString& numero);
 
