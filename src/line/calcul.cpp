@@ -9,6 +9,7 @@
 #include "print/etat.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
+#include "shell/routines.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -92,6 +93,17 @@ bool DeriveesFinies(double valeur)
     for (double f : {rapportImpedance, rapportTC, rapportTT}) facteur = std::max(facteur, std::fabs(f));
     if (xLigne != 0) facteur = std::max(facteur, std::fabs(100 * rapportImpedance / xLigne));
     return std::isfinite(facteur) && std::fabs(valeur) * facteur <= std::numeric_limits<float>::max();
+}
+
+bool SaisieHorsLimites(plateforme::ZoneNumerique* zone)
+{
+    if (!zone || zone->text() == zone->textePrecedent()) return false;
+    const int32_t avant = codeErreur;
+    const QVariant texte = LireValeur(zone);
+    double v = 0;
+    const bool nombre = codeErreur == avant && Essayer([&] { v = vb::CDbl(texte); });
+    codeErreur = avant;
+    return nombre && !DeriveesFinies(v);
 }
 
 void CalculerValeursReseau()

@@ -1,6 +1,7 @@
 // Network values, line computation and three-ended line computation.
 #pragma once
 #include "line/etat.h"
+#include "plateforme/format.h"
 #include <array>
 #include <cstdint>
 
@@ -9,6 +10,9 @@ void CalculerValeursReseau();
 // A value typed for the line or a setting whose derived values (x rapportImpedance, rapportTC,
 // rapportTT, its share of xLigne) are finite Singles: the rule every typed box is held to.
 bool DeriveesFinies(double valeur);
+// A box confirmed with a new number whose derived values are not finite (what the box's refusal
+// tells); a text that is no number is left to whoever reads the box. codeErreur is kept.
+bool SaisieHorsLimites(plateforme::ZoneNumerique* zone);
 void InitialiserCalcul();
 
 void CalculerLigne();

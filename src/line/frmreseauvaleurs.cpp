@@ -300,10 +300,8 @@ void frmreseauvaleurs::SignalerRefus(ZoneNumerique* zone, const QString& cause)
 
 bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone)
 {
-    if (zone->text() == zone->textePrecedent()) return true;
-    double v = 0;
     // A text that is no number is the conversions' and the store's to say.
-    if (!Essayer([&] { v = vb::CDbl(LireValeur(zone)); }) || DeriveesFinies(v)) return true;
+    if (!SaisieHorsLimites(zone)) return true;
     SignalerRefus(zone, QStringLiteral("valeur hors limites"));
     zone->setText(zone->textePrecedent());
     return false;

@@ -49,15 +49,7 @@ double LireNombre(plateforme::ZoneNumerique* zone)
 
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
 {
-    if (!zone || zone->text() == zone->textePrecedent()) return;
-    const int32_t avant = codeErreur;
-    const QVariant texte = LireValeur(zone);
-    double v = 0;
-    // A text that is no number is said when the form reads it.
-    if (codeErreur != avant || !plateforme::Essayer([&] { v = vb::CDbl(texte); }) || DeriveesFinies(v)) {
-        codeErreur = avant;
-        return;
-    }
+    if (!SaisieHorsLimites(zone)) return;
     plateforme::BoiteMessage(QStringLiteral(" erreur2"));
     zone->setText(zone->textePrecedent());
 }
