@@ -334,7 +334,8 @@ TEST_F(EtudesSuccessives, UnePropositionEchoueeNEmpechePasLaLiaisonSuivante)
 }
 
 // The superposition's "retour" proposes from each poste's guide as in the first study of the run,
-// also after a single study whose settings form was shown.
+// also after a single study whose settings form was shown; neither opening says a stored setting
+// is missing.
 TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
 {
     nomsProtections[7] = "PXLN";
@@ -355,11 +356,17 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
         Decharger<frmDemarre>();
         DechargerFormulairesReglages();
     }
+    // Their empty extra settings (seuilCONFU to Iseuil_divers) stored as null, as earlier saves did.
+    OuvrirBase();
+    QSqlQuery(stockage::Connexion()).exec("UPDATE TR SET Valeur = NULL WHERE genre = 8 AND Valeur = ''");
+    FermerBase();
+    support::BoitesMessagesVues();
 
     // A single study first: Avoine's PXLN opened, its form shown by "Régler" and accepted.
     support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PXLN");
     ASSERT_EQ(codeErreur, 0);
     frmDemarre* f = support::MontrerEtude();
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
     support::AgirSurProchainModal([](QWidget* w) {
         auto* p = qobject_cast<frmPXLN*>(w);
         ASSERT_NE(p, nullptr);
@@ -373,6 +380,7 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     frmsuperposer* s = support::SuperposerDepuisLeDepart("PXLN", "PXLN");
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->posteCharge[1]);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
     double propose = 0;
     support::AgirSurProchainModal([&propose](QWidget* w) {
         auto* p = qobject_cast<frmPXLN*>(w);
