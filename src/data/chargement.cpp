@@ -148,6 +148,7 @@ void ChargerAssociation()
 {
     idLigne = 0;
     ligneNonLue = 0;
+    colonnesLigneIllisibles.clear();
     reglageNeuf = false;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
@@ -176,6 +177,16 @@ void ChargerAssociation()
     if (creee && !LireLigne() && modeSuperposition != 0) {
         ligneNonLue = -1;
         codeErreur = -1;
+    }
+    // Values that could not be read are the user's to enter again: nothing is computed or
+    // proposed from the line before its network dialogs are confirmed, as for a new link.
+    if (creee && !colonnesLigneIllisibles.isEmpty()) {
+        if (modeSuperposition != 0) {
+            ligneNonLue = -1;
+            codeErreur = -1;
+        } else {
+            nouvelleLiaison = -1;
+        }
     }
 }
 
@@ -311,7 +322,7 @@ void LireReglage()
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them.
-    QStringList textes{TexteReglagesIllisibles(), TexteReglagesManquants(enregistre)};
+    QStringList textes{TexteLigneIllisible(), TexteReglagesIllisibles(), TexteReglagesManquants(enregistre)};
     textes.removeAll(QString());
     if (!textes.isEmpty()) {
         stockage::RemettrePointeur();

@@ -27,6 +27,7 @@
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmtitre.h"
 #include "support/etude.h"
 #include "support/support.h"
@@ -37,6 +38,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -231,15 +233,21 @@ protected:
     {
         support::EnregistrerProtection("Avoine", "Chinon", "PDS", 20, -1, [] {
             Xprim1 = Xprim2 = Xprim3 = 0;
-            auto& r = reglagesPDS;
-            const double ht[] = {0, 18, 27, 36, 9};
-            for (int n = 1; n <= 4; ++n) r.reactancesZonesBTHT[n] = {ht[n] / 2.25, ht[n]};
-            r.angleCaracteristique = 75;
-            r.koReglage = 0.7;
-            r.deltaAntipompage = 12;
-            r.resistanceDesireeBT = 10;
-            modeReport = 0;
+            ReglerPDS();
         });
+    }
+
+    // PDS settings typed by hand.
+    static void ReglerPDS()
+    {
+        auto& r = reglagesPDS;
+        const double ht[] = {0, 18, 27, 36, 9};
+        for (int n = 1; n <= 4; ++n) r.reactancesZonesBTHT[n] = {ht[n] / 2.25, ht[n]};
+        r.angleCaracteristique = 75;
+        r.koReglage = 0.7;
+        r.deltaAntipompage = 12;
+        r.resistanceDesireeBT = 10;
+        modeReport = 0;
     }
 
 
@@ -480,6 +488,81 @@ TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
         support::Cliquer(f->cmdsave);
         support::OublierReponses();
         EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
+        support::Changer(f);
+    }
+}
+
+namespace {
+
+// The stored value of a column of a line record.
+QVariant ValeurLigne(const char* colonne, int32_t ligne)
+{
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    q.prepare(QString("SELECT %1 FROM Ligne WHERE id = ?").arg(colonne));
+    q.addBindValue(ligne);
+    const QVariant v = q.exec() && q.next() ? q.value(0) : QVariant();
+    q.finish();
+    FermerBase();
+    return v;
+}
+
+} // namespace
+
+// The line record of Avoine - Tours (6 + j 30 ohm) holding a reactance that cannot be read, opened
+// after a study of Avoine - Chinon (j 24 ohm): nothing of Chinon's line stands for it. The opening
+// names the value; the line counts as not computed (network dialogs first, no check, no proposal);
+// the report and a save take a new record's value, not Chinon's.
+TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedente)
+{
+    support::EnregistrerProtection("Avoine", "Chinon", "PDS", 24, 0, ReglerPDS);
+    support::EnregistrerProtection("Avoine", "Tours", "PDS", 30, 0, ReglerPDS);
+    const int32_t ligneTours = idLigne;
+    const std::pair<const char*, QVariant> cas[] = {
+        {"nulle", QVariant()}, {"texte", "trente"}, {"infinie", std::numeric_limits<double>::infinity()}};
+    for (const auto& [nom, valeur] : cas) {
+        SCOPED_TRACE(nom);
+        OuvrirBase();
+        QSqlQuery q(stockage::Connexion());
+        q.prepare("UPDATE Ligne SET XL0 = ? WHERE id = ?");
+        q.addBindValue(valeur);
+        q.addBindValue(ligneTours);
+        ASSERT_TRUE(q.exec());
+        q.finish();
+        FermerBase();
+
+        support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PDS");
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        ASSERT_DOUBLE_EQ(XL[1], 24);
+        support::Changer(f);
+        support::BoitesMessagesVues();
+
+        support::OuvrirDepuisLeDepart("Avoine", "Tours", "PDS");
+        ASSERT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
+                  "Valeurs de la ligne illisibles : XL0 ; valeurs par défaut proposées, à confirmer par les "
+                  "Options Réseau et les Valeurs Réseau.");
+        f = support::MontrerEtude();
+        EXPECT_EQ(XL[1], 0);
+        EXPECT_DOUBLE_EQ(RL[1], 6);
+        EXPECT_EQ(ligneCalculee, 0);
+        EXPECT_EQ(reglagesVerifies, 0);
+        EXPECT_EQ(optionsReseauValidees, 0);
+        EXPECT_EQ(valeursReseauValidees, 0);
+        EXPECT_EQ(reglageTrace, 0);
+        partiesImpression = {0, -1, 0};
+        nombreCopies = 1;
+        ImprimerEtude();
+        const QStringList& fichiers = Printer().FichiersEcrits();
+        ASSERT_FALSE(fichiers.isEmpty());
+        const QStringList zd = pdf::Texte(fichiers.last()).split('\n').filter("Zd");
+        ASSERT_FALSE(zd.isEmpty());
+        EXPECT_FALSE(zd.first().contains("24")) << zd.first().toStdString();
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        EXPECT_EQ(ValeurLigne("XL0", ligneTours).toDouble(), 0);
+        EXPECT_EQ(ValeurLigne("RL0", ligneTours).toDouble(), 6);
         support::Changer(f);
     }
 }
