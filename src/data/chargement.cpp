@@ -311,12 +311,12 @@ void LireReglage()
     LireReglagesModele(typeProtection);
     // A list without any value is a new study's; one that lacks some (said below) is the stored
     // study with default values in their places, as one with unreadable values. A new study of a
-    // known link has its line already: it is proposed from it, not loaded as stored zeros. A
-    // numbered protection's record was written by its save: without any value it is damaged, and
-    // said so as a short list is.
+    // known link whose line is entered is proposed from it, not loaded as stored zeros; on a line
+    // never entered it starts as a new link does. A numbered protection's record was written by
+    // its save: without any value it is damaged, and said so as a short list is.
     const bool enregistre = idNumero >= 1 && !reglageNeuf;
     if (lectureEchouee && valeursLuesTR == 0 && !enregistre) {
-        if (nouvelleLiaison == 0 && modeSuperposition == 0) reglagesAProposer = -1;
+        if (nouvelleLiaison == 0 && modeSuperposition == 0 && LigneSaisie()) reglagesAProposer = -1;
         else nouvelleLiaison = -1;
     }
     lectureEchouee = 0;

@@ -174,6 +174,13 @@ QString TexteLigneIllisible()
            QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
 }
 
+bool LigneSaisie()
+{
+    for (int i = 1; i <= 3; ++i)
+        if (Longueur[i] != 0 || XL[i] != 0 || RL[i] != 0 || ZL[i] != 0) return true;
+    return false;
+}
+
 bool EstVariableLigne(const void* variable)
 {
     for (const Colonne& c : Colonnes())

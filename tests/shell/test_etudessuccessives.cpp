@@ -32,6 +32,7 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -197,19 +198,60 @@ QStringList EtudierInterconnexion(int16_t type, frmDemarre*& f, const std::funct
     return vu;
 }
 
-// The same study run alone by a new process of this program, as EtudesSuccessives.InterconnexionSeule.
-QStringList EtudeDansUnNouveauProcessus(int16_t type)
+// What the test of that name, run alone by a new process of this program with the variable set,
+// showed on standard output ("VU|" lines).
+QStringList VuDansUnNouveauProcessus(const char* test, const char* variable, const QString& valeur)
 {
     QProcess enfant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variableEtudeSeule, QString::number(type));
+    env.insert(variable, valeur);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EtudesSuccessives.InterconnexionSeule"});
+    enfant.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=EtudesSuccessives.") + test});
     EXPECT_TRUE(enfant.waitForFinished(180000));
     QStringList vu;
     for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
         if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+void MontrerVu(const QStringList& vu)
+{
+    for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The same study run alone by a new process of this program, as EtudesSuccessives.InterconnexionSeule.
+QStringList EtudeDansUnNouveauProcessus(int16_t type)
+{
+    return VuDansUnNouveauProcessus("InterconnexionSeule", variableEtudeSeule, QString::number(type));
+}
+
+const char* const variableDossierSansLigne = "MORVELINE_DOSSIER_SANS_LIGNE";
+
+// A new PXLC on BETA - GAMMA from the start window, its main window shown, then left through
+// "Changer...": what the user finds on opening, as lines.
+QStringList NouvellePXLCSurBetaGamma()
+{
+    support::BoitesMessagesVues();
+    CreerDepuisLeDepart("BETA", "GAMMA", 5);
+    QStringList vu{QString("creee : type %1 code %2 nouvelle %3 a proposer %4")
+                       .arg(typeProtection)
+                       .arg(codeErreur)
+                       .arg(nouvelleLiaison)
+                       .arg(reglagesAProposer)};
+    frmDemarre* f = support::MontrerEtude();
+    vu << QString("ouverte : ligne calculee %1 diagnostics %2 options reseau %3 valeurs reseau %4 trace %5")
+              .arg(ligneCalculee)
+              .arg(reglagesVerifies)
+              .arg(optionsReseauValidees)
+              .arg(valeursReseauValidees)
+              .arg(reglageTrace);
+    vu << QString("X1 desire %1 X4 desire %2")
+              .arg(reglagesPXLC.reactancesZones[1].desireeBT)
+              .arg(reglagesPXLC.reactancesZones[4].desireeBT);
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+    support::Changer(f);
     return vu;
 }
 
@@ -412,8 +454,7 @@ TEST_F(EtudesSuccessives, InterconnexionSeule)
     const int16_t type = int16_t(qEnvironmentVariableIntValue(variableEtudeSeule));
     if (type == 0) GTEST_SKIP() << "run by EtudesSuccessives.ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme";
     frmDemarre* f = nullptr;
-    for (const QString& l : EtudierInterconnexion(type, f)) std::printf("VU|%s\n", l.toUtf8().constData());
-    std::fflush(stdout);
+    MontrerVu(EtudierInterconnexion(type, f));
     donneesModifiees = 0;
 }
 
@@ -490,6 +531,34 @@ TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
         EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
         support::Changer(f);
     }
+}
+
+// Run by the test below as a new process on its folder: the new PXLC of BETA - GAMMA opened.
+TEST_F(EtudesSuccessives, NouvellePXLCSeule)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierSansLigne);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by EtudesSuccessives.UneLiaisonSansLigneSaisieSOuvreCommeUneNouvelle";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    MontrerVu(NouvellePXLCSurBetaGamma());
+}
+
+// A link whose line was never entered (its first protection, a PD3A, left through "Changer..."
+// unsaved: the link and its line record stay as created) gives nothing to propose from: a second
+// protection on it opens as on a new link, network dialogs first, nothing computed, checked or
+// proposed, in this run as in a new one.
+TEST_F(EtudesSuccessives, UneLiaisonSansLigneSaisieSOuvreCommeUneNouvelle)
+{
+    CreerDepuisLeDepart("BETA", "GAMMA", 3);
+    ASSERT_EQ(codeErreur, 0);
+    support::Changer(support::MontrerEtude());
+    const QStringList ici = NouvellePXLCSurBetaGamma();
+    EXPECT_EQ(ici.join('\n').toStdString(),
+              "creee : type 5 code 0 nouvelle -1 a proposer 0\n"
+              "ouverte : ligne calculee 0 diagnostics 0 options reseau 0 valeurs reseau 0 trace 0\n"
+              "X1 desire 0 X4 desire 0");
+    const QStringList seule = VuDansUnNouveauProcessus("NouvellePXLCSeule", variableDossierSansLigne, support::DossierTest());
+    EXPECT_EQ(seule.join('\n').toStdString(), ici.join('\n').toStdString());
 }
 
 namespace {
