@@ -23,6 +23,9 @@ namespace {
 
 const QString nouvelleProtection = QStringLiteral("(Nouvelle Protection)");
 
+// The settings record was made by this load: it holds nothing because nothing was saved in it yet.
+bool reglageNeuf = false;
+
 bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
@@ -145,6 +148,8 @@ void ChargerAssociation()
 {
     idLigne = 0;
     ligneNonLue = 0;
+    colonnesLigneIllisibles.clear();
+    reglageNeuf = false;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
     // Superposing too: no row is created without the question.
@@ -172,6 +177,16 @@ void ChargerAssociation()
     if (creee && !LireLigne() && modeSuperposition != 0) {
         ligneNonLue = -1;
         codeErreur = -1;
+    }
+    // Values that could not be read are the user's to enter again: nothing is computed or
+    // proposed from the line before its network dialogs are confirmed, as for a new link.
+    if (creee && !colonnesLigneIllisibles.isEmpty()) {
+        if (modeSuperposition != 0) {
+            ligneNonLue = -1;
+            codeErreur = -1;
+        } else {
+            nouvelleLiaison = -1;
+        }
     }
 }
 
@@ -205,7 +220,10 @@ bool CreerLiaison()
         idAssociation = id;
         idReglage = reglage;
         idLigne = ligne;
-        if (idReglage == 0) AjouterReglage();
+        if (idReglage == 0) {
+            AjouterReglage();
+            reglageNeuf = true;
+        }
         if (!LigneExiste(idLigne)) {
             if (modeSuperposition != 0) {
                 // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
@@ -245,6 +263,7 @@ bool CreerLiaison()
         // The lookups above see the new rows: the link still counts as new.
         if (extremiteCreee) nouvelleLiaison = -1;
         AjouterReglage();
+        reglageNeuf = true;
         AjouterAssociation();
     }
     return true;
@@ -280,6 +299,7 @@ void LireReglage()
     };
     if (!lire()) {
         AjouterReglage();
+        reglageNeuf = true;
         lire();
     }
     lectureEchouee = 0;
@@ -291,15 +311,18 @@ void LireReglage()
     LireReglagesModele(typeProtection);
     // A list without any value is a new study's; one that lacks some (said below) is the stored
     // study with default values in their places, as one with unreadable values. A new study of a
-    // known link has its line already: it is proposed from it, not loaded as stored zeros.
-    if (lectureEchouee && valeursLuesTR == 0) {
-        if (nouvelleLiaison == 0 && modeSuperposition == 0) reglagesAProposer = -1;
+    // known link whose line is entered is proposed from it, not loaded as stored zeros; on a line
+    // never entered it starts as a new link does. A numbered protection's record was written by
+    // its save: without any value it is damaged, and said so as a short list is.
+    const bool enregistre = idNumero >= 1 && !reglageNeuf;
+    if (lectureEchouee && valeursLuesTR == 0 && !enregistre) {
+        if (nouvelleLiaison == 0 && modeSuperposition == 0 && LigneSaisie()) reglagesAProposer = -1;
         else nouvelleLiaison = -1;
     }
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them.
-    QStringList textes{TexteReglagesIllisibles(), TexteReglagesManquants()};
+    QStringList textes{TexteLigneIllisible(), TexteReglagesIllisibles(), TexteReglagesManquants(enregistre)};
     textes.removeAll(QString());
     if (!textes.isEmpty()) {
         stockage::RemettrePointeur();

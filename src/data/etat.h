@@ -2,6 +2,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,9 @@ inline int16_t vueAppliquee = 0;
 // -1 when the last loading found the link's line record missing or unreadable (superposing, the
 // poste is then not loaded).
 inline int16_t ligneNonLue = 0;
+// Columns of the line record read last whose value could not be read (null, no number, past its
+// variable's range): their variables hold a new record's value, nothing of the study before.
+inline QStringList colonnesLigneIllisibles;
 inline QString cheminIni;
 // The stored rows of the open study as this program read them at opening or wrote them last
 // (EmpreinteEtude): a save that finds them otherwise comes after another program's. Empty: unknown.

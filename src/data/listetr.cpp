@@ -91,9 +91,9 @@ QString TexteReglages(const QString& quoi, const std::vector<int32_t>& liste)
 
 QString TexteReglagesIllisibles() { return TexteReglages(QStringLiteral("illisibles"), positionsIllisibles); }
 
-QString TexteReglagesManquants()
+QString TexteReglagesManquants(bool enregistree)
 {
-    return valeursLuesTR > 0 ? TexteReglages(QStringLiteral("manquants"), positionsManquantes) : QString();
+    return valeursLuesTR > 0 || enregistree ? TexteReglages(QStringLiteral("manquants"), positionsManquantes) : QString();
 }
 
 QVariant LireValeurTR()
@@ -102,7 +102,8 @@ QVariant LireValeurTR()
     // An unreadable value gives the empty value, as a missing one does, but counts as no failed read:
     // the study is not taken for a new one.
     bool illisible = false;
-    // A null written as the empty value (kind 0) or an empty text is a value; nothing else is.
+    // A null written as the empty value (kind 0) or as a text, and an empty text, are values;
+    // nothing else is. A text position holding null is the empty text as earlier saves stored it.
     bool manquante = true;
     QSqlQuery q(stockage::Connexion());
     q.setForwardOnly(true);
@@ -111,9 +112,10 @@ QVariant LireValeurTR()
         q.next()) {
         const QVariant v = q.value(0);
         const int genre = q.value(1).toInt();
-        manquante = v.isNull() ? genre != 0 : (genre != GenreTexte && v.toString().isEmpty());
+        manquante = v.isNull() ? genre != 0 && genre != GenreTexte : (genre != GenreTexte && v.toString().isEmpty());
         illisible = !v.isNull() && Illisible(v, genre);
         if (illisible) NoterPositionIllisible(positionTR);
+        if (v.isNull() && genre == GenreTexte) resultat = QStringLiteral("");
         if (!v.isNull() && !illisible && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && genre != GenreTexte)) {
             switch (genre) {
             case GenreInteger: resultat = QVariant::fromValue<short>(static_cast<short>(v.toInt())); break;
@@ -143,7 +145,8 @@ void EcrireValeurTR(int32_t valeur) { Ecrire(valeur, GenreLong); }
 void EcrireValeurTR(float valeur) { Ecrire(static_cast<double>(valeur), GenreSingle); }
 void EcrireValeurTR(double valeur) { Ecrire(valeur, GenreDouble); }
 void EcrireValeurTR(bool valeur) { Ecrire(valeur ? -1 : 0, GenreBooleen); }
-void EcrireValeurTR(const QString& valeur) { Ecrire(valeur, GenreTexte); }
+// An empty text is stored as one, not as null.
+void EcrireValeurTR(const QString& valeur) { Ecrire(valeur.isNull() ? QStringLiteral("") : valeur, GenreTexte); }
 void EcrireValeurTR(const char* valeur) { EcrireValeurTR(QString::fromUtf8(valeur)); }
 
 void EcrireValeurTR(const QVariant& valeur)

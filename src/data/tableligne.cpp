@@ -102,28 +102,30 @@ QVariant Valeur(const Colonne& c)
         c.variable);
 }
 
-// Stores a read value in its variable when it fits the variable's type; keeps the variable otherwise.
-void Affecter(const Colonne& c, const QVariant& lu)
+// Stores a read value in its variable when it fits the variable's type; false, the variable kept,
+// otherwise.
+bool Affecter(const Colonne& c, const QVariant& lu)
 {
-    if (lu.isNull() || !lu.isValid()) return;
+    if (lu.isNull() || !lu.isValid()) return false;
     bool ok = false;
     const double x = lu.toDouble(&ok);
-    if (!ok || !std::isfinite(x)) return;
-    std::visit(
+    if (!ok || !std::isfinite(x)) return false;
+    return std::visit(
         [&](auto* v) {
             using T = std::remove_pointer_t<decltype(v)>;
             if constexpr (std::is_same_v<T, int16_t>) {
-                if (x < -32768 || x > 32767 || x != std::trunc(x)) return;
+                if (x < -32768 || x > 32767 || x != std::trunc(x)) return false;
                 *v = c.inverse ? int16_t(~int16_t(x)) : int16_t(x);
             } else if constexpr (std::is_same_v<T, int32_t>) {
-                if (x < INT32_MIN || x > INT32_MAX || x != std::trunc(x)) return;
+                if (x < INT32_MIN || x > INT32_MAX || x != std::trunc(x)) return false;
                 *v = int32_t(x);
             } else if constexpr (std::is_same_v<T, float>) {
-                if (std::fabs(x) > 3.4028234663852886e38) return;
+                if (std::fabs(x) > 3.4028234663852886e38) return false;
                 *v = float(x);
             } else {
                 *v = x;
             }
+            return true;
         },
         c.variable);
 }
@@ -153,11 +155,30 @@ bool LireLigne()
     const bool lu = stockage::Executer(q, QStringLiteral("SELECT ") + ListeNoms() + QStringLiteral(" FROM Ligne WHERE id = ?"),
                                        {idLigne}) && q.next();
     const auto& colonnes = Colonnes();
+    colonnesLigneIllisibles.clear();
     for (size_t i = 0; i < colonnes.size(); ++i) {
-        if (lu) Affecter(colonnes[i], q.value(int(i)));
+        // What the variable holds belongs to the study before, maybe of another link.
+        if (lu && !Affecter(colonnes[i], q.value(int(i)))) {
+            Affecter(colonnes[i], colonnes[i].nouvelleValeur);
+            colonnesLigneIllisibles << colonnes[i].nom;
+        }
         if (colonnes[i].nom == QLatin1String("Icc")) rapportTT = double(tensionPrimaire) * 10;
     }
     return lu;
+}
+
+QString TexteLigneIllisible()
+{
+    if (colonnesLigneIllisibles.isEmpty()) return QString();
+    return QStringLiteral("Valeurs de la ligne illisibles : ") + colonnesLigneIllisibles.join(QStringLiteral(", ")) +
+           QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
+}
+
+bool LigneSaisie()
+{
+    for (int i = 1; i <= 3; ++i)
+        if (Longueur[i] != 0 || XL[i] != 0 || RL[i] != 0 || ZL[i] != 0) return true;
+    return false;
 }
 
 bool EstVariableLigne(const void* variable)

@@ -3,8 +3,16 @@
 #include <QVariantList>
 
 void AjouterLigne();
-// False when the record could not be read (the line values are then left as they were).
+// False when the record could not be read (the line values are then left as they were). A column
+// whose value cannot be read gives its variable a new record's value and is noted in
+// colonnesLigneIllisibles.
 bool LireLigne();
+// "Valeurs de la ligne illisibles : XL0, Up ; ..." for the columns LireLigne could not read; empty
+// when it read them all.
+QString TexteLigneIllisible();
+// Whether the line record read holds a line: a section with a length or an impedance. A record as
+// the link's creation wrote it holds none.
+bool LigneSaisie();
 // False when the row could not be written (a save then rolls back).
 bool EcrireLigne();
 // The values EcrireLigne would write, column by column.

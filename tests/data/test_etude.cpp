@@ -517,8 +517,11 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         {"courte", {"DELETE FROM TR WHERE id_pos >= 47"}, "positions 47, 48, 49"},
         {"trous", {"DELETE FROM TR WHERE id_pos IN (5, 12)"}, "positions 5, 12"},
         {"nulle", {"UPDATE TR SET Valeur = NULL WHERE id_pos = 13"}, "position 13"},
+        // Saved as number 3: a list without any value is a damaged one, not a new study's.
         {"sans valeur", {"DELETE FROM TR"}, ""},
     };
+    QStringList toutes;
+    for (int p = 0; p < 50; ++p) toutes << QString::number(p);
     for (const Cas& c : cas) {
         ASSERT_TRUE(verif::Executer("DELETE FROM TR"));
         ASSERT_TRUE(verif::Executer("INSERT INTO TR SELECT * FROM TRgarde"));
@@ -528,17 +531,11 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         nouvelleLiaison = 0;
         ChargerDonnees();
         EXPECT_EQ(codeErreur, 0) << c.nom;
-        if (c.attendu.isEmpty()) {
-            // A new study of a link whose line is stored: proposed from that line.
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << c.nom;
-            EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
-            EXPECT_EQ(reglagesAProposer, -1) << c.nom;
-        } else {
-            EXPECT_EQ(support::BoitesMessagesVues(),
-                      QStringList{"Réglages manquants : " + c.attendu + " ; valeurs par défaut proposées."})
-                << c.nom;
-            EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
-            EXPECT_EQ(reglagesAProposer, 0) << c.nom;
-        }
+        const QString attendu = c.attendu.isEmpty() ? "positions " + toutes.join(", ") : c.attendu;
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{"Réglages manquants : " + attendu + " ; valeurs par défaut proposées."})
+            << c.nom;
+        EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+        EXPECT_EQ(reglagesAProposer, 0) << c.nom;
     }
 }

@@ -58,6 +58,30 @@ TEST(ListeTR, UnePositionVideSePasseEtLeDrapeauResteLeve)
     EXPECT_EQ(positionTR, 4);
 }
 
+// An empty text is a value: stored as one, and read back as one when an earlier save stored it as
+// null; neither is a missing position of the list.
+TEST(ListeTR, UnTexteVideEstUneValeurMemeEnregistreNul)
+{
+    OuvrirBase();
+    idReglage = 4;
+    DebuterListeTR();
+    EcrireValeurTR(1.5);
+    EcrireValeurTR(QString());
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM TR WHERE id_key = 4 AND id_pos = 1 AND Valeur = ''"), 1);
+    verif::Executer("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (4, 2, NULL, 8)");
+    positionsManquantes.clear();
+    valeursLuesTR = 0;
+    DebuterListeTR();
+    EXPECT_EQ(LireValeurTR().toDouble(), 1.5);
+    for (int position : {1, 2}) {
+        const QVariant texte = LireValeurTR();
+        EXPECT_EQ(texte.typeId(), QMetaType::QString) << position;
+        EXPECT_EQ(texte.toString(), QString()) << position;
+    }
+    EXPECT_EQ(valeursLuesTR, 3);
+    EXPECT_EQ(TexteReglagesManquants(), QString());
+}
+
 TEST(ListeTR, RecrireUneListeLaMetAJourSurPlace)
 {
     OuvrirBase();

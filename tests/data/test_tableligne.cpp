@@ -85,20 +85,33 @@ TEST(TableLigne, CeQuiEstEcritSeRelitALIdentique)
     EXPECT_EQ(pointsTransit[1].module, 87.25);
 }
 
-TEST(TableLigne, UneValeurIlisibleLaisseLaVariableEtRapportTTSuitCeQuiReste)
+// What the variables held belongs to the study read before, maybe of another link: a value that
+// cannot be read gives the new record's value, and its column is named.
+TEST(TableLigne, UneValeurIllisiblePrendCelleDUneLigneNeuveEtEstNommee)
 {
     OuvrirBase();
     AjouterLigne();
-    verif::Executer("UPDATE Ligne SET Up = NULL, Tl = 'abc', pp = 70000 WHERE id = ?", {idLigne});
+    verif::Executer("UPDATE Ligne SET Up = NULL, Tl = 'abc', pp = 70000, XL0 = 9e999, Icc = 31.5 WHERE id = ?", {idLigne});
     tensionPrimaire = 90;
     typeLigne = 1;
     positionProtection = 2;
+    XL[1] = 24;
     LireLigne();
-    EXPECT_EQ(tensionPrimaire, 90);
-    EXPECT_EQ(rapportTT, 900);
-    EXPECT_EQ(typeLigne, 1);
-    EXPECT_EQ(positionProtection, 2);
+    EXPECT_EQ(tensionPrimaire, 63);
+    EXPECT_EQ(rapportTT, 630);
+    EXPECT_EQ(typeLigne, 0);
+    EXPECT_EQ(positionProtection, 0);
+    EXPECT_EQ(XL[1], 0);
+    EXPECT_EQ(courantCourtCircuit, 31.5);
     EXPECT_EQ(courantPrimaireTC, 500);
+    EXPECT_EQ(colonnesLigneIllisibles, (QStringList{"Tl", "Up", "XL0", "pp"}));
+    EXPECT_EQ(TexteLigneIllisible(), QString::fromUtf8("Valeurs de la ligne illisibles : Tl, Up, XL0, pp ; valeurs par "
+                                                       "défaut proposées, à confirmer par les Options Réseau et les "
+                                                       "Valeurs Réseau."));
+    verif::Executer("UPDATE Ligne SET Up = 225, Tl = 0, pp = 1, XL0 = 24 WHERE id = ?", {idLigne});
+    LireLigne();
+    EXPECT_TRUE(colonnesLigneIllisibles.isEmpty());
+    EXPECT_EQ(TexteLigneIllisible(), QString());
 }
 
 TEST(TableLigne, UnIdSansLigneNeChangeRienEtNAjouteRien)

@@ -256,10 +256,12 @@ TEST(EtudeRouverteEnfant, Rouvrir)
     DemarrerProgramme();
     const int16_t type = static_cast<int16_t>(qEnvironmentVariableIntValue(variableCas));
 
+    support::BoitesMessagesVues();
     support::OuvrirDepuisLeDepart("Avoine", "Chinon", nomsProtections[type]);
     ASSERT_EQ(codeErreur, 0);
     ASSERT_EQ(typeProtection, type);
     frmDemarre* f = support::MontrerEtude();
+    Ecrire("messages2.txt", support::BoitesMessagesVues().join('\n'));
     Ecrire("rapport2.txt", Imprimer());
     ASSERT_TRUE(SauverDonnees());
     support::OublierReponses();
@@ -272,8 +274,8 @@ TEST(EtudeRouverteEnfant, Rouvrir)
 }
 
 // Proposed, printed and saved as number 1, then opened with "&Ouvrir" in a new run of the program
-// and printed again: the same report but for the number, every control of the settings form as
-// it was, and a second save writes the same value list.
+// and printed again: no message about its stored values, the same report but for the number, every
+// control of the settings form as it was, and a second save writes the same value list.
 TEST_P(EtudeRouverte, LEtudeRouverteEstLEtudeEnregistree)
 {
     const Cas c = GetParam();
@@ -308,6 +310,7 @@ TEST_P(EtudeRouverte, LEtudeRouverteEstLEtudeEnregistree)
     apres.rapport = Lire(support::DossierTest(), "rapport2.txt");
     apres.formulaire = Lire(support::DossierTest(), "formulaire2.txt").split('\n');
     apres.valeurs = Lire(support::DossierTest(), "valeurs2.txt").split('\n');
+    EXPECT_EQ(Lire(support::DossierTest(), "messages2.txt").toStdString(), "");
     EXPECT_EQ(Differences(SansNumero(avant.rapport).split('\n'), SansNumero(apres.rapport).split('\n')).toStdString(), "");
     EXPECT_EQ(Differences(avant.formulaire, apres.formulaire).toStdString(), "");
     EXPECT_EQ(Differences(avant.valeurs, apres.valeurs).toStdString(), "");

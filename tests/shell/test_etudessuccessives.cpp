@@ -27,16 +27,19 @@
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmtitre.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -195,19 +198,60 @@ QStringList EtudierInterconnexion(int16_t type, frmDemarre*& f, const std::funct
     return vu;
 }
 
-// The same study run alone by a new process of this program, as EtudesSuccessives.InterconnexionSeule.
-QStringList EtudeDansUnNouveauProcessus(int16_t type)
+// What the test of that name, run alone by a new process of this program with the variable set,
+// showed on standard output ("VU|" lines).
+QStringList VuDansUnNouveauProcessus(const char* test, const char* variable, const QString& valeur)
 {
     QProcess enfant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variableEtudeSeule, QString::number(type));
+    env.insert(variable, valeur);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EtudesSuccessives.InterconnexionSeule"});
+    enfant.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=EtudesSuccessives.") + test});
     EXPECT_TRUE(enfant.waitForFinished(180000));
     QStringList vu;
     for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
         if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+void MontrerVu(const QStringList& vu)
+{
+    for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The same study run alone by a new process of this program, as EtudesSuccessives.InterconnexionSeule.
+QStringList EtudeDansUnNouveauProcessus(int16_t type)
+{
+    return VuDansUnNouveauProcessus("InterconnexionSeule", variableEtudeSeule, QString::number(type));
+}
+
+const char* const variableDossierSansLigne = "MORVELINE_DOSSIER_SANS_LIGNE";
+
+// A new PXLC on BETA - GAMMA from the start window, its main window shown, then left through
+// "Changer...": what the user finds on opening, as lines.
+QStringList NouvellePXLCSurBetaGamma()
+{
+    support::BoitesMessagesVues();
+    CreerDepuisLeDepart("BETA", "GAMMA", 5);
+    QStringList vu{QString("creee : type %1 code %2 nouvelle %3 a proposer %4")
+                       .arg(typeProtection)
+                       .arg(codeErreur)
+                       .arg(nouvelleLiaison)
+                       .arg(reglagesAProposer)};
+    frmDemarre* f = support::MontrerEtude();
+    vu << QString("ouverte : ligne calculee %1 diagnostics %2 options reseau %3 valeurs reseau %4 trace %5")
+              .arg(ligneCalculee)
+              .arg(reglagesVerifies)
+              .arg(optionsReseauValidees)
+              .arg(valeursReseauValidees)
+              .arg(reglageTrace);
+    vu << QString("X1 desire %1 X4 desire %2")
+              .arg(reglagesPXLC.reactancesZones[1].desireeBT)
+              .arg(reglagesPXLC.reactancesZones[4].desireeBT);
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+    support::Changer(f);
     return vu;
 }
 
@@ -231,15 +275,21 @@ protected:
     {
         support::EnregistrerProtection("Avoine", "Chinon", "PDS", 20, -1, [] {
             Xprim1 = Xprim2 = Xprim3 = 0;
-            auto& r = reglagesPDS;
-            const double ht[] = {0, 18, 27, 36, 9};
-            for (int n = 1; n <= 4; ++n) r.reactancesZonesBTHT[n] = {ht[n] / 2.25, ht[n]};
-            r.angleCaracteristique = 75;
-            r.koReglage = 0.7;
-            r.deltaAntipompage = 12;
-            r.resistanceDesireeBT = 10;
-            modeReport = 0;
+            ReglerPDS();
         });
+    }
+
+    // PDS settings typed by hand.
+    static void ReglerPDS()
+    {
+        auto& r = reglagesPDS;
+        const double ht[] = {0, 18, 27, 36, 9};
+        for (int n = 1; n <= 4; ++n) r.reactancesZonesBTHT[n] = {ht[n] / 2.25, ht[n]};
+        r.angleCaracteristique = 75;
+        r.koReglage = 0.7;
+        r.deltaAntipompage = 12;
+        r.resistanceDesireeBT = 10;
+        modeReport = 0;
     }
 
 
@@ -334,7 +384,8 @@ TEST_F(EtudesSuccessives, UnePropositionEchoueeNEmpechePasLaLiaisonSuivante)
 }
 
 // The superposition's "retour" proposes from each poste's guide as in the first study of the run,
-// also after a single study whose settings form was shown.
+// also after a single study whose settings form was shown; neither opening says a stored setting
+// is missing.
 TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
 {
     nomsProtections[7] = "PXLN";
@@ -355,11 +406,17 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
         Decharger<frmDemarre>();
         DechargerFormulairesReglages();
     }
+    // Their empty extra settings (seuilCONFU to Iseuil_divers) stored as null, as earlier saves did.
+    OuvrirBase();
+    QSqlQuery(stockage::Connexion()).exec("UPDATE TR SET Valeur = NULL WHERE genre = 8 AND Valeur = ''");
+    FermerBase();
+    support::BoitesMessagesVues();
 
     // A single study first: Avoine's PXLN opened, its form shown by "Régler" and accepted.
     support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PXLN");
     ASSERT_EQ(codeErreur, 0);
     frmDemarre* f = support::MontrerEtude();
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
     support::AgirSurProchainModal([](QWidget* w) {
         auto* p = qobject_cast<frmPXLN*>(w);
         ASSERT_NE(p, nullptr);
@@ -373,6 +430,7 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     frmsuperposer* s = support::SuperposerDepuisLeDepart("PXLN", "PXLN");
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->posteCharge[1]);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
     double propose = 0;
     support::AgirSurProchainModal([&propose](QWidget* w) {
         auto* p = qobject_cast<frmPXLN*>(w);
@@ -396,8 +454,7 @@ TEST_F(EtudesSuccessives, InterconnexionSeule)
     const int16_t type = int16_t(qEnvironmentVariableIntValue(variableEtudeSeule));
     if (type == 0) GTEST_SKIP() << "run by EtudesSuccessives.ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme";
     frmDemarre* f = nullptr;
-    for (const QString& l : EtudierInterconnexion(type, f)) std::printf("VU|%s\n", l.toUtf8().constData());
-    std::fflush(stdout);
+    MontrerVu(EtudierInterconnexion(type, f));
     donneesModifiees = 0;
 }
 
@@ -472,6 +529,109 @@ TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
         support::Cliquer(f->cmdsave);
         support::OublierReponses();
         EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
+        support::Changer(f);
+    }
+}
+
+// Run by the test below as a new process on its folder: the new PXLC of BETA - GAMMA opened.
+TEST_F(EtudesSuccessives, NouvellePXLCSeule)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierSansLigne);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by EtudesSuccessives.UneLiaisonSansLigneSaisieSOuvreCommeUneNouvelle";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    MontrerVu(NouvellePXLCSurBetaGamma());
+}
+
+// A link whose line was never entered (its first protection, a PD3A, left through "Changer..."
+// unsaved: the link and its line record stay as created) gives nothing to propose from: a second
+// protection on it opens as on a new link, network dialogs first, nothing computed, checked or
+// proposed, in this run as in a new one.
+TEST_F(EtudesSuccessives, UneLiaisonSansLigneSaisieSOuvreCommeUneNouvelle)
+{
+    CreerDepuisLeDepart("BETA", "GAMMA", 3);
+    ASSERT_EQ(codeErreur, 0);
+    support::Changer(support::MontrerEtude());
+    const QStringList ici = NouvellePXLCSurBetaGamma();
+    EXPECT_EQ(ici.join('\n').toStdString(),
+              "creee : type 5 code 0 nouvelle -1 a proposer 0\n"
+              "ouverte : ligne calculee 0 diagnostics 0 options reseau 0 valeurs reseau 0 trace 0\n"
+              "X1 desire 0 X4 desire 0");
+    const QStringList seule = VuDansUnNouveauProcessus("NouvellePXLCSeule", variableDossierSansLigne, support::DossierTest());
+    EXPECT_EQ(seule.join('\n').toStdString(), ici.join('\n').toStdString());
+}
+
+namespace {
+
+// The stored value of a column of a line record.
+QVariant ValeurLigne(const char* colonne, int32_t ligne)
+{
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    q.prepare(QString("SELECT %1 FROM Ligne WHERE id = ?").arg(colonne));
+    q.addBindValue(ligne);
+    const QVariant v = q.exec() && q.next() ? q.value(0) : QVariant();
+    q.finish();
+    FermerBase();
+    return v;
+}
+
+} // namespace
+
+// The line record of Avoine - Tours (6 + j 30 ohm) holding a reactance that cannot be read, opened
+// after a study of Avoine - Chinon (j 24 ohm): nothing of Chinon's line stands for it. The opening
+// names the value; the line counts as not computed (network dialogs first, no check, no proposal);
+// the report and a save take a new record's value, not Chinon's.
+TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedente)
+{
+    support::EnregistrerProtection("Avoine", "Chinon", "PDS", 24, 0, ReglerPDS);
+    support::EnregistrerProtection("Avoine", "Tours", "PDS", 30, 0, ReglerPDS);
+    const int32_t ligneTours = idLigne;
+    const std::pair<const char*, QVariant> cas[] = {
+        {"nulle", QVariant()}, {"texte", "trente"}, {"infinie", std::numeric_limits<double>::infinity()}};
+    for (const auto& [nom, valeur] : cas) {
+        SCOPED_TRACE(nom);
+        OuvrirBase();
+        QSqlQuery q(stockage::Connexion());
+        q.prepare("UPDATE Ligne SET XL0 = ? WHERE id = ?");
+        q.addBindValue(valeur);
+        q.addBindValue(ligneTours);
+        ASSERT_TRUE(q.exec());
+        q.finish();
+        FermerBase();
+
+        support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PDS");
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        ASSERT_DOUBLE_EQ(XL[1], 24);
+        support::Changer(f);
+        support::BoitesMessagesVues();
+
+        support::OuvrirDepuisLeDepart("Avoine", "Tours", "PDS");
+        ASSERT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
+                  "Valeurs de la ligne illisibles : XL0 ; valeurs par défaut proposées, à confirmer par les "
+                  "Options Réseau et les Valeurs Réseau.");
+        f = support::MontrerEtude();
+        EXPECT_EQ(XL[1], 0);
+        EXPECT_DOUBLE_EQ(RL[1], 6);
+        EXPECT_EQ(ligneCalculee, 0);
+        EXPECT_EQ(reglagesVerifies, 0);
+        EXPECT_EQ(optionsReseauValidees, 0);
+        EXPECT_EQ(valeursReseauValidees, 0);
+        EXPECT_EQ(reglageTrace, 0);
+        partiesImpression = {0, -1, 0};
+        nombreCopies = 1;
+        ImprimerEtude();
+        const QStringList& fichiers = Printer().FichiersEcrits();
+        ASSERT_FALSE(fichiers.isEmpty());
+        const QStringList zd = pdf::Texte(fichiers.last()).split('\n').filter("Zd");
+        ASSERT_FALSE(zd.isEmpty());
+        EXPECT_FALSE(zd.first().contains("24")) << zd.first().toStdString();
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        EXPECT_EQ(ValeurLigne("XL0", ligneTours).toDouble(), 0);
+        EXPECT_EQ(ValeurLigne("RL0", ligneTours).toDouble(), 6);
         support::Changer(f);
     }
 }

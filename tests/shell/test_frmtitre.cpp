@@ -1,6 +1,9 @@
 #include "shell/frmtitre.h"
+#include "data/base.h"
+#include "data/etat.h"
 #include "data/sauvegarde.h"
 #include "data/stockage.h"
+#include "data/tableligne.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/ecran.h"
@@ -73,8 +76,12 @@ public:
     {
         int ligne = Executer("SELECT id_ligne FROM Morveline WHERE id_poste = ? AND id_depart = ?", {poste, depart});
         if (ligne == 0) {
-            ligne = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Ligne");
-            Executer("INSERT INTO Ligne (id, Tl, Up, Ip, Icc) VALUES (?, 0, 225, 1000, 31.5)", {ligne});
+            // Every column written, as the program's creation of a link writes them.
+            OuvrirBase();
+            AjouterLigne();
+            FermerBase();
+            ligne = idLigne;
+            Executer("UPDATE Ligne SET Tl = 0, Up = 225, Ip = 1000, Icc = 31.5 WHERE id = ?", {ligne});
         }
         const int reglage = Executer("SELECT COALESCE(MAX(id), 0) + 1 FROM Reglage");
         Executer("INSERT INTO Reglage (id, TypeReportCharge, \"Left\", \"Width\", \"Top\", \"Height\") "

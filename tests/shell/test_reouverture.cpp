@@ -18,10 +18,12 @@
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
+#include "shell/frmchoixprotection.h"
 #include "shell/frmtitre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTest>
@@ -302,3 +304,82 @@ TEST_F(Reouverture, SuperposerSansChoisirLesNumerosPrendLeurPremierNumero)
                            QString::number(idNumero1), QString::number(idNumero2)}),
               QStringList({"Avoine", "1", "-1", "1", "1"}));
 }
+
+namespace {
+
+class ReglagesSansValeur : public ::testing::TestWithParam<int16_t> {};
+
+// The positions of a stored list, as the message about missing ones names them.
+QString Positions(const QStringList& lignes)
+{
+    QStringList p;
+    for (const QString& l : lignes) p << l.section('=', 0, 0);
+    return (p.size() == 1 ? "position " : "positions ") + p.join(", ");
+}
+
+} // namespace
+
+// A protection saved as number 1 whose settings record was then emptied or set to null holds no
+// value: opened again from the start window, it is said damaged as a short list is (its empty texts
+// are values) and opens on its defaults, not on a silent proposal. One whose association names no
+// settings record yet was never saved: it opens as a new protection of its link, proposed from the
+// link's line, with nothing said.
+TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEndommage)
+{
+    const int16_t type = GetParam();
+    for (int t = 1; t <= 12; ++t) {
+        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
+        nomsProtections[t] = LegendeModele(t);
+    }
+    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+    support::CouleursDistinctes();
+    struct Cas {
+        const char* depart;
+        const char* damage;
+        bool dit;
+    };
+    const Cas cas[] = {
+        {"Videe", "DELETE FROM TR WHERE id_key = ?", true},
+        {"Nulle", "UPDATE TR SET Valeur = NULL WHERE id_key = ?", true},
+        {"Jamais", "UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.depart);
+        support::EnregistrerProtection("Avoine", c.depart, nomsProtections[type], 20, 0, [] {});
+        const int32_t reglage = idReglage;
+        const QStringList stockees = support::LignesTR(reglage);
+        ASSERT_FALSE(stockees.isEmpty());
+        QStringList manquantes;
+        OuvrirBase();
+        {
+            QSqlQuery q(stockage::Connexion());
+            q.prepare("SELECT id_pos, Valeur FROM TR WHERE id_key = ? AND genre NOT IN (0, 8) ORDER BY id_pos");
+            q.addBindValue(reglage);
+            ASSERT_TRUE(q.exec());
+            while (q.next()) manquantes << q.value(0).toString() + "=" + q.value(1).toString();
+            q.finish();
+            q.prepare(c.damage);
+            q.addBindValue(reglage);
+            ASSERT_TRUE(q.exec());
+        }
+        FermerBase();
+        if (std::string(c.depart) == "Videe") manquantes = stockees;
+        support::BoitesMessagesVues();
+        support::Utilisateur utilisateur;
+
+        support::OuvrirDepuisLeDepart("Avoine", c.depart, nomsProtections[type]);
+        ASSERT_EQ(codeErreur, 0);
+        const QStringList vus = support::BoitesMessagesVues();
+        EXPECT_EQ(reglagesAProposer, c.dit ? 0 : -1);
+        EXPECT_EQ(nouvelleLiaison, 0);
+        if (c.dit) {
+            EXPECT_EQ(vus.join(" | ").toStdString(),
+                      ("Réglages manquants : " + Positions(manquantes) + " ; valeurs par défaut proposées.").toStdString());
+        } else {
+            EXPECT_EQ(vus.join(" | ").toStdString(), "");
+        }
+        support::Changer(support::MontrerEtude());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, ReglagesSansValeur, ::testing::Range(int16_t(1), int16_t(13)));

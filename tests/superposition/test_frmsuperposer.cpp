@@ -145,6 +145,22 @@ protected:
         reglages7SA511 = {};
     }
 
+    // The superposition opened on that choice with poste 2's line not read: said once, poste 1
+    // loaded, poste 2 not.
+    frmsuperposer* OuvrirSansLaLigneDuPoste2()
+    {
+        Choisir();
+        frmsuperposer* f = Charger<frmsuperposer>();
+        const QStringList vues = support::BoitesMessagesVues();
+        EXPECT_EQ(vues.size(), 1) << vues.join(" | ").toStdString();
+        const QString vue = vues.join(" | ");
+        EXPECT_TRUE(vue.contains("ligne du poste 2")) << vue.toStdString();
+        EXPECT_TRUE(vue.contains("n'a pas pu etre lue")) << vue.toStdString();
+        EXPECT_TRUE(f->posteCharge[1]);
+        EXPECT_FALSE(f->posteCharge[2]);
+        return f;
+    }
+
     void TearDown() override
     {
         if (EstChargee<frmsuperposer>()) {
@@ -537,14 +553,7 @@ TEST_F(Superposition, UnPosteSansSaLigneEstDitEtJamaisSauve)
     const int lignes = compter("SELECT count(*) FROM Ligne");
     const int sansLigne = compter("SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne)");
     ASSERT_EQ(sansLigne, 1);
-    Choisir();
-    frmsuperposer* f = Charger<frmsuperposer>();
-    const QStringList vues = support::BoitesMessagesVues();
-    ASSERT_EQ(vues.size(), 1) << vues.join(" | ").toStdString();
-    EXPECT_TRUE(vues.first().contains("ligne du poste 2")) << vues.first().toStdString();
-    EXPECT_TRUE(vues.first().contains("n'a pas pu etre lue")) << vues.first().toStdString();
-    EXPECT_TRUE(f->posteCharge[1]);
-    EXPECT_FALSE(f->posteCharge[2]);
+    frmsuperposer* f = OuvrirSansLaLigneDuPoste2();
     EXPECT_EQ(compter("SELECT count(*) FROM Ligne"), lignes);
     f->cmdregposte2->click();
     EXPECT_FALSE(f->posteModifie[2]);
@@ -552,5 +561,27 @@ TEST_F(Superposition, UnPosteSansSaLigneEstDitEtJamaisSauve)
     EXPECT_EQ(compter("SELECT count(*) FROM Ligne"), lignes);
     EXPECT_EQ(compter("SELECT count(*) FROM Morveline m WHERE NOT EXISTS (SELECT 1 FROM Ligne l WHERE l.id = m.id_ligne)"),
               sansLigne);
+    for (int i = 1; i <= nbSegmentsTraces; ++i) EXPECT_NE(segmentsTraces[i].couleur, couleurPoste2);
+}
+
+// Poste 2's line record holds a reactance that cannot be read: poste 1's value must not stand for
+// it, nor a new record's; the poste is said not read and is neither drawn nor saved.
+TEST_F(Superposition, UnPosteDontLaLigneAUneValeurIllisibleEstDitEtJamaisSauve)
+{
+    const char* const ligneChinon = "(SELECT m.id_ligne FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')";
+    OuvrirBase();
+    {
+        QSqlQuery q(stockage::Connexion());
+        ASSERT_TRUE(q.exec(QString("UPDATE Ligne SET XL0 = NULL WHERE id = ") + ligneChinon));
+    }
+    FermerBase();
+    frmsuperposer* f = OuvrirSansLaLigneDuPoste2();
+    EXPECT_FALSE(f->SauverPoste(2));
+    OuvrirBase();
+    QSqlQuery q(stockage::Connexion());
+    ASSERT_TRUE(q.exec(QString("SELECT XL0 IS NULL FROM Ligne WHERE id = ") + ligneChinon) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    q.finish();
+    FermerBase();
     for (int i = 1; i <= nbSegmentsTraces; ++i) EXPECT_NE(segmentsTraces[i].couleur, couleurPoste2);
 }
