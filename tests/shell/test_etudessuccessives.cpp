@@ -28,13 +28,16 @@
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmtitre.h"
+#include "data/outils.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,6 +51,7 @@ using support::CliquerOption;
 using support::Taper;
 
 const char* const variableEtudeSeule = "MORVELINE_ETUDE_SEULE";
+const char* const variableDossierLiaison = "MORVELINE_DOSSIER_LIAISON";
 
 // The start window: a new protection of the model (its choice in the model dialog is its type
 // code) on poste - depart, "&Ouvrir" then "&Creer".
@@ -204,6 +208,90 @@ QStringList EtudeDansUnNouveauProcessus(int16_t type)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     enfant.setProcessEnvironment(env);
     enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EtudesSuccessives.InterconnexionSeule"});
+    EXPECT_TRUE(enfant.waitForFinished(180000));
+    QStringList vu;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+// Every row the query gives, its columns joined, one row a line.
+QString Rangees(const QString& sql)
+{
+    QSqlQuery q(verif::Base());
+    QStringList rangees;
+    if (!q.exec(sql)) return "requete refusee : " + sql;
+    while (q.next()) {
+        QStringList colonnes;
+        for (int i = 0; i < q.record().count(); ++i) colonnes << q.value(i).toString();
+        rangees << colonnes.join(' ');
+    }
+    return rangees.join('\n');
+}
+
+// The rows a study of the link can leave: associations, settings records and their values, line records.
+QString RangeesDesEtudes()
+{
+    return Rangees("SELECT * FROM Morveline ORDER BY id") + "\n|\n" + Rangees("SELECT * FROM Reglage ORDER BY id") +
+           "\n|\n" + Rangees("SELECT count(*) FROM TR") + "\n|\n" + Rangees("SELECT * FROM Ligne ORDER BY id");
+}
+
+// The start window on poste - depart as the user goes through it: the protections it offers and the
+// numbers of each; then each one opened under its first number from the start window, its
+// coefficients and what it said noted, its main window shown and left through "Changer...".
+QStringList CeQueMontreLaLiaison(const QString& poste, const QString& depart)
+{
+    QStringList vu, protections;
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, poste);
+    Taper(titre->txtDepart, depart);
+    support::Focaliser(titre->txtProtection);
+    for (int i = 0; i < titre->txtProtection->count(); ++i) protections << titre->txtProtection->itemText(i);
+    vu << "offre : " + protections.join(", ");
+    protections.removeAll("(Nouvelle Protection)");
+    QStringList premiers;
+    for (const QString& p : protections) {
+        Choisir(titre->txtProtection, p);
+        support::Focaliser(titre->txtnumero);
+        QStringList numeros;
+        for (int i = 0; i < titre->txtnumero->count(); ++i) numeros << titre->txtnumero->itemText(i);
+        vu << "numeros " + p + " : " + numeros.join(", ");
+        premiers << numeros.value(0);
+    }
+    Decharger<frmtitre>();
+    for (qsizetype i = 0; i < protections.size(); ++i) {
+        support::BoitesMessagesVues();
+        titre = Charger<frmtitre>();
+        titre->show();
+        Taper(titre->txtposte, poste);
+        Taper(titre->txtDepart, depart);
+        Choisir(titre->txtProtection, protections[i]);
+        if (!premiers[i].isEmpty()) Choisir(titre->txtnumero, premiers[i]);
+        const bool sansQuestion = support::OuvrirSansQuestion(titre);
+        vu << QString("ouverte %1 : %2, CRt %3 CRm %4")
+                  .arg(protections[i], sansQuestion ? "sans question" : "question")
+                  .arg(CRt, 0, 'g', 8)
+                  .arg(CRm, 0, 'g', 8);
+        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        if (!sansQuestion || codeErreur != 0) {
+            Decharger<frmtitre>();
+            continue;
+        }
+        frmDemarre* f = support::MontrerEtude();
+        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        vu << QString("quittee %1 : %2").arg(protections[i], support::Changer(f) ? "question" : "sans question");
+    }
+    return vu;
+}
+
+// What CeQueMontreLaLiaison sees of BETA - ALPHA3 in a new process of this program on this base
+// (EtudesSuccessives.LiaisonDansUnNouveauProcessus).
+QStringList LiaisonDansUnNouveauProcessus()
+{
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "EtudesSuccessives.LiaisonDansUnNouveauProcessus",
+                                {{variableDossierLiaison, support::DossierTest()}});
     EXPECT_TRUE(enfant.waitForFinished(180000));
     QStringList vu;
     for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
@@ -474,4 +562,41 @@ TEST_F(EtudesSuccessives, UneSecondeProtectionGardeLesCoefficientsDeLaLiaison)
         EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
         support::Changer(f);
     }
+}
+
+// Run by the tests below as a new process on their base: the link BETA - ALPHA3 from the start window.
+TEST_F(EtudesSuccessives, LiaisonDansUnNouveauProcessus)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierLiaison);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by the tests of a link studied twice";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    for (const QString& l : CeQueMontreLaLiaison("BETA", "ALPHA3")) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// A second protection created on a saved link and left through "Changer..." as it opened (nothing
+// changed, so nothing asked) leaves nothing of it: the start window offers the first protection
+// alone, which opens without a question; the link's rows and line record are as before, in this
+// run and in a new one.
+TEST_F(EtudesSuccessives, UneProtectionQuitteeSansEnregistrementNeLaisseRien)
+{
+    frmDemarre* f = nullptr;
+    EtudierInterconnexion(3, f);
+    support::Changer(f);
+    const QString avant = RangeesDesEtudes();
+
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 5);
+    f = support::MontrerEtude();
+    EXPECT_FALSE(support::Changer(f));
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
+
+    const QStringList vu = CeQueMontreLaLiaison("BETA", "ALPHA3");
+    EXPECT_EQ(vu.mid(0, 3).join('\n').toStdString(),
+              "offre : (Nouvelle Protection), PD3A\nnumeros PD3A : 1\nouverte PD3A : sans question, CRt 1.875 CRm 1")
+        << vu.join('\n').toStdString();
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), vu.join('\n').toStdString());
 }
