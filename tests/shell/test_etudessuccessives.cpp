@@ -16,6 +16,7 @@
 #include "print/pdf.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/feuille.h"
+#include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxln/etat.h"
@@ -238,7 +239,8 @@ QString RangeesDesEtudes()
 
 // The start window on poste - depart as the user goes through it: the protections it offers and the
 // numbers of each; then each one opened under its first number from the start window, its
-// coefficients and what it said noted, its main window shown and left through "Changer...".
+// coefficients and what it said noted (a message on one line), its main window shown and left
+// through "Changer...".
 QStringList CeQueMontreLaLiaison(const QString& poste, const QString& depart)
 {
     QStringList vu, protections;
@@ -273,13 +275,13 @@ QStringList CeQueMontreLaLiaison(const QString& poste, const QString& depart)
                   .arg(protections[i], sansQuestion ? "sans question" : "question")
                   .arg(CRt, 0, 'g', 8)
                   .arg(CRm, 0, 'g', 8);
-        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        for (QString b : support::BoitesMessagesVues()) vu << "message : " + b.replace('\n', " / ");
         if (!sansQuestion || codeErreur != 0) {
             Decharger<frmtitre>();
             continue;
         }
         frmDemarre* f = support::MontrerEtude();
-        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        for (QString b : support::BoitesMessagesVues()) vu << "message : " + b.replace('\n', " / ");
         vu << QString("quittee %1 : %2").arg(protections[i], support::Changer(f) ? "question" : "sans question");
     }
     return vu;
@@ -297,6 +299,39 @@ QStringList LiaisonDansUnNouveauProcessus()
     for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
         if (l.startsWith("VU|")) vu << l.mid(3);
     return vu;
+}
+
+// BETA - ALPHA3 as the user leaves it: a PD3A saved with 1,875 confirmed in the load-transfer
+// dialog, then a new PXLC whose dialog is confirmed at 1,5, saved (the line record then 1,5). The
+// PD3A's settings record.
+int32_t PD3APuisPXLC()
+{
+    frmDemarre* f = nullptr;
+    const QStringList premiere = EtudierInterconnexion(3, f, [](frmReportCharge* r) { Taper(r->txtcrt, "1,875"); });
+    support::Changer(f);
+    EXPECT_TRUE(premiere.contains("enregistree : TypeReportCharge 0 CRt 1.875 CRm 1")) << premiere.join('\n').toStdString();
+    const int32_t reglagePD3A = idReglage;
+
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    EXPECT_EQ(codeErreur, 0);
+    f = support::MontrerEtude();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"30", "1,8", "12", "6", "36"}, [](frmReportCharge* r) { Taper(r->txtcrt, "1,5"); });
+    EXPECT_TRUE(vu.contains("boite : frmPXLC")) << vu.join(" | ").toStdString();
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.5 CRm 1");
+    support::Changer(f);
+    return reglagePD3A;
+}
+
+// What a study says, opening, of its three-phase coefficient against its link's line record.
+QString Differe(const QString& etude, const QString& ligne)
+{
+    return "La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n"
+           "coefficient de report triphasé : " + etude + " pour la protection, " + ligne + " pour la ligne\n"
+           "Elle garde les siennes ; la ligne ne change que si tu les confirmes dans leur fenêtre.";
 }
 
 class EtudesSuccessives : public ::testing::Test {
@@ -599,4 +634,83 @@ TEST_F(EtudesSuccessives, UneProtectionQuitteeSansEnregistrementNeLaisseRien)
         << vu.join('\n').toStdString();
     EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
     EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), vu.join('\n').toStdString());
+}
+
+// Two protections of one link, each saved with its own load-transfer coefficient: a save writes
+// into the link's line record only what the user confirmed in its dialogs. The PD3A saved with
+// 1,875, then a PXLC confirmed at 1,5 (the line then 1,5); the PD3A reopened says that its 1,875
+// differs from the line's 1,5 and keeps it; changed and saved, it leaves the line at 1,5 and its
+// own list at 1,875; the PXLC reopens with 1,5 and says nothing; so again in a new run.
+TEST_F(EtudesSuccessives, UneSauvegardeNEcritPasSesCopiesSurLaLigneDeLaLiaison)
+{
+    const int32_t reglagePD3A = PD3APuisPXLC();
+    if (HasFatalFailure()) return;
+    const QString differe = Differe("1,875", "1,5");
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("BETA", "ALPHA3", "PD3A");
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), differe.toStdString());
+    EXPECT_DOUBLE_EQ(CRt, 1.875);
+    frmDemarre* f = support::MontrerEtude();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPD3A*>(w);
+        ASSERT_NE(p, nullptr) << w->metaObject()->className();
+        Taper(p->txtX1_bt, "6");
+        support::Touche(p->txtX1_bt, Qt::Key_Tab, Qt::NoModifier, QString());
+        support::Cliquer(p->Command1);
+    });
+    support::Cliquer(f->cmdextra);
+    support::OublierReponses();
+    ASSERT_NE(donneesModifiees, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.5 CRm 1");
+    EXPECT_TRUE(support::LignesTR(reglagePD3A).contains("19=1.875")) << support::LignesTR(reglagePD3A).join(' ').toStdString();
+    support::Changer(f);
+
+    const QStringList vu = CeQueMontreLaLiaison("BETA", "ALPHA3");
+    EXPECT_EQ(vu.join('\n').toStdString(), ("offre : (Nouvelle Protection), PD3A, PXLC\n"
+                                            "numeros PD3A : 1\n"
+                                            "numeros PXLC : 1\n"
+                                            "ouverte PD3A : sans question, CRt 1.875 CRm 1\n"
+                                            "message : " + QString(differe).replace('\n', " / ") + "\n"
+                                            "quittee PD3A : sans question\n"
+                                            "ouverte PXLC : sans question, CRt 1.5 CRm 1\n"
+                                            "quittee PXLC : sans question").toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), vu.join('\n').toStdString());
+}
+
+// The same two protections: the PD3A reopened and its load-transfer dialog confirmed (at the
+// 1,875 it computes) puts its coefficient into the link's line record; now the PXLC is the one
+// whose 1,5 differs, and says so. So again in a new run.
+TEST_F(EtudesSuccessives, UnCoefficientConfirmeDansSaFenetreVaDansLaLigne)
+{
+    PD3APuisPXLC();
+    if (HasFatalFailure()) return;
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("BETA", "ALPHA3", "PD3A");
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), Differe("1,875", "1,5").toStdString());
+    frmDemarre* f = support::MontrerEtude();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"30", "1,8", "12", "6", "36"});
+    ASSERT_TRUE(vu.contains("boite : frmReportCharge CRt 1,875")) << vu.join(" | ").toStdString();
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
+    support::Changer(f);
+
+    const QStringList rouverte = CeQueMontreLaLiaison("BETA", "ALPHA3");
+    EXPECT_EQ(rouverte.join('\n').toStdString(), ("offre : (Nouvelle Protection), PD3A, PXLC\n"
+                                                  "numeros PD3A : 1\n"
+                                                  "numeros PXLC : 1\n"
+                                                  "ouverte PD3A : sans question, CRt 1.875 CRm 1\n"
+                                                  "quittee PD3A : sans question\n"
+                                                  "ouverte PXLC : sans question, CRt 1.5 CRm 1\n"
+                                                  "message : " + Differe("1,5", "1,875").replace('\n', " / ") + "\n"
+                                                  "quittee PXLC : sans question").toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), rouverte.join('\n').toStdString());
 }
