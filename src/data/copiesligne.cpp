@@ -26,17 +26,18 @@ QString NoterCopiesDeLEtude()
     copiesEtude = CopiesEnCours();
     const CopiesLigne &e = copiesEtude, &l = copiesLiaison;
     QStringList ecarts;
-    auto comparer = [&](bool differe, const QString& quoi, const QString& etude, const QString& ligne) {
-        if (differe) ecarts << quoi + QStringLiteral(" : ") + etude + QStringLiteral(" pour la protection, ") + ligne +
-                                   QStringLiteral(" pour la ligne");
+    auto comparer = [&](bool differe, const char* quoi, const QString& etude, const QString& ligne) {
+        if (differe)
+            ecarts << QStringLiteral("- ") + QString::fromUtf8(quoi) + QStringLiteral(" : ") + etude +
+                          QStringLiteral(" pour la protection, ") + ligne + QStringLiteral(" pour la ligne");
     };
-    comparer(e.CRt != l.CRt, QStringLiteral("coefficient de report triphasé"), Nombre(e.CRt), Nombre(l.CRt));
-    comparer(e.CRm != l.CRm, QStringLiteral("coefficient de report monophasé"), Nombre(e.CRm), Nombre(l.CRm));
-    comparer(e.XLA != l.XLA, QStringLiteral("réactance directe de la liaison adjacente"), Nombre(e.XLA), Nombre(l.XLA));
-    comparer(e.UnA != l.UnA, QStringLiteral("tension de la liaison adjacente"), QString::number(e.UnA) + QStringLiteral(" kV"),
-             QString::number(l.UnA) + QStringLiteral(" kV"));
-    comparer(e.positionProtection != l.positionProtection, QStringLiteral("extrémité de la protection"),
-             Extremite(e.positionProtection), Extremite(l.positionProtection));
+    auto kV = [](int32_t u) { return QString::number(u) + QStringLiteral(" kV"); };
+    comparer(e.CRt != l.CRt, "coefficient de report triphasé", Nombre(e.CRt), Nombre(l.CRt));
+    comparer(e.CRm != l.CRm, "coefficient de report monophasé", Nombre(e.CRm), Nombre(l.CRm));
+    comparer(e.XLA != l.XLA, "réactance directe de la liaison adjacente", Nombre(e.XLA), Nombre(l.XLA));
+    comparer(e.UnA != l.UnA, "tension de la liaison adjacente", kV(e.UnA), kV(l.UnA));
+    comparer(e.positionProtection != l.positionProtection, "extrémité de la protection", Extremite(e.positionProtection),
+             Extremite(l.positionProtection));
     if (ecarts.isEmpty()) return QString();
     return QStringLiteral("La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n") +
            ecarts.join('\n') +

@@ -330,7 +330,7 @@ int32_t PD3APuisPXLC()
 QString Differe(const QString& etude, const QString& ligne)
 {
     return "La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n"
-           "coefficient de report triphasé : " + etude + " pour la protection, " + ligne + " pour la ligne\n"
+           "- coefficient de report triphasé : " + etude + " pour la protection, " + ligne + " pour la ligne\n"
            "Elle garde les siennes ; la ligne ne change que si tu les confirmes dans leur fenêtre.";
 }
 
