@@ -334,6 +334,19 @@ QString Differe(const QString& etude, const QString& ligne)
            "Elle garde les siennes ; la ligne ne change que si tu les confirmes dans leur fenêtre.";
 }
 
+// What CeQueMontreLaLiaison sees of the PD3A and the PXLC of BETA - ALPHA3, each opened with the
+// coefficient its own list holds, and what each says opening (nothing when empty).
+QString DeuxProtectionsVues(const QString& ditPD3A, const QString& ditPXLC)
+{
+    QStringList l{"offre : (Nouvelle Protection), PD3A, PXLC", "numeros PD3A : 1", "numeros PXLC : 1",
+                  "ouverte PD3A : sans question, CRt 1.875 CRm 1"};
+    if (!ditPD3A.isEmpty()) l << "message : " + QString(ditPD3A).replace('\n', " / ");
+    l << "quittee PD3A : sans question" << "ouverte PXLC : sans question, CRt 1.5 CRm 1";
+    if (!ditPXLC.isEmpty()) l << "message : " + QString(ditPXLC).replace('\n', " / ");
+    l << "quittee PXLC : sans question";
+    return l.join('\n');
+}
+
 class EtudesSuccessives : public ::testing::Test {
 protected:
     void SetUp() override
@@ -670,16 +683,9 @@ TEST_F(EtudesSuccessives, UneSauvegardeNEcritPasSesCopiesSurLaLigneDeLaLiaison)
     EXPECT_TRUE(support::LignesTR(reglagePD3A).contains("19=1.875")) << support::LignesTR(reglagePD3A).join(' ').toStdString();
     support::Changer(f);
 
-    const QStringList vu = CeQueMontreLaLiaison("BETA", "ALPHA3");
-    EXPECT_EQ(vu.join('\n').toStdString(), ("offre : (Nouvelle Protection), PD3A, PXLC\n"
-                                            "numeros PD3A : 1\n"
-                                            "numeros PXLC : 1\n"
-                                            "ouverte PD3A : sans question, CRt 1.875 CRm 1\n"
-                                            "message : " + QString(differe).replace('\n', " / ") + "\n"
-                                            "quittee PD3A : sans question\n"
-                                            "ouverte PXLC : sans question, CRt 1.5 CRm 1\n"
-                                            "quittee PXLC : sans question").toStdString());
-    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), vu.join('\n').toStdString());
+    const QString attendu = DeuxProtectionsVues(differe, {});
+    EXPECT_EQ(CeQueMontreLaLiaison("BETA", "ALPHA3").join('\n').toStdString(), attendu.toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), attendu.toStdString());
 }
 
 // The same two protections: the PD3A reopened and its load-transfer dialog confirmed (at the
@@ -703,14 +709,7 @@ TEST_F(EtudesSuccessives, UnCoefficientConfirmeDansSaFenetreVaDansLaLigne)
     EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
     support::Changer(f);
 
-    const QStringList rouverte = CeQueMontreLaLiaison("BETA", "ALPHA3");
-    EXPECT_EQ(rouverte.join('\n').toStdString(), ("offre : (Nouvelle Protection), PD3A, PXLC\n"
-                                                  "numeros PD3A : 1\n"
-                                                  "numeros PXLC : 1\n"
-                                                  "ouverte PD3A : sans question, CRt 1.875 CRm 1\n"
-                                                  "quittee PD3A : sans question\n"
-                                                  "ouverte PXLC : sans question, CRt 1.5 CRm 1\n"
-                                                  "message : " + Differe("1,5", "1,875").replace('\n', " / ") + "\n"
-                                                  "quittee PXLC : sans question").toStdString());
-    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), rouverte.join('\n').toStdString());
+    const QString attendu = DeuxProtectionsVues({}, Differe("1,5", "1,875"));
+    EXPECT_EQ(CeQueMontreLaLiaison("BETA", "ALPHA3").join('\n').toStdString(), attendu.toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), attendu.toStdString());
 }
