@@ -6,6 +6,7 @@
 #include "data/sauvegarde.h"
 #include "data/stockage.h"
 #include "line/etat.h"
+#include "line/frmdeuxbouts.h"
 #include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
@@ -82,18 +83,13 @@ QString Options(frmDemarre* f)
     return "tri " + etat(f->chktriphase) + " mono " + etat(f->chkmonophase) + " max " + etat(f->chkmaximal);
 }
 
-// "Valeurs Réseau..." with that line typed, then every box that follows noted in `vu` and gone on
-// with, `saisir` acting on the load-transfer dialog first; the settings form accepted as proposed.
-void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
-                      const std::function<void(frmReportCharge*)>& saisir = {})
+// `menu` of the main window triggered, `premiere` acting on the box it opens, then every box that
+// follows noted in `vu` and gone on with, `saisir` acting on the load-transfer dialog first; the
+// settings form accepted as proposed.
+void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
+                   const std::function<void(frmReportCharge*)>& saisir = {})
 {
-    support::AgirSurProchainModal([ligne](QWidget* w) {
-        auto* v = qobject_cast<frmreseauvaleurs*>(w);
-        ASSERT_NE(v, nullptr);
-        const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
-        for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
-        support::Cliquer(v->Command1);
-    });
+    support::AgirSurProchainModal(premiere);
     std::function<void(QWidget*)> suite = [&](QWidget* w) {
         QString quoi = w->metaObject()->className();
         if (auto* r = qobject_cast<frmReportCharge*>(w)) {
@@ -110,8 +106,38 @@ void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
         EXPECT_TRUE(support::Continuer(w)) << quoi.toStdString();
     };
     support::AgirSurProchainModal(suite);
-    f->mnuValeursReseau->trigger();
+    menu->trigger();
     support::OublierReponses();
+}
+
+// "Valeurs Réseau..." with that line typed, then the boxes that follow as MenuPuisSuite goes on with them.
+void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
+                      const std::function<void(frmReportCharge*)>& saisir = {})
+{
+    MenuPuisSuite(
+        f->mnuValeursReseau,
+        [ligne](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr);
+            const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
+            for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
+            support::Cliquer(v->Command1);
+        },
+        vu, saisir);
+}
+
+// "Ligne à deux extrémités" with the relay put at that end (0 A, 1 B), then the boxes that follow.
+void ExtremitePuisSuite(frmDemarre* f, QStringList& vu, int extremite)
+{
+    MenuPuisSuite(
+        f->mnudeuxbouts,
+        [extremite](QWidget* w) {
+            auto* d = qobject_cast<frmdeuxbouts*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            support::Cliquer(d->imgprotec[extremite]);
+            support::Cliquer(d->Command1);
+        },
+        vu);
 }
 
 // A PDS on a new customer feeder of 63 kV, CT 600/5, 400 A and 12 km, studied until its proposal
@@ -345,6 +371,31 @@ QString DeuxProtectionsVues(const QString& ditPD3A, const QString& ditPXLC)
     if (!ditPXLC.isEmpty()) l << "message : " + QString(ditPXLC).replace('\n', " / ");
     l << "quittee PXLC : sans question";
     return l.join('\n');
+}
+
+// The open PD3A changed as the user does it ("Régler", its zone 1 typed, OK), then saved.
+void ChangerEtEnregistrerPD3A(frmDemarre* f)
+{
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPD3A*>(w);
+        ASSERT_NE(p, nullptr) << w->metaObject()->className();
+        Taper(p->txtX1_bt, "6");
+        support::Touche(p->txtX1_bt, Qt::Key_Tab, Qt::NoModifier, QString());
+        support::Cliquer(p->Command1);
+    });
+    support::Cliquer(f->cmdextra);
+    support::OublierReponses();
+    ASSERT_NE(donneesModifiees, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0);
+}
+
+// The relay end the line record of the study's association holds (0 A, 1 B).
+int ExtremiteEnregistree()
+{
+    return verif::Nombre("SELECT l.pp FROM Morveline m JOIN Ligne l ON l.id = m.id_ligne WHERE m.id = ?", {idAssociation});
 }
 
 class EtudesSuccessives : public ::testing::Test {
@@ -665,20 +716,7 @@ TEST_F(EtudesSuccessives, UneSauvegardeNEcritPasSesCopiesSurLaLigneDeLaLiaison)
     EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), differe.toStdString());
     EXPECT_DOUBLE_EQ(CRt, 1.875);
     frmDemarre* f = support::MontrerEtude();
-    support::AgirSurProchainModal([](QWidget* w) {
-        auto* p = qobject_cast<frmPD3A*>(w);
-        ASSERT_NE(p, nullptr) << w->metaObject()->className();
-        Taper(p->txtX1_bt, "6");
-        support::Touche(p->txtX1_bt, Qt::Key_Tab, Qt::NoModifier, QString());
-        support::Cliquer(p->Command1);
-    });
-    support::Cliquer(f->cmdextra);
-    support::OublierReponses();
-    ASSERT_NE(donneesModifiees, 0);
-    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
-    support::Cliquer(f->cmdsave);
-    support::OublierReponses();
-    EXPECT_EQ(donneesModifiees, 0);
+    ChangerEtEnregistrerPD3A(f);
     EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.5 CRm 1");
     EXPECT_TRUE(support::LignesTR(reglagePD3A).contains("19=1.875")) << support::LignesTR(reglagePD3A).join(' ').toStdString();
     support::Changer(f);
@@ -712,4 +750,54 @@ TEST_F(EtudesSuccessives, UnCoefficientConfirmeDansSaFenetreVaDansLaLigne)
     const QString attendu = DeuxProtectionsVues({}, Differe("1,5", "1,875"));
     EXPECT_EQ(CeQueMontreLaLiaison("BETA", "ALPHA3").join('\n').toStdString(), attendu.toStdString());
     EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), attendu.toStdString());
+}
+
+// The relay's end is one of the copies too. A PD3A saved at end A, then a PXLC put at end B in its
+// relay end dialog and saved (the line then at B): the PD3A reopened says it sits at A against the
+// line's B and keeps A; changed and saved, it leaves the line at B; its relay end dialog confirmed
+// at A, saved, puts A into the line, and then the PXLC says it sits at B. So again in a new run.
+TEST_F(EtudesSuccessives, LExtremiteDeLaLigneNeChangeQueParSaFenetre)
+{
+    frmDemarre* f = nullptr;
+    EtudierInterconnexion(3, f);
+    support::Changer(f);
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    ASSERT_EQ(codeErreur, 0);
+    f = support::MontrerEtude();
+    QStringList vu;
+    ExtremitePuisSuite(f, vu, 1);
+    ASSERT_EQ(positionProtection, 1) << vu.join(" | ").toStdString();
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(ExtremiteEnregistree(), 1);
+    support::Changer(f);
+
+    auto dit = [](const char* etude, const char* ligne) {
+        return QString("La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n"
+                       "- extrémité de la protection : %1 pour la protection, %2 pour la ligne\n"
+                       "Elle garde les siennes ; la ligne ne change que si tu les confirmes dans leur fenêtre.")
+            .arg(etude, ligne);
+    };
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("BETA", "ALPHA3", "PD3A");
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), dit("A", "B").toStdString());
+    EXPECT_EQ(positionProtection, 0);
+    f = support::MontrerEtude();
+    ChangerEtEnregistrerPD3A(f);
+    EXPECT_EQ(ExtremiteEnregistree(), 1);
+    vu.clear();
+    ExtremitePuisSuite(f, vu, 0);
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(ExtremiteEnregistree(), 0) << vu.join(" | ").toStdString();
+    support::Changer(f);
+
+    const QRegularExpression ouvertures("^(ouverte|message)");
+    const QStringList vues = CeQueMontreLaLiaison("BETA", "ALPHA3").filter(ouvertures);
+    EXPECT_EQ(vues.join('\n').toStdString(), ("ouverte PD3A : sans question, CRt 1.875 CRm 1\n"
+                                              "ouverte PXLC : sans question, CRt 1.875 CRm 1\n"
+                                              "message : " + dit("B", "A").replace('\n', " / ")).toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().filter(ouvertures).join('\n').toStdString(), vues.join('\n').toStdString());
 }
