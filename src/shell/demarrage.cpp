@@ -208,9 +208,6 @@ bool DemanderSauvegarde()
             break;
         default: break;
         }
-    } else if (idNumero == 0) {
-        // A protection never saved under a number leaves nothing of it, as "&Non" does.
-        SupprimerProtection();
     }
     return annuler;
 }

@@ -801,3 +801,31 @@ TEST_F(EtudesSuccessives, LExtremiteDeLaLigneNeChangeQueParSaFenetre)
                                               "message : " + dit("B", "A").replace('\n', " / ")).toStdString());
     EXPECT_EQ(LiaisonDansUnNouveauProcessus().filter(ouvertures).join('\n').toStdString(), vues.join('\n').toStdString());
 }
+
+// A new protection on a saved link, its main window closed as it opened: "&Annuler" at the quit
+// question keeps the window and the study's records; "&Quitter" leaves nothing of it but the link's
+// first protection.
+TEST_F(EtudesSuccessives, UneProtectionJamaisEnregistreeResteTantQueSaFenetreResteOuverte)
+{
+    support::EnregistrerProtection("BETA", "ALPHA3", "PD3A", 12, 0, [] {});
+    const QString avant = RangeesDesEtudes();
+
+    // The run's first study window: its close box asks whether to quit.
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    const QString ouverte = RangeesDesEtudes();
+    EXPECT_NE(ouverte.toStdString(), avant.toStdString());
+    support::RepondreAuProchainModal("&Annuler");
+    f->close();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    ASSERT_TRUE(EstChargee<frmDemarre>());
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), ouverte.toStdString());
+    support::RepondreAuProchainModal("&Quitter");
+    f->close();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_FALSE(EstChargee<frmDemarre>());
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
+}
