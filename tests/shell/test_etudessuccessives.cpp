@@ -816,16 +816,16 @@ TEST_F(EtudesSuccessives, UneProtectionJamaisEnregistreeResteTantQueSaFenetreRes
     frmDemarre* f = support::MontrerEtude();
     const QString ouverte = RangeesDesEtudes();
     EXPECT_NE(ouverte.toStdString(), avant.toStdString());
-    support::RepondreAuProchainModal("&Annuler");
-    f->close();
-    EXPECT_TRUE(support::ReponsesEpuisees());
-    support::OublierReponses();
-    ASSERT_TRUE(EstChargee<frmDemarre>());
+    // The close box, the quit question answered: whether the window is still there.
+    auto fermer = [f](const QString& reponse) {
+        support::RepondreAuProchainModal(reponse);
+        f->close();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        return EstChargee<frmDemarre>();
+    };
+    ASSERT_TRUE(fermer("&Annuler"));
     EXPECT_EQ(RangeesDesEtudes().toStdString(), ouverte.toStdString());
-    support::RepondreAuProchainModal("&Quitter");
-    f->close();
-    EXPECT_TRUE(support::ReponsesEpuisees());
-    support::OublierReponses();
-    EXPECT_FALSE(EstChargee<frmDemarre>());
+    EXPECT_FALSE(fermer("&Quitter"));
     EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
 }
