@@ -1,5 +1,6 @@
 #include "data/chargement.h"
 #include "data/base.h"
+#include "data/copiesligne.h"
 #include "data/etat.h"
 #include "data/liaisons.h"
 #include "data/listetr.h"
@@ -308,7 +309,9 @@ void LireReglage()
     positionsManquantes.clear();
     valeursLuesTR = 0;
     reglagesAProposer = 0;
+    NoterLigneDeLaLiaison();
     LireReglagesModele(typeProtection);
+    const QString copies = NoterCopiesDeLEtude();
     // A list without any value is a new study's; one that lacks some (said below) is the stored
     // study with default values in their places, as one with unreadable values. A new study of a
     // known link whose line is entered is proposed from it, not loaded as stored zeros; on a line
@@ -322,7 +325,7 @@ void LireReglage()
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them.
-    QStringList textes{TexteLigneIllisible(), TexteReglagesIllisibles(), TexteReglagesManquants(enregistre)};
+    QStringList textes{TexteLigneIllisible(), TexteReglagesIllisibles(), TexteReglagesManquants(enregistre), copies};
     textes.removeAll(QString());
     if (!textes.isEmpty()) {
         stockage::RemettrePointeur();

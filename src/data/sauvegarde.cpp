@@ -1,6 +1,7 @@
 #include "data/sauvegarde.h"
 #include "data/base.h"
 #include "data/chargement.h"
+#include "data/copiesligne.h"
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/liaisons.h"
@@ -99,7 +100,11 @@ bool DemanderRemplacement()
 // The study's rows written inside the running transaction; false when it did not commit.
 bool EcrireEtude(bool& annulee)
 {
+    // The line record keeps the link's values: the study's own copies go to its value list only.
+    const CopiesLigne copies = CopiesEnCours(), ligne = CopiesPourLaLigne();
+    RemettreCopies(ligne);
     bool ok = EcrireLigne();
+    RemettreCopies(copies);
     // A statement that failed names its own cause: the line is then not said to be gone.
     if (!ok && !stockage::TransactionEchouee())
         stockage::NoterCauseEchec(QStringLiteral("la ligne de l'étude n'est plus dans la base."));
@@ -125,6 +130,8 @@ bool EcrireEtude(bool& annulee)
     }
     if (!stockage::TerminerTransaction()) return false;
     empreinteEtude = ecrite;
+    copiesLiaison = ligne;
+    copiesEtude = copies;
     return true;
 }
 

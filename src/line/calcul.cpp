@@ -1,5 +1,6 @@
 // Network values of the voltage level and the line computation of two-ended lines.
 #include "line/calcul.h"
+#include "data/copiesligne.h"
 #include "line/etat.h"
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurs.h"
@@ -287,6 +288,7 @@ void ProposerReportCharge()
     if (calculInteractif != 0 || confirme == 0) {
         if (plateforme::EstChargee<frmReportCharge>()) plateforme::Decharger<frmReportCharge>();
         plateforme::AfficherModal<frmReportCharge>();
+        ConfirmerReportDansLaLigne();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "line/frmdeuxbouts.h"
 #include "plot/transit.h"
+#include "data/copiesligne.h"
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
@@ -93,6 +94,7 @@ void frmdeuxbouts::EnregistrerPosition()
 {
     Pieger(264, [&] {
         positionProtection = extremiteChoisie;
+        ConfirmerExtremiteDansLaLigne();
         donneesModifiees = -1;
     });
 }

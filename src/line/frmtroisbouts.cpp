@@ -1,6 +1,7 @@
 #include "line/frmtroisbouts.h"
 #include "plot/transit.h"
 #include "line/calcul.h"
+#include "data/copiesligne.h"
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
@@ -214,6 +215,7 @@ bool frmtroisbouts::EnregistrerTroisBouts()
         std::vector<double> valeurs;
         for (const auto& [zone, champ] : courants) valeurs.push_back(LireNombre(zone));
         positionProtection = extremiteChoisie;
+        ConfirmerExtremiteDansLaLigne();
         iccDisponibles = chkbrenox->isChecked() ? -1 : 0;
         for (size_t k = 0; k < courants.size(); ++k) *courants[k].second = valeurs[k];
         DeduireExtremitesPassives();

@@ -2,6 +2,7 @@
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/sauvegarde.h"
+#include "data/suppression.h"
 #include "line/calcul.h"
 #include "line/etat.h"
 #include "line/frmdeuxbouts.h"
@@ -571,8 +572,13 @@ void frmDemarre::Form_Unload(int16_t& annuler)
             annuler = -1;
             return;
         }
-        if (changerPoste == -1) return;
-        if (!ConfirmerQuitter()) annuler = -1;
+        if (changerPoste != -1 && !ConfirmerQuitter()) {
+            annuler = -1;
+            return;
+        }
+        // A protection never saved under a number and left as it opened leaves nothing of it, as
+        // "&Non" does; only once the window really closes.
+        if (donneesModifiees == 0 && idNumero == 0) SupprimerProtection();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "data/sauvegarde.h"
 #include "data/stockage.h"
 #include "line/etat.h"
+#include "line/frmdeuxbouts.h"
 #include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
@@ -16,6 +17,7 @@
 #include "print/pdf.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/feuille.h"
+#include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxln/etat.h"
@@ -29,6 +31,7 @@
 #include "shell/frmdemarre.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmtitre.h"
+#include "data/outils.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
@@ -37,6 +40,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -51,6 +55,7 @@ using support::CliquerOption;
 using support::Taper;
 
 const char* const variableEtudeSeule = "MORVELINE_ETUDE_SEULE";
+const char* const variableDossierLiaison = "MORVELINE_DOSSIER_LIAISON";
 
 // The start window: a new protection of the model (its choice in the model dialog is its type
 // code) on poste - depart, "&Ouvrir" then "&Creer".
@@ -80,18 +85,13 @@ QString Options(frmDemarre* f)
     return "tri " + etat(f->chktriphase) + " mono " + etat(f->chkmonophase) + " max " + etat(f->chkmaximal);
 }
 
-// "Valeurs Réseau..." with that line typed, then every box that follows noted in `vu` and gone on
-// with, `saisir` acting on the load-transfer dialog first; the settings form accepted as proposed.
-void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
-                      const std::function<void(frmReportCharge*)>& saisir = {})
+// `menu` of the main window triggered, `premiere` acting on the box it opens, then every box that
+// follows noted in `vu` and gone on with, `saisir` acting on the load-transfer dialog first; the
+// settings form accepted as proposed.
+void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
+                   const std::function<void(frmReportCharge*)>& saisir = {})
 {
-    support::AgirSurProchainModal([ligne](QWidget* w) {
-        auto* v = qobject_cast<frmreseauvaleurs*>(w);
-        ASSERT_NE(v, nullptr);
-        const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
-        for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
-        support::Cliquer(v->Command1);
-    });
+    support::AgirSurProchainModal(premiere);
     std::function<void(QWidget*)> suite = [&](QWidget* w) {
         QString quoi = w->metaObject()->className();
         if (auto* r = qobject_cast<frmReportCharge*>(w)) {
@@ -108,8 +108,38 @@ void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
         EXPECT_TRUE(support::Continuer(w)) << quoi.toStdString();
     };
     support::AgirSurProchainModal(suite);
-    f->mnuValeursReseau->trigger();
+    menu->trigger();
     support::OublierReponses();
+}
+
+// "Valeurs Réseau..." with that line typed, then the boxes that follow as MenuPuisSuite goes on with them.
+void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
+                      const std::function<void(frmReportCharge*)>& saisir = {})
+{
+    MenuPuisSuite(
+        f->mnuValeursReseau,
+        [ligne](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr);
+            const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
+            for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
+            support::Cliquer(v->Command1);
+        },
+        vu, saisir);
+}
+
+// "Ligne à deux extrémités" with the relay put at that end (0 A, 1 B), then the boxes that follow.
+void ExtremitePuisSuite(frmDemarre* f, QStringList& vu, int extremite)
+{
+    MenuPuisSuite(
+        f->mnudeuxbouts,
+        [extremite](QWidget* w) {
+            auto* d = qobject_cast<frmdeuxbouts*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            support::Cliquer(d->imgprotec[extremite]);
+            support::Cliquer(d->Command1);
+        },
+        vu);
 }
 
 // A PDS on a new customer feeder of 63 kV, CT 600/5, 400 A and 12 km, studied until its proposal
@@ -253,6 +283,162 @@ QStringList NouvellePXLCSurBetaGamma()
     for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
     support::Changer(f);
     return vu;
+}
+
+// Every row the query gives, its columns joined, one row a line.
+QString Rangees(const QString& sql)
+{
+    QSqlQuery q(verif::Base());
+    QStringList rangees;
+    if (!q.exec(sql)) return "requete refusee : " + sql;
+    while (q.next()) {
+        QStringList colonnes;
+        for (int i = 0; i < q.record().count(); ++i) colonnes << q.value(i).toString();
+        rangees << colonnes.join(' ');
+    }
+    return rangees.join('\n');
+}
+
+// The rows a study of the link can leave: associations, settings records and their values, line records.
+QString RangeesDesEtudes()
+{
+    return Rangees("SELECT * FROM Morveline ORDER BY id") + "\n|\n" + Rangees("SELECT * FROM Reglage ORDER BY id") +
+           "\n|\n" + Rangees("SELECT count(*) FROM TR") + "\n|\n" + Rangees("SELECT * FROM Ligne ORDER BY id");
+}
+
+// The start window on poste - depart as the user goes through it: the protections it offers and the
+// numbers of each; then each one opened under its first number from the start window, its
+// coefficients and what it said noted (a message on one line), its main window shown and left
+// through "Changer...".
+QStringList CeQueMontreLaLiaison(const QString& poste, const QString& depart)
+{
+    QStringList vu, protections;
+    frmtitre* titre = Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, poste);
+    Taper(titre->txtDepart, depart);
+    support::Focaliser(titre->txtProtection);
+    for (int i = 0; i < titre->txtProtection->count(); ++i) protections << titre->txtProtection->itemText(i);
+    vu << "offre : " + protections.join(", ");
+    protections.removeAll("(Nouvelle Protection)");
+    QStringList premiers;
+    for (const QString& p : protections) {
+        Choisir(titre->txtProtection, p);
+        support::Focaliser(titre->txtnumero);
+        QStringList numeros;
+        for (int i = 0; i < titre->txtnumero->count(); ++i) numeros << titre->txtnumero->itemText(i);
+        vu << "numeros " + p + " : " + numeros.join(", ");
+        premiers << numeros.value(0);
+    }
+    Decharger<frmtitre>();
+    for (qsizetype i = 0; i < protections.size(); ++i) {
+        support::BoitesMessagesVues();
+        titre = Charger<frmtitre>();
+        titre->show();
+        Taper(titre->txtposte, poste);
+        Taper(titre->txtDepart, depart);
+        Choisir(titre->txtProtection, protections[i]);
+        if (!premiers[i].isEmpty()) Choisir(titre->txtnumero, premiers[i]);
+        const bool sansQuestion = support::OuvrirSansQuestion(titre);
+        vu << QString("ouverte %1 : %2, CRt %3 CRm %4")
+                  .arg(protections[i], sansQuestion ? "sans question" : "question")
+                  .arg(CRt, 0, 'g', 8)
+                  .arg(CRm, 0, 'g', 8);
+        for (QString b : support::BoitesMessagesVues()) vu << "message : " + b.replace('\n', " / ");
+        if (!sansQuestion || codeErreur != 0) {
+            Decharger<frmtitre>();
+            continue;
+        }
+        frmDemarre* f = support::MontrerEtude();
+        for (QString b : support::BoitesMessagesVues()) vu << "message : " + b.replace('\n', " / ");
+        vu << QString("quittee %1 : %2").arg(protections[i], support::Changer(f) ? "question" : "sans question");
+    }
+    return vu;
+}
+
+// What CeQueMontreLaLiaison sees of BETA - ALPHA3 in a new process of this program on this base
+// (EtudesSuccessives.LiaisonDansUnNouveauProcessus).
+QStringList LiaisonDansUnNouveauProcessus()
+{
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "EtudesSuccessives.LiaisonDansUnNouveauProcessus",
+                                {{variableDossierLiaison, support::DossierTest()}});
+    EXPECT_TRUE(enfant.waitForFinished(180000));
+    QStringList vu;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+// BETA - ALPHA3 as the user leaves it: a PD3A saved with 1,875 confirmed in the load-transfer
+// dialog, then a new PXLC whose dialog is confirmed at 1,5, saved (the line record then 1,5). The
+// PD3A's settings record.
+int32_t PD3APuisPXLC()
+{
+    frmDemarre* f = nullptr;
+    const QStringList premiere = EtudierInterconnexion(3, f, [](frmReportCharge* r) { Taper(r->txtcrt, "1,875"); });
+    support::Changer(f);
+    EXPECT_TRUE(premiere.contains("enregistree : TypeReportCharge 0 CRt 1.875 CRm 1")) << premiere.join('\n').toStdString();
+    const int32_t reglagePD3A = idReglage;
+
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    EXPECT_EQ(codeErreur, 0);
+    f = support::MontrerEtude();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"30", "1,8", "12", "6", "36"}, [](frmReportCharge* r) { Taper(r->txtcrt, "1,5"); });
+    EXPECT_TRUE(vu.contains("boite : frmPXLC")) << vu.join(" | ").toStdString();
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.5 CRm 1");
+    support::Changer(f);
+    return reglagePD3A;
+}
+
+// What a study says, opening, of its three-phase coefficient against its link's line record.
+QString Differe(const QString& etude, const QString& ligne)
+{
+    return "La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n"
+           "- coefficient de report triphasé : " + etude + " pour la protection, " + ligne + " pour la ligne\n"
+           "Elle garde les siennes ; la ligne ne change que si elles sont confirmées dans leur fenêtre.";
+}
+
+// What CeQueMontreLaLiaison sees of the PD3A and the PXLC of BETA - ALPHA3, each opened with the
+// coefficient its own list holds, and what each says opening (nothing when empty).
+QString DeuxProtectionsVues(const QString& ditPD3A, const QString& ditPXLC)
+{
+    QStringList l{"offre : (Nouvelle Protection), PD3A, PXLC", "numeros PD3A : 1", "numeros PXLC : 1",
+                  "ouverte PD3A : sans question, CRt 1.875 CRm 1"};
+    if (!ditPD3A.isEmpty()) l << "message : " + QString(ditPD3A).replace('\n', " / ");
+    l << "quittee PD3A : sans question" << "ouverte PXLC : sans question, CRt 1.5 CRm 1";
+    if (!ditPXLC.isEmpty()) l << "message : " + QString(ditPXLC).replace('\n', " / ");
+    l << "quittee PXLC : sans question";
+    return l.join('\n');
+}
+
+// The open PD3A changed as the user does it ("Régler", its zone 1 typed, OK), then saved.
+void ChangerEtEnregistrerPD3A(frmDemarre* f)
+{
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPD3A*>(w);
+        ASSERT_NE(p, nullptr) << w->metaObject()->className();
+        Taper(p->txtX1_bt, "6");
+        support::Touche(p->txtX1_bt, Qt::Key_Tab, Qt::NoModifier, QString());
+        support::Cliquer(p->Command1);
+    });
+    support::Cliquer(f->cmdextra);
+    support::OublierReponses();
+    ASSERT_NE(donneesModifiees, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0);
+}
+
+// The relay end the line record of the study's association holds (0 A, 1 B).
+int ExtremiteEnregistree()
+{
+    return verif::Nombre("SELECT l.pp FROM Morveline m JOIN Ligne l ON l.id = m.id_ligne WHERE m.id = ?", {idAssociation});
 }
 
 class EtudesSuccessives : public ::testing::Test {
@@ -634,4 +820,171 @@ TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedent
         EXPECT_EQ(ValeurLigne("RL0", ligneTours).toDouble(), 6);
         support::Changer(f);
     }
+}
+
+// Run by the tests below as a new process on their base: the link BETA - ALPHA3 from the start window.
+TEST_F(EtudesSuccessives, LiaisonDansUnNouveauProcessus)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierLiaison);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by the tests of a link studied twice";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    for (const QString& l : CeQueMontreLaLiaison("BETA", "ALPHA3")) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// A second protection created on a saved link and left through "Changer..." as it opened (nothing
+// changed, so nothing asked) leaves nothing of it: the start window offers the first protection
+// alone, which opens without a question; the link's rows and line record are as before, in this
+// run and in a new one.
+TEST_F(EtudesSuccessives, UneProtectionQuitteeSansEnregistrementNeLaisseRien)
+{
+    frmDemarre* f = nullptr;
+    EtudierInterconnexion(3, f);
+    support::Changer(f);
+    const QString avant = RangeesDesEtudes();
+
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, 5);
+    f = support::MontrerEtude();
+    EXPECT_FALSE(support::Changer(f));
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
+
+    const QStringList vu = CeQueMontreLaLiaison("BETA", "ALPHA3");
+    EXPECT_EQ(vu.mid(0, 3).join('\n').toStdString(),
+              "offre : (Nouvelle Protection), PD3A\nnumeros PD3A : 1\nouverte PD3A : sans question, CRt 1.875 CRm 1")
+        << vu.join('\n').toStdString();
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), vu.join('\n').toStdString());
+}
+
+// Two protections of one link, each saved with its own load-transfer coefficient: a save writes
+// into the link's line record only what the user confirmed in its dialogs. The PD3A saved with
+// 1,875, then a PXLC confirmed at 1,5 (the line then 1,5); the PD3A reopened says that its 1,875
+// differs from the line's 1,5 and keeps it; changed and saved, it leaves the line at 1,5 and its
+// own list at 1,875; the PXLC reopens with 1,5 and says nothing; so again in a new run.
+TEST_F(EtudesSuccessives, UneSauvegardeNEcritPasSesCopiesSurLaLigneDeLaLiaison)
+{
+    const int32_t reglagePD3A = PD3APuisPXLC();
+    if (HasFatalFailure()) return;
+    const QString differe = Differe("1,875", "1,5");
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("BETA", "ALPHA3", "PD3A");
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), differe.toStdString());
+    EXPECT_DOUBLE_EQ(CRt, 1.875);
+    frmDemarre* f = support::MontrerEtude();
+    ChangerEtEnregistrerPD3A(f);
+    EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.5 CRm 1");
+    EXPECT_TRUE(support::LignesTR(reglagePD3A).contains("19=1.875")) << support::LignesTR(reglagePD3A).join(' ').toStdString();
+    support::Changer(f);
+
+    const QString attendu = DeuxProtectionsVues(differe, {});
+    EXPECT_EQ(CeQueMontreLaLiaison("BETA", "ALPHA3").join('\n').toStdString(), attendu.toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), attendu.toStdString());
+}
+
+// The same two protections: the PD3A reopened and its load-transfer dialog confirmed (at the
+// 1,875 it computes) puts its coefficient into the link's line record; now the PXLC is the one
+// whose 1,5 differs, and says so. So again in a new run.
+TEST_F(EtudesSuccessives, UnCoefficientConfirmeDansSaFenetreVaDansLaLigne)
+{
+    PD3APuisPXLC();
+    if (HasFatalFailure()) return;
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("BETA", "ALPHA3", "PD3A");
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), Differe("1,875", "1,5").toStdString());
+    frmDemarre* f = support::MontrerEtude();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"30", "1,8", "12", "6", "36"});
+    ASSERT_TRUE(vu.contains("boite : frmReportCharge CRt 1,875")) << vu.join(" | ").toStdString();
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0);
+    EXPECT_EQ(Enregistre(), "TypeReportCharge 0 CRt 1.875 CRm 1");
+    support::Changer(f);
+
+    const QString attendu = DeuxProtectionsVues({}, Differe("1,5", "1,875"));
+    EXPECT_EQ(CeQueMontreLaLiaison("BETA", "ALPHA3").join('\n').toStdString(), attendu.toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().join('\n').toStdString(), attendu.toStdString());
+}
+
+// The relay's end is one of the copies too. A PD3A saved at end A, then a PXLC put at end B in its
+// relay end dialog and saved (the line then at B): the PD3A reopened says it sits at A against the
+// line's B and keeps A; changed and saved, it leaves the line at B; its relay end dialog confirmed
+// at A, saved, puts A into the line, and then the PXLC says it sits at B. So again in a new run.
+TEST_F(EtudesSuccessives, LExtremiteDeLaLigneNeChangeQueParSaFenetre)
+{
+    frmDemarre* f = nullptr;
+    EtudierInterconnexion(3, f);
+    support::Changer(f);
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    ASSERT_EQ(codeErreur, 0);
+    f = support::MontrerEtude();
+    QStringList vu;
+    ExtremitePuisSuite(f, vu, 1);
+    ASSERT_EQ(positionProtection, 1) << vu.join(" | ").toStdString();
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(ExtremiteEnregistree(), 1);
+    support::Changer(f);
+
+    auto dit = [](const char* etude, const char* ligne) {
+        return QString("La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n"
+                       "- extrémité de la protection : %1 pour la protection, %2 pour la ligne\n"
+                       "Elle garde les siennes ; la ligne ne change que si elles sont confirmées dans leur fenêtre.")
+            .arg(etude, ligne);
+    };
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("BETA", "ALPHA3", "PD3A");
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), dit("A", "B").toStdString());
+    EXPECT_EQ(positionProtection, 0);
+    f = support::MontrerEtude();
+    ChangerEtEnregistrerPD3A(f);
+    EXPECT_EQ(ExtremiteEnregistree(), 1);
+    vu.clear();
+    ExtremitePuisSuite(f, vu, 0);
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(ExtremiteEnregistree(), 0) << vu.join(" | ").toStdString();
+    support::Changer(f);
+
+    const QRegularExpression ouvertures("^(ouverte|message)");
+    const QStringList vues = CeQueMontreLaLiaison("BETA", "ALPHA3").filter(ouvertures);
+    EXPECT_EQ(vues.join('\n').toStdString(), ("ouverte PD3A : sans question, CRt 1.875 CRm 1\n"
+                                              "ouverte PXLC : sans question, CRt 1.875 CRm 1\n"
+                                              "message : " + dit("B", "A").replace('\n', " / ")).toStdString());
+    EXPECT_EQ(LiaisonDansUnNouveauProcessus().filter(ouvertures).join('\n').toStdString(), vues.join('\n').toStdString());
+}
+
+// A new protection on a saved link, its main window closed as it opened: "&Annuler" at the quit
+// question keeps the window and the study's records; "&Quitter" leaves nothing of it but the link's
+// first protection.
+TEST_F(EtudesSuccessives, UneProtectionJamaisEnregistreeResteTantQueSaFenetreResteOuverte)
+{
+    support::EnregistrerProtection("BETA", "ALPHA3", "PD3A", 12, 0, [] {});
+    const QString avant = RangeesDesEtudes();
+
+    // The run's first study window: its close box asks whether to quit.
+    CreerDepuisLeDepart("BETA", "ALPHA3", 5);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    const QString ouverte = RangeesDesEtudes();
+    EXPECT_NE(ouverte.toStdString(), avant.toStdString());
+    // The close box, the quit question answered: whether the window is still there.
+    auto fermer = [f](const QString& reponse) {
+        support::RepondreAuProchainModal(reponse);
+        f->close();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        return EstChargee<frmDemarre>();
+    };
+    ASSERT_TRUE(fermer("&Annuler"));
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), ouverte.toStdString());
+    EXPECT_FALSE(fermer("&Quitter"));
+    EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
 }
