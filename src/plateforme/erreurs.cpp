@@ -4,8 +4,26 @@
 
 namespace plateforme {
 
+namespace {
+MessagesDeLOuverture* ouvertureEnCours = nullptr;
+}
+
+MessagesDeLOuverture::MessagesDeLOuverture() : englobante(ouvertureEnCours) { ouvertureEnCours = this; }
+
+MessagesDeLOuverture::~MessagesDeLOuverture() { ouvertureEnCours = englobante; }
+
+bool MessagesDeLOuverture::AMontrer(const QString& texte)
+{
+    MessagesDeLOuverture* o = ouvertureEnCours;
+    if (!o) return true;
+    if (o->redites && o->montres.contains(texte)) return false;
+    o->montres.insert(texte);
+    return true;
+}
+
 void BoiteMessage(const QString& texte, const QString& titre)
 {
+    if (!MessagesDeLOuverture::AMontrer(texte)) return;
     if (interceptionBoiteMessage) {
         interceptionBoiteMessage(texte, titre);
         return;

@@ -1,6 +1,7 @@
 // Error trapping of the window procedures and the platform's own message box.
 #pragma once
 #include "plateforme/vb.h"
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <exception>
@@ -15,6 +16,25 @@ namespace plateforme {
 // The platform's plain message box (OK only). Tests may set the hook to see the texts instead.
 inline std::function<void(const QString& texte, const QString& titre)> interceptionBoiteMessage;
 void BoiteMessage(const QString& texte, const QString& titre = QString());
+
+// The texts a settings form's opening has shown, while it runs. Once its first computation has
+// failed, the computation that follows says only what is new: a message whose text the opening has
+// already shown is left out. Every kind of message box asks the innermost opening under way.
+class MessagesDeLOuverture {
+public:
+    MessagesDeLOuverture();
+    ~MessagesDeLOuverture();
+    MessagesDeLOuverture(const MessagesDeLOuverture&) = delete;
+    MessagesDeLOuverture& operator=(const MessagesDeLOuverture&) = delete;
+    void TaireLesRedites(bool taire) { redites = taire; }
+    // Whether a box of that text is to be shown now; the text is noted as shown.
+    static bool AMontrer(const QString& texte);
+
+private:
+    MessagesDeLOuverture* englobante;
+    QSet<QString> montres;
+    bool redites = false;
+};
 
 // Runs the body; on a run-time error stores its number in codeErreur, shows " erreur" + the
 // procedure's number, and returns false.

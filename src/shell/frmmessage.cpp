@@ -63,6 +63,7 @@ void frmMessage::Form_Load()
 
 void AfficherMessage(const QString& texte, const QString& titre, int16_t icone)
 {
+    if (!MessagesDeLOuverture::AMontrer(texte)) return;
     titreMessage = titre;
     iconeMessage = icone;
     texteMessage = texte;

@@ -22,6 +22,7 @@ void Utilisateur::Regarder()
             formulaire = modal;
             attente = 0;
         } else if (++attente == 5 && f->Command1) {
+            if (avantOK) avantOK();
             f->Command1->click();
         }
         return;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace support {
 
@@ -18,6 +19,8 @@ public:
     bool boucle = false;
     // The text of each message window closed (texteMessage when it came).
     QStringList textes;
+    // Run when the user is about to press the OK of a form left open: the form as it opened.
+    std::function<void()> avantOK;
 
 private:
     void Regarder();

@@ -108,7 +108,9 @@ void FeuilleReglages::CalculerPages(int16_t onglet)
 
 void FeuilleReglages::InitialiserFeuille()
 {
+    plateforme::MessagesDeLOuverture messages;
     Pieger(parametres.erreurInitialisation, [&] {
+        reglagesDeLEtudeGardes = false;
         {
             const GarderModeReport garde;
             ChargerReglages();
@@ -117,11 +119,13 @@ void FeuilleReglages::InitialiserFeuille()
         const int32_t erreur = codeErreur;
         if (erreur != 0) Reagir(parametres.apresErreurInitialisation);
         ongletCourant = 0;
-        // After a failed opening the boxes do not hold the settings: computing the first page again
-        // would only say the same failure twice. It is shown as it stands.
-        premierePageNonCalculee = erreur != 0;
+        // After a failed first computation the page change computes again from what it left, and
+        // says only what it has new. Boxes that computation never filled are not read back.
+        messages.TaireLesRedites(erreur != 0);
+        premierePageNonCalculee = erreur != 0 && reglagesDeLEtudeGardes;
         ChangerOnglet(0);
         premierePageNonCalculee = false;
+        messages.TaireLesRedites(false);
         if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurInitialisation);
     });

@@ -121,6 +121,9 @@ protected:
     private:
         FeuilleReglages& f;
     };
+    // For a ChargerReglages that failed before its boxes held the settings: the opening keeps the
+    // study's settings rather than compute its first page from those boxes.
+    void GarderReglagesDeLEtude() { reglagesDeLEtudeGardes = true; }
     // The OK button, placed in twips.
     void PlacerBoutonOK(const QString& legende, double gauche, double haut, double largeur, double hauteur);
     void mousePressEvent(QMouseEvent* e) override;
@@ -129,5 +132,6 @@ protected:
 private:
     void Reagir(ApresErreur reaction);
     int procedures = 0; // the form's own procedures running (see Occupee)
-    bool premierePageNonCalculee = false; // the opening failed: its page change computes nothing
+    bool reglagesDeLEtudeGardes = false;
+    bool premierePageNonCalculee = false; // the opening's page change computes nothing
 };

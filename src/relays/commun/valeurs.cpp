@@ -50,8 +50,9 @@ double LireNombre(plateforme::ZoneNumerique* zone)
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
 {
     if (!SaisieHorsLimites(zone)) return;
-    plateforme::BoiteMessage(QStringLiteral(" erreur2"));
+    // The box, and the labels that follow it, show their previous value while the message is up.
     zone->setText(zone->textePrecedent());
+    plateforme::BoiteMessage(QStringLiteral(" erreur2"));
 }
 
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone)

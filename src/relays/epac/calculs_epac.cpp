@@ -125,6 +125,17 @@ void ProposerBandeEPAC()
     if (r.bandeAntipompageBT > 25) r.bandeAntipompageBT = 25;
 }
 
+void SuivreBTEPAC()
+{
+    auto& r = reglagesEPAC;
+    const double k = rapportImpedance;
+    r.bandeAntipompageHT = Verifier(k * r.bandeAntipompageBT);
+    const double* bt[] = {&r.rmocBT, &r.rbicBT, &r.rmorBT, &r.rbirBT};
+    double* ht[] = {&r.rmocHT, &r.rbicHT, &r.rmorHT, &r.rbirHT};
+    for (int i = 0; i < 4; ++i) *ht[i] = Verifier(k * *bt[i]);
+    for (int i = 1; i <= 5; ++i) r.xZonesHT[i] = Verifier(k * r.xZones[i]);
+}
+
 void CalculerDeltaFEPAC()
 {
     auto& r = reglagesEPAC;

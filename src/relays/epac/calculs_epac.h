@@ -20,6 +20,8 @@ void CalculerResistancesEPAC();
 
 // The band for a slip of 2 Hz, within 0.2 to 25 ohm BT (deltaF set to 2).
 void ProposerBandeEPAC();
+// Every HT value of the settings from its BT one, through rapportImpedance.
+void SuivreBTEPAC();
 
 // deltaF from the band as it is set.
 void CalculerDeltaFEPAC();

@@ -364,11 +364,14 @@ void frmEpac::CalculerOnglet(int16_t onglet)
 void frmEpac::CalculerReglagesInitiaux()
 {
     auto& r = reglagesEPAC;
+    const ReglagesEPAC etude = r;
+    bool distances = reglerTout != -1;
     const bool reussi = Pieger(210, [&] {
         txtInerr->setVisible(courantSecondaireTC != 1);
         if (reglerTout == -1) {
             r.deltaF = 2;
             CalculerDistancesTransitEPAC(true);
+            distances = true;
             ProposerBandeEPAC();
             r.deverrouillageIr = -1;
             r.seuilIr = 60;
@@ -381,6 +384,13 @@ void frmEpac::CalculerReglagesInitiaux()
         }
     });
     if (reussi) AfficherReglages();
+    // Without the load-area distances the page computed next would have nothing but boxes that
+    // never got the settings: the study's stay as they were, their HT values from their BT ones.
+    if (!distances) {
+        r = etude;
+        plateforme::Essayer(SuivreBTEPAC);
+        GarderReglagesDeLEtude();
+    }
 }
 
 void frmEpac::ChargerReglages() { CalculerReglagesInitiaux(); }

@@ -155,7 +155,7 @@ void DiagnostiquerREL100()
 
 // ---- the form's side: the proposal and the page chain ----
 
-void frmREL100::CalculerReglagesInitiaux()
+bool frmREL100::CalculerReglagesInitiaux()
 {
     auto& r = reglagesREL100;
     bool refuse = false;
@@ -197,7 +197,9 @@ void frmREL100::CalculerReglagesInitiaux()
         AfficherValeur(txtrn2, r.rn2BT);
         AfficherValeur(txtkn2, r.kn2);
     });
-    if (reussi && !refuse) LireZones();
+    if (!reussi || refuse) return false;
+    LireZones();
+    return true;
 }
 
 void frmREL100::LireZones()

@@ -213,7 +213,11 @@ void frmREL100::ConstruirePages()
 
 void frmREL100::ChargerReglages()
 {
-    CalculerReglagesInitiaux();
+    const ReglagesREL100 etude = reglagesREL100;
+    if (CalculerReglagesInitiaux()) return;
+    // The boxes never got the settings: the study's stay as they were.
+    reglagesREL100 = etude;
+    GarderReglagesDeLEtude();
 }
 
 void frmREL100::CalculerOnglet(int16_t onglet)

@@ -21,7 +21,8 @@ public:
     void CalculerOnglet(int16_t onglet) override;
     void ChargerReglages() override;
     double EtendueVue() override;
-    void CalculerReglagesInitiaux();
+    // False when it failed before the boxes got the settings.
+    bool CalculerReglagesInitiaux();
     void LireZones();
     void LireTeleaction();
     void LireDeclenchement();

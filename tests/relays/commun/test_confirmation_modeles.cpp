@@ -2,6 +2,7 @@
 // soon as its box is confirmed, by Tab or by Enter, before anything reads it.
 #include "data/etat.h"
 #include "line/etat.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "relays/commun/feuille.h"
 #include "relays/modeles.h"
@@ -73,6 +74,13 @@ TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
         const QString avant = z->text();
         // Tab, then Enter (which may also press the form's OK, unloading it).
         QPointer<FeuilleReglages> feuille(f);
+        // The labels as they stand while the message is up: the huge number typed is no label's.
+        QStringList pendantLeMessage;
+        const auto boites = plateforme::interceptionBoiteMessage;
+        plateforme::interceptionBoiteMessage = [&](const QString& t, const QString& titre) {
+            if (feuille) pendantLeMessage << LibelleDemesure(feuille);
+            boites(t, titre);
+        };
         const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
         for (const auto& [touche, texte] : confirmations) {
             SCOPED_TRACE(touche);
@@ -85,7 +93,10 @@ TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
             if (!feuille || !feuille->isVisible()) break;
             EXPECT_EQ(z->text(), avant);
             EXPECT_EQ(LibelleDemesure(f), QString());
+            EXPECT_EQ(pendantLeMessage.join(QString()), QString());
+            pendantLeMessage.clear();
         }
+        plateforme::interceptionBoiteMessage = boites;
         EXPECT_EQ(codeErreur, 0);
         if (feuille) f->hide();
         principale->hide();

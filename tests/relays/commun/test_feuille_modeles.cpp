@@ -14,11 +14,27 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include "support/utilisateur.h"
+#include "print/etat.h"
+#include "print/impression_test.h"
+#include "relays/commun/etat.h"
+#include "relays/epac/etat.h"
+#include "relays/epac/rapport_epac.h"
+#include "relays/pxlc/etat.h"
+#include "relays/pxlc/frmpxlc.h"
+#include "relays/pxln/etat.h"
+#include "relays/rel100/etat.h"
+#include "relays/rez1/etat.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/s321/etat.h"
+#include "relays/s321/frms321.h"
+#include "relays/s321/rapport_s321.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
+#include "plateforme/vb.h"
+#include <algorithm>
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
@@ -133,12 +149,162 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueDitChaqueMessageUneFois)
         EXPECT_FALSE(auChargement.isEmpty());
         utilisateur.textes.clear();
         reglerTout = -1;
+        // What the opening says: a form left open says again what its OK computes.
+        QStringList aRegler, fenetres;
+        bool ouverte = false;
+        utilisateur.avantOK = [&] {
+            aRegler = support::BoitesMessagesVues();
+            fenetres = utilisateur.textes;
+            ouverte = true;
+        };
         int16_t montrer = 0;
         ChargerProtection(montrer); // "Régler"
         QApplication::processEvents();
-        const QStringList aRegler = support::BoitesMessagesVues();
-        UneFoisChacun(aRegler, utilisateur.textes, "Régler");
+        if (!ouverte) {
+            aRegler = support::BoitesMessagesVues();
+            fenetres = utilisateur.textes;
+        }
+        UneFoisChacun(aRegler, fenetres, "Régler");
         EXPECT_FALSE(aRegler.isEmpty());
+        principale->hide();
+        QApplication::processEvents();
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+namespace {
+
+template <class F> F* FormulaireDe()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<F*>(w)) return f;
+    return nullptr;
+}
+
+// No check of the last opening is left to be taken for this one's.
+void SansDiagnostics()
+{
+    drapeauxDiagnostic = {};
+    valeursDiagnostic = {};
+}
+
+bool Calcules(int premier, int dernier)
+{
+    for (int i = premier; i <= dernier; ++i)
+        if (valeursDiagnostic[i] == 0) return false;
+    return true;
+}
+
+struct Reprise {
+    int16_t type;
+    const char* nom;
+    std::function<void()> echec;   // after the study opened: what makes the next opening fail
+    QStringList messages;          // what "Régler" says, each once
+    std::function<void()> verifier; // the form as it opened, the settings, the report
+};
+
+} // namespace
+
+// A failed first computation of an opening is followed by the second one, which starts from what
+// the first left: its values are the form's, the study's and the report's, and it says only what
+// is new. Where it could only read boxes the failed computation never filled, the study's settings
+// stay as they were, their HT values following their BT ones.
+TEST(FormulairesDesModeles, ApresUnPremierCalculEchoueLaPremierePageEstCalculeeDeNouveau)
+{
+    const Reprise cas[] = {
+        {12, "S321-5",
+         [] {
+             // A single-phase factor whose denominator is 0.
+             koLigne = 0;
+             kmLigne = 1;
+             CRm = 2;
+             reglagesS321 = {};
+         },
+         {QStringLiteral(" erreur51")},
+         [] {
+             auto& r = reglagesS321;
+             frmS321* f = FormulaireDe<frmS321>();
+             ASSERT_NE(f, nullptr);
+             // Zone 1 as proposed: Xprim1 brought to the relay's side, as its box shows it.
+             EXPECT_EQ(f->txtX[1]->text(), plateforme::FormaterNombre(Xprim1 / rapportImpedance, "0.00"));
+             EXPECT_FLOAT_EQ(r.xHT[1], vb::CDbl(f->txtX[1]->text()) * rapportImpedance);
+             EXPECT_NE(r.r1HT, 0);
+             for (int i = 1; i <= 4; ++i) EXPECT_NE(f->txtX[i]->text(), QStringLiteral("0,00")) << i;
+             EXPECT_EQ(f->txtX_HT[1]->text(), plateforme::FormaterNombre(r.xHT[1], "#0.0#"));
+             EXPECT_TRUE(Calcules(79, 87));
+             ImpressionSeule impression;
+             const QString t = impression.ImprimerRapport(&ImprimerReglagesS321);
+             EXPECT_EQ(impression.Ligne(t, "reactance zone 1"),
+                       QStringLiteral("reactance zone 1 XG1 ") + f->txtX[1]->text() + " " +
+                           plateforme::FormaterNombre(r.xHT[1], "#0.##"));
+         }},
+        {5, "PXLC",
+         [] {
+             typeLiaison = 1;
+             reglagesPXLC = {};
+         },
+         {QStringLiteral(" erreur214"), QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC.")},
+         [] {
+             frmPXLC* f = FormulaireDe<frmPXLC>();
+             ASSERT_NE(f, nullptr);
+             EXPECT_NE(reglagesPXLC.reactancesZones[1].desireeBT, 0);
+             EXPECT_NE(f->txtN1->text(), QStringLiteral("0"));
+             EXPECT_NE(f->txtX1_bt->text(), QString());
+             EXPECT_TRUE(Calcules(29, 34));
+         }},
+        {10, "REZ1",
+         [] {
+             rapportTT = 0;
+             rapportImpedance = 0;
+             reglagesREZ1.kn1Desire = reglagesREZ1.knEDesire = 0.66f;
+         },
+         {QStringLiteral(" erreur416"), QStringLiteral(" erreur406")},
+         [] {
+             EXPECT_EQ(reglagesREZ1.kn1Desire, static_cast<float>(koLigne));
+             EXPECT_EQ(reglagesREZ1.knEDesire, static_cast<float>(koLigne));
+         }},
+        {2, "EPAC",
+         [] {
+             rapportTT = 0;
+             rapportImpedance = 0;
+             transitMinimal = 0;
+         },
+         {QStringLiteral(" erreur210"), QStringLiteral(" erreur201")},
+         [] { EXPECT_NE(transitMinimal, 0); }},
+    };
+    for (const Reprise& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PreparerLiaison({c.type, c.nom, [] {}});
+        ASSERT_EQ(typeProtection, c.type);
+        support::Utilisateur utilisateur;
+        frmDemarre* principale = support::OuvrirEtude();
+        ASSERT_EQ(codeErreur, 0);
+        c.echec();
+        SansDiagnostics();
+        support::BoitesMessagesVues();
+        utilisateur.textes.clear();
+        QStringList vus;
+        bool verifie = false;
+        utilisateur.avantOK = [&] {
+            vus = support::BoitesMessagesVues() + utilisateur.textes;
+            c.verifier();
+            verifie = true;
+        };
+        reglerTout = -1;
+        int16_t montrer = 0;
+        ChargerProtection(montrer); // "Régler"
+        QApplication::processEvents();
+        if (!verifie) {
+            vus = support::BoitesMessagesVues() + utilisateur.textes;
+            c.verifier();
+        }
+        // A form loaded again for the showing is opened twice (its load, its activation).
+        QStringList attendus = c.messages;
+        std::sort(attendus.begin(), attendus.end());
+        vus.removeDuplicates();
+        std::sort(vus.begin(), vus.end());
+        EXPECT_EQ(vus, attendus);
         principale->hide();
         QApplication::processEvents();
     }

@@ -582,3 +582,33 @@ TEST_F(FormulaireEPAC, ZoneUnQueSaBoiteMontreNulleDevientUn)
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(f->txtt[i]->text(), QStringLiteral("0")) << i;
     for (int i = 7; i <= 12; ++i) EXPECT_NE(drapeauxDiagnostic[i], 7) << i;
 }
+
+TEST_F(FormulaireEPAC, LiaisonCentraleSansDistancesDeTransitGardeLesReglagesDeLEtude)
+{
+    // A plant link whose load-area distance is the square root of a negative number: the proposal
+    // stops before any box gets the settings. The page computed next could only read those boxes:
+    // the study's settings stay, their HT values following their BT ones.
+    typeLiaison = 1;
+    Xprim3 = -1e6;
+    auto& r = reglagesEPAC;
+    r.xZones = {0, 5, 8, 11, 14, 3};
+    r.deltaF = 1.5;
+    r.bandeAntipompageBT = 4;
+    r.rmocBT = 9;
+    r.temporisations[2] = 300;
+    const ReglagesEPAC etude = r;
+    frmEpac* f = Ouvrir(false);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(codeErreur, 5);
+    codeErreur = 0;
+    EXPECT_EQ(r.xZones, etude.xZones);
+    EXPECT_EQ(r.deltaF, 1.5);
+    EXPECT_EQ(r.bandeAntipompageBT, 4);
+    EXPECT_EQ(r.rmocBT, 9);
+    EXPECT_EQ(r.temporisations[2], 300);
+    for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(r.xZonesHT[i], K * r.xZones[i]) << i;
+    EXPECT_DOUBLE_EQ(r.rmocHT, K * 9);
+    EXPECT_DOUBLE_EQ(r.bandeAntipompageHT, K * 4);
+    // Nothing computed from the empty boxes is shown: the resistance box is not filled.
+    EXPECT_EQ(f->txt_rmoc_bt->text(), QString());
+}

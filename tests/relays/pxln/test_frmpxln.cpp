@@ -482,3 +482,30 @@ TEST_F(FormulairePXLN, RouverteLibellesHTCalculesDesValeursDesBoites)
         EXPECT_EQ(c.ht->text(), c.texte);
     }
 }
+
+TEST_F(FormulairePXLN, LiaisonCentraleSansDistancesDeTransitGardeLesReglagesDeLEtude)
+{
+    // A plant link whose load-area distance is the square root of a negative number: the proposal
+    // stops before any box gets the settings. The page computed next could only read those boxes:
+    // the study's settings stay, their HT values following their BT ones.
+    Stocker();
+    typeLiaison = 1;
+    tensionSimpleMin = 120;
+    tensionSimpleMax = 140;
+    Pmax = 1;
+    Smax = 2;
+    Xprim3 = -1e6;
+    auto& r = reglagesPXLN;
+    frmPXLN* f = Charger<frmPXLN>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur325")});
+    codeErreur = 0;
+    EXPECT_EQ(r.deltaF, 3);
+    EXPECT_EQ(r.bandeAntipompageBT, 1.5);
+    EXPECT_EQ(r.rmocBT, 20);
+    EXPECT_EQ(r.temporisations[2], 350);
+    EXPECT_DOUBLE_EQ(r.bandeAntipompageHT, 3);
+    EXPECT_DOUBLE_EQ(r.rmocHT, 40);
+    EXPECT_DOUBLE_EQ(r.xZonesHT[4], 40);
+    EXPECT_EQ(f->txt_deltar->text(), QString());
+}
