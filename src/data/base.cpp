@@ -25,6 +25,7 @@ bool baseOccupee = false;       // another program holds the file
 bool occupationSignalee = false;
 QString baseInutilisable;       // why the file that is there cannot be used, as the user is told
 bool inutilisableSignalee = false;
+bool nonInstalleeSignalee = false; // said once while no base is found
 QString causeEchec;             // what made the running transaction fail, as the save says it
 
 // SQLITE_BUSY and SQLITE_LOCKED: the file is locked by another connection.
@@ -167,6 +168,7 @@ void OuvrirBase()
         }
     }
     if (inutilisable != baseInutilisable) inutilisableSignalee = false;
+    if (baseOuverte || baseOccupee || !inutilisable.isEmpty()) nonInstalleeSignalee = false;
     baseInutilisable = inutilisable;
     profondeurTransaction = 0;
     echecTransaction = false;
@@ -301,7 +303,9 @@ void SignalerBaseIndisponible()
         if (!inutilisableSignalee) plateforme::BoiteMessage(baseInutilisable, QStringLiteral("MORVELINE : attention !"));
         inutilisableSignalee = true;
     } else if (!baseOccupee) {
-        plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        // Each list the start window fills would say it again.
+        if (!nonInstalleeSignalee) plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        nonInstalleeSignalee = true;
     } else if (SignalerOccupationUneFois()) {
         plateforme::BoiteMessage(TexteBaseOccupee());
     }

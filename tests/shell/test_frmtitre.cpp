@@ -802,3 +802,41 @@ TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 8 AND id_numero = 4"), 1);
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 8 AND id_numero <> 4"), 0);
 }
+
+// No base to read (an empty file where bd1.db should be, or no file): one opening of the start
+// window, its boxes visited by the user, says once that the base is not installed; once a base was
+// found, a missing one is said again.
+TEST(FenetreDepart, UneBaseNonInstalleeEstDiteUneFoisParOuverture)
+{
+    const QString base = QDir(support::DossierTest()).filePath("bd1.db");
+    auto ouvrir = [] {
+        support::BoitesMessagesVues();
+        support::AgirSurProchainModal([](QWidget* w) {
+            QTimer::singleShot(0, w, [w] {
+                auto* f = static_cast<frmtitre*>(w);
+                support::Focaliser(f->txtDepart);
+                support::Focaliser(f->txtposte);
+                support::Focaliser(f->txtDepart);
+                f->cmdQuitter->click();
+            });
+        });
+        AfficherModal<frmtitre>();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        return support::BoitesMessagesVues();
+    };
+    for (const bool vide : {true, false}) {
+        QSqlDatabase::database("verification").close();
+        QFile::remove(base);
+        if (vide) {
+            QFile f(base);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(ouvrir(), QStringList{"base de données non installée"}) << (vide ? "empty" : "missing");
+        EXPECT_EQ(QFileInfo(base).exists(), vide);
+        if (vide) EXPECT_EQ(QFileInfo(base).size(), 0);
+        // The base installed: nothing to say.
+        QFile::remove(base);
+        support::CreerBase(support::DossierTest());
+        EXPECT_EQ(ouvrir(), QStringList{});
+    }
+}
