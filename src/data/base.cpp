@@ -313,12 +313,22 @@ void SignalerBaseIndisponible()
 
 QString TexteBaseOccupee() { return QStringLiteral("La base de données est utilisée par un autre programme."); }
 
-QString TexteLiaisonNonCreee()
+namespace {
+bool EchecParOccupation() { return causeEchec == TexteBaseOccupee() || (causeEchec.isEmpty() && baseOccupee); }
+
+// Why the operation wrote nothing, as its message ends.
+QString CauseNonEcrite()
 {
-    return QStringLiteral("La liaison n'a pas été créée : ") +
-           (baseOccupee ? QStringLiteral("la base de données est utilisée par un autre programme.")
-                        : QStringLiteral("la base de données ne peut pas être écrite."));
+    if (EchecParOccupation())
+        return QStringLiteral("la base de données est utilisée par un autre programme.");
+    return causeEchec.isEmpty() ? QStringLiteral("la base de données ne peut pas être écrite.") : causeEchec;
 }
+} // namespace
+
+QString TexteLiaisonNonCreee() { return QStringLiteral("La liaison n'a pas été créée : ") + CauseNonEcrite(); }
+
+QString TexteSuppressionNonFaite() { return QStringLiteral("La suppression n'a pas été faite : ") + CauseNonEcrite(); }
+
 bool TransactionEchouee() { return echecTransaction; }
 
 void NoterCauseEchec(const QString& cause)
@@ -329,10 +339,8 @@ void NoterCauseEchec(const QString& cause)
 QString TexteEchecSauvegarde()
 {
     const QString nonSauvees = QStringLiteral("Les valeurs n'ont pas été sauvegardées");
-    if (causeEchec == TexteBaseOccupee() || (causeEchec.isEmpty() && baseOccupee))
-        return TexteBaseOccupee() + '\n' + nonSauvees + '.';
-    return nonSauvees + QStringLiteral(" : ") +
-           (causeEchec.isEmpty() ? QStringLiteral("la base de données ne peut pas être écrite.") : causeEchec);
+    if (EchecParOccupation()) return TexteBaseOccupee() + '\n' + nonSauvees + '.';
+    return nonSauvees + QStringLiteral(" : ") + CauseNonEcrite();
 }
 
 void GarderPointeur() { pointeurSauve = plateforme::SablierAffiche() ? 11 : 0; }

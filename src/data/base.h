@@ -47,6 +47,8 @@ bool SignalerOccupationUneFois();
 QString TexteBaseOccupee();
 // Why a new link could not be written.
 QString TexteLiaisonNonCreee();
+// Why a deletion was not made (the other program holding the base, what failed...).
+QString TexteSuppressionNonFaite();
 bool TransactionEchouee();
 // Keeps what failed first in the running save (a statement's own failure is noted by Executer).
 void NoterCauseEchec(const QString& cause);

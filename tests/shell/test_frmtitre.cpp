@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -532,6 +533,57 @@ TEST(FenetreDepart, SuppressionDeLiaisonEtDePoste)
         Base b;
         EXPECT_EQ(b.Compter("Poste"), c.postesRestants) << c.option;
     }
+}
+
+// Another program holding the base, reading or writing: each of the three deletions, confirmed,
+// says that the base is in use by another program, and deletes nothing.
+TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        b.Protection(p, b.Depart(p, "GRANDE ILE"), 2, 1);
+    }
+    QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre_programme");
+    autre.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
+    ASSERT_TRUE(autre.open());
+    for (const char* verrou : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        for (int option = 0; option < 3; ++option) {
+            frmtitre* f = Charger<frmtitre>();
+            Saisir(f, f->txtposte, "TAVEL");
+            Saisir(f, f->txtDepart, "GRANDE ILE");
+            f->txtProtection_GotFocus();
+            f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
+            f->txtProtection_LostFocus();
+            Saisir(f, f->txtnumero, "1");
+            support::BoitesMessagesVues();
+            QSqlQuery tenue(autre);
+            ASSERT_TRUE(tenue.exec(verrou));
+            support::AgirSurProchainModal([option](QWidget* w) {
+                QTimer::singleShot(0, w, [option, w] {
+                    auto* s = static_cast<frmSupprimerPoste*>(w);
+                    QRadioButton* choix[] = {s->chksupprimerprotection, s->chksupprimerdepart, s->chksupprimerposte};
+                    support::CliquerOption(choix[option]);
+                    s->cmdOK->click();
+                });
+            });
+            support::RepondreAuProchainModal("&Supprimer");
+            f->cmdSupprimer->click();
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            tenue.exec("ROLLBACK");
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{"La suppression n'a pas été faite : la base de données est utilisée par un autre "
+                                  "programme."})
+                << verrou << " " << option;
+            Base b;
+            EXPECT_EQ(b.Compter("Morveline", "id_protection = 2 AND id_numero = 1"), 1) << verrou << " " << option;
+            EXPECT_EQ(b.Compter("Poste"), 1);
+            EXPECT_EQ(b.Compter("Depart"), 1);
+            Decharger<frmtitre>();
+            PatienterEvenements();
+        }
+    }
+    autre.close();
 }
 
 // The rules run as the focus really moves from box to box, not when the box's own list drops down.
