@@ -175,38 +175,21 @@ TEST(BaseOccupee, UneSauvegardeAttendPeuEtDitQueLaBaseEstUtilisee)
 }
 
 namespace {
-const char* const variableDossierConcurrent = "MORVELINE_DOSSIER_CONCURRENT";
-const char* const variableTension = "MORVELINE_TENSION";
-
 // The study both programs open: asked about only the first time.
 bool OuvrirEpac3() { return support::OuvrirProtection("Avoine", "Chinon", "EPAC", 3); }
 
 // Another program opens the study, changes its line's voltage and saves it.
 void AutreProgrammeSauve(int tension)
 {
-    QProcess enfant;
-    support::DemarrerTestEnfant(enfant, "DeuxProgrammes.Enfant",
-                                {{variableDossierConcurrent, support::DossierTest()},
-                                 {variableTension, QString::number(tension)}});
-    ASSERT_TRUE(enfant.waitForFinished(60000));
-    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+    support::AutreProgrammeSauve("Avoine", "Chinon", "EPAC", 3, tension);
     EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), tension);
 }
 } // namespace
 
-// Run by the test below as a child process, in its folder: the other program.
+// Run by the two-program tests as a child process, in their folder: the other program.
 TEST(DeuxProgrammes, Enfant)
 {
-    const QString dossier = qEnvironmentVariable(variableDossierConcurrent);
-    if (dossier.isEmpty()) GTEST_SKIP() << "run by DeuxProgrammes.UneSauvegardeNeRemplaceJamaisSansLeDemanderCelleDUnAutre";
-    QDir::setCurrent(dossier);
-    repertoireDonnees = dossier;
-    EXPECT_FALSE(OuvrirEpac3());
-    ASSERT_EQ(codeErreur, 0);
-    tensionPrimaire = qEnvironmentVariableIntValue(variableTension);
-    donneesModifiees = -1;
-    ASSERT_TRUE(SauverDonnees());
-    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+    if (!support::FaireCommeAutreProgramme()) GTEST_SKIP() << "run by the tests of two programs on one base";
 }
 
 // Two programs on one base, each with the study open (no lock held meanwhile: the other saves at
