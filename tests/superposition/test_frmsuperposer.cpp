@@ -638,3 +638,52 @@ TEST_F(Superposition, LaSauvegardeDUnPosteNeRemplaceJamaisSansLeDemanderCelleDUn
         EXPECT_EQ(tensionPrimaire, tension) << nom;
     }
 }
+
+// The other program deletes poste 1's protection, then its link, while this window shows it: F1
+// says so. The deleted protection is written again under its number by "&Remplacer" and opens alone
+// with this window's settings; a poste whose link is gone cannot be saved there: nothing is asked
+// or written, and the window keeps its change.
+TEST_F(Superposition, UnPosteSupprimeParUnAutreProgrammeLeDit)
+{
+    const std::pair<const char*, QString> cas[] = {
+        {"protection", etudePoste1 + " a été supprimée par un autre programme depuis son ouverture.\r\n\r\nRemplacer ?"},
+        {"liaison", etudePoste1 + " ne peut plus y être sauvegardée : la liaison a été supprimée par un autre "
+                                  "programme depuis son ouverture."},
+    };
+    auto lignes = [] {
+        QStringList n;
+        for (const char* table : {"Poste", "Depart", "Ligne", "Morveline", "Reglage", "TR"})
+            n << QString::number(verif::Nombre(QString("SELECT count(*) FROM ") + table));
+        return n.join(' ');
+    };
+    for (const auto& [suppression, dit] : cas) {
+        Choisir();
+        frmsuperposer* f = Charger<frmsuperposer>();
+        ASSERT_TRUE(f->posteCharge[1]) << suppression;
+        reglages7SA511Poste[1].xZones[1] = 9.5;
+        f->posteModifie[1] = true;
+        support::AutreProgrammeSupprime("Avoine", "Chinon", "7 SA 511", 1, suppression);
+        const QString restees = lignes();
+        texteMessage.clear();
+        support::BoitesMessagesVues();
+        SauverPoste1ParF1(f, "&Remplacer");
+        if (std::string(suppression) == "liaison") {
+            EXPECT_FALSE(support::ReponsesEpuisees()) << "asked";
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{dit});
+            EXPECT_EQ(lignes(), restees);
+            EXPECT_TRUE(f->posteModifie[1]);
+            continue;
+        }
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        EXPECT_EQ(texteMessage, dit);
+        EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+        EXPECT_FALSE(f->posteModifie[1]);
+        posteModifieGarde();
+        Decharger<frmsuperposer>();
+        modeSuperposition = 0;
+        EXPECT_FALSE(support::OuvrirProtection("Avoine", "Chinon", "7 SA 511", 1)) << "offered to be created";
+        EXPECT_DOUBLE_EQ(reglages7SA511.xZones[1], 9.5);
+        EXPECT_DOUBLE_EQ(XL[1], 20);
+    }
+}
