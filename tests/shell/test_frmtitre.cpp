@@ -132,6 +132,19 @@ void SauverImage(QWidget* w, const QString& nom)
     if (!dossier.isEmpty()) w->grab().save(QDir(dossier).filePath(nom));
 }
 
+// The start window with the link TAVEL - GRANDE ILE typed, its EPAC and number 1 chosen.
+frmtitre* ChoisirEpac1DeTavel()
+{
+    frmtitre* f = Charger<frmtitre>();
+    Saisir(f, f->txtposte, "TAVEL");
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    f->txtProtection_GotFocus();
+    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
+    f->txtProtection_LostFocus();
+    Saisir(f, f->txtnumero, "1");
+    return f;
+}
+
 } // namespace
 
 TEST(FenetreDepart, ListesTrieesEtPrechargeesDeLaDerniereSelection)
@@ -455,13 +468,7 @@ TEST(FenetreDepart, SuppressionConfirmee)
         b.Protection(p, d, 2, 1);
         b.Protection(p, d, 5, 1);
     }
-    frmtitre* f = Charger<frmtitre>();
-    Saisir(f, f->txtposte, "TAVEL");
-    Saisir(f, f->txtDepart, "GRANDE ILE");
-    f->txtProtection_GotFocus();
-    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
-    f->txtProtection_LostFocus();
-    Saisir(f, f->txtnumero, "1");
+    frmtitre* f = ChoisirEpac1DeTavel();
     ASSERT_TRUE(f->cmdSupprimer->isEnabled());
 
     QStringList vus;
@@ -549,13 +556,7 @@ TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
     ASSERT_TRUE(autre.open());
     for (const char* verrou : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
         for (int option = 0; option < 3; ++option) {
-            frmtitre* f = Charger<frmtitre>();
-            Saisir(f, f->txtposte, "TAVEL");
-            Saisir(f, f->txtDepart, "GRANDE ILE");
-            f->txtProtection_GotFocus();
-            f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
-            f->txtProtection_LostFocus();
-            Saisir(f, f->txtnumero, "1");
+            frmtitre* f = ChoisirEpac1DeTavel();
             support::BoitesMessagesVues();
             QSqlQuery tenue(autre);
             ASSERT_TRUE(tenue.exec(verrou));
