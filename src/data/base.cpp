@@ -25,6 +25,7 @@ bool baseOccupee = false;       // another program holds the file
 bool occupationSignalee = false;
 QString baseInutilisable;       // why the file that is there cannot be used, as the user is told
 bool inutilisableSignalee = false;
+bool nonInstalleeSignalee = false; // said once while no base is found
 QString causeEchec;             // what made the running transaction fail, as the save says it
 
 // SQLITE_BUSY and SQLITE_LOCKED: the file is locked by another connection.
@@ -167,6 +168,7 @@ void OuvrirBase()
         }
     }
     if (inutilisable != baseInutilisable) inutilisableSignalee = false;
+    if (baseOuverte || baseOccupee || !inutilisable.isEmpty()) nonInstalleeSignalee = false;
     baseInutilisable = inutilisable;
     profondeurTransaction = 0;
     echecTransaction = false;
@@ -301,7 +303,9 @@ void SignalerBaseIndisponible()
         if (!inutilisableSignalee) plateforme::BoiteMessage(baseInutilisable, QStringLiteral("MORVELINE : attention !"));
         inutilisableSignalee = true;
     } else if (!baseOccupee) {
-        plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        // Each list the start window fills would say it again.
+        if (!nonInstalleeSignalee) plateforme::BoiteMessage(QStringLiteral("base de données non installée"));
+        nonInstalleeSignalee = true;
     } else if (SignalerOccupationUneFois()) {
         plateforme::BoiteMessage(TexteBaseOccupee());
     }
@@ -309,12 +313,22 @@ void SignalerBaseIndisponible()
 
 QString TexteBaseOccupee() { return QStringLiteral("La base de données est utilisée par un autre programme."); }
 
-QString TexteLiaisonNonCreee()
+namespace {
+bool EchecParOccupation() { return causeEchec == TexteBaseOccupee() || (causeEchec.isEmpty() && baseOccupee); }
+
+// Why the operation wrote nothing, as its message ends.
+QString CauseNonEcrite()
 {
-    return QStringLiteral("La liaison n'a pas été créée : ") +
-           (baseOccupee ? QStringLiteral("la base de données est utilisée par un autre programme.")
-                        : QStringLiteral("la base de données ne peut pas être écrite."));
+    if (EchecParOccupation())
+        return QStringLiteral("la base de données est utilisée par un autre programme.");
+    return causeEchec.isEmpty() ? QStringLiteral("la base de données ne peut pas être écrite.") : causeEchec;
 }
+} // namespace
+
+QString TexteLiaisonNonCreee() { return QStringLiteral("La liaison n'a pas été créée : ") + CauseNonEcrite(); }
+
+QString TexteSuppressionNonFaite() { return QStringLiteral("La suppression n'a pas été faite : ") + CauseNonEcrite(); }
+
 bool TransactionEchouee() { return echecTransaction; }
 
 void NoterCauseEchec(const QString& cause)
@@ -325,10 +339,8 @@ void NoterCauseEchec(const QString& cause)
 QString TexteEchecSauvegarde()
 {
     const QString nonSauvees = QStringLiteral("Les valeurs n'ont pas été sauvegardées");
-    if (causeEchec == TexteBaseOccupee() || (causeEchec.isEmpty() && baseOccupee))
-        return TexteBaseOccupee() + '\n' + nonSauvees + '.';
-    return nonSauvees + QStringLiteral(" : ") +
-           (causeEchec.isEmpty() ? QStringLiteral("la base de données ne peut pas être écrite.") : causeEchec);
+    if (EchecParOccupation()) return TexteBaseOccupee() + '\n' + nonSauvees + '.';
+    return nonSauvees + QStringLiteral(" : ") + CauseNonEcrite();
 }
 
 void GarderPointeur() { pointeurSauve = plateforme::SablierAffiche() ? 11 : 0; }

@@ -38,7 +38,7 @@ bool TransactionEnCours();
 // journal that could not be rolled back), as the user is told it; empty otherwise.
 QString TexteBaseInutilisable();
 // Says why the base could not be read: its reason above once, the other program holding it once,
-// else "base de données non installée".
+// else "base de données non installée" (once, until a base is found).
 void SignalerBaseIndisponible();
 // The file held by another program (found at the last opening or statement).
 bool BaseOccupee();
@@ -47,6 +47,8 @@ bool SignalerOccupationUneFois();
 QString TexteBaseOccupee();
 // Why a new link could not be written.
 QString TexteLiaisonNonCreee();
+// Why a deletion was not made (the other program holding the base, what failed...).
+QString TexteSuppressionNonFaite();
 bool TransactionEchouee();
 // Keeps what failed first in the running save (a statement's own failure is noted by Executer).
 void NoterCauseEchec(const QString& cause);

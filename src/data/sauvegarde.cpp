@@ -58,11 +58,23 @@ bool Reecrire(const QString& sql, const QVariantList& valeurs)
     return q.numRowsAffected() > 0;
 }
 
-bool ReglageExiste(int32_t id)
+bool Existe(const QString& table, int32_t id)
 {
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
-    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM Reglage WHERE id = ?"), {id}) && q.next();
+    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE id = ?"), {id}) && q.next();
+}
+
+bool ReglageExiste(int32_t id) { return Existe(QStringLiteral("Reglage"), id); }
+
+// The association still names this protection (a deletion removes it, or blanks the link's last one).
+bool AssociationDeLaProtection()
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    return Executer(q, QStringLiteral("SELECT 1 FROM Morveline WHERE id = ? AND id_protection = ?"),
+                    {idAssociation, typeProtection}) &&
+           q.next();
 }
 
 // The values go to the record the association names, the one the next opening reads. An
@@ -88,13 +100,81 @@ void NommerReglageDansAssociation()
 
 namespace {
 
-// Another program saved the study since it was read or written here: the user chooses.
-bool DemanderRemplacement()
+// What another program made of the study since it was read or written here.
+enum class Changement { Modifiee, ProtectionSupprimee, LiaisonSupprimee, PosteSupprime };
+
+Changement ChangementTrouve()
 {
+    if (!Existe(QStringLiteral("Poste"), idPoste)) return Changement::PosteSupprime;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    // A deleted protection leaves the link at least one association row; a deleted link none.
+    const bool liaison = Existe(QStringLiteral("Depart"), idDepart) &&
+                         (idPiquage == 0 || Existe(QStringLiteral("Piquage"), idPiquage)) &&
+                         Executer(q,
+                                  QStringLiteral("SELECT 1 FROM Morveline WHERE id_poste = ? AND id_depart = ? AND "
+                                                 "id_piquage = ? LIMIT 1"),
+                                  {idPoste, idDepart, stockage::PiquageDeLaLiaison()}) &&
+                         q.next();
+    if (!liaison) return Changement::LiaisonSupprimee;
+    if (!AssociationDeLaProtection() || !ReglageExiste(idReglage)) return Changement::ProtectionSupprimee;
+    return Changement::Modifiee;
+}
+
+// The user chooses to write the study over what another program made of it; a study whose link or
+// substation is gone cannot be written there: the user is told.
+bool DemanderRemplacement(Changement changement)
+{
+    const QString depuis = QStringLiteral(" par un autre programme depuis son ouverture.");
+    if (changement == Changement::LiaisonSupprimee || changement == Changement::PosteSupprime) {
+        stockage::RemettrePointeur();
+        plateforme::BoiteMessage(NomProtectionDeLaLiaison() + QStringLiteral(" ne peut plus y être sauvegardée : ") +
+                                     (changement == Changement::PosteSupprime
+                                          ? QStringLiteral("le poste ") + nomPoste + QStringLiteral(" a été supprimé")
+                                          : QStringLiteral("la liaison a été supprimée")) +
+                                     depuis,
+                                 QStringLiteral("MORVELINE : attention !"));
+        stockage::MontrerSablier();
+        return false;
+    }
     return PoserQuestionEtude(NomProtectionDeLaLiaison() +
-                                  QStringLiteral(" a été modifiée par un autre programme depuis son ouverture.") +
-                                  QStringLiteral("\r\n\r\n") + QStringLiteral("Remplacer ?"),
+                                  (changement == Changement::ProtectionSupprimee ? QStringLiteral(" a été supprimée")
+                                                                                 : QStringLiteral(" a été modifiée")) +
+                                  depuis + QStringLiteral("\r\n\r\n") + QStringLiteral("Remplacer ?"),
                               QStringLiteral("&Remplacer"));
+}
+
+// Ends the writing of the study: committed when every statement went through (ok), and the rows
+// as written become the ones the next save compares with.
+bool TerminerEcriture(bool ok)
+{
+    const QByteArray ecrite = EmpreinteEtude();
+    if (!ok || stockage::TransactionEchouee()) {
+        stockage::AnnulerTransaction();
+        return false;
+    }
+    if (!stockage::TerminerTransaction()) return false;
+    empreinteEtude = ecrite;
+    return true;
+}
+
+// Writes the study with `ecrire` in one transaction once its stored rows are found as this program
+// read or wrote them, or the user chose to replace what another program made of them.
+template <class F> bool EcrireSansRemplacerEnSilence(F&& ecrire, bool& annulee)
+{
+    QByteArray remplacee;
+    while (!annulee && stockage::DebuterTransaction()) {
+        // Compared inside the transaction that writes: no other program's save comes in between.
+        const QByteArray trouvee = EmpreinteEtude();
+        if (empreinteEtude.isEmpty() || trouvee.isEmpty() || trouvee == empreinteEtude || trouvee == remplacee)
+            return ecrire(annulee);
+        const Changement changement = ChangementTrouve();
+        // Nothing of the base is held while the user answers.
+        stockage::AnnulerTransaction();
+        if (!DemanderRemplacement(changement)) annulee = true;
+        remplacee = trouvee;
+    }
+    return false;
 }
 
 // The study's rows written inside the running transaction; false when it did not commit.
@@ -123,16 +203,25 @@ bool EcrireEtude(bool& annulee)
     idNumero = 0;
     SupprimerProtection();
     etude.Remettre();
-    const QByteArray ecrite = EmpreinteEtude();
-    if (!ok || stockage::TransactionEchouee()) {
-        stockage::AnnulerTransaction();
-        return false;
-    }
-    if (!stockage::TerminerTransaction()) return false;
-    empreinteEtude = ecrite;
+    if (!TerminerEcriture(ok)) return false;
     copiesLiaison = ligne;
     copiesEtude = copies;
     return true;
+}
+
+// One station's settings while superposing; a protection another program deleted is written again
+// under its number.
+bool EcrireReglageSeul(bool& annulee)
+{
+    if (AssociationDeLaProtection()) {
+        NommerReglageDansAssociation();
+    } else if (!EnregistrerAssociation()) {
+        annulee = true;
+        stockage::AnnulerTransaction();
+        return false;
+    }
+    EcrireReglage();
+    return TerminerEcriture(true);
 }
 
 } // namespace
@@ -170,23 +259,8 @@ bool SauverDonnees()
     PatienterEvenements();
     OuvrirBase();
     const Identifiants avant;
-    bool ecrite = false;
     bool annulee = false;
-    // What another program saved and the user chose to replace.
-    QByteArray remplacee;
-    while (!ecrite && !annulee && stockage::DebuterTransaction()) {
-        // Compared inside the transaction that writes: no other program's save comes in between.
-        const QByteArray trouvee = EmpreinteEtude();
-        if (!empreinteEtude.isEmpty() && !trouvee.isEmpty() && trouvee != empreinteEtude && trouvee != remplacee) {
-            // Nothing of the base is held while the user answers.
-            stockage::AnnulerTransaction();
-            if (!DemanderRemplacement()) annulee = true;
-            remplacee = trouvee;
-            continue;
-        }
-        ecrite = EcrireEtude(annulee);
-        break;
-    }
+    const bool ecrite = EcrireSansRemplacerEnSilence(EcrireEtude, annulee);
     if (ecrite) {
         // The next start window opens on the protection just saved, not on the new-protection entry.
         if (modeSuperposition == 0) indexProtection = PositionDansListeProtections(nomProtection);
@@ -210,15 +284,11 @@ bool SauverReglage()
     stockage::MontrerSablier();
     PatienterEvenements();
     OuvrirBase();
-    bool ecrite = false;
-    if (stockage::DebuterTransaction()) {
-        NommerReglageDansAssociation();
-        EcrireReglage();
-        ecrite = stockage::TerminerTransaction();
-    }
+    bool annulee = false;
+    const bool ecrite = EcrireSansRemplacerEnSilence(EcrireReglageSeul, annulee);
     if (ecrite) {
         donneesModifiees = 0;
-    } else {
+    } else if (!annulee) {
         SignalerEchec();
     }
     FermerBase();

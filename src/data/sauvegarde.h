@@ -4,7 +4,8 @@
 #include <QVariantList>
 
 // True when the study was written; otherwise nothing was, donneesModifiees stays set and the
-// user was told (or cancelled the number).
+// user was told (or cancelled the number, or kept what another program saved or deleted). Both
+// first compare the study's stored rows with those it was read or written with (empreinteEtude).
 bool SauverDonnees();
 bool SauverReglage();
 void EnregistrerPoste();

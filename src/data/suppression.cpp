@@ -29,11 +29,7 @@ bool Supprimer(const QString& sql, const QVariantList& valeurs)
     return Executer(q, sql, valeurs);
 }
 
-void SignalerEchec()
-{
-    plateforme::BoiteMessage(QStringLiteral("La suppression n'a pas été faite : la base de données ne peut pas être "
-                                            "écrite."));
-}
+void SignalerEchec() { plateforme::BoiteMessage(stockage::TexteSuppressionNonFaite()); }
 
 // Runs a deletion in its own transaction (or in the save's one); tells the user when it failed.
 template <class F> void EnTransaction(F&& suppression)

@@ -1,6 +1,7 @@
 #include "plateforme/imprimante.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fichiers.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -92,8 +93,10 @@ QPainter* Imprimante::DebutPeinture()
     if (versPdf_) {
         fichierCourant_ = NouveauNomFichier();
         // Written under another name until complete: a program stopped while printing never leaves
-        // a cut or empty file under the document's name.
-        fichierEnCours_ = fichierCourant_ + QStringLiteral(".part");
+        // a cut or empty file under the document's name. The name is this program's own: another
+        // one printing in the folder in the same second never writes into it.
+        fichierEnCours_ = fichierCourant_ + QStringLiteral(".") +
+                          QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".part");
         imprimante_->setOutputFileName(fichierEnCours_);
     }
     auto p = std::make_unique<QPainter>();
@@ -130,7 +133,14 @@ void Imprimante::FinDocument()
         LimiterAPlaceLibre(fichierEnCours_);
         // A full disk cuts the file without the engine saying so: only a file that holds the
         // document's end gets the document's name.
-        if (fini && PdfComplet(fichierEnCours_) && QFile::rename(fichierEnCours_, fichierCourant_)) {
+        const bool complet = fini && PdfComplet(fichierEnCours_);
+        bool renomme = complet && QFile::rename(fichierEnCours_, fichierCourant_);
+        // Another program's document took the name meanwhile (a rename never replaces a file): the next free one.
+        for (int essai = 0; complet && !renomme && QFile::exists(fichierCourant_) && essai < 100; ++essai) {
+            fichierCourant_ = NouveauNomFichier();
+            renomme = QFile::rename(fichierEnCours_, fichierCourant_);
+        }
+        if (renomme) {
             fichiers_ << fichierCourant_;
         } else {
             QFile::remove(fichierEnCours_);

@@ -524,6 +524,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
                             typeProtection >= 1 && typeProtection <= 12;
         posteCharge[n] = charge;
         posteModifie[n] = false;
+        empreintePoste[n] = charge ? empreinteEtude : QByteArray();
         (n == 1 ? typeProtectionPoste1 : typeProtectionPoste2) = charge ? int16_t(typeProtection) : int16_t(0);
         if (!charge) {
             lignesPostes[n] = {};
@@ -804,16 +805,31 @@ bool frmsuperposer::SauverPoste(int16_t poste)
         nomPiquage = n == 1 ? nomPiquage1 : nomPiquage2;
         nomProtection = n == 1 ? nomProtection1 : nomProtection2;
         typeProtection = type;
-        const auto& ids = idsPoste(n);
+        const auto ids = idsPoste(n);
         idAssociation = ids[0], idLigne = ids[1], idReglage = ids[2];
         idPoste = ids[3], idDepart = ids[4], idPiquage = ids[5];
+        // The poste's own number and stored rows: the save names the one and compares the other.
+        const int16_t numeroCourant = idNumero;
+        idNumero = n == 1 ? idNumero1 : idNumero2;
+        empreinteEtude = empreintePoste[n];
         // No input while the base is written.
         setEnabled(false);
         ecrit = SauverReglage();
         setEnabled(true);
-        // The save may have named another record in the poste's association.
-        if (ecrit) idsPoste(n)[2] = idReglage;
-        if (ecrit) posteModifie[n] = false;
+        idNumero = numeroCourant;
+        if (ecrit) {
+            // The save may have named another association or record for the poste (one written again).
+            idsPoste(n)[0] = idAssociation;
+            idsPoste(n)[2] = idReglage;
+            // The other poste on the same protection was read with the same rows: they are its own too.
+            const int16_t autre = n == 1 ? 2 : 1;
+            if (idsPoste(autre) == ids && empreintePoste[autre] == empreintePoste[n]) {
+                idsPoste(autre) = idsPoste(n);
+                empreintePoste[autre] = empreinteEtude;
+            }
+            empreintePoste[n] = empreinteEtude;
+            posteModifie[n] = false;
+        }
         donneesModifiees = (posteModifie[1] || posteModifie[2]) ? -1 : 0;
     });
     setEnabled(true);

@@ -4,6 +4,7 @@
 #pragma once
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -94,6 +95,8 @@ public:
     std::array<int32_t, 6>& idsPoste(int16_t poste);
     std::array<bool, 3> posteCharge{};  // the poste's protection was loaded from the database
     std::array<bool, 3> posteModifie{}; // settings edited and not saved yet
+    // Each poste's stored rows as this window read or wrote them: its save compares them with the base.
+    std::array<QByteArray, 3> empreintePoste{};
 
     // Controls.
     QPushButton* Status;

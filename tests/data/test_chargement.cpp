@@ -175,38 +175,21 @@ TEST(BaseOccupee, UneSauvegardeAttendPeuEtDitQueLaBaseEstUtilisee)
 }
 
 namespace {
-const char* const variableDossierConcurrent = "MORVELINE_DOSSIER_CONCURRENT";
-const char* const variableTension = "MORVELINE_TENSION";
-
 // The study both programs open: asked about only the first time.
 bool OuvrirEpac3() { return support::OuvrirProtection("Avoine", "Chinon", "EPAC", 3); }
 
 // Another program opens the study, changes its line's voltage and saves it.
 void AutreProgrammeSauve(int tension)
 {
-    QProcess enfant;
-    support::DemarrerTestEnfant(enfant, "DeuxProgrammes.Enfant",
-                                {{variableDossierConcurrent, support::DossierTest()},
-                                 {variableTension, QString::number(tension)}});
-    ASSERT_TRUE(enfant.waitForFinished(60000));
-    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+    support::AutreProgrammeSauve("Avoine", "Chinon", "EPAC", 3, tension);
     EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), tension);
 }
 } // namespace
 
-// Run by the test below as a child process, in its folder: the other program.
+// Run by the two-program tests as a child process, in their folder: the other program.
 TEST(DeuxProgrammes, Enfant)
 {
-    const QString dossier = qEnvironmentVariable(variableDossierConcurrent);
-    if (dossier.isEmpty()) GTEST_SKIP() << "run by DeuxProgrammes.UneSauvegardeNeRemplaceJamaisSansLeDemanderCelleDUnAutre";
-    QDir::setCurrent(dossier);
-    repertoireDonnees = dossier;
-    EXPECT_FALSE(OuvrirEpac3());
-    ASSERT_EQ(codeErreur, 0);
-    tensionPrimaire = qEnvironmentVariableIntValue(variableTension);
-    donneesModifiees = -1;
-    ASSERT_TRUE(SauverDonnees());
-    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+    if (!support::FaireCommeAutreProgramme()) GTEST_SKIP() << "run by the tests of two programs on one base";
 }
 
 // Two programs on one base, each with the study open (no lock held meanwhile: the other saves at
@@ -254,4 +237,81 @@ TEST(DeuxProgrammes, UneSauvegardeNeRemplaceJamaisSansLeDemanderCelleDUnAutre)
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne"), 150);
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+namespace {
+// The rows of each table, to tell that nothing was written.
+QString NombresDeLignes()
+{
+    QStringList n;
+    for (const char* table : {"Poste", "Depart", "Piquage", "Ligne", "Morveline", "Reglage", "TR"})
+        n << QString::number(verif::Nombre(QString("SELECT count(*) FROM ") + table));
+    return n.join(' ');
+}
+} // namespace
+
+// Two programs on one base: the other deletes the study this one has open. The save says that it
+// was deleted: a deleted protection (one of the link's two, or its only one) is written again by
+// "&Remplacer", "&Annuler" writes nothing; a study whose link or substation is gone cannot be saved
+// there, is not offered to be, and nothing is written.
+TEST(DeuxProgrammes, UneEtudeSupprimeeParUnAutreLeDit)
+{
+    const QString etude = "la protection  EPAC  numero 3  de la liaison Avoine  Chinon  ";
+    const QString supprimee = etude + " a été supprimée par un autre programme depuis son ouverture.\r\n\r\nRemplacer ?";
+    const QString plusIci = etude + " ne peut plus y être sauvegardée : ";
+    struct Cas {
+        const char* suppression;
+        bool autreProtection;
+        QString dit;
+    };
+    const Cas cas[] = {
+        {"protection", true, supprimee},
+        {"protection", false, supprimee},
+        {"liaison", false, plusIci + "la liaison a été supprimée par un autre programme depuis son ouverture."},
+        {"poste", true, plusIci + "le poste Avoine a été supprimé par un autre programme depuis son ouverture."},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom = std::string(c.suppression) + (c.autreProtection ? " of two" : "");
+        QSqlDatabase::database("verification").close();
+        support::CreerBase(support::DossierTest());
+        EXPECT_TRUE(OuvrirEpac3());
+        ASSERT_TRUE(SauverDonnees()) << nom;
+        if (c.autreProtection) {
+            EXPECT_TRUE(support::OuvrirProtection("Avoine", "Chinon", "EPAC", 4));
+            ASSERT_TRUE(SauverDonnees()) << nom;
+        }
+        EXPECT_FALSE(OuvrirEpac3());
+        ASSERT_EQ(codeErreur, 0);
+        support::AutreProgrammeSupprime("Avoine", "Chinon", "EPAC", 3, c.suppression);
+        const QString restees = NombresDeLignes();
+
+        tensionPrimaire = 225;
+        donneesModifiees = -1;
+        texteMessage.clear();
+        support::BoitesMessagesVues();
+        support::RepondreAuProchainModal("&Annuler");
+        EXPECT_FALSE(SauverDonnees()) << nom;
+        EXPECT_EQ(NombresDeLignes(), restees) << nom;
+        EXPECT_EQ(donneesModifiees, -1) << nom;
+        if (c.dit != supprimee) {
+            EXPECT_FALSE(support::ReponsesEpuisees()) << nom << ": asked";
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.dit}) << nom;
+            continue;
+        }
+        EXPECT_TRUE(support::ReponsesEpuisees()) << nom;
+        EXPECT_EQ(texteMessage, c.dit) << nom;
+        EXPECT_EQ(boutonsQuestion[0], "&Remplacer") << nom;
+        EXPECT_TRUE(support::BoitesMessagesVues().isEmpty()) << nom;
+
+        support::RepondreAuProchainModal("&Remplacer");
+        EXPECT_TRUE(SauverDonnees()) << nom;
+        EXPECT_TRUE(support::ReponsesEpuisees()) << nom;
+        // Opened again, the study is there as saved.
+        tensionPrimaire = 0;
+        EXPECT_FALSE(OuvrirEpac3()) << nom << ": offered to be created";
+        EXPECT_EQ(tensionPrimaire, 225) << nom;
+        EXPECT_GT(verif::Nombre("SELECT count(*) FROM TR WHERE id_key = " + QString::number(idReglage)), 0) << nom;
+        EXPECT_TRUE(support::BoitesMessagesVues().isEmpty()) << nom;
+    }
 }

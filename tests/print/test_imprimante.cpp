@@ -3,11 +3,13 @@
 #include "pdf.h"
 #include "support/support.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -125,4 +127,73 @@ TEST(ImpressionInterrompue, AucunFichierPdfCoupeNiVide)
         documents = pdfs.size();
     }
     EXPECT_GE(documents, 10) << QDir(dossier).entryList(QDir::Files).join(' ').toStdString();
+}
+
+namespace {
+const char* const variableDossierSimultane = "MORVELINE_DOSSIER_SIMULTANE";
+const char* const variableDepartSimultane = "MORVELINE_DEPART_SIMULTANE";
+constexpr int documentsSimultanes = 12;
+} // namespace
+
+// Run by the test below as two child processes, in one folder: from the same instant, each prints
+// short documents one after the other, each naming its program and its number.
+TEST(ImpressionsSimultanees, Enfant)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierSimultane);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by ImpressionsSimultanees.DeuxProgrammesNeSeCoupentJamais";
+    QDir::setCurrent(dossier);
+    auto& p = Printer();
+    p.EchelleMillimetres();
+    const qint64 depart = qEnvironmentVariable(variableDepartSimultane).toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < depart) QThread::msleep(1);
+    for (int document = 1; document <= documentsSimultanes; ++document) {
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) p.NouvellePage();
+            p.CurrentX = 10;
+            p.CurrentY = 10;
+            p.Imprimer(QStringLiteral("programme %1 document %2").arg(QCoreApplication::applicationPid()).arg(document));
+        }
+        p.FinDocument();
+    }
+    EXPECT_EQ(p.FichiersEcrits().size(), documentsSimultanes);
+    EXPECT_TRUE(p.FichiersEnEchec().isEmpty()) << p.FichiersEnEchec().join(' ').toStdString();
+}
+
+// Two programs printing in one folder in the same second: each document is a whole file of its
+// own, none cut, replaced or lost by the other's, and no temporary file is left.
+TEST(ImpressionsSimultanees, DeuxProgrammesNeSeCoupentJamais)
+{
+    const QString dossier = QDir::currentPath();
+    // Both start at the beginning of one second, once both are running.
+    const qint64 depart = (QDateTime::currentMSecsSinceEpoch() / 1000 + 3) * 1000;
+    QProcess enfants[2];
+    for (QProcess& enfant : enfants) {
+        support::DemarrerTestEnfant(enfant, "ImpressionsSimultanees.Enfant",
+                                    {{variableDossierSimultane, dossier}, {variableDepartSimultane, QString::number(depart)}});
+        ASSERT_TRUE(enfant.waitForStarted(5000));
+    }
+    QStringList programmes;
+    for (QProcess& enfant : enfants) {
+        programmes << QString::number(enfant.processId());
+        ASSERT_TRUE(enfant.waitForFinished(60000));
+        EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+    }
+    const QStringList pdfs = QDir(dossier).entryList({"MORVELINE_*.pdf"}, QDir::Files);
+    EXPECT_EQ(pdfs.size(), 2 * documentsSimultanes) << pdfs.join(' ').toStdString();
+    QStringList imprimes;
+    for (const QString& nom : pdfs) {
+        const QString chemin = QDir(dossier).filePath(nom);
+        EXPECT_EQ(pdf::NombrePages(chemin), 3) << nom.toStdString();
+        imprimes << pdf::Texte(chemin).simplified();
+    }
+    for (const QString& programme : programmes)
+        for (int document = 1; document <= documentsSimultanes; ++document) {
+            const QString texte = QStringLiteral("programme %1 document %2").arg(programme).arg(document);
+            // Three pages of one document in one file: its text thrice, no other document's.
+            const auto dans = std::count_if(imprimes.begin(), imprimes.end(), [&](const QString& t) {
+                return t == QStringList{texte, texte, texte}.join(' ');
+            });
+            EXPECT_EQ(dans, 1) << texte.toStdString();
+        }
+    EXPECT_EQ(QDir(dossier).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
 }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -136,6 +137,19 @@ void SauverImage(QWidget* w, const QString& nom)
 {
     const QString dossier = qEnvironmentVariable("MORVELINE_IMAGES");
     if (!dossier.isEmpty()) w->grab().save(QDir(dossier).filePath(nom));
+}
+
+// The start window with the link TAVEL - GRANDE ILE typed, its EPAC and number 1 chosen.
+frmtitre* ChoisirEpac1DeTavel()
+{
+    frmtitre* f = Charger<frmtitre>();
+    Saisir(f, f->txtposte, "TAVEL");
+    Saisir(f, f->txtDepart, "GRANDE ILE");
+    f->txtProtection_GotFocus();
+    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
+    f->txtProtection_LostFocus();
+    Saisir(f, f->txtnumero, "1");
+    return f;
 }
 
 } // namespace
@@ -461,13 +475,7 @@ TEST(FenetreDepart, SuppressionConfirmee)
         b.Protection(p, d, 2, 1);
         b.Protection(p, d, 5, 1);
     }
-    frmtitre* f = Charger<frmtitre>();
-    Saisir(f, f->txtposte, "TAVEL");
-    Saisir(f, f->txtDepart, "GRANDE ILE");
-    f->txtProtection_GotFocus();
-    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
-    f->txtProtection_LostFocus();
-    Saisir(f, f->txtnumero, "1");
+    frmtitre* f = ChoisirEpac1DeTavel();
     ASSERT_TRUE(f->cmdSupprimer->isEnabled());
 
     QStringList vus;
@@ -539,6 +547,51 @@ TEST(FenetreDepart, SuppressionDeLiaisonEtDePoste)
         Base b;
         EXPECT_EQ(b.Compter("Poste"), c.postesRestants) << c.option;
     }
+}
+
+// Another program holding the base, reading or writing: each of the three deletions, confirmed,
+// says that the base is in use by another program, and deletes nothing.
+TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
+{
+    {
+        Base b;
+        const int p = b.Poste("TAVEL");
+        b.Protection(p, b.Depart(p, "GRANDE ILE"), 2, 1);
+    }
+    QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre_programme");
+    autre.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
+    ASSERT_TRUE(autre.open());
+    for (const char* verrou : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"}) {
+        for (int option = 0; option < 3; ++option) {
+            frmtitre* f = ChoisirEpac1DeTavel();
+            support::BoitesMessagesVues();
+            QSqlQuery tenue(autre);
+            ASSERT_TRUE(tenue.exec(verrou));
+            support::AgirSurProchainModal([option](QWidget* w) {
+                QTimer::singleShot(0, w, [option, w] {
+                    auto* s = static_cast<frmSupprimerPoste*>(w);
+                    QRadioButton* choix[] = {s->chksupprimerprotection, s->chksupprimerdepart, s->chksupprimerposte};
+                    support::CliquerOption(choix[option]);
+                    s->cmdOK->click();
+                });
+            });
+            support::RepondreAuProchainModal("&Supprimer");
+            f->cmdSupprimer->click();
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            tenue.exec("ROLLBACK");
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{"La suppression n'a pas été faite : la base de données est utilisée par un autre "
+                                  "programme."})
+                << verrou << " " << option;
+            Base b;
+            EXPECT_EQ(b.Compter("Morveline", "id_protection = 2 AND id_numero = 1"), 1) << verrou << " " << option;
+            EXPECT_EQ(b.Compter("Poste"), 1);
+            EXPECT_EQ(b.Compter("Depart"), 1);
+            Decharger<frmtitre>();
+            PatienterEvenements();
+        }
+    }
+    autre.close();
 }
 
 // The rules run as the focus really moves from box to box, not when the box's own list drops down.
@@ -808,4 +861,42 @@ TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
     Base b;
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 8 AND id_numero = 4"), 1);
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 8 AND id_numero <> 4"), 0);
+}
+
+// No base to read (an empty file where bd1.db should be, or no file): one opening of the start
+// window, its boxes visited by the user, says once that the base is not installed; once a base was
+// found, a missing one is said again.
+TEST(FenetreDepart, UneBaseNonInstalleeEstDiteUneFoisParOuverture)
+{
+    const QString base = QDir(support::DossierTest()).filePath("bd1.db");
+    auto ouvrir = [] {
+        support::BoitesMessagesVues();
+        support::AgirSurProchainModal([](QWidget* w) {
+            QTimer::singleShot(0, w, [w] {
+                auto* f = static_cast<frmtitre*>(w);
+                support::Focaliser(f->txtDepart);
+                support::Focaliser(f->txtposte);
+                support::Focaliser(f->txtDepart);
+                f->cmdQuitter->click();
+            });
+        });
+        AfficherModal<frmtitre>();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        return support::BoitesMessagesVues();
+    };
+    for (const bool vide : {true, false}) {
+        QSqlDatabase::database("verification").close();
+        QFile::remove(base);
+        if (vide) {
+            QFile f(base);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(ouvrir(), QStringList{"base de données non installée"}) << (vide ? "empty" : "missing");
+        EXPECT_EQ(QFileInfo(base).exists(), vide);
+        if (vide) EXPECT_EQ(QFileInfo(base).size(), 0);
+        // The base installed: nothing to say.
+        QFile::remove(base);
+        support::CreerBase(support::DossierTest());
+        EXPECT_EQ(ouvrir(), QStringList{});
+    }
 }

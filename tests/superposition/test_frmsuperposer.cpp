@@ -6,6 +6,7 @@
 #include "data/stockage.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/ecran.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/vb.h"
@@ -26,6 +27,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -584,4 +587,134 @@ TEST_F(Superposition, UnPosteDontLaLigneAUneValeurIllisibleEstDitEtJamaisSauve)
     q.finish();
     FermerBase();
     for (int i = 1; i <= nbSegmentsTraces; ++i) EXPECT_NE(segmentsTraces[i].couleur, couleurPoste2);
+}
+
+namespace {
+// Poste 1's settings saved as the user saves them, the save's question answered `reponse`: F1, or
+// the closing with its question answered "&Oui".
+void SauverPoste1ParF1(frmsuperposer* f, const QString& reponse)
+{
+    support::RepondreAuProchainModal(reponse);
+    f->show();
+    support::Focaliser(f->imgCaracteristique);
+    QTest::keyClick(f, Qt::Key_F1);
+    PatienterEvenements();
+}
+void SauverPoste1EnFermant(frmsuperposer* f, const QString& reponse)
+{
+    support::RepondreAuxProchainsModaux({"&Oui", reponse});
+    f->mnuquitter->trigger();
+    PatienterEvenements();
+}
+const QString etudePoste1 = "la protection  7 SA 511  numero 1  de la liaison Avoine  Chinon  ";
+} // namespace
+
+// Two programs on one base: the other program saves poste 1's study (its line) while this one shows
+// it in the superposition window. Poste 1's save, by F1 or by the question at closing, asks as a
+// study's save does; "&Annuler" leaves the other program's rows in the base and the window as it
+// was; "&Remplacer" writes this window's values; nothing saved elsewhere since, nothing is asked.
+TEST_F(Superposition, LaSauvegardeDUnPosteNeRemplaceJamaisSansLeDemanderCelleDUnAutre)
+{
+    const std::pair<const char*, void (*)(frmsuperposer*, const QString&)> facons[] = {{"F1", SauverPoste1ParF1},
+                                                                        {"fermeture", SauverPoste1EnFermant}};
+    int tension = 300;
+    for (const auto& [nom, sauver] : facons) {
+        Choisir();
+        changerPoste = -1; // the closing asks no quit question
+        frmsuperposer* f = Charger<frmsuperposer>();
+        ASSERT_TRUE(f->posteCharge[1]);
+        const auto ids = f->idsPoste1;
+        reglages7SA511Poste[1].xZones[1] = 9.5;
+        f->posteModifie[1] = true;
+        donneesModifiees = -1;
+
+        support::AutreProgrammeSauve("Avoine", "Chinon", "7 SA 511", 1, ++tension);
+        const QStringList deLAutre = support::LignesTR(ids[2]);
+        ASSERT_FALSE(deLAutre.isEmpty());
+        texteMessage.clear();
+        sauver(f, "&Annuler");
+        EXPECT_TRUE(support::ReponsesEpuisees()) << nom;
+        support::OublierReponses();
+        EXPECT_EQ(texteMessage, etudePoste1 + " a été modifiée par un autre programme depuis son ouverture.\r\n\r\n"
+                                              "Remplacer ?")
+            << nom;
+        EXPECT_EQ(boutonsQuestion[0], "&Remplacer") << nom;
+        EXPECT_TRUE(support::BoitesMessagesVues().isEmpty()) << nom;
+        // The other program's rows stay; the window stays open with its change to save.
+        EXPECT_EQ(support::LignesTR(ids[2]), deLAutre) << nom;
+        EXPECT_EQ(verif::Nombre("SELECT Up FROM Ligne WHERE id = " + QString::number(ids[1])), tension) << nom;
+        ASSERT_TRUE(EstChargee<frmsuperposer>()) << nom;
+        EXPECT_TRUE(f->posteModifie[1]) << nom;
+        EXPECT_EQ(donneesModifiees, -1) << nom;
+        EXPECT_DOUBLE_EQ(reglages7SA511Poste[1].xZones[1], 9.5) << nom;
+        EXPECT_EQ(f->idsPoste1, ids) << nom;
+
+        sauver(f, "&Remplacer");
+        EXPECT_TRUE(support::ReponsesEpuisees()) << nom;
+        EXPECT_NE(support::LignesTR(ids[2]), deLAutre) << nom;
+        if (EstChargee<frmsuperposer>()) {
+            EXPECT_FALSE(f->posteModifie[1]) << nom;
+            // Nothing saved elsewhere since: written without a question.
+            reglages7SA511Poste[1].xZones[1] = 9.25;
+            sauver(f, "&Annuler");
+            EXPECT_FALSE(support::ReponsesEpuisees()) << nom;
+            support::OublierReponses();
+            posteModifieGarde();
+            Decharger<frmsuperposer>();
+        }
+        // Poste 1's study alone: this window's settings over the other program's line.
+        modeSuperposition = 0;
+        support::OuvrirProtection("Avoine", "Chinon", "7 SA 511", 1);
+        EXPECT_DOUBLE_EQ(reglages7SA511.xZones[1], std::string(nom) == "F1" ? 9.25 : 9.5) << nom;
+        EXPECT_EQ(tensionPrimaire, tension) << nom;
+    }
+}
+
+// The other program deletes poste 1's protection, then its link, while this window shows it: F1
+// says so. The deleted protection is written again under its number by "&Remplacer" and opens alone
+// with this window's settings; a poste whose link is gone cannot be saved there: nothing is asked
+// or written, and the window keeps its change.
+TEST_F(Superposition, UnPosteSupprimeParUnAutreProgrammeLeDit)
+{
+    const std::pair<const char*, QString> cas[] = {
+        {"protection", etudePoste1 + " a été supprimée par un autre programme depuis son ouverture.\r\n\r\nRemplacer ?"},
+        {"liaison", etudePoste1 + " ne peut plus y être sauvegardée : la liaison a été supprimée par un autre "
+                                  "programme depuis son ouverture."},
+    };
+    auto lignes = [] {
+        QStringList n;
+        for (const char* table : {"Poste", "Depart", "Ligne", "Morveline", "Reglage", "TR"})
+            n << QString::number(verif::Nombre(QString("SELECT count(*) FROM ") + table));
+        return n.join(' ');
+    };
+    for (const auto& [suppression, dit] : cas) {
+        Choisir();
+        frmsuperposer* f = Charger<frmsuperposer>();
+        ASSERT_TRUE(f->posteCharge[1]) << suppression;
+        reglages7SA511Poste[1].xZones[1] = 9.5;
+        f->posteModifie[1] = true;
+        support::AutreProgrammeSupprime("Avoine", "Chinon", "7 SA 511", 1, suppression);
+        const QString restees = lignes();
+        texteMessage.clear();
+        support::BoitesMessagesVues();
+        SauverPoste1ParF1(f, "&Remplacer");
+        if (std::string(suppression) == "liaison") {
+            EXPECT_FALSE(support::ReponsesEpuisees()) << "asked";
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{dit});
+            EXPECT_EQ(lignes(), restees);
+            EXPECT_TRUE(f->posteModifie[1]);
+            continue;
+        }
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        EXPECT_EQ(texteMessage, dit);
+        EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+        EXPECT_FALSE(f->posteModifie[1]);
+        posteModifieGarde();
+        Decharger<frmsuperposer>();
+        modeSuperposition = 0;
+        EXPECT_FALSE(support::OuvrirProtection("Avoine", "Chinon", "7 SA 511", 1)) << "offered to be created";
+        EXPECT_DOUBLE_EQ(reglages7SA511.xZones[1], 9.5);
+        EXPECT_DOUBLE_EQ(XL[1], 20);
+    }
 }

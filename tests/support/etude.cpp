@@ -5,6 +5,7 @@
 #include "data/base.h"
 #include "data/sauvegarde.h"
 #include "data/stockage.h"
+#include "data/suppression.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
@@ -18,6 +19,8 @@
 #include "superposition/frmsuperposer.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
 #include <QLineEdit>
 #include <cmath>
 #include <QPushButton>
@@ -276,6 +279,69 @@ QStringList LignesTR(int32_t id)
     while (q.next()) l << q.value(0).toString() + "=" + q.value(1).toString();
     FermerBase();
     return l;
+}
+
+namespace {
+const char* const variableDossierAutre = "MORVELINE_DOSSIER_AUTRE_PROGRAMME";
+const char* const variableEtudeAutre = "MORVELINE_ETUDE_AUTRE_PROGRAMME";
+const char* const variableActionAutre = "MORVELINE_ACTION_AUTRE_PROGRAMME";
+
+void LancerAutreProgramme(const QString& poste, const QString& depart, const QString& protection, int16_t numero,
+                          const QString& action)
+{
+    QProcess enfant;
+    DemarrerTestEnfant(enfant, "DeuxProgrammes.Enfant",
+                       {{variableDossierAutre, DossierTest()},
+                        {variableEtudeAutre, QStringList{poste, depart, protection, QString::number(numero)}.join('|')},
+                        {variableActionAutre, action}});
+    ASSERT_TRUE(enfant.waitForFinished(60000));
+    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+}
+} // namespace
+
+void AutreProgrammeSauve(const QString& poste, const QString& depart, const QString& protection, int16_t numero,
+                         int tension)
+{
+    LancerAutreProgramme(poste, depart, protection, numero, QString::number(tension));
+}
+
+void AutreProgrammeSupprime(const QString& poste, const QString& depart, const QString& protection, int16_t numero,
+                            const QString& suppression)
+{
+    LancerAutreProgramme(poste, depart, protection, numero, suppression);
+}
+
+bool FaireCommeAutreProgramme()
+{
+    const QString dossier = qEnvironmentVariable(variableDossierAutre);
+    if (dossier.isEmpty()) return false;
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    const QStringList etude = qEnvironmentVariable(variableEtudeAutre).split('|');
+    const QString action = qEnvironmentVariable(variableActionAutre);
+    if (etude.size() != 4) {
+        ADD_FAILURE() << "no study named";
+        return true;
+    }
+    EXPECT_FALSE(OuvrirProtection(etude[0], etude[1], etude[2], int16_t(etude[3].toInt()))) << "not stored";
+    EXPECT_EQ(codeErreur, 0);
+    bool tension = false;
+    const int up = action.toInt(&tension);
+    if (tension) {
+        tensionPrimaire = int16_t(up);
+        donneesModifiees = -1;
+        EXPECT_TRUE(SauverDonnees());
+    } else if (action == "protection") {
+        SupprimerProtection();
+    } else if (action == "liaison") {
+        SupprimerDepart();
+    } else if (action == "poste") {
+        SupprimerPoste();
+    } else {
+        ADD_FAILURE() << action.toStdString();
+    }
+    EXPECT_TRUE(BoitesMessagesVues().isEmpty()) << BoitesMessagesVues().join(" | ").toStdString();
+    return true;
 }
 
 } // namespace support

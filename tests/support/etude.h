@@ -77,4 +77,15 @@ void NumeroPuisOK(const QString& numero);
 // The rows of a settings record in the value table, in order, as "position=value".
 QStringList LignesTR(int32_t id);
 
+// Another program on the test's base: this test program run as a child process (DeuxProgrammes.Enfant)
+// in the test's folder opens the two-ended link's protection of that number, stored already, then
+// saves it with its line's voltage set to `tension`...
+void AutreProgrammeSauve(const QString& poste, const QString& depart, const QString& protection, int16_t numero,
+                         int tension);
+// ... or deletes it ("protection"), its link ("liaison") or its substation ("poste").
+void AutreProgrammeSupprime(const QString& poste, const QString& depart, const QString& protection, int16_t numero,
+                            const QString& suppression);
+// What that child process does; false in a process not started as one.
+bool FaireCommeAutreProgramme();
+
 } // namespace support
