@@ -285,11 +285,6 @@ TEST(Etude7SA511, RapportsHomopolairesDeLaLigneSaisie)
         }
         EXPECT_EQ(roRd, QStringLiteral("Ro/Rd (1117) 4"));
         EXPECT_EQ(xoXd, QStringLiteral("Xo/Xd (1118) 3"));
-        principale->hide();
-        donneesModifiees = 0;
-        changerPoste = -1;
-        Decharger<frmDemarre>();
-        changerPoste = 0;
-        DechargerFormulairesReglages();
+        support::FermerEtude(principale);
     }
 }

@@ -185,11 +185,6 @@ TEST(EtudePD3A, ChaqueCalculFinitSurLeCasDeLEtude)
         EXPECT_EQ(modeReport, 0);
         EXPECT_TRUE(principale->chktriphase->isChecked());
         EXPECT_EQ(casTrace(), 0);
-        principale->hide();
-        donneesModifiees = 0;
-        changerPoste = -1;
-        Decharger<frmDemarre>();
-        changerPoste = 0;
-        DechargerFormulairesReglages();
+        support::FermerEtude(principale);
     }
 }

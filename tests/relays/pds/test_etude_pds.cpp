@@ -200,11 +200,7 @@ TEST(EtudePDS, PremiereZoneNulleRouverteArreteApresCEtX)
     ASSERT_EQ(reglagesPDS.reactancesZonesBTHT[1].ht, 0);
     NumeroPuisOK("1");
     ASSERT_TRUE(SauverDonnees());
-    principale->hide();
-    changerPoste = -1;
-    Decharger<frmDemarre>();
-    changerPoste = 0;
-    DechargerFormulairesReglages();
+    support::FermerEtude(principale);
     support::BoitesMessagesVues();
 
     reglagesPDS = {};
@@ -229,9 +225,5 @@ TEST(EtudePDS, PremiereZoneNulleRouverteArreteApresCEtX)
     }
     EXPECT_TRUE(ligneX1.contains("(X) = 0 ")) << ligneX1.toStdString();
     EXPECT_EQ(ligneC, QStringLiteral("(C) = 1"));
-    principale->hide();
-    changerPoste = -1;
-    Decharger<frmDemarre>();
-    changerPoste = 0;
-    DechargerFormulairesReglages();
+    support::FermerEtude(principale);
 }

@@ -184,10 +184,5 @@ TEST(EtudePXLC, PremiereZoneTapeeSousLesRouesPrendLaPlusPetite)
     const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
     EXPECT_TRUE(texte.simplified().contains("La valeur reglee est bornee a " + FormaterNombre(plusPetiteHT, "0.0")))
         << texte.toStdString();
-    principale->hide();
-    donneesModifiees = 0;
-    changerPoste = -1;
-    Decharger<frmDemarre>();
-    changerPoste = 0;
-    DechargerFormulairesReglages();
+    support::FermerEtude(principale);
 }
