@@ -15,6 +15,7 @@
 #include "print/pdf.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/etat.h"
+#include "line/frmreseauoptions.h"
 #include "relays/7sa511/frmsa511.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
@@ -239,4 +240,51 @@ TEST(Etude7SA511, RouverteLeRapportCalculeDepuisLaValeurDeLaBoite)
     }
     EXPECT_TRUE(ligneX1.contains(" " + FormaterNombre(boite * rapportImpedance, "0.00") + " ")) << ligneX1.toStdString() ;
     EXPECT_EQ(ligneBlocage, QStringLiteral("Duree de blocage de la protection (2005) 1,01 s"));
+}
+
+// The zero-sequence ratios are relay settings: they come from the line entered (Zd 3 + j24, Zo 12 + j72
+// ohm on 60 km: R0/R1 4 and X0/X1 3), at a level with standard per-km values and at one without.
+TEST(Etude7SA511, RapportsHomopolairesDeLaLigneSaisie)
+{
+    for (int tension : {225, 150}) {
+        SCOPED_TRACE(tension);
+        support::CreerLiaison("7 SA 511", 1, "Avoine", tension == 225 ? "Chinon" : "Tours");
+        ASSERT_EQ(codeErreur, 0);
+        SaisirLigne();
+        // A long line at the level chosen in the network options, typed in its values dialog.
+        support::AgirSurProchainModal([tension](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr);
+            support::CliquerOption(o->chklignelongue);
+            support::Cliquer(o->onglets[1].titre);
+            if (tension == 225) {
+                support::CliquerOption(o->Option3d4[225]);
+            } else {
+                support::CliquerOption(o->Option3d4[0]);
+                support::Taper(o->txtcustomup, QString::number(tension));
+            }
+            support::Cliquer(o->Command1);
+        });
+        AfficherModal<frmReseauOptions>();
+        ASSERT_TRUE(support::ReponsesEpuisees());
+        ASSERT_EQ(tensionPrimaire, tension);
+        support::TaperValeursLigne("60", "3", "24", "12", "72");
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* principale = support::OuvrirEtude();
+        ASSERT_EQ(rLigne, 3);
+        ASSERT_EQ(xLigne, 24);
+
+        partiesImpression = {0, -1, 0};
+        nombreCopies = 1;
+        ImprimerEtude();
+        const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+        QString roRd, xoXd;
+        for (const QString& l : texte.split('\n')) {
+            if (l.contains("(1117)")) roRd = l.simplified();
+            if (l.contains("(1118)")) xoXd = l.simplified();
+        }
+        EXPECT_EQ(roRd, QStringLiteral("Ro/Rd (1117) 4"));
+        EXPECT_EQ(xoXd, QStringLiteral("Xo/Xd (1118) 3"));
+        support::FermerEtude(principale);
+    }
 }

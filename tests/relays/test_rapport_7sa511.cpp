@@ -15,6 +15,7 @@ protected:
         EtudeImprimee::SetUp();
         rapportImpedance = 2;
         rapportTC = 1000;
+        rLigne = 5;
         xLigne = 20;
         longueurLigne = 50;
         koLigne = 0;

@@ -147,6 +147,16 @@ bool Changer(frmDemarre* principale)
     return demandee;
 }
 
+void FermerEtude(frmDemarre* principale)
+{
+    principale->hide();
+    donneesModifiees = 0;
+    changerPoste = -1;
+    plateforme::Decharger<frmDemarre>();
+    changerPoste = 0;
+    DechargerFormulairesReglages();
+}
+
 void SaisirLigne()
 {
     typeLigne = 0;

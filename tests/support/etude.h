@@ -53,6 +53,10 @@ frmDemarre* MontrerEtude();
 // "Changer..." of the main window, a save question answered "&Non": true when it was asked.
 bool Changer(frmDemarre* principale);
 
+// The study left without a save: its main window closed as "Changer..." closes it (no quit
+// question), its settings forms unloaded.
+void FermerEtude(frmDemarre* principale);
+
 // The start window with "superposer" ticked: each poste's link typed (the second poste's on its tab),
 // its protection and number chosen, then OK; then what the study loop does with it: prepared and the
 // superposition window shown.

@@ -57,11 +57,14 @@ void ImprimerPage2()
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);
 
-    // Zero-sequence ratios from k0 = koLigne at akoLigne degrees: Zo = Zd (1 + 3 k0).
+    // Zero-sequence ratios from k0 = koLigne at akoLigne degrees: Zo = Zd (1 + 3 k0) holds with the
+    // line's own per-km values, not the voltage level's standard ones that rdLigne and xdLigne hold.
     const double k = koLigne, a = vb::DegresEnRadians(akoLigne);
-    double roRd = 0, xoXd = 0;
-    Essayer([&] { roRd = vb::Diviser((1 + 3 * k * std::cos(a)) * rdLigne - 3 * k * std::sin(a) * xdLigne, rdLigne); });
-    Essayer([&] { xoXd = vb::Diviser((1 + 3 * k * std::cos(a)) * xdLigne + 3 * k * std::sin(a) * rdLigne, xdLigne); });
+    double rd = 0, xd = 0, roRd = 0, xoXd = 0;
+    Essayer([&] { rd = vb::Diviser(rLigne, longueurLigne); });
+    Essayer([&] { xd = vb::Diviser(xLigne, longueurLigne); });
+    Essayer([&] { roRd = vb::Diviser((1 + 3 * k * std::cos(a)) * rd - 3 * k * std::sin(a) * xd, rd); });
+    Essayer([&] { xoXd = vb::Diviser((1 + 3 * k * std::cos(a)) * xd + 3 * k * std::sin(a) * rd, xd); });
     LigneRapport(QStringLiteral("Ro/Rd                        (1117)"), roRd);
     LigneRapport(QStringLiteral("Xo/Xd                        (1118)"), xoXd);
     LigneRapport(QStringLiteral("Rm/Rd                        (1119)"), 3 * kom);

@@ -147,6 +147,8 @@ void CalculerLimitesTransitPD3A(bool avertir)
     const double bande = r.parametreAntipompage;
     switch (typeLiaison) {
     case 0: {
+        // Whichever control of the form started the computation, it ends on the study's case.
+        const GarderModeReport garde;
         modeReport = 0;
         CalculerZoneTransit();
         DegagerSecteurPD3A(distancesTransitTriphase.data());

@@ -459,9 +459,7 @@ void frmPD3A::chkPompage_Click()
     auto& r = reglagesPD3A;
     const int16_t coche = chkPompage->isChecked() ? -1 : 0;
     if (coche == r.protectionAntipompee) return;
-    // Shown at the next computation of the start-up page. Outside the page chain: the study's load
-    // case is put back here.
-    const GarderModeReport garde;
+    // Shown at the next computation of the start-up page.
     Pieger(284, [&] {
         r.protectionAntipompee = coche;
         DefinirBandesAntipompagePD3A();

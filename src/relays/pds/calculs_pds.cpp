@@ -99,13 +99,13 @@ void frmPDS::CalculerReglagesInitiaux()
             z[n].bt = vb::Diviser(z[n].ht, ri);
             if (z[n].bt == 0) z[n].bt = 0.01;
         }
-        // A zone 1 of 0 HT has no K2 or K3: it stops here with the division error, before its box
-        // raises it to 0,01.
-        if (z[1].ht == 0) vb::Diviser(z[2].ht, z[1].ht);
         // C, X, K2 and K3 come from the reaches as their boxes show them, which is what is saved:
-        // a reopened study derives the same parameters from it.
+        // a reopened study derives the same parameters from it. A zone 1 of 0 HT has no K2 or K3:
+        // C and X are computed, then its division error stops the conversion before any box shows
+        // a reach (its box would raise it to 0,01).
         plateforme::ZoneNumerique* const boites[] = {nullptr, txtX1_bt, txtX2_bt, txtx3_bt};
-        for (int n = 1; n <= 3; ++n) AfficherReglageBTHT(boites[n], z[n].bt, z[n].ht, ri);
+        if (z[1].ht != 0)
+            for (int n = 1; n <= 3; ++n) AfficherReglageBTHT(boites[n], z[n].bt, z[n].ht, ri);
         r.parametreC = ParametreC(z[1].bt);
         r.parametreXHT = z[1].ht / r.parametreC;
         r.parametreX = vb::Diviser(r.parametreXHT, ri);

@@ -136,7 +136,9 @@ int16_t FacteurAPXLC(double x, float courant, int16_t& position)
 
 int32_t RouesZonePXLC(double q, double decalage, int32_t minimum, int32_t maximum, bool& hors)
 {
-    const double n = vb::Int(vb::Verifier(q - decalage));
+    // A negative q is a desired reach below 0, below every settable one: the wheels at their far
+    // end give the smallest reach, never the widest that N = 0 gives.
+    const double n = q < 0 ? maximum + 1.0 : vb::Int(vb::Verifier(q - decalage));
     hors = n < minimum || n > maximum;
     return static_cast<int32_t>(std::clamp<double>(n, minimum, maximum));
 }

@@ -18,8 +18,9 @@ constexpr int16_t DiagnosticX2PSEL = 89;
 // ---- wheels ----
 // Multiplier a of a zone and its position from a desired reach (single precision, strict tests).
 int16_t FacteurAPXLC(double reactanceBT, float courant, int16_t& position);
-// The zone wheels' number N := Int(q - decalage) kept within [minimum, maximum]; `hors` tells a
-// number the wheels cannot show.
+// The zone wheels' number N := Int(q - decalage) kept within [minimum, maximum] (a negative q, a
+// desired reach below 0, takes the maximum: the smallest reach); `hors` tells a number the wheels
+// cannot show.
 int32_t RouesZonePXLC(double q, double decalage, int32_t minimum, int32_t maximum, bool& hors);
 // k5 raised to 0.125, 0.25, 0.5 or 1, with its code 1 to 4.
 double K5AutorisePXLC(double k5, int16_t& code);

@@ -396,7 +396,9 @@ void SaisirX4PXLP(double reactanceBT)
     x4.desireeHT = vb::Verifier(reactanceBT * rapportImpedance);
     if (x4.desireeBT == 0) x4.desireeBT = 0.1;
     int32_t n = vb::CLng(vb::Int(vb::Diviser(vb::Diviser(500, x4.desireeBT), in) - 1));
-    if (n < 0) n = 0;
+    // Past the widest reach N4 is 0; a desired reach below 0, below every settable one, takes the
+    // wheels' far end, the smallest reach, never the widest.
+    if (n < 0) n = x4.desireeBT < 0 ? 99 : 0;
     r.valeursN[4] = n;
     x4.regleeBT = vb::Diviser(vb::Diviser(500, n + 1.0), in);
     x4.regleeHT = vb::Verifier(x4.regleeBT * rapportImpedance);

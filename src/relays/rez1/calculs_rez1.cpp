@@ -156,6 +156,10 @@ void ConvertirValeursREZ1(int16_t garderCodes)
         int32_t cx;
         if (garder) {
             cx = r.rez1CodesX[z];
+        } else if (zone.xDesire < 0) {
+            // Below every settable reach: the switches at their far end give the smallest reach,
+            // never the widest that a code of 0 gives.
+            cx = 1023;
         } else {
             if (zone.xDesire == 0) zone.xDesire = 1;
             cx = PlancherEntier(Diviser(a250 - 20 * zone.xDesire, zone.xDesire));

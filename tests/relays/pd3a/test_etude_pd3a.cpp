@@ -22,6 +22,8 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -116,5 +118,73 @@ TEST(EtudePD3A, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     if (!dossier.isEmpty()) {
         QFile::remove(QDir(dossier).filePath("rapport_pd3a.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_pd3a.pdf"));
+    }
+}
+
+// In recalculate-all mode a control that recomputes the form measures the three load cases; whichever
+// it is, the form, OK and the plot are left with the study's case (three-phase here).
+TEST(EtudePD3A, ChaqueCalculFinitSurLeCasDeLEtude)
+{
+    struct Cas {
+        const char* depart;
+        std::function<void(frmPD3A*)> geste;
+    };
+    const Cas cas[] = {
+        {"Chinon", [](frmPD3A* f) { support::CliquerOption(f->chktype1); }},
+        {"Tours",
+         [](frmPD3A* f) {
+             support::Taper(f->txtX1_bt, "7");
+             QTest::keyClick(f->txtX1_bt, Qt::Key_Tab);
+         }},
+        {"Blois",
+         [](frmPD3A* f) {
+             support::Cliquer(f->TitreOnglet[1]);
+             support::Cliquer(f->chkTeleaction);
+         }},
+        {"Vierzon",
+         [](frmPD3A* f) {
+             support::Cliquer(f->TitreOnglet[1]);
+             support::Cliquer(f->chkPompage);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.depart);
+        support::CreerLiaison("PD3A", 3, "Avoine", c.depart);
+        ASSERT_EQ(codeErreur, 0);
+        SaisirLigne();
+        modeReport = 0;
+        frmDemarre* principale = support::OuvrirEtude();
+        ASSERT_EQ(modeReport, 0);
+        // The three-phase loop drawn, the single-phase one not.
+        auto casTrace = [] {
+            int triphases = 0, monophases = 0;
+            for (int i = 1; i <= nbSegmentsTraces; ++i) {
+                const auto& s = segmentsTraces[i];
+                if (s.debut.re == s.fin.re && s.debut.im == s.fin.im) continue;
+                if (s.couleur == couleurTriphase) ++triphases;
+                if (s.couleur == couleurMonophase) ++monophases;
+            }
+            return triphases >= 4 && monophases == 0 ? 0 : monophases > 0 ? 1 : -1;
+        };
+        int16_t casDansLaFeuille = -1;
+        support::AgirSurProchainModal([&](QWidget* w) {
+            auto* f = qobject_cast<frmPD3A*>(w);
+            ASSERT_NE(f, nullptr);
+            c.geste(f);
+            casDansLaFeuille = modeReport;
+            support::Focaliser(f->Command1);
+            support::Cliquer(f->Command1);
+        });
+        // "Retour" chosen (the new study shows it already chosen, its proposal made), then "Régler".
+        support::CliquerOption(principale->chkpanneauprotection);
+        support::CliquerOption(principale->chkreglertout);
+        ASSERT_EQ(reglerTout, -1);
+        support::Cliquer(principale->cmdextra);
+        ASSERT_TRUE(support::ReponsesEpuisees());
+        EXPECT_EQ(casDansLaFeuille, 0);
+        EXPECT_EQ(modeReport, 0);
+        EXPECT_TRUE(principale->chktriphase->isChecked());
+        EXPECT_EQ(casTrace(), 0);
+        support::FermerEtude(principale);
     }
 }

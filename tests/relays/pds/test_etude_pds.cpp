@@ -176,3 +176,54 @@ TEST(EtudePDS, CourantSecondaireDe5AEstUneNonConformite)
         DechargerFormulairesReglages();
     }
 }
+
+// A zone 1 set to 0 and saved: the reopened study stops its conversion with " erreur301", once C and
+// X are computed (C 1 for the 0,01 ohm BT the zone is raised to, X 0), and the report prints them.
+TEST(EtudePDS, PremiereZoneNulleRouverteArreteApresCEtX)
+{
+    support::CreerLiaison("PDS", 4);
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    frmDemarre* principale = support::OuvrirEtude();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* f = qobject_cast<frmPDS*>(w);
+        ASSERT_NE(f, nullptr);
+        support::Taper(f->txtX1_bt, "0");
+        QTest::keyClick(f->txtX1_bt, Qt::Key_Tab);
+        EXPECT_EQ(f->txtC->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("0,00"));
+        support::Focaliser(f->Command1);
+        support::Cliquer(f->Command1);
+    });
+    support::Cliquer(principale->cmdextra);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    ASSERT_EQ(reglagesPDS.reactancesZonesBTHT[1].ht, 0);
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::FermerEtude(principale);
+    support::BoitesMessagesVues();
+
+    reglagesPDS = {};
+    support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PDS");
+    ASSERT_EQ(typeProtection, 4);
+    principale = support::MontrerEtude();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur301"});
+    const auto& r = reglagesPDS;
+    EXPECT_EQ(r.parametreC, 1);
+    EXPECT_EQ(r.parametreX, 0);
+
+    partiesImpression = {0, -1, -1};
+    nombreCopies = 1;
+    const qsizetype imprimes = Printer().FichiersEcrits().size();
+    ImprimerEtude();
+    ASSERT_GT(Printer().FichiersEcrits().size(), imprimes);
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    QString ligneX1, ligneC;
+    for (const QString& l : texte.split('\n')) {
+        if (l.contains("Reactance de premiere zone : X1")) ligneX1 = l.simplified();
+        if (l.contains("(C) =")) ligneC = l.simplified();
+    }
+    EXPECT_TRUE(ligneX1.contains("(X) = 0 ")) << ligneX1.toStdString();
+    EXPECT_EQ(ligneC, QStringLiteral("(C) = 1"));
+    support::FermerEtude(principale);
+}

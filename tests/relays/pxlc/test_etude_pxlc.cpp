@@ -12,6 +12,7 @@
 #include "print/etat.h"
 #include "print/impression.h"
 #include "print/pdf.h"
+#include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
 #include "shell/demarrage.h"
@@ -138,4 +139,50 @@ TEST(EtudePXLC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         QFile::copy(fichiers.last(), QDir(dossier).filePath("etude_pxlc.pdf"));
     }
     DechargerFormulairesReglages();
+}
+
+// A zone 1 typed below what the wheels can set ("-1"): the smallest settable reach (a1 = 1, N1 at 99,
+// 20 / 100 ohm BT), never the widest (N1 = 0, 20 ohm BT, beyond zone 2): on the page as it is left,
+// after OK on the plot, in the check and on the report.
+TEST(EtudePXLC, PremiereZoneTapeeSousLesRouesPrendLaPlusPetite)
+{
+    support::CreerLiaison("PXLC", 5);
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    frmDemarre* principale = support::OuvrirEtude();
+    support::CliquerOption(principale->chkpanneauprotection);
+    ASSERT_EQ(reglerTout, 0);
+    const double plusPetite = 20.0 / 100, plusPetiteHT = plusPetite * rapportImpedance;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmPXLC*>(w);
+        ASSERT_NE(f, nullptr);
+        support::Taper(f->txtX1_bt, "-1");
+        QTest::keyClick(f->txtX1_bt, Qt::Key_Tab);
+        EXPECT_EQ(f->txtN1->text(), QStringLiteral("99"));
+        EXPECT_EQ(f->txta1->text(), QStringLiteral("1"));
+        EXPECT_NEAR(reglagesPXLC.reactancesZones[1].regleeBT, plusPetite, 1e-9);
+        support::Focaliser(f->Command1);
+        support::Cliquer(f->Command1);
+    });
+    support::Cliquer(principale->cmdextra);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    const auto& z = reglagesPXLC.reactancesZones;
+    EXPECT_EQ(reglagesPXLC.valeursN[1], 99);
+    EXPECT_NEAR(z[1].regleeBT, plusPetite, 1e-9);
+    EXPECT_LT(z[1].regleeHT, z[2].regleeHT);
+    EXPECT_EQ(drapeauxDiagnostic[DiagnosticRouesZonesPXLC], -1);
+    EXPECT_NEAR(valeursDiagnostic[DiagnosticRouesZonesPXLC], plusPetiteHT, 1e-6);
+    // Zones 1 and 2 are on the plot.
+    int zones = 0;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        if (segmentsTraces[i].couleur == couleurZones) ++zones;
+    EXPECT_EQ(zones, 2);
+
+    partiesImpression = {-1, -1, 0};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    EXPECT_TRUE(texte.simplified().contains("La valeur reglee est bornee a " + FormaterNombre(plusPetiteHT, "0.0")))
+        << texte.toStdString();
+    support::FermerEtude(principale);
 }

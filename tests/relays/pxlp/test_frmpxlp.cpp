@@ -209,6 +209,22 @@ TEST_F(FormulairePXLP, SaisiesAuClavierEtQuestionDesOnglets)
     EXPECT_EQ(f->ongletCourant, 4);
 }
 
+// A forward start-up reach typed below 0: the wheels' far end N4 = 99, the smallest reach 500 / 100
+// ohm BT, never the widest (N4 = 0, 500 ohm BT).
+TEST_F(FormulairePXLP, MiseEnRouteTapeeSousZeroPrendLaPlusPetite)
+{
+    reglerTout = 0;
+    reglagesPXLP.reactancesZones[4].desireeBT = 10;
+    frmPXLP* f = Ouvrir();
+    f->show();
+    f->ChangerOnglet(2);
+    Taper(f->txtX4_bt, "-1", f->txtX5_bT);
+    EXPECT_EQ(reglagesPXLP.valeursN[4], 99);
+    EXPECT_EQ(reglagesPXLP.reactancesZones[4].regleeBT, 5);
+    EXPECT_EQ(f->txtN4->text(), QStringLiteral("99"));
+    EXPECT_EQ(f->txtX4reg_BT->text(), QStringLiteral("5,0"));
+}
+
 TEST_F(FormulairePXLP, PanneauDesProblemesDeReglage)
 {
     // A second zone beyond X4 / 1.2: check 35 fails and the panel opens over the pages.

@@ -233,6 +233,22 @@ TEST_F(FormulaireREZ1, LaReactanceTapeeChoisitLeFacteur)
     EXPECT_NEAR(reglagesREZ1.reactancesZonesBTHT[1], 5000.0 / (vb::Int((5000 - 97.8) / 4.89) + 21), 1e-9);
 }
 
+// A zone 1 reactance typed below 0, below every settable one: the switches at their far end (code
+// 1023, digits 3, 15, 15), the smallest reach 250 / 1043 ohm BT, never the widest (code 0, 12,5 ohm).
+TEST_F(FormulaireREZ1, UneReactanceTapeeSousZeroPrendLaPlusPetite)
+{
+    reglerTout = 0;
+    frmREZ1* f = Ouvrir();
+    f->ChangerOnglet(1);
+    Saisir(f->zones[1].txt_x_des, "-1");
+    EXPECT_EQ(reglagesREZ1.rez1CodesX[1], 1023);
+    EXPECT_NEAR(reglagesREZ1.reactancesZonesBTHT[1], 250.0 / 1043, 1e-9);
+    EXPECT_EQ(f->zones[1].lbl_p256->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->zones[1].lbl_p16->text(), QStringLiteral("15"));
+    EXPECT_EQ(f->zones[1].lbl_p1->text(), QStringLiteral("15"));
+    EXPECT_EQ(f->zones[1].lbl_X_reg->text(), plateforme::FormaterNombre(250.0 / 1043, "###0.##"));
+}
+
 TEST_F(FormulaireREZ1, UneConversionImpossibleEstSignaleeEtGardeSonErreur)
 {
     reglerTout = 0;
