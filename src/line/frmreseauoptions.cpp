@@ -642,6 +642,8 @@ void frmReseauOptions::Command1_Click()
     enregistrees = false;
     EnregistrerOptions();
     if (!enregistrees) return;
+    // A box whose reading failed earlier was said then; the options confirmed are computed.
+    codeErreur = 0;
     MettreAJourMenusReseau();
     optionsReseauValidees = -1;
     Decharger();

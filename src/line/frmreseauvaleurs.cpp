@@ -354,6 +354,8 @@ bool frmreseauvaleurs::EnregistrerValeurs()
 void frmreseauvaleurs::Command1_Click()
 {
     if (!EnregistrerValeurs()) return;
+    // A conversion that failed while typing was said then; the line confirmed is computed.
+    codeErreur = 0;
     valeursReseauValidees = -1;
     Decharger();
 }

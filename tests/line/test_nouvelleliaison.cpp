@@ -213,6 +213,45 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
     f->hide();
 }
 
+// A line of zeros confirmed after values refused and conversions that failed while typing (each
+// said when it came) is computed with the computation's floors: its check summary, its
+// load-transfer dialog and its settings form follow, as for any confirmed line.
+TEST(EtudeNouvelleLiaison, LigneDeZerosConfirmeeApresDesRefusEstCalculee)
+{
+    frmDemarre* f = NouvelleEtudeOptionsConfirmees();
+    ASSERT_EQ(optionsReseauValidees, -1);
+    QStringList messages;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr);
+        support::BoitesMessagesVues();
+        TaperPuisTab(v->txtrl[1], "1e308");
+        TaperPuisTab(v->txtlongueur[1], "0");
+        TaperPuisTab(v->txtrl[1], "0");
+        TaperPuisTab(v->txtxl[1], "0");
+        TaperPuisTab(v->txtro[1], "0");
+        TaperPuisTab(v->txtxo[1], "0");
+        messages << support::BoitesMessagesVues();
+        support::Cliquer(v->Command1);
+    });
+    Suite suite;
+    support::AgirSurProchainModal(suite.action);
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    // The refusal and the failed conversions were said while typing.
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.front(), QString::fromUtf8("Résistance directe : valeur hors limites (1e308)"));
+    EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
+    EXPECT_EQ(valeursReseauValidees, -1);
+    EXPECT_EQ(ligneCalculee, -1);
+    EXPECT_DOUBLE_EQ(xLigne, 0.1);
+    EXPECT_DOUBLE_EQ(rLigne, 0.01);
+    EXPECT_DOUBLE_EQ(Longueur[1], 1);
+    EXPECT_NEAR(Xprim1, 0.8 * xLigne, 1e-9); // the guide's first reach of this long line
+    donneesModifiees = 0;
+    f->hide();
+}
+
 // A line that cannot be computed (a double circuit without its zero-sequence resistance) says so,
 // and the study's diagnostics do not call it conform.
 TEST(EtudeNouvelleLiaison, CalculImpossibleDitEtJamaisConforme)
