@@ -115,6 +115,7 @@ QPainter* Imprimante::DebutPeinture()
 
 void Imprimante::NouvellePage()
 {
+    FinTexteY = -HUGE_VAL; // no text stands on the next page's lines yet
     if (DebutPeinture()) imprimante_->newPage();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
@@ -122,6 +123,7 @@ void Imprimante::NouvellePage()
 
 void Imprimante::FinDocument()
 {
+    FinTexteY = -HUGE_VAL;
     documentEnEchec_ = false;
     if (!peintre_) return;
     const bool fini = peintre_->end();
@@ -145,6 +147,7 @@ void Imprimante::FinDocument()
 
 void Imprimante::AbandonnerDocument()
 {
+    FinTexteY = -HUGE_VAL;
     documentEnEchec_ = false;
     if (!peintre_) return;
     if (!versPdf_) imprimante_->abort();
