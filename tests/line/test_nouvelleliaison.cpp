@@ -151,6 +151,24 @@ QString Diagnostics(frmDemarre* f)
     return texte;
 }
 
+// The line values dialog opened from the study window's menu and filled by `saisir`, which ends
+// with its OK; the windows that follow answered by `suite`. What was said meanwhile in the dialog.
+QStringList SaisirValeursLigne(frmDemarre* f, Suite& suite, const std::function<void(frmreseauvaleurs*)>& saisir)
+{
+    QStringList messages;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr);
+        support::BoitesMessagesVues();
+        saisir(v);
+        messages << support::BoitesMessagesVues();
+    });
+    support::AgirSurProchainModal(suite.action);
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    return messages;
+}
+
 } // namespace
 
 // Nonsense typed in the line values of a new study is refused in words when its box is left; the
@@ -160,13 +178,9 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
 {
     frmDemarre* f = NouvelleEtudeOptionsConfirmees();
     ASSERT_EQ(optionsReseauValidees, -1);
-    QStringList messages;
-    support::AgirSurProchainModal([&](QWidget* w) {
-        auto* v = qobject_cast<frmreseauvaleurs*>(w);
-        ASSERT_NE(v, nullptr);
-        support::BoitesMessagesVues();
+    Suite suite;
+    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
         TaperPuisTab(v->txtlongueur[1], "1e308");
-        messages << support::BoitesMessagesVues();
         EXPECT_EQ(v->txtlongueur[1]->text(), "0,000");
         TaperPuisTab(v->txtrl[1], "-5");
         EXPECT_EQ(v->txtzl[1]->text(), "5,000");
@@ -177,12 +191,7 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
         TaperPuisTab(v->txtro[1], "");
         support::Taper(v->txtxo[1], "99999999999");
         support::Cliquer(v->Command1);
-        messages << support::BoitesMessagesVues();
     });
-    Suite suite;
-    support::AgirSurProchainModal(suite.action);
-    f->mnuValeursReseau->trigger();
-    support::OublierReponses();
     EXPECT_EQ(messages, QStringList{"Longueur de la ligne : valeur hors limites (1e308)"});
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
@@ -220,24 +229,13 @@ TEST(EtudeNouvelleLiaison, LigneDeZerosConfirmeeApresDesRefusEstCalculee)
 {
     frmDemarre* f = NouvelleEtudeOptionsConfirmees();
     ASSERT_EQ(optionsReseauValidees, -1);
-    QStringList messages;
-    support::AgirSurProchainModal([&](QWidget* w) {
-        auto* v = qobject_cast<frmreseauvaleurs*>(w);
-        ASSERT_NE(v, nullptr);
-        support::BoitesMessagesVues();
+    Suite suite;
+    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
         TaperPuisTab(v->txtrl[1], "1e308");
-        TaperPuisTab(v->txtlongueur[1], "0");
-        TaperPuisTab(v->txtrl[1], "0");
-        TaperPuisTab(v->txtxl[1], "0");
-        TaperPuisTab(v->txtro[1], "0");
-        TaperPuisTab(v->txtxo[1], "0");
-        messages << support::BoitesMessagesVues();
+        for (plateforme::ZoneNumerique* z : {v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]})
+            TaperPuisTab(z, "0");
         support::Cliquer(v->Command1);
     });
-    Suite suite;
-    support::AgirSurProchainModal(suite.action);
-    f->mnuValeursReseau->trigger();
-    support::OublierReponses();
     // The refusal and the failed conversions were said while typing.
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.front(), QString::fromUtf8("Résistance directe : valeur hors limites (1e308)"));
