@@ -96,15 +96,21 @@ bool DeriveesFinies(double valeur)
     return std::isfinite(facteur) && std::fabs(valeur) * facteur <= std::numeric_limits<float>::max();
 }
 
+bool NombreAffiche(plateforme::ZoneNumerique* zone, double& valeur)
+{
+    if (!zone) return false;
+    const int32_t avant = codeErreur;
+    const QVariant texte = LireValeur(zone);
+    const bool nombre = codeErreur == avant && Essayer([&] { valeur = vb::CDbl(texte); });
+    codeErreur = avant;
+    return nombre;
+}
+
 bool SaisieHorsLimites(plateforme::ZoneNumerique* zone)
 {
     if (!zone || zone->text() == zone->textePrecedent()) return false;
-    const int32_t avant = codeErreur;
-    const QVariant texte = LireValeur(zone);
     double v = 0;
-    const bool nombre = codeErreur == avant && Essayer([&] { v = vb::CDbl(texte); });
-    codeErreur = avant;
-    return nombre && !DeriveesFinies(v);
+    return NombreAffiche(zone, v) && !DeriveesFinies(v);
 }
 
 void CalculerValeursReseau()

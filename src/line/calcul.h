@@ -13,6 +13,8 @@ bool DeriveesFinies(double valeur);
 // A box confirmed with a new number whose derived values are not finite (what the box's refusal
 // tells); a text that is no number is left to whoever reads the box. codeErreur is kept.
 bool SaisieHorsLimites(plateforme::ZoneNumerique* zone);
+// The number a box holds, read as displayed without a message; false when its text is no number.
+bool NombreAffiche(plateforme::ZoneNumerique* zone, double& valeur);
 void InitialiserCalcul();
 
 void CalculerLigne();

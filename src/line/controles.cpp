@@ -1,6 +1,7 @@
 #include "line/controles.h"
 #include "line/calcul.h"
 #include "line/etat.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/ecran.h"
 #include "plateforme/vb.h"
 #include "shell/routines.h"
@@ -81,6 +82,36 @@ void Cocher(QCheckBox* c, bool coche)
 }
 
 double LireNombre(ZoneNumerique* zone) { return vb::CDbl(LireValeur(zone)); }
+
+QString MotifRefus(double valeur, bool positive)
+{
+    if (!DeriveesFinies(valeur)) return QStringLiteral("valeur hors limites");
+    if (positive && valeur < 0) return QString::fromUtf8("valeur négative");
+    return QString();
+}
+
+void SignalerRefus(const QString& nom, ZoneNumerique* zone, const QString& motif)
+{
+    QString texte = zone->text();
+    if (texte.size() > 24) texte = texte.left(24) + QStringLiteral("...");
+    plateforme::BoiteMessage(nom + QStringLiteral(" : ") + motif + QStringLiteral(" (") + texte + QStringLiteral(")"),
+                             QStringLiteral("MORVELINE : Attention !"));
+}
+
+bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive)
+{
+    if (!zone || zone->text() == zone->textePrecedent()) return true;
+    double v = 0;
+    if (!NombreAffiche(zone, v)) return true;
+    const QString motif = MotifRefus(v, positive);
+    if (motif.isEmpty()) {
+        zone->retenirTexte();
+        return true;
+    }
+    SignalerRefus(nom, zone, motif);
+    zone->setText(zone->textePrecedent());
+    return false;
+}
 
 Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
                    double hauteur)

@@ -40,6 +40,16 @@ void Cocher(QCheckBox* c, bool coche);
 // The box's value as a number, read as displayed (error 13 when the text is no number).
 double LireNombre(plateforme::ZoneNumerique* zone);
 
+// Why a number is refused from a box, empty when it is taken: derived values that would not be
+// finite, or below 0 where only a positive value has a meaning.
+QString MotifRefus(double valeur, bool positive = false);
+// Tells that the box named nom refuses what it holds, and why, quoting the start of its text.
+void SignalerRefus(const QString& nom, plateforme::ZoneNumerique* zone, const QString& motif);
+// A box the user leaves: a number it refuses is said under the box's name and the box takes back
+// the value the user last had there; a number it takes becomes that value. A text that is no
+// number is left to whoever reads the box. True when the box keeps its text.
+bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, bool positive = false);
+
 // A tab header: the tab picture with its caption label on it.
 struct Onglet {
     plateforme::EtiquetteCliquable* image = nullptr;

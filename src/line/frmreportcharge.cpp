@@ -1,5 +1,6 @@
 #include "line/frmreportcharge.h"
 #include "data/etat.h"
+#include "line/calcul.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -61,6 +62,8 @@ frmReportCharge::frmReportCharge()
         });
     connect(chkcalcul, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chkcalcul_Click(); });
     connect(chksaisie, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chksaisie_Click(); });
+    for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla})
+        connect(z, &plateforme::ZoneNumerique::perteFocus, this, [this, z] { AccepterSaisie(NomZone(z), z); });
     connect(txtcrt, &QLineEdit::textChanged, this, [this] { txtcrt_Change(); });
     connect(txtcrm, &QLineEdit::textChanged, this, [this] { txtcrm_Change(); });
     connect(txtxla, &QLineEdit::textChanged, this, [this] { txtxla_Change(); });
@@ -244,8 +247,30 @@ void frmReportCharge::txtxla_Change()
     });
 }
 
+QString frmReportCharge::NomZone(plateforme::ZoneNumerique* zone) const
+{
+    if (zone == txtcrt) return QString::fromUtf8("coefficient de report de charge triphasé");
+    if (zone == txtcrm) return QString::fromUtf8("coefficient de report de charge monophasé");
+    return QString::fromUtf8("Réactance directe de la liaison adjacente");
+}
+
+bool frmReportCharge::ValeurRefusee()
+{
+    for (plateforme::ZoneNumerique* z : {txtxla, txtcrt, txtcrm}) {
+        double v = 0;
+        if (!z->isVisibleTo(this) || !z->isEnabledTo(this) || !NombreAffiche(z, v)) continue;
+        const QString motif = MotifRefus(v);
+        if (motif.isEmpty()) continue;
+        SignalerRefus(NomZone(z), z, motif);
+        z->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void frmReportCharge::Command2_Click()
 {
+    if (ValeurRefusee()) return;
     if (etatBouton == 0) {
         CalculerReport();
         plateforme::PatienterEvenements();
@@ -282,7 +307,9 @@ void frmReportCharge::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)
         iconeMessage = 1;
         boutonsQuestion = {"Con&firmer", "&Continuer", "&Annuler"};
         plateforme::AfficherModal<frmQuery>();
-        if (reponseQuestion == 0) {
+        if (reponseQuestion == 0 && ValeurRefusee()) {
+            annuler = -1;
+        } else if (reponseQuestion == 0) {
             if (etatBouton != 0) {
                 CRt = LireNombre(txtcrt);
                 CRm = LireNombre(txtcrm);

@@ -50,5 +50,9 @@ public:
 protected:
 
 private:
+    // A box the user can mend holding a number whose derived values would not be finite: said under
+    // its name and given the focus, so that nothing is computed or confirmed from it.
+    bool ValeurRefusee();
+    QString NomZone(plateforme::ZoneNumerique* zone) const;
     int32_t tensionAutre = 0; // the voltage "autre" stands for
 };

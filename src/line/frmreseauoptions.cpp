@@ -191,6 +191,10 @@ frmReseauOptions::frmReseauOptions()
     for (auto& [i, b] : Option3d2) surSelection(b, [this, i = i] { Option3d2_Click(i); });
     surSelection(chkcustomis, [this] { chkcustomis_Click(); });
     for (auto& [i, b] : Option3d4) surSelection(b, [this, i = i] { Option3d4_Click(i); });
+    // A box left with a number beyond what its derived values hold takes back its value first.
+    for (const ZoneNommee& z : ZonesNommees())
+        connect(z.zone, &plateforme::ZoneNumerique::perteFocus, this,
+                [nom = z.nom, zone = z.zone] { AccepterSaisie(nom, zone); });
     connect(txtcustomip, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomip_LostFocus(); });
     connect(txtcustomis, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomis_LostFocus(); });
     connect(txtcustomup, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomup_LostFocus(); });
@@ -586,13 +590,60 @@ bool frmReseauOptions::CourantsTCRenseignes()
     return true;
 }
 
+std::vector<frmReseauOptions::ZoneNommee> frmReseauOptions::ZonesNommees() const
+{
+    const std::pair<plateforme::ZoneNumerique*, const char*> zones[] = {
+        {txtcustomip, "intensité du primaire (autre)"},
+        {txtcustomis, "intensité du secondaire (autre)"},
+        {txtcustomup, "tension du primaire (autre)"},
+        {txtxam, "impedance des transformateurs au poste A"},
+        {txtxav, "impedance des transformateurs au poste B"},
+        {txtxaz, "impedance des transformateurs au poste C"},
+        {txtx1pb, "Impédance de première zone vue à l'autre extrémité"},
+        {txtpmax, "Puissance maximale du groupe"},
+        {txtsmax, "Puissance maximale apparente du groupe"},
+        {txtittri, "Admettant un cycle de réenclenchement triphasé"},
+        {txtitmono, "Admettant un cycle de réenclenchement monophasé"},
+        {txtitmax, "Sans cycle de réenclenchement"},
+        {txtita, "intensité maximale transitée en A"},
+        {txtitb, "intensité maximale transitée en B"},
+        {txtitc, "intensité maximale transitée en C"},
+        {txtitclient, "Courant total transitant sur les deux lignes"},
+    };
+    std::vector<ZoneNommee> noms;
+    for (const auto& [zone, nom] : zones) {
+        int16_t page = 0;
+        while (page < 3 && !fraOpt[page]->isAncestorOf(zone)) ++page;
+        noms.push_back({zone, QString::fromUtf8(nom) + " (" + onglets[page].titre->text() + ")", page});
+    }
+    return noms;
+}
+
+bool frmReseauOptions::ValeursDansLesLimites()
+{
+    for (const ZoneNommee& z : ZonesNommees()) {
+        double v = 0;
+        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(this) || !NombreAffiche(z.zone, v)) continue;
+        const QString motif = MotifRefus(v);
+        if (motif.isEmpty()) continue;
+        SignalerRefus(z.nom, z.zone, motif);
+        AfficherOnglet(z.page);
+        z.zone->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void frmReseauOptions::Command1_Click()
 {
-    // A CT current missing, or a store that failed: said, and the dialog stays open with what was typed.
-    if (!CourantsTCRenseignes()) return;
+    // A CT current missing, a value beyond its limits, or a store that failed: said, and the dialog
+    // stays open with what was typed.
+    if (!CourantsTCRenseignes() || !ValeursDansLesLimites()) return;
     enregistrees = false;
     EnregistrerOptions();
     if (!enregistrees) return;
+    // A box whose reading failed earlier was said then; the options confirmed are computed.
+    codeErreur = 0;
     MettreAJourMenusReseau();
     optionsReseauValidees = -1;
     Decharger();

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <array>
 #include <map>
+#include <vector>
 
 // On the main window: the line-end menus follow the stored line and link types.
 void MettreAJourMenusReseau();
@@ -24,6 +25,16 @@ public:
     void EnregistrerOptions();
     // False (and said) when a CT current chosen as "autre" is left empty or at 0.
     bool CourantsTCRenseignes();
+    // A box shown with a number whose derived values would not be finite is said at OK, its page
+    // brought to the front: false then, and nothing is stored.
+    bool ValeursDansLesLimites();
+    // Each number box with its name in the messages (its label and its page) and its page.
+    struct ZoneNommee {
+        plateforme::ZoneNumerique* zone;
+        QString nom;
+        int16_t page;
+    };
+    std::vector<ZoneNommee> ZonesNommees() const;
     void AfficherOnglet(int16_t onglet);
     void AdapterAffichage();
 

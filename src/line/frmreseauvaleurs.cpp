@@ -289,22 +289,15 @@ QString frmreseauvaleurs::NomZone(ZoneNumerique* zone) const
     return QString();
 }
 
-void frmreseauvaleurs::SignalerRefus(ZoneNumerique* zone, const QString& cause)
+bool frmreseauvaleurs::EstLongueur(ZoneNumerique* zone) const
 {
-    QString texte = zone->text();
-    if (texte.size() > 24) texte = texte.left(24) + QStringLiteral("...");
-    plateforme::BoiteMessage(NomZone(zone) + QStringLiteral(" : ") + cause + QStringLiteral(" (") + texte +
-                                 QStringLiteral(")"),
-                             QStringLiteral("MORVELINE : Attention !"));
+    return std::find(txtlongueur.begin() + 1, txtlongueur.end(), zone) != txtlongueur.end();
 }
 
 bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone)
 {
-    // A text that is no number is the conversions' and the store's to say.
-    if (!SaisieHorsLimites(zone)) return true;
-    SignalerRefus(zone, QStringLiteral("valeur hors limites"));
-    zone->setText(zone->textePrecedent());
-    return false;
+    // A length of 0 is the computation's 1 km; below, no floor gives it a meaning.
+    return ligne::AccepterSaisie(NomZone(zone), zone, EstLongueur(zone));
 }
 
 bool frmreseauvaleurs::EnregistrerValeurs()
@@ -324,12 +317,11 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         QString refus;
         // A value put in a box by a conversion is held to the rule as a typed one.
         if (!vb::EstNumerique(v)) refus = QString::fromUtf8("valeur non numérique");
-        else if (!Essayer([&] { x = vb::CDbl(v); }) || !DeriveesFinies(x))
-            refus = QStringLiteral("valeur hors limites");
-        else if (angle)
-            x = DegresEnRadians(x);
+        else if (!Essayer([&] { x = vb::CDbl(v); })) refus = QStringLiteral("valeur hors limites");
+        else refus = MotifRefus(x, EstLongueur(z));
+        if (refus.isEmpty() && angle) x = DegresEnRadians(x);
         if (!refus.isEmpty()) {
-            SignalerRefus(z, refus);
+            SignalerRefus(NomZone(z), z, refus);
             z->setFocus();
             return false;
         }
@@ -362,6 +354,8 @@ bool frmreseauvaleurs::EnregistrerValeurs()
 void frmreseauvaleurs::Command1_Click()
 {
     if (!EnregistrerValeurs()) return;
+    // A conversion that failed while typing was said then; the line confirmed is computed.
+    codeErreur = 0;
     valeursReseauValidees = -1;
     Decharger();
 }

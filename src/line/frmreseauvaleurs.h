@@ -22,8 +22,8 @@ public:
     bool EnregistrerValeurs();
     // The box's name in the messages: its label, its panel and, when there are several, its section.
     QString NomZone(plateforme::ZoneNumerique* zone) const;
-    // A number just typed whose derived values would not be finite is refused when its box is left:
-    // said, naming the box, which takes back its last value.
+    // A number just typed whose derived values would not be finite, or a negative length, is
+    // refused when its box is left: said, naming the box, which takes back the user's last value.
     bool AccepterSaisie(plateforme::ZoneNumerique* zone);
 
     void Command1_Click();
@@ -68,6 +68,6 @@ public:
 
 private:
     void Annuler();
-    void SignalerRefus(plateforme::ZoneNumerique* zone, const QString& cause);
+    bool EstLongueur(plateforme::ZoneNumerique* zone) const;
     ligne::TronconsSauves tronconsAuChargement;
 };

@@ -118,6 +118,7 @@ QPainter* Imprimante::DebutPeinture()
 
 void Imprimante::NouvellePage()
 {
+    FinTexteY = -HUGE_VAL; // no text stands on the next page's lines yet
     if (DebutPeinture()) imprimante_->newPage();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
@@ -125,6 +126,7 @@ void Imprimante::NouvellePage()
 
 void Imprimante::FinDocument()
 {
+    FinTexteY = -HUGE_VAL;
     documentEnEchec_ = false;
     if (!peintre_) return;
     const bool fini = peintre_->end();
@@ -155,6 +157,7 @@ void Imprimante::FinDocument()
 
 void Imprimante::AbandonnerDocument()
 {
+    FinTexteY = -HUGE_VAL;
     documentEnEchec_ = false;
     if (!peintre_) return;
     if (!versPdf_) imprimante_->abort();

@@ -207,6 +207,10 @@ void SurfaceDessin::Imprimer(const QString& texteBrut, bool finDeLigne)
         CurrentY += hauteur_ < 0 ? -hauteurTexte : hauteurTexte;
     } else {
         CurrentX += largeur_ < 0 ? -largeurTexte : largeurTexte;
+        if (!texte.isEmpty()) {
+            FinTexteX = CurrentX;
+            FinTexteY = CurrentY;
+        }
     }
 }
 

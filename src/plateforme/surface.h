@@ -3,6 +3,7 @@
 // circles and arcs counter-clockwise as seen, points, text at CurrentX/CurrentY, fore colour,
 // draw modes copy and XOR, pen styles 0 to 6 and widths, fonts.
 #pragma once
+#include <cmath>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -69,6 +70,9 @@ public:
 
     double CurrentX = 0;
     double CurrentY = 0;
+    // Where the last text printed without a line end ended, and the line it stands on.
+    double FinTexteX = 0;
+    double FinTexteY = -HUGE_VAL;
     int32_t ForeColor = 0;
     int32_t BackColor = 0xFFFFFF;
     int DrawMode = ModeCopie;

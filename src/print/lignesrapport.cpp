@@ -95,10 +95,22 @@ int32_t PositionColonne(int16_t colonne)
     return static_cast<int32_t>(std::clamp(std::nearbyint(x), -2147483648.0, 2147483647.0));
 }
 
+namespace {
+// Where the last column change put the pen, and whether a number was printed since.
+double colonneX = -1, colonneY = -HUGE_VAL;
+bool apresNombre = false;
+} // namespace
+
 void AllerColonne(int16_t colonne)
 {
     if (impressionAnnulee) return;
-    Printer().CurrentX = PositionColonne(colonne);
+    auto& p = Printer();
+    p.CurrentX = PositionColonne(colonne);
+    // After a number, however wide, the next column on its line starts after it, not over it.
+    if (apresNombre && p.FinTexteY == p.CurrentY) p.CurrentX = std::max(p.CurrentX, p.FinTexteX + p.TextWidth(" "));
+    apresNombre = false;
+    colonneX = p.CurrentX;
+    colonneY = p.CurrentY;
     plateforme::PatienterEvenements();
 }
 
@@ -129,9 +141,13 @@ void ImprimerNombreAligne(const QVariant& valeur, double gauche)
     if (impressionAnnulee) return;
     auto& p = Printer();
     const double quatreEspaces = p.TextWidth("    ");
+    // A number too wide for its column starts after the text before the column, never over it.
+    if (p.CurrentX == colonneX && p.CurrentY == colonneY && p.FinTexteY == p.CurrentY)
+        gauche = std::max(gauche, p.FinTexteX + p.TextWidth(" "));
     auto aligner = [&](const QString& entier) {
         p.CurrentX = std::max(p.CurrentX + quatreEspaces - p.TextWidth(entier), gauche);
         p.Imprimer(entier, false);
+        apresNombre = true;
     };
     if (valeur.typeId() == QMetaType::QString) {
         aligner(valeur.toString());

@@ -3,6 +3,7 @@
 #include "line/etat.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -173,4 +174,50 @@ TEST_F(FenetreReportCharge, FermerAvecDesValeursNonConfirmees)
     EXPECT_DOUBLE_EQ(XLA, 10);
     EXPECT_DOUBLE_EQ(XLD, 10 * (225.0 / 400) * (225.0 / 400));
     EXPECT_NEAR(CRt, 8 / XLD + 1 - (64 / XLD) / (8 + XS), 1e-12);
+}
+
+// A coefficient or an adjacent reactance whose derived values would not be finite is refused in
+// words that name its box: left by Tab, the box takes back its value; at "Calculer" or "Continuer"
+// the dialog stays with the text to mend, and nothing is computed or confirmed from it.
+TEST_F(FenetreReportCharge, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
+{
+    rapportTT = 2250;
+    rapportTC = 1000;
+    rapportImpedance = 2.25;
+    struct Cas {
+        bool calcul; // the adjacent link's reactance, under "Calcul du coefficient"
+        int touche;
+        QString message;
+        QString texte; // what the box shows after
+    };
+    const QString crt = QString::fromUtf8("coefficient de report de charge triphasé : valeur hors limites (1e308)");
+    const QString xla = QString::fromUtf8("Réactance directe de la liaison adjacente : valeur hors limites (1e308)");
+    const Cas cas[] = {{false, Qt::Key_Tab, crt, "2,145"},
+                       {false, Qt::Key_Return, crt, "1e308"},
+                       {true, Qt::Key_Tab, xla, "20,00"},
+                       {true, Qt::Key_Return, xla, "1e308"}};
+    for (const Cas& c : cas) {
+        reportTriConfirme = 0;
+        frmReportCharge* f = Ouvrir();
+        f->show();
+        QApplication::processEvents();
+        ASSERT_NEAR(CRt, 2.1452, 1e-4);
+        if (c.calcul) support::CliquerOption(f->chkcalcul);
+        plateforme::ZoneNumerique* z = c.calcul ? f->txtxla : f->txtcrt;
+        support::Taper(z, "1e308");
+        support::BoitesMessagesVues();
+        support::Touche(z, c.touche, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message}) << c.message.toStdString();
+        ASSERT_TRUE(EstChargee<frmReportCharge>());
+        EXPECT_EQ(z->text(), c.texte) << c.message.toStdString();
+        EXPECT_NEAR(CRt, 2.1452, 1e-4);
+        EXPECT_DOUBLE_EQ(XLA, 20);
+        EXPECT_EQ(reportTriConfirme, 0);
+        // Closed going on with the old values, if asked.
+        support::RepondreAuProchainModal("&Continuer");
+        f->Decharger(FermetureCode);
+        support::OublierReponses();
+        EXPECT_NEAR(CRt, 2.1452, 1e-4);
+    }
 }

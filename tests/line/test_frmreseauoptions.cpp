@@ -5,6 +5,7 @@
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/support.h"
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -415,4 +416,51 @@ TEST_F(OptionsReseau, FermetureRegleLesOptionsDeTransitDeLaFenetrePrincipale)
     f->Command1_Click();
     EXPECT_TRUE(principale->mnutroisbouts->isVisible());
     EXPECT_FALSE(principale->mnudeuxbouts->isVisible());
+}
+
+// A number whose derived values would not be finite is refused in words that name the box and its
+// page: left by Tab, the box takes back its value; confirmed by Enter, the dialog stays open on the
+// box's page with the text to mend. Nothing of it reaches the line record.
+TEST_F(OptionsReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
+{
+    rapportTT = 2250;
+    rapportTC = 1000;
+    rapportImpedance = 2.25;
+    const QString limites = QStringLiteral(" : valeur hors limites (1e308)");
+    struct Cas {
+        plateforme::ZoneNumerique* frmReseauOptions::*zone;
+        int16_t page;
+        QString nom;
+        QString avant;
+    };
+    const Cas cas[] = {
+        {&frmReseauOptions::txtittri, 3, QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit)"), "500"},
+        {&frmReseauOptions::txtitmono, 3, QString::fromUtf8("Admettant un cycle de réenclenchement monophasé (Intensités Transit)"), "400"},
+        {&frmReseauOptions::txtitmax, 3, QString::fromUtf8("Sans cycle de réenclenchement (Intensités Transit)"), "600"},
+        {&frmReseauOptions::txtxav, 2, QString::fromUtf8("impedance des transformateurs au poste B (Impédances Puissance)"), "20,00"},
+    };
+    for (const Cas& c : cas) {
+        for (int touche : {Qt::Key_Tab, Qt::Key_Return}) {
+            optionsReseauValidees = 0;
+            frmReseauOptions* f = Ouvrir();
+            f->show();
+            f->AfficherOnglet(0);
+            support::Cliquer(f->onglets[c.page].titre);
+            plateforme::ZoneNumerique* z = f->*c.zone;
+            support::Taper(z, "1e308");
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, {}, QString());
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.nom + limites}) << c.nom.toStdString();
+            ASSERT_TRUE(EstChargee<frmReseauOptions>()) << c.nom.toStdString();
+            EXPECT_EQ(z->text(), touche == Qt::Key_Tab ? c.avant : QStringLiteral("1e308")) << c.nom.toStdString();
+            EXPECT_EQ(f->ongletCourant, c.page);
+            EXPECT_EQ(optionsReseauValidees, 0);
+            f->Command2_Click();
+            EXPECT_DOUBLE_EQ(Ittri, 500);
+            EXPECT_DOUBLE_EQ(Itmono, 400);
+            EXPECT_DOUBLE_EQ(Itmax, 600);
+            EXPECT_FLOAT_EQ(XAV, 20);
+        }
+    }
 }

@@ -188,6 +188,60 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
     support::Cliquer(f->Command2);
 }
 
+// A negative length, which the computation gives no meaning, is refused when its box is left and
+// at OK, in words that name the box; a length of 0 is taken (the computation counts it 1 km), and
+// negative R and X too (the computation raises them to its floors).
+TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
+{
+    frmreseauvaleurs* f = Montrer();
+    support::BoitesMessagesVues();
+    TaperPuisTab(f->txtlongueur[1], "-5");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Longueur de la ligne : valeur négative (-5)")});
+    EXPECT_EQ(f->txtlongueur[1]->text(), "12,000");
+    for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "0"}, {f->txtrl[1], "-1"}, {f->txtxl[1], "-2"}}) {
+        TaperPuisTab(zone, texte);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << texte;
+        EXPECT_EQ(zone->text(), texte);
+    }
+    // Confirmed by Enter without leaving the box: said, the dialog stays, nothing is stored.
+    support::Taper(f->txtlongueur[1], "-0,5");
+    support::Touche(f->txtlongueur[1], Qt::Key_Return, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Longueur de la ligne : valeur négative (-0,5)")});
+    ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    EXPECT_DOUBLE_EQ(RL[1], 1.02);
+    TaperPuisTab(f->txtlongueur[1], "0");
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 0);
+    EXPECT_DOUBLE_EQ(RL[1], -1);
+    EXPECT_DOUBLE_EQ(XL[1], -2);
+}
+
+// A refused box takes back what the user last had there, not the text the program last set.
+TEST_F(SaisieValeursReseau, UnRefusRendLaDerniereValeurDeLUtilisateur)
+{
+    frmreseauvaleurs* f = Montrer();
+    struct Cas { plateforme::ZoneNumerique* zone; const char* accepte; const char* refuse; };
+    const Cas cas[] = {{f->txtrl[1], "1,8", "1e308"}, {f->txtlongueur[1], "30", "-4"}, {f->txtxo[1], "16", "-1e39"}};
+    for (const Cas& c : cas) {
+        TaperPuisTab(c.zone, c.accepte);
+        support::BoitesMessagesVues();
+        TaperPuisTab(c.zone, c.refuse);
+        EXPECT_EQ(support::BoitesMessagesVues().size(), 1) << c.refuse;
+        EXPECT_EQ(c.zone->text(), c.accepte) << c.refuse;
+        // Refused a second time, it still comes back to the user's value.
+        TaperPuisTab(c.zone, c.refuse);
+        EXPECT_EQ(c.zone->text(), c.accepte) << c.refuse;
+    }
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    EXPECT_DOUBLE_EQ(RL[1], 1.8);
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+    EXPECT_DOUBLE_EQ(Xo[1], 16);
+}
+
 // The zero-sequence impedance given by k0 and back: the forms agree with one another.
 TEST_F(SaisieValeursReseau, ImpedanceHomopolaireParK0EtRetour)
 {

@@ -151,6 +151,24 @@ QString Diagnostics(frmDemarre* f)
     return texte;
 }
 
+// The line values dialog opened from the study window's menu and filled by `saisir`, which ends
+// with its OK; the windows that follow answered by `suite`. What was said meanwhile in the dialog.
+QStringList SaisirValeursLigne(frmDemarre* f, Suite& suite, const std::function<void(frmreseauvaleurs*)>& saisir)
+{
+    QStringList messages;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr);
+        support::BoitesMessagesVues();
+        saisir(v);
+        messages << support::BoitesMessagesVues();
+    });
+    support::AgirSurProchainModal(suite.action);
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    return messages;
+}
+
 } // namespace
 
 // Nonsense typed in the line values of a new study is refused in words when its box is left; the
@@ -160,13 +178,9 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
 {
     frmDemarre* f = NouvelleEtudeOptionsConfirmees();
     ASSERT_EQ(optionsReseauValidees, -1);
-    QStringList messages;
-    support::AgirSurProchainModal([&](QWidget* w) {
-        auto* v = qobject_cast<frmreseauvaleurs*>(w);
-        ASSERT_NE(v, nullptr);
-        support::BoitesMessagesVues();
+    Suite suite;
+    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
         TaperPuisTab(v->txtlongueur[1], "1e308");
-        messages << support::BoitesMessagesVues();
         EXPECT_EQ(v->txtlongueur[1]->text(), "0,000");
         TaperPuisTab(v->txtrl[1], "-5");
         EXPECT_EQ(v->txtzl[1]->text(), "5,000");
@@ -177,12 +191,7 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
         TaperPuisTab(v->txtro[1], "");
         support::Taper(v->txtxo[1], "99999999999");
         support::Cliquer(v->Command1);
-        messages << support::BoitesMessagesVues();
     });
-    Suite suite;
-    support::AgirSurProchainModal(suite.action);
-    f->mnuValeursReseau->trigger();
-    support::OublierReponses();
     EXPECT_EQ(messages, QStringList{"Longueur de la ligne : valeur hors limites (1e308)"});
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
@@ -209,6 +218,34 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
     EXPECT_TRUE(texte.contains("Aucune non conformite avec le guide de reglages."));
     const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
     if (!dossier.isEmpty()) QFile::copy(fichier, QDir(dossier).filePath("etude_valeurs_aberrantes.pdf"));
+    donneesModifiees = 0;
+    f->hide();
+}
+
+// A line of zeros confirmed after values refused and conversions that failed while typing (each
+// said when it came) is computed with the computation's floors: its check summary, its
+// load-transfer dialog and its settings form follow, as for any confirmed line.
+TEST(EtudeNouvelleLiaison, LigneDeZerosConfirmeeApresDesRefusEstCalculee)
+{
+    frmDemarre* f = NouvelleEtudeOptionsConfirmees();
+    ASSERT_EQ(optionsReseauValidees, -1);
+    Suite suite;
+    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
+        TaperPuisTab(v->txtrl[1], "1e308");
+        for (plateforme::ZoneNumerique* z : {v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]})
+            TaperPuisTab(z, "0");
+        support::Cliquer(v->Command1);
+    });
+    // The refusal and the failed conversions were said while typing.
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.front(), QString::fromUtf8("Résistance directe : valeur hors limites (1e308)"));
+    EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
+    EXPECT_EQ(valeursReseauValidees, -1);
+    EXPECT_EQ(ligneCalculee, -1);
+    EXPECT_DOUBLE_EQ(xLigne, 0.1);
+    EXPECT_DOUBLE_EQ(rLigne, 0.01);
+    EXPECT_DOUBLE_EQ(Longueur[1], 1);
+    EXPECT_NEAR(Xprim1, 0.8 * xLigne, 1e-9); // the guide's first reach of this long line
     donneesModifiees = 0;
     f->hide();
 }

@@ -178,9 +178,9 @@ std::vector<Dialogue> Dialogues()
          [] { AfficherModal<frmreseauvaleurs>(); },
          [](QWidget* f) { return static_cast<frmreseauvaleurs*>(f)->Command1; }, true, true},
         {"OptionsReseau", [] {}, [] { AfficherModal<frmReseauOptions>(); },
-         [](QWidget* f) { return static_cast<frmReseauOptions*>(f)->Command1; }},
+         [](QWidget* f) { return static_cast<frmReseauOptions*>(f)->Command1; }, true, true},
         {"ReportCharge", [] { preparerReport = -1; }, [] { AfficherModal<frmReportCharge>(); },
-         [](QWidget* f) { return static_cast<frmReportCharge*>(f)->Command2; }},
+         [](QWidget* f) { return static_cast<frmReportCharge*>(f)->Command2; }, true, true},
         {"TroisBouts",
          [] {
              typeLigne = 3;

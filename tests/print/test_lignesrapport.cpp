@@ -238,3 +238,45 @@ TEST_F(LignesRapport, ValeurNonFinieImprimeeEnBlanc)
     EXPECT_TRUE(t.contains("2,50"));
     EXPECT_TRUE(t.contains("Zone infinie"));
 }
+
+// A number too wide for its column starts after the text before the column, and the next column
+// starts after the number: a printed number never overlaps its label or its neighbour. A number
+// that fits keeps its place.
+TEST_F(LignesRapport, NombreTropLargeNeChevaucheNiSonLibelleNiSaVoisine)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(10);
+    cadreReglages[1] = 20;
+    const double espace = p.TextWidth(" ");
+    struct Cas { QString libelle; int16_t colonne; double valeur; QString texte; int16_t suivante; bool deplace; };
+    const Cas cas[] = {
+        {"module de l'impedance homopolaire de la ligne ZOMAG", 40, 103527618039.97, "103527618039,97", 60, true},
+        {"Zone 1", 40, -9999999999.5, "-9999999999,50", 48, true},
+        {"Zone 1", 40, -99.25, "-99,25", 42, true},
+        {"Zone 1", 40, 12.5, "12,50", 60, false},
+    };
+    p.CurrentY = 20;
+    for (const Cas& c : cas) {
+        AllerColonne(0);
+        p.Imprimer(c.libelle, false);
+        const double finLibelle = p.CurrentX;
+        AllerColonne(c.colonne);
+        const double alignee = p.CurrentX + p.TextWidth("    ") - p.TextWidth(c.texte.section(',', 0, 0));
+        ImprimerNombreAligne(c.valeur);
+        const double finNombre = p.CurrentX;
+        const double debut = finNombre - p.TextWidth(c.texte);
+        EXPECT_GE(debut, finLibelle + espace - 1e-6) << c.texte.toStdString();
+        if (!c.deplace) EXPECT_NEAR(debut, alignee, 1e-6) << c.texte.toStdString();
+        AllerColonne(c.suivante);
+        EXPECT_GE(p.CurrentX, finNombre + espace - 1e-6) << c.texte.toStdString();
+        if (!c.deplace) EXPECT_EQ(p.CurrentX, PositionColonne(c.suivante));
+        p.Imprimer("W", true);
+    }
+    // Through a settings row: the label, the value and its unit, the HT value, each apart.
+    ImprimerLigneReglage(2, "reactance homopolaire de la ligne", 9999999999.5, 99999999999, 0, "W", "");
+    const QString t = Terminer().simplified();
+    EXPECT_TRUE(t.contains("ligne ZOMAG 103527618039,97 W")) << t.toStdString();
+    EXPECT_TRUE(t.contains("reactance homopolaire de la ligne 9999999999,50 " + QString(QChar(0x2126)) + " 99999999999 " +
+                           QString(QChar(0x2126))))
+        << t.toStdString();
+}
