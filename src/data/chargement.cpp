@@ -175,19 +175,16 @@ void ChargerAssociation()
         SignalerCreationImpossible();
         return;
     }
-    if (creee && !LireLigne() && modeSuperposition != 0) {
-        ligneNonLue = -1;
-        codeErreur = -1;
-    }
+    if (!creee) return;
+    const bool lue = LireLigne();
     // Values that could not be read are the user's to enter again: nothing is computed or
     // proposed from the line before its network dialogs are confirmed, as for a new link.
-    if (creee && !colonnesLigneIllisibles.isEmpty()) {
-        if (modeSuperposition != 0) {
-            ligneNonLue = -1;
-            codeErreur = -1;
-        } else {
-            nouvelleLiaison = -1;
-        }
+    const bool illisible = !colonnesLigneIllisibles.isEmpty();
+    if (modeSuperposition != 0 && (!lue || illisible)) {
+        ligneNonLue = -1;
+        codeErreur = -1;
+    } else if (illisible) {
+        nouvelleLiaison = -1;
     }
 }
 

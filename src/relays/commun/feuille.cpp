@@ -110,7 +110,7 @@ void FeuilleReglages::InitialiserFeuille()
 {
     plateforme::MessagesDeLOuverture messages;
     Pieger(parametres.erreurInitialisation, [&] {
-        reglagesDeLEtudeGardes = false;
+        premierePageNonCalculee = false;
         {
             const GarderModeReport garde;
             ChargerReglages();
@@ -122,13 +122,13 @@ void FeuilleReglages::InitialiserFeuille()
         // After a failed first computation the page change computes again from what it left, and
         // says only what it has new. Boxes that computation never filled are not read back.
         messages.TaireLesRedites(erreur != 0);
-        premierePageNonCalculee = erreur != 0 && reglagesDeLEtudeGardes;
         ChangerOnglet(0);
-        premierePageNonCalculee = false;
         messages.TaireLesRedites(false);
         if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurInitialisation);
     });
+    // Only this opening's page change is left uncomputed, however it ended.
+    premierePageNonCalculee = false;
 }
 
 void FeuilleReglages::ChangerOnglet(int16_t onglet)

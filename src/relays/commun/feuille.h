@@ -123,7 +123,7 @@ protected:
     };
     // For a ChargerReglages that failed before its boxes held the settings: the opening keeps the
     // study's settings rather than compute its first page from those boxes.
-    void GarderReglagesDeLEtude() { reglagesDeLEtudeGardes = true; }
+    void GarderReglagesDeLEtude() { premierePageNonCalculee = true; }
     // The OK button, placed in twips.
     void PlacerBoutonOK(const QString& legende, double gauche, double haut, double largeur, double hauteur);
     void mousePressEvent(QMouseEvent* e) override;
@@ -132,6 +132,5 @@ protected:
 private:
     void Reagir(ApresErreur reaction);
     int procedures = 0; // the form's own procedures running (see Occupee)
-    bool reglagesDeLEtudeGardes = false;
     bool premierePageNonCalculee = false; // the opening's page change computes nothing
 };

@@ -109,6 +109,13 @@ void CalculerResistancesEPAC()
     r.rbirBT = r.rmocBT;
     r.rmorBT = 2 * r.rmocBT;
     if (r.rmorBT > PlafondBT) r.rmorBT = PlafondBT;
+    CalculerResistancesHTEPAC();
+}
+
+void CalculerResistancesHTEPAC()
+{
+    auto& r = reglagesEPAC;
+    const double k = rapportImpedance;
     r.rmocHT = Verifier(r.rmocBT * k);
     r.rbicHT = Verifier(r.rbicBT * k);
     r.rmorHT = Verifier(r.rmorBT * k);
@@ -130,9 +137,7 @@ void SuivreBTEPAC()
     auto& r = reglagesEPAC;
     const double k = rapportImpedance;
     r.bandeAntipompageHT = Verifier(k * r.bandeAntipompageBT);
-    const double* bt[] = {&r.rmocBT, &r.rbicBT, &r.rmorBT, &r.rbirBT};
-    double* ht[] = {&r.rmocHT, &r.rbicHT, &r.rmorHT, &r.rbirHT};
-    for (int i = 0; i < 4; ++i) *ht[i] = Verifier(k * *bt[i]);
+    CalculerResistancesHTEPAC();
     for (int i = 1; i <= 5; ++i) r.xZonesHT[i] = Verifier(k * r.xZones[i]);
 }
 

@@ -17,6 +17,8 @@ void CalculerTransitMinimalEPAC();
 
 // The four fault resistances from transitMinimal and the band (transitMinimalBT kept on the way).
 void CalculerResistancesEPAC();
+// The four resistances' HT values from their BT ones.
+void CalculerResistancesHTEPAC();
 
 // The band for a slip of 2 Hz, within 0.2 to 25 ohm BT (deltaF set to 2).
 void ProposerBandeEPAC();
