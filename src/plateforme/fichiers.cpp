@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace plateforme {
@@ -38,6 +40,31 @@ bool RemplacerFichier(const QString& chemin, const QByteArray& octets)
         return false;
     }
     return sortie.commit();
+}
+
+bool RenommerSansRemplacer(const QString& ancien, const QString& nouveau)
+{
+    const QByteArray de = QFile::encodeName(ancien);
+    const QByteArray vers = QFile::encodeName(nouveau);
+    // A second link fails if the name exists, in one step; the old name is dropped after.
+    if (::link(de.constData(), vers.constData()) == 0) {
+        ::unlink(de.constData());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // File systems without links: the kernel's rename that never replaces.
+#if defined(SYS_renameat2)
+    constexpr unsigned int sansRemplacer = 1; // RENAME_NOREPLACE
+    if (::syscall(SYS_renameat2, AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), sansRemplacer) == 0) return true;
+    if (errno == EEXIST) return false;
+#endif
+    // Neither: the name is first taken by an exclusive creation, then the file renamed over it.
+    const int fd = ::open(vers.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    if (::rename(de.constData(), vers.constData()) == 0) return true;
+    ::unlink(vers.constData());
+    return false;
 }
 
 namespace {

@@ -136,11 +136,11 @@ void Imprimante::FinDocument()
         // A full disk cuts the file without the engine saying so: only a file that holds the
         // document's end gets the document's name.
         const bool complet = fini && PdfComplet(fichierEnCours_);
-        bool renomme = complet && QFile::rename(fichierEnCours_, fichierCourant_);
-        // Another program's document took the name meanwhile (a rename never replaces a file): the next free one.
+        bool renomme = complet && RenommerSansRemplacer(fichierEnCours_, fichierCourant_);
+        // Another program's document took the name meanwhile: the next free one.
         for (int essai = 0; complet && !renomme && QFile::exists(fichierCourant_) && essai < 100; ++essai) {
             fichierCourant_ = NouveauNomFichier();
-            renomme = QFile::rename(fichierEnCours_, fichierCourant_);
+            renomme = RenommerSansRemplacer(fichierEnCours_, fichierCourant_);
         }
         if (renomme) {
             fichiers_ << fichierCourant_;
