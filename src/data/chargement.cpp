@@ -7,6 +7,7 @@
 #include "data/sauvegarde.h"
 #include "data/reglagesmodeles.h"
 #include "data/tableligne.h"
+#include "line/calcul.h"
 #include "line/etat.h"
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
@@ -116,6 +117,9 @@ void ChargerDonnees(bool seulementProtection)
         if (codeErreur != -1) ChercherNomProtection();
     }
     if (codeErreur != -1 && !seulementProtection) {
+        // A study starts from nothing of the one before, as the first of the run does; each poste
+        // superposed keeps its own line values.
+        if (modeSuperposition == 0) OublierLigneCalculee();
         ChargerAssociation();
         if (codeErreur != -1) LireReglage();
         if (codeErreur != -1) donneesModifiees = 0;
@@ -307,6 +311,8 @@ void LireReglage()
     valeursLuesTR = 0;
     reglagesAProposer = 0;
     NoterLigneDeLaLiaison();
+    // What the list does not hold, or holds unreadable, is a new run's: never the last study's.
+    OublierReglagesModele(typeProtection);
     LireReglagesModele(typeProtection);
     const QString copies = NoterCopiesDeLEtude();
     // A list without any value is a new study's; one that lacks some (said below) is the stored

@@ -3,4 +3,6 @@
 
 void LireReglagesModele(int32_t type) { AppelerModele(Modele(type).lireReglages); }
 
+void OublierReglagesModele(int32_t type) { AppelerModele(Modele(type).oublierReglages); }
+
 void EcrireReglagesModele(int32_t type) { AppelerModele(Modele(type).ecrireReglages); }

@@ -3,4 +3,6 @@
 #include <cstdint>
 
 void LireReglagesModele(int32_t type);
+// The model's working settings as a new run of the program has them.
+void OublierReglagesModele(int32_t type);
 void EcrireReglagesModele(int32_t type);

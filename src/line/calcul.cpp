@@ -152,6 +152,14 @@ void InitialiserCalcul()
     CalculerValeursReseau();
 }
 
+void OublierLigneCalculee()
+{
+    xLigne = rLigne = zLigne = longueurLigne = phiLigne = 0;
+    xdLigne = rdLigne = xoLigne = roLigne = phioLigne = 0;
+    koLigne = akoLigne = kmLigne = 0;
+    tensionComposeeMin = tensionComposeeMax = tensionSimpleMin = tensionSimpleMax = 0;
+}
+
 // A value past a Double's range anywhere in the line (a section of 1e200 ohm) is the overflow
 // error 6, as the original runtime raised it: nothing is computed from it.
 void CalculerLigne()

@@ -18,6 +18,10 @@ bool NombreAffiche(plateforme::ZoneNumerique* zone, double& valeur);
 void InitialiserCalcul();
 
 void CalculerLigne();
+// The line as seen by the relay and the voltage level as a new run has them: a study's loading
+// starts from them, so that a link whose line is not entered yet proposes from nothing of the
+// link studied before.
+void OublierLigneCalculee();
 void CalculerLigneSimple();
 void CalculerLigneDoubleTerne();
 void CalculerLigneDeuxTroncons();

@@ -119,6 +119,7 @@ QPainter* Imprimante::DebutPeinture()
 void Imprimante::NouvellePage()
 {
     FinTexteY = -HUGE_VAL; // no text stands on the next page's lines yet
+    ++feuille_;
     if (DebutPeinture()) imprimante_->newPage();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
@@ -127,6 +128,7 @@ void Imprimante::NouvellePage()
 void Imprimante::FinDocument()
 {
     FinTexteY = -HUGE_VAL;
+    ++feuille_;
     documentEnEchec_ = false;
     if (!peintre_) return;
     const bool fini = peintre_->end();
@@ -158,6 +160,7 @@ void Imprimante::FinDocument()
 void Imprimante::AbandonnerDocument()
 {
     FinTexteY = -HUGE_VAL;
+    ++feuille_;
     documentEnEchec_ = false;
     if (!peintre_) return;
     if (!versPdf_) imprimante_->abort();

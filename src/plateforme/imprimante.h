@@ -25,6 +25,9 @@ public:
     void FinDocument();        // the document goes to the printer (or its PDF file is closed)
     void AbandonnerDocument(); // discards what the document has drawn
     bool DocumentOuvert() const { return peintre_ != nullptr; }
+    // Counts the sheets begun (a new page, a document's end): what was printed on another sheet
+    // never stands on this one's lines.
+    qint64 NumeroFeuille() const { return feuille_; }
 
     bool VersFichierPdf() const { return versPdf_; }
     // PDF files written so far, in order (full paths).
@@ -56,6 +59,7 @@ private:
     QStringList echecs_;
     QStringList causes_;
     bool documentEnEchec_ = false; // tried once per document
+    qint64 feuille_ = 0;
 };
 
 // The one printer of the program.

@@ -96,9 +96,11 @@ int32_t PositionColonne(int16_t colonne)
 }
 
 namespace {
-// Where the last column change put the pen, and whether a number was printed since.
+// Where the last column change put the pen, and whether a number was printed since; both on the
+// sheet they were noted on only.
 double colonneX = -1, colonneY = -HUGE_VAL;
 bool apresNombre = false;
+qint64 feuilleColonne = -1, feuilleNombre = -1;
 } // namespace
 
 void AllerColonne(int16_t colonne)
@@ -107,10 +109,12 @@ void AllerColonne(int16_t colonne)
     auto& p = Printer();
     p.CurrentX = PositionColonne(colonne);
     // After a number, however wide, the next column on its line starts after it, not over it.
-    if (apresNombre && p.FinTexteY == p.CurrentY) p.CurrentX = std::max(p.CurrentX, p.FinTexteX + p.TextWidth(" "));
+    if (apresNombre && feuilleNombre == p.NumeroFeuille() && p.FinTexteY == p.CurrentY)
+        p.CurrentX = std::max(p.CurrentX, p.FinTexteX + p.TextWidth(" "));
     apresNombre = false;
     colonneX = p.CurrentX;
     colonneY = p.CurrentY;
+    feuilleColonne = p.NumeroFeuille();
     plateforme::PatienterEvenements();
 }
 
@@ -142,12 +146,13 @@ void ImprimerNombreAligne(const QVariant& valeur, double gauche)
     auto& p = Printer();
     const double quatreEspaces = p.TextWidth("    ");
     // A number too wide for its column starts after the text before the column, never over it.
-    if (p.CurrentX == colonneX && p.CurrentY == colonneY && p.FinTexteY == p.CurrentY)
+    if (feuilleColonne == p.NumeroFeuille() && p.CurrentX == colonneX && p.CurrentY == colonneY && p.FinTexteY == p.CurrentY)
         gauche = std::max(gauche, p.FinTexteX + p.TextWidth(" "));
     auto aligner = [&](const QString& entier) {
         p.CurrentX = std::max(p.CurrentX + quatreEspaces - p.TextWidth(entier), gauche);
         p.Imprimer(entier, false);
         apresNombre = true;
+        feuilleNombre = p.NumeroFeuille();
     };
     if (valeur.typeId() == QMetaType::QString) {
         aligner(valeur.toString());

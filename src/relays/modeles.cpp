@@ -1,20 +1,24 @@
 #include "plateforme/fenetres.h"
+#include "relays/7sa511/etat.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/frmsa511.h"
 #include "relays/7sa511/rapport_7sa511.h"
 #include "relays/7sa511/reglages_7sa511.h"
 #include "relays/7sa511/superposition_7sa511.h"
+#include "relays/epac/etat.h"
 #include "relays/epac/caracteristique_epac.h"
 #include "relays/epac/frmepac.h"
 #include "relays/epac/rapport_epac.h"
 #include "relays/epac/reglages_epac.h"
 #include "relays/epac/superposition_epac.h"
 #include "relays/modeles.h"
+#include "relays/pd3a/etat.h"
 #include "relays/pd3a/caracteristique_pd3a.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pd3a/rapport_pd3a.h"
 #include "relays/pd3a/reglages_pd3a.h"
 #include "relays/pd3a/superposition_pd3a.h"
+#include "relays/pds/etat.h"
 #include "relays/pds/caracteristique_pds.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pds/rapport_pds.h"
@@ -26,37 +30,44 @@
 #include "relays/pxlc/rapport_pxlc.h"
 #include "relays/pxlc/reglages_pxlc.h"
 #include "relays/pxlc/superposition_pxlc.h"
+#include "relays/pxln/etat.h"
 #include "relays/pxln/caracteristique_pxln.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
 #include "relays/pxln/rapport_pxln.h"
 #include "relays/pxln/reglages_pxln.h"
 #include "relays/pxln/superposition_pxln.h"
+#include "relays/pxlp/etat.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
 #include "relays/pxlp/reglages_pxlp.h"
 #include "relays/pxlp/superposition_pxlp.h"
+#include "relays/razoa/etat.h"
 #include "relays/razoa/caracteristique_razoa.h"
 #include "relays/razoa/frmrazoa.h"
 #include "relays/razoa/rapport_razoa.h"
 #include "relays/razoa/reglages_razoa.h"
 #include "relays/razoa/superposition_razoa.h"
+#include "relays/rel100/etat.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
 #include "relays/rel100/reglages_rel100.h"
 #include "relays/rel100/superposition_rel100.h"
+#include "relays/rez1/etat.h"
 #include "relays/rez1/caracteristique_rez1.h"
 #include "relays/rez1/frmrez1.h"
 #include "relays/rez1/rapport_rez1.h"
 #include "relays/rez1/reglages_rez1.h"
 #include "relays/rez1/superposition_rez1.h"
+#include "relays/rxap/etat.h"
 #include "relays/rxap/caracteristique_rxap.h"
 #include "relays/rxap/frmrxap.h"
 #include "relays/rxap/rapport_rxap.h"
 #include "relays/rxap/reglages_rxap.h"
 #include "relays/rxap/superposition_rxap.h"
+#include "relays/s321/etat.h"
 #include "relays/s321/caracteristique_s321.h"
 #include "relays/s321/frms321.h"
 #include "relays/s321/rapport_s321.h"
@@ -86,6 +97,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].afficherFormulaire = [] { AfficherModal<frmsa511>(); };
     t[1].dechargerFormulaire = [] { if (EstChargee<frmsa511>()) Decharger<frmsa511>(); };
     t[1].lireReglages = LireReglages7SA511;
+    t[1].oublierReglages = [] { reglages7SA511 = {}; };
     t[1].ecrireReglages = EcrireReglages7SA511;
     t[1].tracerCaracteristique = TracerCaracteristique7SA511;
     t[1].imprimerReglages = ImprimerReglages7SA511;
@@ -101,6 +113,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].afficherFormulaire = [] { AfficherModal<frmEpac>(); };
     t[2].dechargerFormulaire = [] { if (EstChargee<frmEpac>()) Decharger<frmEpac>(); };
     t[2].lireReglages = LireReglagesEPAC;
+    t[2].oublierReglages = [] { reglagesEPAC = {}; };
     t[2].ecrireReglages = EcrireReglagesEPAC;
     t[2].tracerCaracteristique = TracerCaracteristiqueEPAC;
     t[2].imprimerReglages = ImprimerReglagesEPAC;
@@ -116,6 +129,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].afficherFormulaire = [] { AfficherModal<frmPD3A>(); };
     t[3].dechargerFormulaire = [] { if (EstChargee<frmPD3A>()) Decharger<frmPD3A>(); };
     t[3].lireReglages = LireReglagesPD3A;
+    t[3].oublierReglages = [] { reglagesPD3A = {}; };
     t[3].ecrireReglages = EcrireReglagesPD3A;
     t[3].tracerCaracteristique = TracerCaracteristiquePD3A;
     t[3].imprimerReglages = ImprimerReglagesPD3A;
@@ -132,6 +146,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].afficherFormulaire = [] { AfficherModal<frmPDS>(); };
     t[4].dechargerFormulaire = [] { if (EstChargee<frmPDS>()) Decharger<frmPDS>(); };
     t[4].lireReglages = LireReglagesPDS;
+    t[4].oublierReglages = [] { reglagesPDS = {}; };
     t[4].ecrireReglages = EcrireReglagesPDS;
     t[4].tracerCaracteristique = TracerCaracteristiquePDS;
     t[4].imprimerReglages = ImprimerReglagesPDS;
@@ -147,6 +162,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].afficherFormulaire = [] { AfficherModal<frmPXLC>(); };
     t[5].dechargerFormulaire = [] { if (EstChargee<frmPXLC>()) Decharger<frmPXLC>(); };
     t[5].lireReglages = LireReglagesPXLC;
+    t[5].oublierReglages = [] { reglagesPXLC = {}; calculPXLC = {}; };
     t[5].ecrireReglages = EcrireReglagesPXLC;
     t[5].tracerCaracteristique = TracerCaracteristiquePXLC;
     t[5].imprimerReglages = ImprimerReglagesPXLC;
@@ -164,6 +180,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].afficherFormulaire = [] { AfficherModal<frmPXLP>(); };
     t[6].dechargerFormulaire = [] { if (EstChargee<frmPXLP>()) Decharger<frmPXLP>(); };
     t[6].lireReglages = LireReglagesPXLP;
+    t[6].oublierReglages = [] { reglagesPXLP = {}; };
     t[6].ecrireReglages = EcrireReglagesPXLP;
     t[6].tracerCaracteristique = TracerCaracteristiquePXLP;
     t[6].imprimerReglages = ImprimerReglagesPXLP;
@@ -182,6 +199,7 @@ std::array<ModeleRelais, 13> RemplirTable()
         if (EstChargee<frmPXLN>()) Decharger<frmPXLN>();
     };
     t[7].lireReglages = LireReglagesPXLN;
+    t[7].oublierReglages = [] { reglagesPXLN = {}; };
     t[7].ecrireReglages = EcrireReglagesPXLN;
     t[7].tracerCaracteristique = TracerCaracteristiquePXLN;
     t[7].imprimerReglages = ImprimerReglagesPXLN;
@@ -197,6 +215,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].afficherFormulaire = [] { AfficherModal<frmRAZOA>(); };
     t[8].dechargerFormulaire = [] { if (EstChargee<frmRAZOA>()) Decharger<frmRAZOA>(); };
     t[8].lireReglages = LireReglagesRAZOA;
+    t[8].oublierReglages = [] { reglagesRAZOA = {}; };
     t[8].ecrireReglages = EcrireReglagesRAZOA;
     t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
     t[8].imprimerReglages = ImprimerReglagesRAZOA;
@@ -212,6 +231,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].afficherFormulaire = [] { AfficherModal<frmREL100>(); };
     t[9].dechargerFormulaire = [] { if (EstChargee<frmREL100>()) Decharger<frmREL100>(); };
     t[9].lireReglages = LireReglagesREL100;
+    t[9].oublierReglages = [] { reglagesREL100 = {}; };
     t[9].ecrireReglages = EcrireReglagesREL100;
     t[9].tracerCaracteristique = TracerCaracteristiqueREL100;
     t[9].imprimerReglages = ImprimerReglagesREL100;
@@ -227,6 +247,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].afficherFormulaire = [] { AfficherModal<frmREZ1>(); };
     t[10].dechargerFormulaire = [] { if (EstChargee<frmREZ1>()) Decharger<frmREZ1>(); };
     t[10].lireReglages = LireReglagesREZ1;
+    t[10].oublierReglages = [] { reglagesREZ1 = {}; };
     t[10].ecrireReglages = EcrireReglagesREZ1;
     t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
     t[10].imprimerReglages = ImprimerReglagesREZ1;
@@ -242,6 +263,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].afficherFormulaire = [] { AfficherModal<frmRXAP>(); };
     t[11].dechargerFormulaire = [] { if (EstChargee<frmRXAP>()) Decharger<frmRXAP>(); };
     t[11].lireReglages = LireReglagesRXAP;
+    t[11].oublierReglages = [] { reglagesRXAP = {}; };
     t[11].ecrireReglages = EcrireReglagesRXAP;
     t[11].tracerCaracteristique = TracerCaracteristiqueRXAP;
     t[11].imprimerReglages = ImprimerReglagesRXAP;
@@ -258,6 +280,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[12].afficherFormulaire = [] { AfficherModal<frmS321>(); };
     t[12].dechargerFormulaire = [] { if (EstChargee<frmS321>()) Decharger<frmS321>(); };
     t[12].lireReglages = LireReglagesS321;
+    t[12].oublierReglages = [] { reglagesS321 = {}; };
     t[12].ecrireReglages = EcrireReglagesS321;
     t[12].tracerCaracteristique = TracerCaracteristiqueS321;
     t[12].imprimerReglages = ImprimerReglagesS321;

@@ -15,6 +15,9 @@ struct ModeleRelais {
     ProcedureModele afficherFormulaire = nullptr;  // shows the settings form modally
     ProcedureModele dechargerFormulaire = nullptr; // unloads it when loaded
     ProcedureModele lireReglages = nullptr;        // the stored value list, from TR at positionTR
+    // The working settings as a new run of the program has them: a study's loading starts from
+    // them, so that nothing its list does not hold stays as the study before left it.
+    ProcedureModele oublierReglages = nullptr;
     ProcedureModele ecrireReglages = nullptr;      // the stored value list, to TR at positionTR
     ProcedureModele tracerCaracteristique = nullptr;
     ProcedureModele imprimerReglages = nullptr;    // the settings report pages

@@ -280,3 +280,25 @@ TEST_F(LignesRapport, NombreTropLargeNeChevaucheNiSonLibelleNiSaVoisine)
                            QString(QChar(0x2126))))
         << t.toStdString();
 }
+
+// A number printed last on one sheet moves nothing on the next: there, a column after a label
+// keeps its place (as on the first sheet the program prints).
+TEST_F(LignesRapport, UnNombreDeLaFeuillePrecedenteNeDeplacePasLaColonne)
+{
+    auto& p = Printer();
+    p.DefinirTaillePolice(13);
+    cadreReglages[1] = 20;
+    for (const bool nouveauDocument : {false, true}) {
+        SCOPED_TRACE(nouveauDocument);
+        p.CurrentY = 20;
+        AllerColonne(0);
+        ImprimerNombreAligne(12.5);
+        if (nouveauDocument) p.FinDocument();
+        else p.NouvellePage();
+        p.CurrentY = 20;
+        p.CurrentX = PositionColonne(0);
+        p.Imprimer("Poste A : la ligne la plus longue qui soit ici", false);
+        AllerColonne(20);
+        EXPECT_EQ(p.CurrentX, PositionColonne(20));
+    }
+}

@@ -988,3 +988,73 @@ TEST_F(EtudesSuccessives, UneProtectionJamaisEnregistreeResteTantQueSaFenetreRes
     EXPECT_FALSE(fermer("&Quitter"));
     EXPECT_EQ(RangeesDesEtudes().toStdString(), avant.toStdString());
 }
+
+namespace {
+
+const char* const variableNouvelleLiaisonReglee = "MORVELINE_NOUVELLE_LIAISON_REGLEE";
+
+// A new link of that model on BETA - OMEGA, "Régler" pressed before any network dialog: what the
+// settings form shows of its proposal, what is said, and what the main window then holds.
+QStringList ReglerUneNouvelleLiaison(int16_t type)
+{
+    support::BoitesMessagesVues();
+    CreerDepuisLeDepart("BETA", "OMEGA", type);
+    frmDemarre* f = support::MontrerEtude();
+    QStringList vu{QString("creee : code %1 nouvelle %2").arg(codeErreur).arg(nouvelleLiaison)};
+    support::AgirSurProchainModal([&](QWidget* w) {
+        vu << QString("forme %1 zone 1 HT %2 ligne %3 %4 ko %5")
+                  .arg(w->metaObject()->className())
+                  .arg(PremiereZoneHT(type), 0, 'g', 6)
+                  .arg(xLigne, 0, 'g', 6)
+                  .arg(longueurLigne, 0, 'g', 6)
+                  .arg(koLigne, 0, 'g', 6);
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) support::Cliquer(p->Command1);
+    });
+    support::Cliquer(f->chkreglertout);
+    support::Cliquer(f->cmdextra);
+    support::OublierReponses();
+    vu << QString("apres : code %1 trace %2 zone 1 HT %3").arg(codeErreur).arg(reglageTrace).arg(PremiereZoneHT(type), 0, 'g', 6);
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    const qsizetype avant = Printer().FichiersEcrits().size();
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    if (fichiers.size() == avant) vu << "rien d'imprime";
+    static const QRegularExpression date(QStringLiteral("\\d\\d/\\d\\d/\\d{2,4} - \\d\\d:\\d\\d"));
+    if (fichiers.size() > avant)
+        for (QString l : pdf::Texte(fichiers.last()).split('\n')) {
+            l = l.simplified().replace(date, "<date>");
+            if (!l.isEmpty()) vu << "imprime : " + l;
+        }
+    donneesModifiees = 0;
+    support::Changer(f);
+    return vu;
+}
+
+} // namespace
+
+// Run by the test below as a new process: the new link's "Régler" as the first study of the run.
+TEST_F(EtudesSuccessives, NouvelleLiaisonRegleeSeule)
+{
+    const int16_t type = int16_t(qEnvironmentVariableIntValue(variableNouvelleLiaisonReglee));
+    if (type == 0) GTEST_SKIP() << "run by EtudesSuccessives.UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre";
+    MontrerVu(ReglerUneNouvelleLiaison(type));
+}
+
+// A new link's line is not entered yet: "Régler" proposes from nothing of the link studied before
+// (its 30 km, 12 ohm line), exactly as in a new run of the program.
+TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
+{
+    for (int16_t type = 1; type <= 12; ++type) {
+        SCOPED_TRACE(type);
+        frmDemarre* f = nullptr;
+        EtudierInterconnexion(type, f);
+        support::Changer(f);
+        const QStringList apres = ReglerUneNouvelleLiaison(type);
+        const QStringList seule =
+            VuDansUnNouveauProcessus("NouvelleLiaisonRegleeSeule", variableNouvelleLiaisonReglee, QString::number(type));
+        ASSERT_GE(seule.size(), 2) << seule.join('\n').toStdString();
+        EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
+    }
+}

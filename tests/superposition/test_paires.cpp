@@ -442,8 +442,8 @@ std::vector<double> ValeursDuPoste(const ValeurDerivee& m, const QString& poste,
     idNumero = 1, reglerTout = 0;
     ChargerDonnees();
     EXPECT_EQ(codeErreur, 0);
-    int16_t charger = -1;
-    ChargerProtection(charger);
+    // As the start window goes on to it: the line computed, the form loaded hidden.
+    PreparerEtude();
     const std::vector<double> v = m.derivees();
     DechargerFormulairesReglages();
     return v;

@@ -148,10 +148,10 @@ TEST(EtudePXLN, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     EXPECT_EQ(r.temporisations[2], 450);
     EXPECT_EQ(r.parametresPXLN[2].toInt(), 100);
 
-    // The report's settings pages show the set values.
+    // The report's settings pages show the set values, once the study is opened as the start
+    // window goes on to it: the line computed, the form loaded hidden.
     reglerTout = 0;
-    int16_t charger = -1;
-    ChargerProtection(charger);
+    PreparerEtude();
     partiesImpression = {-1, -1, -1};
     nombreCopies = 1;
     ImprimerEtude();
