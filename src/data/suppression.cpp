@@ -32,15 +32,19 @@ bool Supprimer(const QString& sql, const QVariantList& valeurs)
 void SignalerEchec() { plateforme::BoiteMessage(stockage::TexteSuppressionNonFaite()); }
 
 // Runs a deletion in its own transaction (or in the save's one); tells the user when it failed.
-template <class F> void EnTransaction(F&& suppression)
+template <class F> bool EnTransaction(F&& suppression)
 {
     const bool imbriquee = stockage::TransactionEnCours();
     if (!stockage::DebuterTransaction()) {
         SignalerEchec();
-        return;
+        return false;
     }
     suppression();
-    if (!stockage::TerminerTransaction() && !imbriquee) SignalerEchec();
+    if (!stockage::TerminerTransaction() && !imbriquee) {
+        SignalerEchec();
+        return false;
+    }
+    return true;
 }
 
 // The protection typeProtection / idNumero of the link, whose ids are known.
@@ -128,38 +132,38 @@ void SupprimerLiaisonCourante()
 
 } // namespace
 
-void SupprimerProtection()
+bool SupprimerProtection()
 {
     OuvrirBase();
     if (!stockage::BaseOuverte()) {
         SignalerEchec();
-        return;
+        return false;
     }
     ChercherLiaison();
-    EnTransaction([] { SupprimerProtectionCourante(); });
+    return EnTransaction([] { SupprimerProtectionCourante(); });
 }
 
-void SupprimerDepart()
+bool SupprimerDepart()
 {
     OuvrirBase();
     if (!stockage::BaseOuverte()) {
         SignalerEchec();
-        return;
+        return false;
     }
     ChercherLiaison();
-    EnTransaction([] { SupprimerLiaisonCourante(); });
+    return EnTransaction([] { SupprimerLiaisonCourante(); });
 }
 
-void SupprimerPoste()
+bool SupprimerPoste()
 {
     OuvrirBase();
     if (!stockage::BaseOuverte()) {
         SignalerEchec();
-        return;
+        return false;
     }
     ChercherLiaison();
     nomPiquage.clear();
-    EnTransaction([] {
+    return EnTransaction([] {
         int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste});
         while (restantes > 0) {
             {

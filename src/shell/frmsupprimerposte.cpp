@@ -81,19 +81,21 @@ void frmSupprimerPoste::cmdOK_Click()
         plateforme::AfficherModal<frmQuery>();
         if (reponseQuestion != 0) return;
         frmtitre* titre = Charger<frmtitre>();
+        // A deletion that was not done (said by its message) leaves the selection as it was.
         if (chksupprimerprotection->isChecked()) {
-            SupprimerProtection();
+            if (SupprimerProtection()) titre->txtProtection->setCurrentIndex(0);
         } else if (chksupprimerdepart->isChecked()) {
-            SupprimerDepart();
-            titre->txtDepart->setEditText(QString());
-            titre->txtPiquage->setEditText(QString());
-        } else {
-            SupprimerPoste();
+            if (SupprimerDepart()) {
+                titre->txtDepart->setEditText(QString());
+                titre->txtPiquage->setEditText(QString());
+                titre->txtProtection->setCurrentIndex(0);
+            }
+        } else if (SupprimerPoste()) {
             titre->txtposte->setEditText(QString());
             titre->txtDepart->setEditText(QString());
             titre->txtPiquage->setEditText(QString());
+            titre->txtProtection->setCurrentIndex(0);
         }
-        titre->txtProtection->setCurrentIndex(0);
         Feuille::Decharger();
     });
 }

@@ -550,7 +550,8 @@ TEST(FenetreDepart, SuppressionDeLiaisonEtDePoste)
 }
 
 // Another program holding the base, reading or writing: each of the three deletions, confirmed,
-// says that the base is in use by another program, and deletes nothing.
+// says that the base is in use by another program, deletes nothing, and leaves the selection as
+// it was, ready to be deleted again once the base is free.
 TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
 {
     {
@@ -583,6 +584,13 @@ TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
                       QStringList{"La suppression n'a pas été faite : la base de données est utilisée par un autre "
                                   "programme."})
                 << verrou << " " << option;
+            EXPECT_EQ(QStringList({f->txtposte->currentText(), f->txtDepart->currentText(), f->txtProtection->currentText(),
+                                   f->txtnumero->currentText()})
+                          .join(" | ")
+                          .toStdString(),
+                      "TAVEL | GRANDE ILE | EPAC | 1")
+                << verrou << " " << option;
+            EXPECT_TRUE(f->cmdOK->isEnabled());
             Base b;
             EXPECT_EQ(b.Compter("Morveline", "id_protection = 2 AND id_numero = 1"), 1) << verrou << " " << option;
             EXPECT_EQ(b.Compter("Poste"), 1);
