@@ -649,7 +649,7 @@ TEST_F(EtudesSuccessives, InterconnexionSeule)
 // run of the program: "avec report triphasé", the load-transfer dialog, the study's own coefficient.
 TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme)
 {
-    for (int16_t type : {int16_t(1), int16_t(7), int16_t(3)}) {
+    for (int16_t type = 1; type <= 12; ++type) {
         SCOPED_TRACE(type);
         EtudierDepartClient("CLIENT" + QString::number(type));
         frmDemarre* f = nullptr;
@@ -658,7 +658,7 @@ TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveau
         const QStringList seule = EtudeDansUnNouveauProcessus(type);
         ASSERT_GT(seule.size(), 20) << seule.join('\n').toStdString();
         EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
-        EXPECT_TRUE(apres.contains("ouverte : tri x mono " + QString(type == 3 ? "-" : "-(grise)") + " max -"))
+        EXPECT_TRUE(apres.contains("ouverte : tri x mono " + QString(reportsAutorises[1][type] == 0 ? "-(grise)" : "-") + " max -"))
             << apres.join('\n').toStdString();
         EXPECT_TRUE(apres.filter("boite : frmReportCharge").size() == 1);
         EXPECT_TRUE(apres.filter("enregistree : TypeReportCharge 0").size() == 1);
