@@ -8,7 +8,10 @@ namespace {
 MessagesDeLOuverture* ouvertureEnCours = nullptr;
 }
 
-MessagesDeLOuverture::MessagesDeLOuverture() : englobante(ouvertureEnCours) { ouvertureEnCours = this; }
+MessagesDeLOuverture::MessagesDeLOuverture(const QSet<QString>& dits) : englobante(ouvertureEnCours), ditsJuste(dits)
+{
+    ouvertureEnCours = this;
+}
 
 MessagesDeLOuverture::~MessagesDeLOuverture() { ouvertureEnCours = englobante; }
 
@@ -16,9 +19,9 @@ bool MessagesDeLOuverture::AMontrer(const QString& texte)
 {
     MessagesDeLOuverture* o = ouvertureEnCours;
     if (!o) return true;
-    if (o->redites && o->montres.contains(texte)) return false;
+    const bool dit = o->ditsJuste.contains(texte) || (o->redites && o->montres.contains(texte));
     o->montres.insert(texte);
-    return true;
+    return !dit;
 }
 
 void BoiteMessage(const QString& texte, const QString& titre)

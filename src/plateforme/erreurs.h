@@ -19,19 +19,24 @@ void BoiteMessage(const QString& texte, const QString& titre = QString());
 
 // The texts a settings form's opening has shown, while it runs. Once its first computation has
 // failed, the computation that follows says only what is new: a message whose text the opening has
-// already shown is left out. Every kind of message box asks the innermost opening under way.
+// already shown is left out. An opening that follows another with nothing of the user's in between
+// (a form's activation right after its load) leaves out what that one said. Every kind of message
+// box asks the innermost opening under way.
 class MessagesDeLOuverture {
 public:
-    MessagesDeLOuverture();
+    explicit MessagesDeLOuverture(const QSet<QString>& ditsJuste = {});
     ~MessagesDeLOuverture();
     MessagesDeLOuverture(const MessagesDeLOuverture&) = delete;
     MessagesDeLOuverture& operator=(const MessagesDeLOuverture&) = delete;
     void TaireLesRedites(bool taire) { redites = taire; }
     // Whether a box of that text is to be shown now; the text is noted as shown.
     static bool AMontrer(const QString& texte);
+    // What this opening has shown (or left out as said just before).
+    const QSet<QString>& Montres() const { return montres; }
 
 private:
     MessagesDeLOuverture* englobante;
+    QSet<QString> ditsJuste;
     QSet<QString> montres;
     bool redites = false;
 };

@@ -132,11 +132,13 @@ bool Feuille::Decharger(int16_t mode)
     return true;
 }
 
-void Feuille::AfficherModal()
+void Feuille::AfficherModal(bool chargeeALInstant)
 {
+    activationApresChargement = chargeeALInstant;
     PileModale().push_back(this);
     QPointer<Feuille> moi(this);
     exec();
+    if (moi) activationApresChargement = false;
     auto& pile = PileModale();
     for (auto it = pile.begin(); it != pile.end();) {
         if (it->isNull() || *it == moi) it = pile.erase(it); else ++it;

@@ -3,6 +3,7 @@
 // deleted later, never under running code). Charger<F>() is also the implicit load of a window
 // whose control is read.
 #pragma once
+#include <utility>
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
@@ -43,7 +44,9 @@ public:
     // Runs the closing steps (QueryUnload, Unload); false when one of them cancelled.
     bool Decharger(int16_t mode = FermetureCode);
     void Masquer() { hide(); }
-    void AfficherModal();
+    // chargeeALInstant: the window was loaded for this showing, so that its first activation follows
+    // its load with nothing of the user's in between.
+    void AfficherModal(bool chargeeALInstant = false);
     bool estDechargee() const { return dechargee; }
 
     bool apercuTouches = false; // KeyPreview
@@ -61,8 +64,11 @@ protected:
     // The status-line help of a control, shown by the window while the pointer is over it.
     void AideSur(QWidget* controle, std::function<QString()> texte);
     const std::function<QString()>* AideDe(QObject* objet) const;
+    // True once, at the first activation of a showing that loaded the window.
+    bool ActivationSuitLeChargement() { return std::exchange(activationApresChargement, false); }
 
 private:
+    bool activationApresChargement = false;
     std::map<QObject*, std::function<QString()>> aides;
     bool dechargee = false;
     bool enFermeture = false;
@@ -93,9 +99,10 @@ template <class F> F* Charger()
 
 template <class F> void AfficherModal()
 {
+    const bool chargee = EstChargee<F>();
     F* f = Charger<F>();
     if (f->estDechargee()) return;
-    f->AfficherModal();
+    f->AfficherModal(!chargee);
 }
 
 template <class F> bool Decharger(int16_t mode = FermetureCode)

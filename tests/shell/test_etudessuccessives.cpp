@@ -1008,6 +1008,7 @@ QStringList ReglerUneNouvelleLiaison(int16_t type)
                   .arg(xLigne, 0, 'g', 6)
                   .arg(longueurLigne, 0, 'g', 6)
                   .arg(koLigne, 0, 'g', 6);
+        for (const QString& b : support::BoitesMessagesVues()) vu << "dit en ouvrant : " + b;
         if (auto* p = qobject_cast<FeuilleReglages*>(w)) support::Cliquer(p->Command1);
     });
     support::Cliquer(f->chkreglertout);
@@ -1043,7 +1044,8 @@ TEST_F(EtudesSuccessives, NouvelleLiaisonRegleeSeule)
 }
 
 // A new link's line is not entered yet: "Régler" proposes from nothing of the link studied before
-// (its 30 km, 12 ohm line), exactly as in a new run of the program.
+// (its 30 km, 12 ohm line), exactly as in a new run of the program. The form is loaded and shown
+// by that one click: what it says before the user can act, it says once.
 TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
 {
     for (int16_t type = 1; type <= 12; ++type) {
@@ -1056,5 +1058,9 @@ TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
             VuDansUnNouveauProcessus("NouvelleLiaisonRegleeSeule", variableNouvelleLiaisonReglee, QString::number(type));
         ASSERT_GE(seule.size(), 2) << seule.join('\n').toStdString();
         EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
+        // A form that opens shows the user what it said; one its failure unloads said it all opening.
+        const bool montree = !apres.filter(QRegularExpression("^forme ")).isEmpty();
+        QStringList dits = apres.filter(QRegularExpression(montree ? "^dit en ouvrant : " : "^message : "));
+        EXPECT_EQ(dits.removeDuplicates(), 0) << apres.join('\n').toStdString();
     }
 }

@@ -62,7 +62,7 @@ void FeuilleReglages::Form_Load()
     Pieger(parametres.erreurChargement, [&] {
         setWindowTitle(QStringLiteral("MORVELINE") + QStringLiteral(" [") + nomPoste + QStringLiteral("]"));
         CentrerFeuille(this);
-        if (questionOuverte != -1) InitialiserFeuille();
+        if (questionOuverte != -1) ditsAuChargement = InitialiserFeuille();
     });
 }
 
@@ -72,8 +72,12 @@ void FeuilleReglages::Form_Activate()
     // bring the message back for ever.
     if (procedures > 0) return;
     const Occupee occupee(*this);
+    // Right after a load made for this showing, the same computation runs again: what the load
+    // said is not said a second time for one click. A later showing says it again.
+    const QSet<QString> dits = ActivationSuitLeChargement() ? std::exchange(ditsAuChargement, {}) : QSet<QString>();
+    ditsAuChargement.clear();
     Pieger(parametres.erreurActivation, [&] {
-        if (questionOuverte != -1) InitialiserFeuille();
+        if (questionOuverte != -1) InitialiserFeuille(dits);
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurActivation);
     });
 }
@@ -106,9 +110,9 @@ void FeuilleReglages::CalculerPages(int16_t onglet)
     CalculerOnglet(onglet);
 }
 
-void FeuilleReglages::InitialiserFeuille()
+QSet<QString> FeuilleReglages::InitialiserFeuille(const QSet<QString>& ditsJuste)
 {
-    plateforme::MessagesDeLOuverture messages;
+    plateforme::MessagesDeLOuverture messages(ditsJuste);
     Pieger(parametres.erreurInitialisation, [&] {
         premierePageNonCalculee = false;
         {
@@ -129,6 +133,7 @@ void FeuilleReglages::InitialiserFeuille()
     });
     // Only this opening's page change is left uncomputed, however it ended.
     premierePageNonCalculee = false;
+    return messages.Montres();
 }
 
 void FeuilleReglages::ChangerOnglet(int16_t onglet)

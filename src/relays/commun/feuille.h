@@ -12,6 +12,7 @@
 // characteristic's draw loop and point helpers (trace.h); the report rows and page sequence
 // (rapport.h); the stored list (listetr.h).
 #pragma once
+#include <QSet>
 #include "plateforme/fenetres.h"
 #include "plateforme/onglets.h"
 #include <QPushButton>
@@ -90,7 +91,8 @@ public:
     void CalculerPages(int16_t onglet);
     // The load, or activation, step: the chain from the working settings, then page 0. An error of
     // ChargerReglages stays in codeErreur for the caller; the page change clears it otherwise.
-    void InitialiserFeuille();
+    // Boxes of the texts ditsJuste are not shown again; the result is what this step said.
+    QSet<QString> InitialiserFeuille(const QSet<QString>& ditsJuste = {});
     void ChangerOnglet(int16_t onglet);
     void Command1_Click(); // OK
 
@@ -133,4 +135,5 @@ private:
     void Reagir(ApresErreur reaction);
     int procedures = 0; // the form's own procedures running (see Occupee)
     bool premierePageNonCalculee = false; // the opening's page change computes nothing
+    QSet<QString> ditsAuChargement; // what the load said, for the activation that follows it
 };

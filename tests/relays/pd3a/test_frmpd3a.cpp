@@ -366,13 +366,14 @@ TEST_F(FormulairePD3A, ClientDontLaZoneDeTransitNAtteintPasX3)
     EXPECT_EQ(modeReport, 2); // the case of the study is kept for a customer feeder
 }
 
-// Shown by "Régler" on a plant link: each opening warns once, and closing the warning does not
-// open the form again (which would warn again, endlessly).
+// Shown by "Régler" on a plant link: each opening warns once, its load and the activation that
+// follows it together, and closing the warning does not open the form again (which would warn
+// again, endlessly).
 TEST_F(FormulairePD3A, AvertissementCentralePosteUneFoisParOuverture)
 {
     typeLiaison = 1;
     reglerTout = 0;
-    support::RepondreAuxProchainsModaux({"OK", "OK", "&OK"});
+    support::RepondreAuxProchainsModaux({"OK", "&OK"});
     plateforme::AfficherModal<frmPD3A>();
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(questionOuverte, 0);
