@@ -1064,3 +1064,41 @@ TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
         EXPECT_EQ(dits.removeDuplicates(), 0) << apres.join('\n').toStdString();
     }
 }
+
+// After a superposition of a PXLC and a REZ1 (each poste set again by its "retour"), left through
+// "Changer de poste", a new interconnection study of each of those models, and of a third, opens,
+// proposes, saves and prints as the same study does in a new run of the program.
+TEST_F(EtudesSuccessives, ApresUneSuperpositionUneEtudeCommeDansUnNouveauProgramme)
+{
+    support::EnregistrerProtection("Avoine", "Chinon", "PXLC", 20, -1, [] {});
+    support::EnregistrerProtection("Chinon", "Avoine", "REZ1", 16, -1, [] {});
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("PXLC", "REZ1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
+    QStringList formes;
+    for (QPushButton* retour : {s->cmdretour1, s->cmdretour2}) {
+        support::AgirSurProchainModal([&formes](QWidget* w) {
+            formes << w->metaObject()->className();
+            if (auto* p = qobject_cast<FeuilleReglages*>(w)) support::Cliquer(p->Command1);
+        });
+        support::Cliquer(retour);
+        support::OublierReponses();
+    }
+    EXPECT_EQ(formes, QStringList({"frmPXLC", "frmREZ1"}));
+    support::RepondreAuxProchainsModaux({"&Non", "&Non"});
+    s->mnuchangerposte->trigger();
+    QApplication::processEvents();
+    support::OublierReponses();
+    ASSERT_FALSE(EstChargee<frmsuperposer>());
+    modeSuperposition = 0;
+    support::BoitesMessagesVues();
+    for (int16_t type : {int16_t(5), int16_t(10), int16_t(4)}) {
+        SCOPED_TRACE(type);
+        frmDemarre* f = nullptr;
+        const QStringList apres = EtudierInterconnexion(type, f);
+        support::Changer(f);
+        const QStringList seule = EtudeDansUnNouveauProcessus(type);
+        ASSERT_GT(seule.size(), 20) << seule.join('\n').toStdString();
+        EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
+    }
+}
