@@ -124,12 +124,12 @@ QString Imprimer()
     return fichiers.isEmpty() ? QString() : pdf::Texte(fichiers.last());
 }
 
-// A new link of that model on Avoine - Chinon, its network options and values entered in the main
+// A new link of that model on Avoine - depart, its network options and values entered in the main
 // window's dialogs; the settings form the study then opens is looked at and confirmed.
-frmDemarre* NouvelleEtude(const Cas& c, QStringList& formulaire)
+frmDemarre* NouvelleEtude(const Cas& c, QStringList& formulaire, const QString& depart = "Chinon")
 {
     support::CouleursDistinctes();
-    support::CreerLiaison(nomsProtections[c.type], c.type);
+    support::CreerLiaison(nomsProtections[c.type], c.type, "Avoine", depart);
     EXPECT_EQ(codeErreur, 0);
     PreparerEtude();
     frmDemarre* f = Charger<frmDemarre>();
@@ -325,3 +325,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{1, Client(1)}, Cas{2, Client(1)}, Cas{3, Client(1)}, Cas{4, Client(1)},
                       Cas{5, Client(1)}, Cas{6, Client(1)}, Cas{7, Client(1)}, Cas{8, Client(1)},
                       Cas{9, Client(1)}, Cas{10, Client(1)}, Cas{11, Client(5)}, Cas{12, Client(1)}));
+
+// Saved, then another study of the model on another link (a customer feeder, other line, other CT)
+// proposed and saved, then the first opened again from the start window in the same run: the same
+// report but for the number, and every control of its settings form as it was.
+TEST(EtudeRouverte, ApresUneAutreEtudeDuModeleLEtudeRouverteEstLEtudeEnregistree)
+{
+    DemarrerProgramme();
+    for (int16_t type = 1; type <= 12; ++type) {
+        SCOPED_TRACE(type);
+        const QString premier = "Chinon" + QString::number(type), autre = "Tours" + QString::number(type);
+        Vu avant;
+        frmDemarre* f = NouvelleEtude(Cas{type, interconnexion}, avant.formulaire, premier);
+        avant.rapport = Imprimer();
+        ASSERT_FALSE(avant.rapport.isEmpty());
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        support::Changer(f);
+
+        QStringList formulaireAutre;
+        f = NouvelleEtude(Cas{type, Client(type == 11 ? 5 : 1)}, formulaireAutre, autre);
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        support::Changer(f);
+
+        support::BoitesMessagesVues();
+        support::OuvrirDepuisLeDepart("Avoine", premier, nomsProtections[type]);
+        ASSERT_EQ(codeErreur, 0);
+        f = support::MontrerEtude();
+        EXPECT_EQ(support::BoitesMessagesVues().join('\n').toStdString(), "");
+        Vu apres;
+        apres.rapport = Imprimer();
+        Regler(f, apres.formulaire, [](FeuilleReglages* r) { r->close(); });
+        EXPECT_EQ(Differences(SansNumero(avant.rapport).split('\n'), SansNumero(apres.rapport).split('\n')).toStdString(), "");
+        EXPECT_EQ(Differences(avant.formulaire, apres.formulaire).toStdString(), "");
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+}
