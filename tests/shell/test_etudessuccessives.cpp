@@ -257,6 +257,19 @@ QStringList EtudeDansUnNouveauProcessus(int16_t type)
     return VuDansUnNouveauProcessus("InterconnexionSeule", variableEtudeSeule, QString::number(type));
 }
 
+// The interconnection study of that model in this run, left through "Changer...", compared with the
+// same study alone in a new run; what this run showed.
+QStringList EtudierCommeDansUnNouveauProcessus(int16_t type)
+{
+    frmDemarre* f = nullptr;
+    const QStringList ici = EtudierInterconnexion(type, f);
+    support::Changer(f);
+    const QStringList seule = EtudeDansUnNouveauProcessus(type);
+    EXPECT_GT(seule.size(), 20) << seule.join('\n').toStdString();
+    EXPECT_EQ(ici.join('\n').toStdString(), seule.join('\n').toStdString());
+    return ici;
+}
+
 const char* const variableDossierSansLigne = "MORVELINE_DOSSIER_SANS_LIGNE";
 
 // A new PXLC on BETA - GAMMA from the start window, its main window shown, then left through
@@ -652,12 +665,7 @@ TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveau
     for (int16_t type = 1; type <= 12; ++type) {
         SCOPED_TRACE(type);
         EtudierDepartClient("CLIENT" + QString::number(type));
-        frmDemarre* f = nullptr;
-        const QStringList apres = EtudierInterconnexion(type, f);
-        support::Changer(f);
-        const QStringList seule = EtudeDansUnNouveauProcessus(type);
-        ASSERT_GT(seule.size(), 20) << seule.join('\n').toStdString();
-        EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
+        const QStringList apres = EtudierCommeDansUnNouveauProcessus(type);
         EXPECT_TRUE(apres.contains("ouverte : tri x mono " + QString(reportsAutorises[1][type] == 0 ? "-(grise)" : "-") + " max -"))
             << apres.join('\n').toStdString();
         EXPECT_TRUE(apres.filter("boite : frmReportCharge").size() == 1);
@@ -1094,11 +1102,6 @@ TEST_F(EtudesSuccessives, ApresUneSuperpositionUneEtudeCommeDansUnNouveauProgram
     support::BoitesMessagesVues();
     for (int16_t type : {int16_t(5), int16_t(10), int16_t(4)}) {
         SCOPED_TRACE(type);
-        frmDemarre* f = nullptr;
-        const QStringList apres = EtudierInterconnexion(type, f);
-        support::Changer(f);
-        const QStringList seule = EtudeDansUnNouveauProcessus(type);
-        ASSERT_GT(seule.size(), 20) << seule.join('\n').toStdString();
-        EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
+        EtudierCommeDansUnNouveauProcessus(type);
     }
 }
