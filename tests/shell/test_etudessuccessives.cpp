@@ -58,13 +58,14 @@ const char* const variableEtudeSeule = "MORVELINE_ETUDE_SEULE";
 const char* const variableDossierLiaison = "MORVELINE_DOSSIER_LIAISON";
 
 // The start window: a new protection of the model (its choice in the model dialog is its type
-// code) on poste - depart, "&Ouvrir" then "&Creer".
-void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type)
+// code) on poste - depart (- piquage), "&Ouvrir" then "&Creer".
+void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type, const QString& piquage = {})
 {
     frmtitre* titre = Charger<frmtitre>();
     titre->show();
     Taper(titre->txtposte, poste);
     Taper(titre->txtDepart, depart);
+    if (!piquage.isEmpty()) Taper(titre->txtPiquage, piquage);
     Choisir(titre->txtProtection, "(Nouvelle Protection)");
     support::AgirSurProchainModal([type](QWidget* w) {
         auto* c = qobject_cast<frmChoixProtection*>(w);
@@ -174,6 +175,24 @@ QString Enregistre()
     return t;
 }
 
+// "Options Réseau..." of a 225 kV interconnection, short or long, CT 1000/1, each load current
+// the link's kind shows at `courant` A, confirmed.
+void OptionsInterconnexion225(QWidget* w, bool longue, const QString& courant)
+{
+    auto* o = qobject_cast<frmReseauOptions*>(w);
+    ASSERT_NE(o, nullptr);
+    CliquerOption(o->chkinterconnexion);
+    if (longue) CliquerOption(o->chklignelongue);
+    support::Cliquer(o->onglets[1].titre);
+    CliquerOption(o->Option3d4[225]);
+    CliquerOption(o->Option3D1[10]);
+    CliquerOption(o->Option3d2[1]);
+    support::Cliquer(o->onglets[3].titre);
+    for (QWidget* z : {o->txtittri, o->txtitmono, o->txtitmax})
+        if (z->isVisible()) Taper(z, courant);
+    support::Cliquer(o->Command1);
+}
+
 // A new 225 kV interconnection link BETA - ALPHA<type>, 30 km, 1,8 + j12 / 6 + j36 ohm, CT 1000/1,
 // 1000 A, with a protection of that model: from the start window through the two network dialogs
 // and the boxes that follow to the proposal accepted, saved as number 1 and printed whole. What the
@@ -186,20 +205,7 @@ QStringList EtudierInterconnexion(int16_t type, frmDemarre*& f, const std::funct
     vu << QString("creee : type %1 code %2 nouvelle %3").arg(typeProtection).arg(codeErreur).arg(nouvelleLiaison);
     f = support::MontrerEtude();
     vu << "ouverte : " + Options(f);
-    support::AgirSurProchainModal([](QWidget* w) {
-        auto* o = qobject_cast<frmReseauOptions*>(w);
-        ASSERT_NE(o, nullptr);
-        CliquerOption(o->chkinterconnexion);
-        CliquerOption(o->chklignelongue);
-        support::Cliquer(o->onglets[1].titre);
-        CliquerOption(o->Option3d4[225]);
-        CliquerOption(o->Option3D1[10]);
-        CliquerOption(o->Option3d2[1]);
-        support::Cliquer(o->onglets[3].titre);
-        for (QWidget* z : {o->txtittri, o->txtitmono, o->txtitmax})
-            if (z->isVisible()) Taper(z, "1000");
-        support::Cliquer(o->Command1);
-    });
+    support::AgirSurProchainModal([](QWidget* w) { OptionsInterconnexion225(w, true, "1000"); });
     f->mnuOptionsReseau->trigger();
     support::OublierReponses();
     vu << "options : " + Options(f);
@@ -1101,6 +1107,66 @@ TEST_F(EtudesSuccessives, ApresUneSuperpositionUneEtudeCommeDansUnNouveauProgram
     modeSuperposition = 0;
     support::BoitesMessagesVues();
     for (int16_t type : {int16_t(5), int16_t(10), int16_t(4)}) {
+        SCOPED_TRACE(type);
+        EtudierCommeDansUnNouveauProcessus(type);
+    }
+}
+
+namespace {
+
+// A three-ended 225 kV interconnection BETA - DELTA - GAMMA with a PXLC, from the start window
+// through its network dialogs (sections of 20, 10 and 15 km) and every box that follows, to its
+// proposal accepted; what it showed.
+QStringList EtudierTroisExtremites()
+{
+    QStringList vu;
+    CreerDepuisLeDepart("BETA", "DELTA", 5, "GAMMA");
+    vu << QString("creee : code %1 trois bouts %2").arg(codeErreur).arg(ligneTroisBouts);
+    frmDemarre* f = support::MontrerEtude();
+    MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [](QWidget* w) { OptionsInterconnexion225(w, false, "800"); },
+        vu);
+    MenuPuisSuite(
+        f->mnuValeursReseau,
+        [](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr);
+            const char* longueurs[] = {nullptr, "20", "10", "15"};
+            for (int i = 1; i <= 3; ++i) {
+                support::Cliquer(v->onglets[i].titre);
+                Taper(v->txtlongueur[i], longueurs[i]);
+                Taper(v->txtrl[i], QString::number(i) + ",2");
+                Taper(v->txtxl[i], QString::number(4 * i + 4));
+                Taper(v->txtro[i], QString::number(3 * i) + ",6");
+                Taper(v->txtxo[i], QString::number(12 * i + 12));
+            }
+            support::Cliquer(v->Command1);
+        },
+        vu);
+    vu << QString("calculee : type ligne %1 sections %2 %3 %4 trace %5 code %6")
+              .arg(typeLigne)
+              .arg(XL[1])
+              .arg(XL[2])
+              .arg(XL[3])
+              .arg(reglageTrace)
+              .arg(codeErreur);
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+    donneesModifiees = 0;
+    support::Changer(f);
+    return vu;
+}
+
+} // namespace
+
+// After a three-ended study, a new two-ended interconnection study of each model opens, proposes,
+// saves and prints as in a new run of the program.
+TEST_F(EtudesSuccessives, ApresUneLigneATroisExtremitesUneLigneADeuxCommeDansUnNouveauProgramme)
+{
+    const QStringList trois = EtudierTroisExtremites();
+    EXPECT_TRUE(trois.contains("boite : frmPXLC")) << trois.join('\n').toStdString();
+    EXPECT_EQ(trois.filter("calculee : ").join("").toStdString(), "calculee : type ligne 3 sections 12 16 8 trace -1 code 0");
+    for (int16_t type : {int16_t(5), int16_t(6), int16_t(2)}) {
         SCOPED_TRACE(type);
         EtudierCommeDansUnNouveauProcessus(type);
     }
