@@ -3,12 +3,12 @@
 // deleted later, never under running code). Charger<F>() is also the implicit load of a window
 // whose control is read.
 #pragma once
-#include <utility>
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;

@@ -74,8 +74,8 @@ void FeuilleReglages::Form_Activate()
     const Occupee occupee(*this);
     // Right after a load made for this showing, the same computation runs again: what the load
     // said is not said a second time for one click. A later showing says it again.
-    const QSet<QString> dits = ActivationSuitLeChargement() ? std::exchange(ditsAuChargement, {}) : QSet<QString>();
-    ditsAuChargement.clear();
+    QSet<QString> dits = std::exchange(ditsAuChargement, {});
+    if (!ActivationSuitLeChargement()) dits.clear();
     Pieger(parametres.erreurActivation, [&] {
         if (questionOuverte != -1) InitialiserFeuille(dits);
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurActivation);

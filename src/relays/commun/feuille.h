@@ -12,10 +12,10 @@
 // characteristic's draw loop and point helpers (trace.h); the report rows and page sequence
 // (rapport.h); the stored list (listetr.h).
 #pragma once
-#include <QSet>
 #include "plateforme/fenetres.h"
 #include "plateforme/onglets.h"
 #include <QPushButton>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <vector>
