@@ -4,7 +4,13 @@
 #include "data/suppression.h"
 #include "line/calcul.h"
 #include "line/etat.h"
+#include "line/frmdeuxbouts.h"
+#include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
+#include "line/frmreseauvaleurs.h"
+#include "line/frmtroisbouts.h"
+#include "line/frmvaleurs.h"
+#include "line/frmvaleurtroisbouts.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plot/caracteristique.h"
@@ -217,4 +223,19 @@ void ChoisirPolice() { policeTrace = QStringLiteral("Arial"); }
 void DechargerFormulairesReglages()
 {
     for (int32_t type = 1; type <= 12; ++type) AppelerModele(Modele(type).dechargerFormulaire);
+}
+
+void DechargerFenetresDeLEtude()
+{
+    DechargerFormulairesReglages();
+    // The network options dialog is loaded hidden for each study and each poste: its load derives
+    // the study's VT, CT and impedance ratios and keeps the link's sections for its "Annuler".
+    if (EstChargee<frmReseauOptions>()) Decharger<frmReseauOptions>();
+    if (EstChargee<frmreseauvaleurs>()) Decharger<frmreseauvaleurs>();
+    if (EstChargee<frmdeuxbouts>()) Decharger<frmdeuxbouts>();
+    if (EstChargee<frmtroisbouts>()) Decharger<frmtroisbouts>();
+    if (EstChargee<frmvaleurtroisbouts>()) Decharger<frmvaleurtroisbouts>();
+    if (EstChargee<frmValeurs>()) Decharger<frmValeurs>();
+    if (EstChargee<frmReportCharge>()) Decharger<frmReportCharge>();
+    if (EstChargee<frmDiagnostics>()) Decharger<frmDiagnostics>();
 }

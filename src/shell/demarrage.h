@@ -15,3 +15,7 @@ void ChoisirPolice();
 // Unloads the relay settings forms left loaded by the previous study, so that the next study
 // initialises its form afresh.
 void DechargerFormulairesReglages();
+// Unloads every window that one study or one superposed poste loads for itself and may leave
+// loaded (the settings forms, the network dialogs, the diagnostics), so that the next study loads
+// each of them anew from its own records, as in a new run of the program.
+void DechargerFenetresDeLEtude();

@@ -867,6 +867,9 @@ void frmDemarre::mnuOptionsReseau_Click()
     Pieger(33, [&] {
         if (diagnosticsAffiches) plateforme::Decharger<frmDiagnostics>();
         codeErreur = 0;
+        // The dialog loaded hidden when the study opened shows the line as it is now: its
+        // "Annuler" must not put back sections confirmed since then.
+        if (plateforme::EstChargee<frmReseauOptions>()) plateforme::Decharger<frmReseauOptions>();
         plateforme::AfficherModal<frmReseauOptions>();
         VerifierLongueurLigne();
         if (codeErreur != 0) return;
@@ -1042,7 +1045,7 @@ void frmDemarre::mnuChangerPoste_Click()
     quitterProgramme = 0;
     changerPoste = -1;
     // The next study must not show this one's settings or checks.
-    if (Decharger(plateforme::FermetureCode)) DechargerFormulairesReglages();
+    if (Decharger(plateforme::FermetureCode)) DechargerFenetresDeLEtude();
     traceInitialiseEtude = 0;
     vueAppliqueeEtude = 0;
     margeCalculeeEtude = 0;

@@ -659,8 +659,8 @@ void frmtitre::cmdOK_Click()
         indexProtection = indexProtection1;
         ligneTroisBouts = nomPiquage.isEmpty() ? 0 : -1;
 
-        // The settings forms of the last study must not show its settings in this one.
-        DechargerFormulairesReglages();
+        // Nothing the last study or superposition left loaded may stand for this one.
+        DechargerFenetresDeLEtude();
         bool partiel = false;
         ChargerDonnees(partiel);
         if (codeErreur != 0) {
@@ -673,6 +673,8 @@ void frmtitre::cmdOK_Click()
         MemoriserSelection();
         choixValide = -1;
         Feuille::Decharger();
+        // The ratios come from the line record just read, never from a dialog loaded before.
+        if (EstChargee<frmReseauOptions>()) plateforme::Decharger<frmReseauOptions>();
         Charger<frmReseauOptions>();
     });
 }

@@ -842,7 +842,7 @@ void frmsuperposer::mnuchangerposte_Click()
     angleImpossible1 = 1;
     quitterProgramme = 0;
     changerPoste = -1;
-    if (Decharger(plateforme::FermetureCode)) DechargerFormulairesReglages();
+    if (Decharger(plateforme::FermetureCode)) DechargerFenetresDeLEtude();
 }
 
 void frmsuperposer::ChangerPanneau(QPushButton* bouton, int32_t numeroErreur)

@@ -1171,3 +1171,309 @@ TEST_F(EtudesSuccessives, ApresUneLigneATroisExtremitesUneLigneADeuxCommeDansUnN
         EtudierCommeDansUnNouveauProcessus(type);
     }
 }
+
+namespace {
+
+const char* const variableEtudePropre = "MORVELINE_ETUDE_PROPRE";
+
+// The study's printed report, each line noted (its date left out).
+void NoterImpression(QStringList& vu)
+{
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    const qsizetype avant = Printer().FichiersEcrits().size();
+    ImprimerEtude();
+    const QStringList& fichiers = Printer().FichiersEcrits();
+    if (fichiers.size() == avant) {
+        vu << "rien d'imprime";
+        return;
+    }
+    static const QRegularExpression date(QStringLiteral("\\d\\d/\\d\\d/\\d{2,4} - \\d\\d:\\d\\d"));
+    for (QString l : pdf::Texte(fichiers.last()).split('\n')) {
+        l = l.simplified().replace(date, "<date>");
+        if (!l.isEmpty()) vu << "imprime : " + l;
+    }
+    // The file's name carries the second it was printed in.
+    for (const QString& b : support::BoitesMessagesVues())
+        vu << "message : " + (b.startsWith(QString::fromUtf8("Le document a été enregistré")) ? QString("document") : b);
+}
+
+// What the network options dialog shows: its caption, the line and link kinds, the CT and the
+// voltage chosen, the transformer reactances, the load currents, the tap's currents.
+QString MontreOptions(frmReseauOptions* o)
+{
+    auto coche = [](const std::map<int, QRadioButton*>& options) {
+        for (const auto& [valeur, option] : options)
+            if (option->isChecked()) return QString::number(valeur);
+        return QString("aucun");
+    };
+    QStringList type;
+    for (int i = 0; i < 3; ++i) type << (o->chktypeligne[i]->isChecked() ? "x" : "-");
+    return QString("options %1 : ligne %2 trois bouts %3 interconnexion %4 TC %5 %6/%7 %8 TT %9 %10 ")
+               .arg(o->windowTitle(), type.join(""), o->frmautre[1]->isVisibleTo(o) ? "oui" : "non",
+                    o->chkinterconnexion->isChecked() ? "oui" : "non", coche(o->Option3D1), o->txtcustomip->text(),
+                    coche(o->Option3d2), o->txtcustomis->text(), coche(o->Option3d4), o->txtcustomup->text()) +
+           QString("XAM %1 XAV %2 Itri %3 Imono %4 Imax %5 IA %6")
+               .arg(o->txtxam->text(), o->txtxav->text(), o->txtittri->text(), o->txtitmono->text(),
+                    o->txtitmax->text(), o->txtita->text());
+}
+
+// "Options Réseau..." of the main window as it opens, noted, then left by `bouton` untouched.
+void OptionsNoteesPuis(frmDemarre* f, QStringList& vu, bool confirmer)
+{
+    support::AgirSurProchainModal([&vu, confirmer](QWidget* w) {
+        auto* o = qobject_cast<frmReseauOptions*>(w);
+        ASSERT_NE(o, nullptr) << w->metaObject()->className();
+        vu << MontreOptions(o);
+        support::Cliquer(confirmer ? o->Command1 : o->Command2);
+    });
+    f->mnuOptionsReseau->trigger();
+    support::OublierReponses();
+}
+
+// The ratios the study computes with, and the line its relay sees.
+QString Rapports()
+{
+    return QString("rapports TT %1 TC %2 impedance %3 ligne %4 + j%5 type %6 trois bouts %7")
+        .arg(rapportTT, 0, 'g', 8)
+        .arg(rapportTC, 0, 'g', 8)
+        .arg(rapportImpedance, 0, 'g', 8)
+        .arg(rLigne, 0, 'g', 8)
+        .arg(xLigne, 0, 'g', 8)
+        .arg(typeLigne)
+        .arg(ligneTroisBouts);
+}
+
+// The study's stored line record (every column but its id) and settings list.
+void NoterEnregistrement(QStringList& vu)
+{
+    QSqlQuery q(verif::Base());
+    q.prepare("SELECT * FROM Ligne WHERE id = ?");
+    q.addBindValue(idLigne);
+    QStringList colonnes;
+    if (q.exec() && q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            if (q.record().fieldName(i) != "id") colonnes << q.record().fieldName(i) + "=" + q.value(i).toString();
+    vu << "ligne enregistree : " + colonnes.join(' ');
+    vu << "reglages enregistres : " + support::LignesTR(idReglage).join(' ');
+}
+
+// "Régler" of the main window, in "Retour" mode when asked: the form's proposal accepted by its OK,
+// every box on the way noted.
+void Regler(frmDemarre* f, QStringList& vu, bool retour)
+{
+    support::AgirSurProchainModal([&vu](QWidget* w) {
+        vu << QString("forme ") + w->metaObject()->className();
+        for (const QString& b : support::BoitesMessagesVues()) vu << "dit en ouvrant : " + b;
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) support::Cliquer(p->Command1);
+    });
+    if (retour) support::Cliquer(f->chkreglertout);
+    support::Cliquer(f->cmdextra);
+    support::OublierReponses();
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+}
+
+// "Sauvegarde" of the main window (a number asked for a new protection), then what it stored.
+void Sauver(frmDemarre* f, QStringList& vu)
+{
+    if (idNumero == 0) support::NumeroPuisOK("1");
+    else support::RepondreAuProchainModal("OK");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    NoterEnregistrement(vu);
+}
+
+// Three stored studies, each saved from its own network values: GAMMA - DELTA, a REL 100 on a
+// 90 kV line of 12 km (1,44 + j4,8 ohm), CT 1500/1; Avoine - Chinon, a PXLC at 225 kV, CT 1000/1;
+// Chinon - Avoine, a REZ1 at 400 kV, CT 2000/1, other transformer reactances and load currents.
+void EnregistrerTroisEtudes()
+{
+    // GAMMA - DELTA as the user enters it: its network dialogs, its proposal, its save.
+    CreerDepuisLeDepart("GAMMA", "DELTA", 9);
+    frmDemarre* f = support::MontrerEtude();
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* o = qobject_cast<frmReseauOptions*>(w);
+        ASSERT_NE(o, nullptr);
+        CliquerOption(o->chkinterconnexion);
+        support::Cliquer(o->onglets[1].titre);
+        CliquerOption(o->Option3d4[90]);
+        CliquerOption(o->Option3D1[15]);
+        CliquerOption(o->Option3d2[1]);
+        support::Cliquer(o->onglets[3].titre);
+        for (QWidget* z : {o->txtittri, o->txtitmono, o->txtitmax})
+            if (z->isVisible()) Taper(z, "800");
+        support::Cliquer(o->Command1);
+    });
+    f->mnuOptionsReseau->trigger();
+    support::OublierReponses();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"12", "1,44", "4,8", "4,8", "14,4"});
+    EXPECT_TRUE(vu.contains("boite : frmREL100")) << vu.join('\n').toStdString();
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    support::Changer(f);
+    support::EnregistrerProtection("Avoine", "Chinon", "PXLC", 20, -1, [] {});
+    support::EnregistrerProtection("Chinon", "Avoine", "REZ1", 18, -1, [] {
+        tensionPrimaire = 400;
+        courantPrimaireTC = 2000;
+        XAM = 55;
+        XAV = 65;
+        Longueur[1] = 45;
+        Ittri = 1500;
+        Itmono = 1400;
+        Itmax = 1800;
+    });
+    support::BoitesMessagesVues();
+}
+
+// What one study shows, from its opening in the start window to its save.
+QStringList EtudePropre(const QString& etude)
+{
+    QStringList vu;
+    frmDemarre* f = nullptr;
+    if (etude == "rouverte") {
+        support::OuvrirDepuisLeDepart("GAMMA", "DELTA", "REL 100");
+        vu << "ouverte : code " + QString::number(codeErreur) + " " + Rapports();
+        f = support::MontrerEtude();
+        vu << "montree : " + Rapports();
+        NoterImpression(vu);
+        Regler(f, vu, true);
+        NoterImpression(vu);
+        Sauver(f, vu);
+    } else if (etude == "nouvelle" || etude == "nouvelle annulee") {
+        CreerDepuisLeDepart("AZ", "BZ", 9);
+        f = support::MontrerEtude();
+        if (etude == "nouvelle annulee") OptionsNoteesPuis(f, vu, false);
+        OptionsNoteesPuis(f, vu, true);
+        vu << "options confirmees : " + Rapports();
+        MenuPuisSuite(
+            f->mnuValeursReseau,
+            [&vu](QWidget* w) {
+                auto* v = qobject_cast<frmreseauvaleurs*>(w);
+                ASSERT_NE(v, nullptr) << w->metaObject()->className();
+                vu << "valeurs : " + v->txtlongueur[1]->text() + " km " + v->txtrl[1]->text() + " + j" +
+                          v->txtxl[1]->text();
+                support::Cliquer(v->Command1);
+            },
+            vu);
+        vu << "calculee : " + Rapports();
+        NoterImpression(vu);
+        Sauver(f, vu);
+    } else if (etude == "trois bouts") {
+        CreerDepuisLeDepart("AZ", "BZ", 5, "CZ");
+        f = support::MontrerEtude();
+        OptionsNoteesPuis(f, vu, true);
+        vu << "options confirmees : " + Rapports();
+    } else if (etude == "seconde") {
+        // A second protection of poste 1's link, its line known: "Régler" proposes.
+        CreerDepuisLeDepart("Avoine", "Chinon", 5);
+        vu << "ouverte : code " + QString::number(codeErreur) + " " + Rapports();
+        f = support::MontrerEtude();
+        Regler(f, vu, false);
+        vu << "reglee : " + Rapports();
+        NoterImpression(vu);
+        Sauver(f, vu);
+    }
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+    if (f) {
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+    return vu;
+}
+
+// A superposition of the PXLC and the REZ1 (poste 2 at 400 kV, CT 2000/1), left at once through
+// "Changer de poste".
+void SuperposerPuisChanger()
+{
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("PXLC", "REZ1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
+    support::RepondreAuxProchainsModaux({"&Non", "&Non"});
+    s->mnuchangerposte->trigger();
+    QApplication::processEvents();
+    support::OublierReponses();
+    ASSERT_FALSE(EstChargee<frmsuperposer>());
+    support::BoitesMessagesVues();
+}
+
+// A new REL 100 link opened from the start window and left at once, its network dialogs never opened.
+void NouvelleLiaisonQuittee()
+{
+    CreerDepuisLeDepart("OMEGA", "SIGMA", 9);
+    frmDemarre* f = support::MontrerEtude();
+    support::Changer(f);
+    support::BoitesMessagesVues();
+}
+
+struct CasEtudePropre {
+    const char* avant;
+    const char* etude;
+};
+
+class EtudesPropres : public EtudesSuccessives, public ::testing::WithParamInterface<CasEtudePropre> {};
+
+} // namespace
+
+// Run by the tests below as a new process: the three studies stored, then that study.
+TEST_F(EtudesSuccessives, EtudePropreSeule)
+{
+    const QString etude = qEnvironmentVariable(variableEtudePropre);
+    if (etude.isEmpty()) GTEST_SKIP() << "run by EtudesPropres";
+    EnregistrerTroisEtudes();
+    MontrerVu(EtudePropre(etude));
+}
+
+// Each study computes, shows, prints and stores with its own link's VT, CT and impedance ratios
+// and its own line, whatever study or superposition came before: as the same study in a new run.
+TEST_P(EtudesPropres, CommeDansUnNouveauProgramme)
+{
+    const CasEtudePropre cas = GetParam();
+    EnregistrerTroisEtudes();
+    if (QString(cas.avant) == "superposition") SuperposerPuisChanger();
+    else NouvelleLiaisonQuittee();
+    const QStringList ici = EtudePropre(cas.etude);
+    const QStringList seule = VuDansUnNouveauProcessus("EtudePropreSeule", variableEtudePropre, cas.etude);
+    ASSERT_GE(seule.size(), 2) << seule.join('\n').toStdString();
+    EXPECT_EQ(ici.join('\n').toStdString(), seule.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Etudes, EtudesPropres,
+                         ::testing::Values(CasEtudePropre{"superposition", "rouverte"},
+                                           CasEtudePropre{"nouvelle liaison quittee", "rouverte"},
+                                           CasEtudePropre{"superposition", "nouvelle"},
+                                           CasEtudePropre{"superposition", "nouvelle annulee"},
+                                           CasEtudePropre{"superposition", "trois bouts"},
+                                           CasEtudePropre{"superposition", "seconde"}),
+                         [](const ::testing::TestParamInfo<CasEtudePropre>& info) {
+                             QString nom = QString(info.param.avant) + "_" + info.param.etude;
+                             return nom.replace(' ', '_').toStdString();
+                         });
+
+// A new link's line typed in "Valeurs Réseau...", then "Options Réseau..." opened and cancelled:
+// the line stays as typed, in the dialog, in the computation and in the stored record.
+TEST_F(EtudesSuccessives, LAnnulationDesOptionsGardeLaLigneSaisie)
+{
+    CreerDepuisLeDepart("AZ", "BZ", 9);
+    frmDemarre* f = support::MontrerEtude();
+    QStringList vu;
+    ValeursPuisSuite(f, vu, {"30", "1,8", "12", "6", "36"});
+    OptionsNoteesPuis(f, vu, false);
+    EXPECT_EQ(QString("%1 km %2 + j%3").arg(Longueur[1]).arg(RL[1]).arg(XL[1]).toStdString(), "30 km 1.8 + j12");
+    MenuPuisSuite(
+        f->mnuOptionsReseau, [](QWidget* w) { OptionsInterconnexion225(w, true, "1000"); }, vu);
+    MenuPuisSuite(
+        f->mnuValeursReseau,
+        [&vu](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr) << w->metaObject()->className();
+            vu << "valeurs : " + v->txtlongueur[1]->text() + " km " + v->txtrl[1]->text() + " + j" + v->txtxl[1]->text();
+            support::Cliquer(v->Command1);
+        },
+        vu);
+    EXPECT_TRUE(vu.contains("valeurs : 30,000 km 1,800 + j12,000")) << vu.join('\n').toStdString();
+    EXPECT_NEAR(xLigne, 12, 1e-9);
+    Sauver(f, vu);
+    EXPECT_TRUE(vu.last(2).first().contains("Longueur0=30 ")) << vu.join('\n').toStdString();
+}
