@@ -158,8 +158,6 @@ void OublierLigneCalculee()
     xdLigne = rdLigne = xoLigne = roLigne = phioLigne = 0;
     koLigne = akoLigne = kmLigne = 0;
     tensionComposeeMin = tensionComposeeMax = tensionSimpleMin = tensionSimpleMax = 0;
-    // The ratios are the network options dialog's to derive from this study's line record.
-    rapportTT = rapportTC = rapportImpedance = 0;
 }
 
 // A value past a Double's range anywhere in the line (a section of 1e200 ohm) is the overflow
