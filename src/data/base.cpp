@@ -245,6 +245,13 @@ bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeur
     return ok;
 }
 
+bool Existe(const QString& table, int32_t id)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE id = ?"), {id}) && q.next();
+}
+
 QString CleNom(const QString& nom) { return nom.toCaseFolded(); }
 
 bool MemeNom(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }

@@ -24,6 +24,8 @@ QSqlDatabase Connexion();
 // A statement run with its values bound in order. False when it failed; inside a transaction a
 // failure marks the transaction to be rolled back.
 bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs = {});
+// A row of that table (one of the program's own) holds that id, 1 or more.
+bool Existe(const QString& table, int32_t id);
 // Name folded for comparison without regard to case, accented letters included.
 QString CleNom(const QString& nom);
 bool MemeNom(const QString& a, const QString& b);

@@ -28,6 +28,23 @@ const QString nouvelleProtection = QStringLiteral("(Nouvelle Protection)");
 // The settings record was made by this load: it holds nothing because nothing was saved in it yet.
 bool reglageNeuf = false;
 
+// What the load found of a numbered protection's settings record that is gone from the base.
+enum class ReglagePerdu { Non, ValeursGardees, SansValeur };
+ReglagePerdu reglagePerdu = ReglagePerdu::Non;
+
+QString TexteReglagePerdu()
+{
+    switch (reglagePerdu) {
+    case ReglagePerdu::ValeursGardees:
+        return QStringLiteral("Enregistrement des réglages manquant : choix du report de charge et vue du tracé "
+                              "perdus ; valeurs par défaut proposées.");
+    case ReglagePerdu::SansValeur:
+        return QStringLiteral("Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
+                              "ouverte comme une nouvelle protection.");
+    default: return QString();
+    }
+}
+
 bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
@@ -57,11 +74,11 @@ void SignalerCreationImpossible()
     codeErreur = -1;
 }
 
-bool LigneExiste(int32_t id)
+bool ValeursStockees(int32_t reglage)
 {
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
-    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM Ligne WHERE id = ?"), {id}) && q.next();
+    return Executer(q, QStringLiteral("SELECT 1 FROM TR WHERE id_key = ? LIMIT 1"), {reglage}) && q.next();
 }
 
 bool DemanderCreation()
@@ -155,6 +172,7 @@ void ChargerAssociation()
     ligneNonLue = 0;
     colonnesLigneIllisibles.clear();
     reglageNeuf = false;
+    reglagePerdu = ReglagePerdu::Non;
     ChercherLiaison();
     int32_t id = 0, reglage = 0, ligne = 0;
     // Superposing too: no row is created without the question.
@@ -225,8 +243,15 @@ bool CreerLiaison()
         if (idReglage == 0) {
             AjouterReglage();
             reglageNeuf = true;
+        } else if (!stockage::Existe(QStringLiteral("Reglage"), idReglage)) {
+            // A record gone from the base (damaged, edited elsewhere) is put back under its id: the
+            // values stored under it are read, and saved there again, never left named by nothing.
+            const bool valeurs = ValeursStockees(idReglage);
+            RetablirReglage(idReglage);
+            reglageNeuf = !valeurs;
+            if (idNumero >= 1) reglagePerdu = valeurs ? ReglagePerdu::ValeursGardees : ReglagePerdu::SansValeur;
         }
-        if (!LigneExiste(idLigne)) {
+        if (!stockage::Existe(QStringLiteral("Ligne"), idLigne)) {
             if (modeSuperposition != 0) {
                 // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
                 ligneNonLue = -1;
@@ -328,7 +353,8 @@ void LireReglage()
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them.
-    QStringList textes{TexteLigneIllisible(), TexteReglagesIllisibles(), TexteReglagesManquants(enregistre), copies};
+    QStringList textes{TexteLigneIllisible(), TexteReglagePerdu(), TexteReglagesIllisibles(),
+                       TexteReglagesManquants(enregistre), copies};
     textes.removeAll(QString());
     if (!textes.isEmpty()) {
         stockage::RemettrePointeur();

@@ -142,6 +142,12 @@ void AjouterReglage()
     OuvrirBase();
     idReglage = ProchainIdentifiant(QStringLiteral("Reglage"));
     if (idReglage <= 0) return;
+    RetablirReglage(idReglage);
+}
+
+void RetablirReglage(int32_t id)
+{
+    if (id <= 0) return;
     // Saved, the record takes the study's case; opened, a new record starts on the case of a
     // process start, never on the one the last study left: the opening turns it into the link's.
     const int16_t cas = sauvegardeEnCours != 0 ? modeReport : int16_t(0);
@@ -149,7 +155,7 @@ void AjouterReglage()
     Executer(q,
              QStringLiteral("INSERT INTO Reglage (id, TypeReportCharge, \"Left\", \"Width\", \"Top\", \"Height\") "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
-             {idReglage, int(cas), vueParDefaut[0], vueParDefaut[1], vueParDefaut[2], vueParDefaut[3]});
+             {id, int(cas), vueParDefaut[0], vueParDefaut[1], vueParDefaut[2], vueParDefaut[3]});
 }
 
 void AjouterAssociation()

@@ -13,6 +13,8 @@ void AjouterPoste();
 void AjouterDepart();
 void AjouterPiquage();
 void AjouterReglage();
+// Writes the settings record of that id, gone from the base, as AjouterReglage writes a new one.
+void RetablirReglage(int32_t id);
 void AjouterAssociation();
 void AjouterProtection();
 // "La protection\"…\" n'est pas geree par MORVELINE.", shown; codeErreur -1.

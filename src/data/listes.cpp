@@ -54,7 +54,8 @@ void AjouterNoms(QComboBox* liste, QSqlQuery& q)
 }
 
 // The protections of the link's associations, first occurrence of each name; with voisinsSeulement
-// a name is dropped only when it repeats the one just before it.
+// a name is dropped only when it repeats the one just before it. A number-0 association is no saved
+// protection (a program's new one, not saved yet, or left by a program that was stopped): not listed.
 QStringList NomsProtectionsLiaison(bool voisinsSeulement)
 {
     QStringList gardes;
@@ -63,7 +64,8 @@ QStringList NomsProtectionsLiaison(bool voisinsSeulement)
     q.setForwardOnly(true);
     if (!Executer(q,
                   QStringLiteral("SELECT p.nom FROM Morveline m JOIN Protection p ON p.id = m.id_protection "
-                                 "WHERE m.id_poste = ? AND m.id_depart = ? AND m.id_piquage = ? ORDER BY m.id"),
+                                 "WHERE m.id_poste = ? AND m.id_depart = ? AND m.id_piquage = ? AND m.id_numero >= 1 "
+                                 "ORDER BY m.id"),
                   {idPoste, idDepart, stockage::PiquageDeLaLiaison()}))
         return gardes;
     QString precedent;

@@ -58,12 +58,7 @@ bool Reecrire(const QString& sql, const QVariantList& valeurs)
     return q.numRowsAffected() > 0;
 }
 
-bool Existe(const QString& table, int32_t id)
-{
-    QSqlQuery q(Connexion());
-    q.setForwardOnly(true);
-    return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE id = ?"), {id}) && q.next();
-}
+using stockage::Existe;
 
 bool ReglageExiste(int32_t id) { return Existe(QStringLiteral("Reglage"), id); }
 
@@ -77,9 +72,22 @@ bool AssociationDeLaProtection()
            q.next();
 }
 
-// The values go to the record the association names, the one the next opening reads. An
-// association whose record is gone names, in the same transaction, the record written now.
-void NommerReglageDansAssociation()
+// A record that another association names too (its values would be written over).
+bool ReglageNommeAilleurs(int32_t reglage)
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    return Executer(q, QStringLiteral("SELECT 1 FROM Morveline WHERE id_reglage = ? AND id <> ? LIMIT 1"),
+                    {reglage, idAssociation}) &&
+           q.next();
+}
+
+// The values go to the record the association names, the one the next opening reads; a record
+// gone from the base is written again under its id, so that the values stored under it stay
+// named. An association that names none names, in the same transaction, the study's own record
+// `reglageEtude` (the one its opening made) when no other association names it, else a new one:
+// no record is left that nothing names.
+void NommerReglageDansAssociation(int32_t reglageEtude)
 {
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
@@ -87,11 +95,14 @@ void NommerReglageDansAssociation()
         return;
     const int32_t nomme = q.value(0).toInt();
     q.finish();
-    if (ReglageExiste(nomme)) {
-        idReglage = nomme;
+    idReglage = nomme;
+    if (ReglageExiste(nomme)) return;
+    if (nomme > 0) {
+        RetablirReglage(nomme);
         return;
     }
-    if (!ReglageExiste(idReglage)) AjouterReglage();
+    idReglage = reglageEtude;
+    if (!ReglageExiste(idReglage) || ReglageNommeAilleurs(idReglage)) AjouterReglage();
     QSqlQuery m(Connexion());
     Executer(m, QStringLiteral("UPDATE Morveline SET id_reglage = ? WHERE id = ?"), {idReglage, idAssociation});
 }
@@ -214,7 +225,7 @@ bool EcrireEtude(bool& annulee)
 bool EcrireReglageSeul(bool& annulee)
 {
     if (AssociationDeLaProtection()) {
-        NommerReglageDansAssociation();
+        NommerReglageDansAssociation(idReglage);
     } else if (!EnregistrerAssociation()) {
         annulee = true;
         stockage::AnnulerTransaction();
@@ -348,9 +359,8 @@ bool EnregistrerAssociation()
                  {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection, int(idNumero)}) &&
         q.next()) {
         idAssociation = q.value(0).toInt();
-        idReglage = q.value(1).toInt();
         q.finish();
-        NommerReglageDansAssociation();
+        NommerReglageDansAssociation(idReglage);
     } else {
         AjouterReglage();
         AjouterAssociation();

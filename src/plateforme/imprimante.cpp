@@ -9,7 +9,14 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <limits>
+#include <sys/types.h>
 
 namespace plateforme {
 
@@ -22,6 +29,56 @@ bool PdfComplet(const QString& chemin)
     if (!f.open(QIODevice::ReadOnly) || f.size() < 64) return false;
     f.seek(f.size() - 32);
     return f.read(32).trimmed().endsWith("%%EOF");
+}
+
+// This machine's name as it stands in a temporary file's name (letters, digits and '-', the rest
+// as '_'); empty when the system gives none.
+QString NomMachine()
+{
+    QString nom = QSysInfo::machineHostName();
+    for (QChar& c : nom)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-') c = u'_';
+    return nom;
+}
+
+// Where a document is written until complete: its name followed by this program's machine and
+// process, so that no other program, here or on another machine sharing the folder, writes into
+// it, and a later print knows whose it is.
+QString NomEnCours(const QString& fichier)
+{
+    return fichier + QStringLiteral(".") + NomMachine() + QStringLiteral(".") +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".part");
+}
+
+bool ProgrammeEnCours(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true; // not a process of this system: kept
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// What stopped programs of this machine left in the folder while printing: their temporary files
+// go; one complete beside its document's name left empty (the last way of renaming was stopped
+// between taking the name and renaming over it) takes that name. A file of another machine, or
+// of a name of another form, may be a running program's: it is left.
+void FinirImpressionsArretees(const QDir& dossier)
+{
+    const QString machine = NomMachine();
+    if (machine.isEmpty()) return;
+    static const QRegularExpression forme(
+        QStringLiteral("^(MORVELINE_[0-9]{8}_[0-9]{6}(?:_[0-9]+)?\\.pdf)\\.([A-Za-z0-9_-]+)\\.([0-9]+)\\.part$"));
+    for (const QString& nom : dossier.entryList({QStringLiteral("MORVELINE_*.part")}, QDir::Files)) {
+        const QRegularExpressionMatch m = forme.match(nom);
+        if (!m.hasMatch() || m.captured(2).compare(machine, Qt::CaseInsensitive) != 0) continue;
+        const qint64 pid = m.captured(3).toLongLong();
+        if (pid == QCoreApplication::applicationPid() || ProgrammeEnCours(pid)) continue;
+        const QString enCours = dossier.filePath(nom);
+        const QFileInfo document(dossier.filePath(m.captured(1)));
+        if (document.exists() && document.size() == 0 && PdfComplet(enCours)) {
+            ::rename(QFile::encodeName(enCours).constData(), QFile::encodeName(document.filePath()).constData());
+            continue;
+        }
+        QFile::remove(enCours);
+    }
 }
 
 } // namespace
@@ -91,12 +148,11 @@ QPainter* Imprimante::DebutPeinture()
     if (peintre_) return peintre_.get();
     if (documentEnEchec_) return nullptr;
     if (versPdf_) {
+        FinirImpressionsArretees(QDir(QDir::currentPath()));
         fichierCourant_ = NouveauNomFichier();
         // Written under another name until complete: a program stopped while printing never leaves
-        // a cut or empty file under the document's name. The name is this program's own: another
-        // one printing in the folder in the same second never writes into it.
-        fichierEnCours_ = fichierCourant_ + QStringLiteral(".") +
-                          QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".part");
+        // a cut or empty file under the document's name.
+        fichierEnCours_ = NomEnCours(fichierCourant_);
         imprimante_->setOutputFileName(fichierEnCours_);
     }
     auto p = std::make_unique<QPainter>();
@@ -139,9 +195,14 @@ void Imprimante::FinDocument()
         // document's end gets the document's name.
         const bool complet = fini && PdfComplet(fichierEnCours_);
         bool renomme = complet && RenommerSansRemplacer(fichierEnCours_, fichierCourant_);
-        // Another program's document took the name meanwhile: the next free one.
+        // Another program's document took the name meanwhile: the next free one. The temporary
+        // file is named after it first, so that a stop between the two steps of the last way of
+        // renaming leaves a pair a later print can finish.
         for (int essai = 0; complet && !renomme && QFile::exists(fichierCourant_) && essai < 100; ++essai) {
-            fichierCourant_ = NouveauNomFichier();
+            const QString nom = NouveauNomFichier();
+            if (!QFile::rename(fichierEnCours_, NomEnCours(nom))) break;
+            fichierCourant_ = nom;
+            fichierEnCours_ = NomEnCours(nom);
             renomme = RenommerSansRemplacer(fichierEnCours_, fichierCourant_);
         }
         if (renomme) {

@@ -6,6 +6,7 @@
 #include "line/etat.h"
 #include "outils.h"
 #include "shell/etat.h"
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -314,4 +315,105 @@ TEST(DeuxProgrammes, UneEtudeSupprimeeParUnAutreLeDit)
         EXPECT_GT(verif::Nombre("SELECT count(*) FROM TR WHERE id_key = " + QString::number(idReglage)), 0) << nom;
         EXPECT_TRUE(support::BoitesMessagesVues().isEmpty()) << nom;
     }
+}
+
+namespace {
+const char* const variableDossierNonSauvee = "MORVELINE_DOSSIER_NON_SAUVEE";
+const char* const variableModeleNonSauvee = "MORVELINE_MODELE_NON_SAUVEE";
+
+QStringList Entrees(QComboBox* liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i) l << liste->itemText(i);
+    return l;
+}
+
+// The protections the start window lists for Avoine - Chinon, as the user reaches its box.
+QStringList ProtectionsListees()
+{
+    frmtitre* f = plateforme::Charger<frmtitre>();
+    f->show();
+    support::Taper(f->txtposte, "Avoine");
+    support::Taper(f->txtDepart, "Chinon");
+    support::Focaliser(f->txtProtection);
+    const QStringList l = Entrees(f->txtProtection);
+    plateforme::Decharger<frmtitre>();
+    QCoreApplication::processEvents();
+    return l;
+}
+
+// Another program that opens a new protection of that model ("name|code") on Avoine - Chinon.
+void LancerNouvelleProtection(QProcess& enfant, const QString& modele)
+{
+    support::DemarrerTestEnfant(enfant, "ProtectionNonSauvee.Enfant",
+                                {{variableDossierNonSauvee, support::DossierTest()}, {variableModeleNonSauvee, modele}});
+    ASSERT_TRUE(enfant.waitForStarted(5000));
+    ASSERT_TRUE(support::AttendreLigneEnfant(enfant, "ouverte")) << modele.toStdString();
+}
+} // namespace
+
+// Run by the test below as a child process, in its folder: opens a new protection on Avoine -
+// Chinon ("&Creer"), says so, then saves it as number 2 when told to, or waits to be killed.
+TEST(ProtectionNonSauvee, Enfant)
+{
+    const QString dossier = qEnvironmentVariable(variableDossierNonSauvee);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by ProtectionNonSauvee.LaFenetreDeDepartNeListeQueLesProtectionsSauvees";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    const QStringList modele = qEnvironmentVariable(variableModeleNonSauvee).split('|');
+    ASSERT_EQ(modele.size(), 2);
+    support::CreerLiaison(modele[0], int16_t(modele[1].toInt()));
+    ASSERT_EQ(codeErreur, 0);
+    std::fputs("ouverte\n", stdout);
+    std::fflush(stdout);
+    char ligne[64] = {};
+    if (!std::fgets(ligne, sizeof ligne, stdin) || QByteArray(ligne).trimmed() != "sauver") return;
+    donneesModifiees = -1;
+    support::NumeroPuisOK("2");
+    EXPECT_TRUE(SauverDonnees());
+    EXPECT_TRUE(support::ReponsesEpuisees());
+}
+
+// A protection never saved stays in the base as its program left it, its number-0 association and
+// empty settings record, whether that program was killed or is still running. The start window
+// lists only the link's saved protections, so that none it lists "n'existe pas", and removes
+// nothing of the others: the program still running saves its protection afterwards, and what the
+// killed one left stays.
+TEST(ProtectionNonSauvee, LaFenetreDeDepartNeListeQueLesProtectionsSauvees)
+{
+    ASSERT_TRUE(support::OuvrirProtection("Avoine", "Chinon", "EPAC", 1));
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_TRUE(SauverDonnees());
+    QProcess tuee, ouverte;
+    LancerNouvelleProtection(tuee, "PDS|4");
+    tuee.kill();
+    ASSERT_TRUE(tuee.waitForFinished(5000));
+    LancerNouvelleProtection(ouverte, "REL 100|9");
+    const QString nonSauvees = "SELECT count(*) FROM Morveline m JOIN Reglage r ON r.id = m.id_reglage "
+                               "WHERE m.id_numero = 0 AND m.id_protection = ?";
+    ASSERT_EQ(verif::Nombre(nonSauvees, {4}), 1);
+    ASSERT_EQ(verif::Nombre(nonSauvees, {9}), 1);
+
+    EXPECT_EQ(ProtectionsListees(), (QStringList{"(Nouvelle Protection)", "EPAC"}));
+    // The protection listed opens as it is, without the question.
+    frmtitre* f = plateforme::Charger<frmtitre>();
+    f->show();
+    support::Taper(f->txtposte, "Avoine");
+    support::Taper(f->txtDepart, "Chinon");
+    support::Choisir(f->txtProtection, "EPAC");
+    support::Choisir(f->txtnumero, "1");
+    EXPECT_TRUE(support::OuvrirSansQuestion(f));
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(verif::Nombre(nonSauvees, {4}), 1);
+    EXPECT_EQ(verif::Nombre(nonSauvees, {9}), 1);
+
+    // The program still running saves its own.
+    ouverte.write("sauver\n");
+    ASSERT_TRUE(ouverte.waitForFinished(60000));
+    EXPECT_EQ(ouverte.exitCode(), 0) << ouverte.readAllStandardOutput().toStdString();
+    EXPECT_EQ(verif::Nombre(nonSauvees, {9}), 0);
+    EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline WHERE id_protection = 9 AND id_numero = 2"), 1);
+    EXPECT_EQ(verif::Nombre(nonSauvees, {4}), 1);
+    if (plateforme::EstChargee<frmtitre>()) plateforme::Decharger<frmtitre>();
+    EXPECT_EQ(ProtectionsListees(), (QStringList{"(Nouvelle Protection)", "EPAC", "REL 100"}));
 }

@@ -539,3 +539,108 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         EXPECT_EQ(reglagesAProposer, 0) << c.nom;
     }
 }
+
+namespace {
+// Settings records and value lists that no association names.
+QString ReglagesOrphelins()
+{
+    return QString::number(verif::Nombre("SELECT count(*) FROM Reglage r WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Morveline m WHERE m.id_reglage = r.id)")) +
+           " record(s), " +
+           QString::number(verif::Nombre("SELECT count(DISTINCT id_key) FROM TR t WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Morveline m WHERE m.id_reglage = t.id_key)")) +
+           " list(s)";
+}
+} // namespace
+
+// A numbered protection whose settings record is gone from the base (damaged, edited elsewhere):
+// with its values still stored, they are read, the record is put back under its id with a new
+// record's load case and view, and the opening says that those were lost; with none, the opening
+// says that its settings are missing and proposes new ones; an association that names no record
+// (never saved) says nothing. Saved, no record or value list is left that no association names.
+TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
+{
+    const QString perdu = "Enregistrement des réglages manquant : choix du report de charge et vue du tracé perdus ; "
+                          "valeurs par défaut proposées.";
+    const QString vide = "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme "
+                         "une nouvelle protection.";
+    struct Cas {
+        const char* nom;
+        QStringList damages;
+        QStringList dit;
+        bool valeursLues;
+    };
+    const Cas cas[] = {
+        {"values kept", {"DELETE FROM Reglage"}, {perdu}, true},
+        {"no value", {"DELETE FROM Reglage", "DELETE FROM TR"}, {vide}, false},
+        {"never saved", {"UPDATE Morveline SET id_reglage = 0", "DELETE FROM Reglage", "DELETE FROM TR"}, {}, false},
+    };
+    for (const Cas& c : cas) {
+        QSqlDatabase::database("verification").close();
+        support::CreerBase(support::DossierTest());
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        Ouvrir();
+        ASSERT_EQ(codeErreur, 0) << c.nom;
+        Longueur[1] = 50, XL[1] = 20, RL[1] = 4;
+        reglages7SA511.ra1BT = 8;
+        modeReport = 2;
+        vueGauche = 5, vueLargeur = 30, vueHaut = 10, vueHauteur = -30;
+        ASSERT_TRUE(SauverDonnees()) << c.nom;
+        const int32_t reglage = idReglage;
+        for (const QString& d : c.damages) ASSERT_TRUE(verif::Executer(d)) << c.nom;
+
+        support::BoitesMessagesVues();
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        reglages7SA511 = {};
+        nouvelleLiaison = 0;
+        ChargerDonnees(); // no question: the association is there
+        ASSERT_EQ(codeErreur, 0) << c.nom;
+        EXPECT_EQ(support::BoitesMessagesVues(), c.dit) << c.nom;
+        EXPECT_EQ(reglages7SA511.ra1BT, c.valeursLues ? 8 : 0) << c.nom;
+        EXPECT_EQ(reglagesAProposer, c.valeursLues ? 0 : -1) << c.nom;
+        EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+        EXPECT_EQ(modeReport, 0) << c.nom;
+        EXPECT_EQ((std::array<double, 4>{vueGauche, vueLargeur, vueHaut, vueHauteur}), vueParDefaut) << c.nom;
+        if (c.dit.isEmpty()) continue;
+        // Back under its id, as a new record is written.
+        EXPECT_EQ(idReglage, reglage) << c.nom;
+        EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage WHERE id = ? AND TypeReportCharge = 0 AND \"Left\" = -20 "
+                                "AND \"Width\" = 40 AND \"Top\" = 20 AND \"Height\" = -40",
+                                {reglage}),
+                  1)
+            << c.nom;
+    }
+    // Each case saved once more after its opening.
+    for (const Cas& c : cas) {
+        QSqlDatabase::database("verification").close();
+        support::CreerBase(support::DossierTest());
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        Ouvrir();
+        reglages7SA511.ra1BT = 8;
+        ASSERT_TRUE(SauverDonnees()) << c.nom;
+        for (const QString& d : c.damages) ASSERT_TRUE(verif::Executer(d)) << c.nom;
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        reglages7SA511 = {};
+        ChargerDonnees();
+        ASSERT_EQ(codeErreur, 0) << c.nom;
+        reglages7SA511.ra2BT = 12;
+        modeReport = 1;
+        donneesModifiees = -1;
+        support::BoitesMessagesVues();
+        ASSERT_TRUE(SauverDonnees()) << c.nom;
+        EXPECT_EQ(ReglagesOrphelins(), "0 record(s), 0 list(s)") << c.nom;
+        EXPECT_EQ(Lignes("Reglage"), 1) << c.nom;
+        EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline m JOIN Reglage r ON r.id = m.id_reglage "
+                                "WHERE r.TypeReportCharge = 1"),
+                  1)
+            << c.nom;
+        // Opened again, the study is the one saved, and nothing is said.
+        Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
+        reglages7SA511 = {};
+        ChargerDonnees();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << c.nom;
+        EXPECT_EQ(reglages7SA511.ra1BT, c.valeursLues ? 8 : 0) << c.nom;
+        EXPECT_EQ(reglages7SA511.ra2BT, 12) << c.nom;
+        EXPECT_EQ(modeReport, 1) << c.nom;
+    }
+}

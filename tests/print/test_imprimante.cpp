@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using plateforme::Printer;
@@ -127,6 +130,90 @@ TEST(ImpressionInterrompue, AucunFichierPdfCoupeNiVide)
         documents = pdfs.size();
     }
     EXPECT_GE(documents, 10) << QDir(dossier).entryList(QDir::Files).join(' ').toStdString();
+}
+
+namespace {
+QByteArray Contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << chemin.toStdString();
+    f.write(octets);
+}
+} // namespace
+
+// What programs stopped while printing leave in the folder: the next print removes the temporary
+// files of this machine's stopped programs, and gives the one complete beside its document's name,
+// left empty, that name (the last way of renaming stopped between taking the name and renaming
+// over it). A file of another machine, of a program still running, or of another form (no machine
+// named) may be a running program's: it is left as it is.
+TEST(ImpressionInterrompue, UneImpressionSuivanteOteOuFinitLesRestesDesProgrammesArretes)
+{
+    const QDir dossier(QDir::currentPath());
+    auto& p = Printer();
+    // While it prints, this program's document is written under "<document>.<machine>.<pid>.part".
+    p.Imprimer("document entier");
+    const QStringList enCours = dossier.entryList({"*.part"}, QDir::Files);
+    ASSERT_EQ(enCours.size(), 1) << enCours.join(' ').toStdString();
+    const QRegularExpression forme(R"(^MORVELINE_\d{8}_\d{6}(?:_\d+)?\.pdf\.([A-Za-z0-9_-]+)\.(\d+)\.part$)");
+    const QRegularExpressionMatch m = forme.match(enCours.first());
+    ASSERT_TRUE(m.hasMatch()) << enCours.first().toStdString();
+    EXPECT_EQ(m.captured(2).toLongLong(), QCoreApplication::applicationPid());
+    const QString machine = m.captured(1);
+    if (QRegularExpression("^[A-Za-z0-9-]+$").match(QSysInfo::machineHostName()).hasMatch())
+        EXPECT_EQ(machine, QSysInfo::machineHostName());
+    p.FinDocument();
+    ASSERT_FALSE(p.FichiersEcrits().isEmpty());
+    const QByteArray entier = Contenu(p.FichiersEcrits().last());
+    ASSERT_TRUE(entier.trimmed().endsWith("%%EOF"));
+
+    // A program killed while printing: its process no longer runs.
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "ImpressionInterrompue.Enfant", {{variableDossierImpression, dossier.path()}});
+    ASSERT_TRUE(enfant.waitForStarted(5000));
+    ASSERT_TRUE(support::AttendreLigneEnfant(enfant, "pret")) << "the child printed no document";
+    const QString arrete = QString::number(enfant.processId());
+    enfant.kill();
+    ASSERT_TRUE(enfant.waitForFinished(5000));
+    const QString enMarche = QString::number(::getppid());
+
+    struct Reste {
+        const char* quoi;
+        QString document, enCours;           // names in the folder; document empty: none
+        QByteArray avantDocument, avantEnCours;
+        QByteArray apresDocument, apresEnCours; // "(absent)": gone
+    };
+    const QByteArray absent("(absent)");
+    auto nom = [](int n) { return QStringLiteral("MORVELINE_20200101_00000%1.pdf").arg(n); };
+    auto part = [&](int n, const QString& qui, const QString& pid) { return nom(n) + "." + qui + "." + pid + ".part"; };
+    const Reste restes[] = {
+        {"empty, stopped", "", part(0, machine, arrete), "", "", "", absent},
+        {"cut, stopped", "", part(1, machine, arrete), "", entier.left(entier.size() / 2), "", absent},
+        {"whole beside its empty name", nom(2), part(2, machine, arrete), "", entier, entier, absent},
+        {"whole beside its written name", nom(3), part(3, machine, arrete), "autre", entier, "autre", absent},
+        {"other machine", nom(4), part(4, "autre-machine", arrete), "", entier, "", entier},
+        {"running program", "", part(5, machine, enMarche), "", "", "", ""},
+        {"no machine named", "", nom(6) + "." + arrete + ".part", "", "", "", ""},
+    };
+    for (const Reste& r : restes) {
+        if (!r.document.isEmpty()) Ecrire(dossier.filePath(r.document), r.avantDocument);
+        Ecrire(dossier.filePath(r.enCours), r.avantEnCours);
+    }
+
+    p.Imprimer("document suivant");
+    p.FinDocument();
+    EXPECT_TRUE(pdf::Texte(p.FichiersEcrits().last()).contains("document suivant"));
+    for (const Reste& r : restes) {
+        if (!r.document.isEmpty()) EXPECT_EQ(Contenu(dossier.filePath(r.document)), r.apresDocument) << r.quoi;
+        EXPECT_EQ(Contenu(dossier.filePath(r.enCours)), r.apresEnCours) << r.quoi;
+    }
+    // Nothing else of the program killed stays: what it left as it was stopped went too.
+    EXPECT_EQ(dossier.entryList({"*." + machine + "." + arrete + ".part"}, QDir::Files), QStringList{});
 }
 
 namespace {

@@ -534,6 +534,68 @@ TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesSeSauveEtSeRelit)
     FermerBase();
 }
 
+// Poste 2's settings record is gone from the base: the opening of the window says so, once, as
+// the single study does: with its values still stored, they are read and the record put back
+// under its id; with none, the settings are said to be missing. Its save leaves no record or
+// value list that no association names.
+TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesLeDit)
+{
+    const QString poste2 = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')";
+    struct Cas {
+        const char* nom;
+        QStringList damages;
+        QString dit;
+        double x1; // poste 2's first zone as read
+    };
+    const Cas cas[] = {
+        {"values kept", {"DELETE FROM Reglage WHERE id = " + poste2},
+         "Enregistrement des réglages manquant : choix du report de charge et vue du tracé perdus ; valeurs par "
+         "défaut proposées.",
+         7},
+        {"no value", {"DELETE FROM TR WHERE id_key = " + poste2, "DELETE FROM Reglage WHERE id = " + poste2},
+         "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme une "
+         "nouvelle protection.",
+         0},
+    };
+    for (const Cas& c : cas) {
+        const int32_t reglage = verif::Nombre(poste2.mid(1, poste2.size() - 2));
+        ASSERT_GT(reglage, 0) << c.nom;
+        for (const QString& d : c.damages) ASSERT_TRUE(verif::Executer(d)) << c.nom;
+        support::BoitesMessagesVues();
+        Choisir();
+        frmsuperposer* f = Charger<frmsuperposer>();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.dit}) << c.nom;
+        ASSERT_TRUE(f->posteCharge[2]) << c.nom;
+        EXPECT_EQ(f->idsPoste2[2], reglage) << c.nom;
+        EXPECT_DOUBLE_EQ(reglages7SA511Poste[2].xZones[1], c.x1) << c.nom;
+        EXPECT_DOUBLE_EQ(reglages7SA511Poste[1].xZones[1], 6) << c.nom;
+
+        reglages7SA511Poste[2].xZones[1] = 9.5;
+        f->posteModifie[2] = true;
+        f->mnusauve2->trigger();
+        EXPECT_FALSE(f->posteModifie[2]) << c.nom;
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << c.nom;
+        EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage r WHERE NOT EXISTS "
+                                "(SELECT 1 FROM Morveline m WHERE m.id_reglage = r.id)"),
+                  0)
+            << c.nom;
+        EXPECT_EQ(verif::Nombre("SELECT count(DISTINCT id_key) FROM TR t WHERE NOT EXISTS "
+                                "(SELECT 1 FROM Morveline m WHERE m.id_reglage = t.id_key)"),
+                  0)
+            << c.nom;
+        posteModifieGarde();
+        Decharger<frmsuperposer>();
+
+        // Opened again: the values saved, nothing said.
+        Choisir();
+        f = Charger<frmsuperposer>();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << c.nom;
+        EXPECT_DOUBLE_EQ(reglages7SA511Poste[2].xZones[1], 9.5) << c.nom;
+        posteModifieGarde();
+        Decharger<frmsuperposer>();
+    }
+}
+
 // Poste 2's line record is gone: the window says that its line could not be read, makes no line
 // for it, and never draws or saves it; its stored rows stay as they were.
 TEST_F(Superposition, UnPosteSansSaLigneEstDitEtJamaisSauve)
