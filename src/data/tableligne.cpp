@@ -6,78 +6,113 @@
 #include "shell/etat.h"
 #include <QStringList>
 #include <cmath>
+#include <tuple>
 #include <variant>
 #include <vector>
 
 namespace {
 
-// One column of Ligne and the line-record variable it holds. lc is stored negated.
+// One column of Ligne and the line-record variable it holds. lc is stored negated. The label
+// names the value as the dialogs do (the box's label and its tab or section), or by what it holds
+// when no dialog shows it.
 struct Colonne {
     QString nom;
     std::variant<int16_t*, int32_t*, float*, double*> variable;
     QVariant nouvelleValeur;
     bool inverse = false;
+    QString libelle;
 };
 
 const std::vector<Colonne>& Colonnes()
 {
     static const std::vector<Colonne> colonnes = [] {
         std::vector<Colonne> c;
-        auto entier = [&](const char* nom, int16_t* v, int16_t neuf = 0) { c.push_back({nom, v, neuf}); };
-        auto reel = [&](const char* nom, double* v, double neuf = 0) { c.push_back({nom, v, neuf}); };
-        auto simple = [&](const char* nom, float* v, float neuf = 0) { c.push_back({nom, v, double(neuf)}); };
-        entier("Tl", &typeLigne);
-        c.push_back({"lc", &ligneLongue, 0, true});
-        entier("cdg", &cableDeGarde);
-        entier("alim", &typeLiaison);
-        c.push_back({"Up", &tensionPrimaire, 63});
-        c.push_back({"Ip", &courantPrimaireTC, 500});
-        reel("Icc", &courantCourtCircuit, 20);
-        simple("XAM", &XAM, 1000);
-        simple("XAV", &XAV, 1000);
-        simple("XAZ", &XAZ, 1000);
-        simple("X1PB", &X1PB);
-        simple("Pmax", &Pmax);
-        simple("Smax", &Smax);
-        reel("Itmono", &Itmono, 1);
-        reel("Ittri", &Ittri, 1);
-        reel("Itmax", &Itmax, 1);
-        const std::pair<const char*, TableTroncons*> troncons[] = {
-            {"XL", &XL}, {"RL", &RL}, {"ko", &ko}, {"ZL", &ZL}, {"Longueur", &Longueur},
-            {"PHI", &PHI}, {"Xd", &Xd}, {"Rd", &Rd}, {"Xo", &Xo}, {"Ro", &Ro}};
+        using Variable = std::variant<int16_t*, int32_t*, float*, double*>;
+        auto colonne = [&](const QString& nom, Variable v, const QVariant& neuf, const char* libelle,
+                           bool inverse = false) { c.push_back({nom, v, neuf, inverse, QString::fromUtf8(libelle)}); };
+        auto entier = [&](const char* nom, int16_t* v, const char* libelle, int16_t neuf = 0) {
+            colonne(nom, v, neuf, libelle);
+        };
+        auto reel = [&](const char* nom, double* v, const char* libelle, double neuf = 0) {
+            colonne(nom, v, neuf, libelle);
+        };
+        auto simple = [&](const char* nom, float* v, const char* libelle, float neuf = 0) {
+            colonne(nom, v, double(neuf), libelle);
+        };
+        entier("Tl", &typeLigne, "Type de ligne");
+        colonne("lc", &ligneLongue, 0, "ligne courte ou longue (Type de ligne)", true);
+        entier("cdg", &cableDeGarde, "cables de garde (Type de ligne)");
+        entier("alim", &typeLiaison, "type de liaison (Type de ligne)");
+        colonne("Up", &tensionPrimaire, 63, "tension du primaire (TC et TT)");
+        colonne("Ip", &courantPrimaireTC, 500, "intensité du primaire (TC et TT)");
+        reel("Icc", &courantCourtCircuit, "courant de court-circuit du réseau", 20);
+        simple("XAM", &XAM, "impedance des transformateurs au poste A (Impédances Puissance)", 1000);
+        simple("XAV", &XAV, "impedance des transformateurs au poste B (Impédances Puissance)", 1000);
+        simple("XAZ", &XAZ, "impedance des transformateurs au poste C (Impédances Puissance)", 1000);
+        simple("X1PB", &X1PB, "Impédance de première zone vue à l'autre extrémité (Impédances Puissance)");
+        simple("Pmax", &Pmax, "Puissance maximale du groupe (Impédances Puissance)");
+        simple("Smax", &Smax, "Puissance maximale apparente du groupe (Impédances Puissance)");
+        reel("Itmono", &Itmono, "Admettant un cycle de réenclenchement monophasé (Intensités Transit)", 1);
+        reel("Ittri", &Ittri, "Admettant un cycle de réenclenchement triphasé (Intensités Transit)", 1);
+        reel("Itmax", &Itmax, "Sans cycle de réenclenchement (Intensités Transit)", 1);
+        // The values of a section are named by the line values dialog's boxes and the section.
+        auto troncon = [&](const char* famille, TableTroncons* table, int i, const char* libelle) {
+            c.push_back({QString::fromLatin1(famille) + QString::number(i - 1), &(*table)[i], 0.0, false,
+                         QString::fromUtf8(libelle) + QString::fromUtf8(" (tronçon %1)").arg(i)});
+        };
+        const std::tuple<const char*, TableTroncons*, const char*> troncons[] = {
+            {"XL", &XL, "Réactance directe"},
+            {"RL", &RL, "Résistance directe"},
+            {"ko", &ko, "module de k0"},
+            {"ZL", &ZL, "Module impédance directe"},
+            {"Longueur", &Longueur, "Longueur de la ligne"},
+            {"PHI", &PHI, "Argument impédance directe"},
+            {"Xd", &Xd, "réactance directe par km"},
+            {"Rd", &Rd, "résistance directe par km"},
+            {"Xo", &Xo, "Réactance homopolaire"},
+            {"Ro", &Ro, "Résistance homopolaire"}};
         for (int i = 1; i <= 3; ++i)
-            for (const auto& [famille, table] : troncons)
-                c.push_back({QString::fromLatin1(famille) + QString::number(i - 1), &(*table)[i], 0.0});
-        reel("kom", &kom);
-        entier("pp", &positionProtection);
-        entier("cc", &iccDisponibles);
+            for (const auto& [famille, table, libelle] : troncons) troncon(famille, table, i, libelle);
+        reel("kom", &kom, "kom");
+        entier("pp", &positionProtection, "Position protection");
+        entier("cc", &iccDisponibles, "tu disposes de Brenox (Position protection)");
+        // ICC + end seen + leg + M or T, as the three-ended dialog's frames and rows name them.
         const std::pair<const char*, double*> courants[] = {
             {"ICCACM", &ICCACM}, {"ICCACT", &ICCACT}, {"ICCBCM", &ICCBCM}, {"ICCBCT", &ICCBCT},
             {"ICCABM", &ICCABM}, {"ICCABT", &ICCABT}, {"ICCCBM", &ICCCBM}, {"ICCCBT", &ICCCBT},
             {"IPCACM", &IPCACM}, {"IPCACT", &IPCACT}, {"IPCBCM", &IPCBCM}, {"IPCBCT", &IPCBCT},
             {"IPCBAM", &IPCBAM}, {"IPCBAT", &IPCBAT}, {"IPCCAM", &IPCCAM}, {"IPCCAT", &IPCCAT},
             {"IPCCBM", &IPCCBM}, {"IPCCBT", &IPCCBT}, {"IPCABM", &IPCABM}, {"IPCABT", &IPCABT}};
-        for (const auto& [nom, v] : courants) reel(nom, v);
-        reel("Xprim1", &Xprim1);
-        reel("Xprim2", &Xprim2);
-        reel("Xprim3", &Xprim3);
-        reel("CRm", &CRm);
-        reel("CRt", &CRt);
-        reel("XLA", &XLA);
-        reel("XSmini", &XSmini);
-        reel("XS", &XS);
-        reel("XLD", &XLD);
-        c.push_back({"UnA", &UnA, 0});
-        reel("ItA", &ItA, 1);
-        reel("ItB", &ItB, 1);
-        reel("ItC", &ItC, 1);
-        for (int i = 1; i <= 3; ++i) entier(i == 1 ? "Ex1" : i == 2 ? "Ex2" : "Ex3", &ordreExtremites[i], int16_t(i));
-        reel("n1", &pointsTransit[1].module);
-        reel("itclient", &itclient, 1);
-        const std::pair<const char*, TableTroncons*> homopolaires[] = {{"ako", &ako}, {"zo", &zo}, {"phio", &phio}};
+        for (const auto& [nom, v] : courants) {
+            const QString n = QString::fromLatin1(nom);
+            const bool icc = n.startsWith(QLatin1String("ICC")), mono = n.endsWith('M');
+            const QString cadre = icc ? (mono ? "Icc mono" : "Icctri") : (mono ? "IPC mono" : "IPC tri");
+            c.push_back({n, v, 0.0, false, cadre + ' ' + n[3] + " - " + n[4]});
+        }
+        reel("Xprim1", &Xprim1, "Réactance de première zone");
+        reel("Xprim2", &Xprim2, "Réactance de deuxième zone");
+        reel("Xprim3", &Xprim3, "Réactance de troisième zone");
+        reel("CRm", &CRm, "coefficient de report de charge monophasé");
+        reel("CRt", &CRt, "coefficient de report de charge triphasé");
+        reel("XLA", &XLA, "Réactance directe de la liaison adjacente");
+        reel("XSmini", &XSmini, "réactance de source minimale");
+        reel("XS", &XS, "réactance de source");
+        reel("XLD", &XLD, "réactance de la liaison adjacente ramenée à la tension de la ligne");
+        colonne("UnA", &UnA, 0, "Tension de la liaison adjacente");
+        reel("ItA", &ItA, "intensité maximale transitée en A (Intensités Transit)", 1);
+        reel("ItB", &ItB, "intensité maximale transitée en B (Intensités Transit)", 1);
+        reel("ItC", &ItC, "intensité maximale transitée en C (Intensités Transit)", 1);
         for (int i = 1; i <= 3; ++i)
-            for (const auto& [famille, table] : homopolaires)
-                c.push_back({QString::fromLatin1(famille) + QString::number(i - 1), &(*table)[i], 0.0});
+            c.push_back({QStringLiteral("Ex%1").arg(i), &ordreExtremites[i], int16_t(i), false,
+                         QString::fromUtf8("extrémité atteinte par le tronçon %1").arg(i)});
+        reel("n1", &pointsTransit[1].module, "premier point de la zone de transit");
+        reel("itclient", &itclient, "Courant total transitant sur les deux lignes (Intensités Transit)", 1);
+        const std::tuple<const char*, TableTroncons*, const char*> homopolaires[] = {
+            {"ako", &ako, "argument de k0"},
+            {"zo", &zo, "Module impédance homopolaire"},
+            {"phio", &phio, "Argument impédance homopolaire"}};
+        for (int i = 1; i <= 3; ++i)
+            for (const auto& [famille, table, libelle] : homopolaires) troncon(famille, table, i, libelle);
         return c;
     }();
     return colonnes;
@@ -170,7 +205,17 @@ bool LireLigne()
 QString TexteLigneIllisible()
 {
     if (colonnesLigneIllisibles.isEmpty()) return QString();
-    return QStringLiteral("Valeurs de la ligne illisibles : ") + colonnesLigneIllisibles.join(QStringLiteral(", ")) +
+    QStringList libelles;
+    for (const QString& nom : colonnesLigneIllisibles)
+        for (const Colonne& c : Colonnes())
+            if (c.nom == nom) libelles << c.libelle;
+    // Many are said by the first few and their number.
+    constexpr int plusieurs = 5, premieres = 4;
+    QString liste = libelles.join(QStringLiteral(", "));
+    if (libelles.size() > plusieurs)
+        liste = libelles.mid(0, premieres).join(QStringLiteral(", ")) +
+                QStringLiteral(" et %1 autres").arg(libelles.size() - premieres);
+    return QStringLiteral("Valeurs de la ligne illisibles : ") + liste +
            QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
 }
 

@@ -83,10 +83,12 @@ void Cocher(QCheckBox* c, bool coche)
 
 double LireNombre(ZoneNumerique* zone) { return vb::CDbl(LireValeur(zone)); }
 
-QString MotifRefus(double valeur, bool positive)
+QString MotifRefus(double valeur, bool positive, const std::vector<Derivee>& derivees)
 {
     if (!DeriveesFinies(valeur)) return QStringLiteral("valeur hors limites");
     if (positive && valeur < 0) return QString::fromUtf8("valeur négative");
+    for (const Derivee& d : derivees)
+        if (d.valeur < 0) return d.motif;
     return QString();
 }
 
@@ -98,12 +100,22 @@ void SignalerRefus(const QString& nom, ZoneNumerique* zone, const QString& motif
                              QStringLiteral("MORVELINE : Attention !"));
 }
 
-bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive)
+bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive,
+                    const std::function<Conversion()>& convertir)
 {
-    if (!zone || zone->text() == zone->textePrecedent()) return true;
+    if (!zone) return true;
     double v = 0;
-    if (!NombreAffiche(zone, v)) return true;
-    const QString motif = MotifRefus(v, positive);
+    if (zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) {
+        if (convertir) convertir();
+        return true;
+    }
+    QString motif = MotifRefus(v, positive);
+    if (motif.isEmpty() && convertir) {
+        const Conversion c = convertir();
+        motif = MotifRefus(v, positive, c.derivees);
+        // Put back before the message, so that nothing computed from the refused number is seen.
+        if (!motif.isEmpty() && c.defaire) c.defaire();
+    }
     if (motif.isEmpty()) {
         zone->retenirTexte();
         return true;

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace ligne {
 
@@ -40,15 +42,33 @@ void Cocher(QCheckBox* c, bool coche);
 // The box's value as a number, read as displayed (error 13 when the text is no number).
 double LireNombre(plateforme::ZoneNumerique* zone);
 
+// A value that a box's number gives another box which may not hold one below 0 (the resistance
+// that an angle gives), as that box shows it, with the words that say why the number is refused.
+struct Derivee {
+    double valeur = 0;
+    QString motif;
+};
+
 // Why a number is refused from a box, empty when it is taken: derived values that would not be
-// finite, or below 0 where only a positive value has a meaning.
-QString MotifRefus(double valeur, bool positive = false);
+// finite, below 0 where only a positive value has a meaning, or giving one of its derived values
+// below 0.
+QString MotifRefus(double valeur, bool positive = false, const std::vector<Derivee>& derivees = {});
 // Tells that the box named nom refuses what it holds, and why, quoting the start of its text.
 void SignalerRefus(const QString& nom, plateforme::ZoneNumerique* zone, const QString& motif);
+
+// What leaving a box starts once its own number is taken: the conversions it feeds, run, with the
+// values they gave that may not be below 0 and the way to put back what they changed.
+struct Conversion {
+    std::vector<Derivee> derivees;
+    std::function<void()> defaire;
+};
 // A box the user leaves: a number it refuses is said under the box's name and the box takes back
 // the value the user last had there; a number it takes becomes that value. A text that is no
-// number is left to whoever reads the box. True when the box keeps its text.
-bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, bool positive = false);
+// number is left to whoever reads the box. convertir, when given, runs whenever the box keeps its
+// text; a new number whose conversion gives a value below 0 is refused in the same way, the
+// conversion undone first. True when the box keeps its text.
+bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, bool positive = false,
+                    const std::function<Conversion()>& convertir = {});
 
 // A tab header: the tab picture with its caption label on it.
 struct Onglet {

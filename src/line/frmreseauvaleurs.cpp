@@ -9,6 +9,7 @@
 #include "shell/routines.h"
 #include <algorithm>
 #include <QApplication>
+#include <QHash>
 #include <cmath>
 
 using namespace ligne;
@@ -289,15 +290,47 @@ QString frmreseauvaleurs::NomZone(ZoneNumerique* zone) const
     return QString();
 }
 
-bool frmreseauvaleurs::EstLongueur(ZoneNumerique* zone) const
+bool frmreseauvaleurs::DoitEtrePositive(ZoneNumerique* zone) const
 {
-    return std::find(txtlongueur.begin() + 1, txtlongueur.end(), zone) != txtlongueur.end();
+    // A length of 0 is the computation's 1 km, an R or an X from 0 is raised to its floor; below 0
+    // none of these has a meaning.
+    for (const Zones* zones : {&txtlongueur, &txtrl, &txtxl, &txtzl, &txtro, &txtxo, &txtzo})
+        if (std::find(zones->begin() + 1, zones->end(), zone) != zones->end()) return true;
+    return false;
 }
 
-bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone)
+bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<void()>& conversion)
 {
-    // A length of 0 is the computation's 1 km; below, no floor gives it a meaning.
-    return ligne::AccepterSaisie(NomZone(zone), zone, EstLongueur(zone));
+    std::function<ligne::Conversion()> convertir;
+    if (conversion) {
+        convertir = [&] {
+            QHash<ZoneNumerique*, QString> avant;
+            for (ZoneNumerique* z : findChildren<ZoneNumerique*>()) avant.insert(z, z->text());
+            conversion();
+            ligne::Conversion c;
+            c.defaire = [avant] {
+                for (auto it = avant.begin(); it != avant.end(); ++it) it.key()->setText(it.value());
+            };
+            // The modulus first: a k0 below -1/3 is refused for the Z0 it gives.
+            const std::pair<const Zones*, const char*> nonNegatives[] = {
+                {&txtzl, "donne une impédance directe négative"},
+                {&txtrl, "donne une résistance directe négative"},
+                {&txtxl, "donne une réactance directe négative"},
+                {&txtzo, "donne une impédance homopolaire négative"},
+                {&txtro, "donne une résistance homopolaire négative"},
+                {&txtxo, "donne une réactance homopolaire négative"},
+            };
+            for (const auto& [zones, motif] : nonNegatives)
+                for (int i = 1; i <= 3; ++i) {
+                    ZoneNumerique* z = (*zones)[i];
+                    double v = 0;
+                    if (z != zone && z->text() != avant.value(z) && NombreAffiche(z, v))
+                        c.derivees.push_back({v, QString::fromUtf8(motif)});
+                }
+            return c;
+        };
+    }
+    return ligne::AccepterSaisie(NomZone(zone), zone, DoitEtrePositive(zone), convertir);
 }
 
 bool frmreseauvaleurs::EnregistrerValeurs()
@@ -318,7 +351,7 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         // A value put in a box by a conversion is held to the rule as a typed one.
         if (!vb::EstNumerique(v)) refus = QString::fromUtf8("valeur non numérique");
         else if (!Essayer([&] { x = vb::CDbl(v); })) refus = QStringLiteral("valeur hors limites");
-        else refus = MotifRefus(x, EstLongueur(z));
+        else refus = MotifRefus(x, DoitEtrePositive(z));
         if (refus.isEmpty() && angle) x = DegresEnRadians(x);
         if (!refus.isEmpty()) {
             SignalerRefus(NomZone(z), z, refus);
@@ -437,30 +470,31 @@ void frmreseauvaleurs::chkhpol_Click(int i)
 // Leaving R or X shows the modulus, then the angle (which needs R), then the zero-sequence forms.
 static void DepuisCartesien(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
-    if (!f->AccepterSaisie(quittee)) return;
-    Pieger(numero, [&] {
-        const double r = LireNombre(f->txtrl[i]), x = LireNombre(f->txtxl[i]);
-        AfficherValeur(f->txtzl[i], vb::Racine(std::fabs(r * r + x * x)));
-        AfficherValeur(f->txtphi[i], ArgumentDegres(LireNombre(f->txtrl[i]), LireNombre(f->txtxl[i])));
-        f->ConvertirImpedances(static_cast<int16_t>(i));
+    f->AccepterSaisie(quittee, [&] {
+        Pieger(numero, [&] {
+            const double r = LireNombre(f->txtrl[i]), x = LireNombre(f->txtxl[i]);
+            AfficherValeur(f->txtzl[i], vb::Racine(std::fabs(r * r + x * x)));
+            AfficherValeur(f->txtphi[i], ArgumentDegres(LireNombre(f->txtrl[i]), LireNombre(f->txtxl[i])));
+            f->ConvertirImpedances(static_cast<int16_t>(i));
+        });
     });
 }
 
 static void DepuisPolaire(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
-    if (!f->AccepterSaisie(quittee)) return;
-    Pieger(numero, [&] {
-        const double z = LireNombre(f->txtzl[i]), angle = LireNombre(f->txtphi[i]);
-        AfficherValeur(f->txtrl[i], z * Cosinus(angle));
-        AfficherValeur(f->txtxl[i], z * Sinus(angle));
-        f->ConvertirImpedances(static_cast<int16_t>(i));
+    f->AccepterSaisie(quittee, [&] {
+        Pieger(numero, [&] {
+            const double z = LireNombre(f->txtzl[i]), angle = LireNombre(f->txtphi[i]);
+            AfficherValeur(f->txtrl[i], z * Cosinus(angle));
+            AfficherValeur(f->txtxl[i], z * Sinus(angle));
+            f->ConvertirImpedances(static_cast<int16_t>(i));
+        });
     });
 }
 
 static void Homopolaire(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
-    if (!f->AccepterSaisie(quittee)) return;
-    Pieger(numero, [&] { f->ConvertirImpedances(static_cast<int16_t>(i)); });
+    f->AccepterSaisie(quittee, [&] { Pieger(numero, [&] { f->ConvertirImpedances(static_cast<int16_t>(i)); }); });
 }
 
 void frmreseauvaleurs::txtrl_LostFocus(int i) { DepuisCartesien(this, i, txtrl.at(i), 84); }

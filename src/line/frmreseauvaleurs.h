@@ -4,6 +4,7 @@
 #include "line/controles.h"
 #include "plateforme/fenetres.h"
 #include <array>
+#include <functional>
 
 class frmreseauvaleurs : public plateforme::Feuille {
     Q_OBJECT
@@ -22,9 +23,11 @@ public:
     bool EnregistrerValeurs();
     // The box's name in the messages: its label, its panel and, when there are several, its section.
     QString NomZone(plateforme::ZoneNumerique* zone) const;
-    // A number just typed whose derived values would not be finite, or a negative length, is
-    // refused when its box is left: said, naming the box, which takes back the user's last value.
-    bool AccepterSaisie(plateforme::ZoneNumerique* zone);
+    // A box left: a number whose derived values would not be finite, or a negative length, R, X,
+    // modulus, R0 or X0, is refused (said, naming the box, which takes back the user's last value);
+    // then the conversion it starts runs, and is undone and the box refused in the same way when it
+    // would give its section a negative R, X, R0, X0 or modulus. False when the box was refused.
+    bool AccepterSaisie(plateforme::ZoneNumerique* zone, const std::function<void()>& conversion = {});
 
     void Command1_Click();
     void Command2_Click();
@@ -68,6 +71,6 @@ public:
 
 private:
     void Annuler();
-    bool EstLongueur(plateforme::ZoneNumerique* zone) const;
+    bool DoitEtrePositive(plateforme::ZoneNumerique* zone) const;
     ligne::TronconsSauves tronconsAuChargement;
 };

@@ -89,27 +89,29 @@ frmtroisbouts::frmtroisbouts()
     connect(chkbrenox, &QCheckBox::toggled, this, [this] { chkbrenox_Click(); });
 
     // Pages 2 and 3: the currents, each box showing the field of the same name.
-    auto colonne = [&](QWidget* page, const QString& titre, double gauche, const QStringList& libelles,
+    // A box is named in the messages by its frame and its label ("Icc mono A - C").
+    auto colonne = [&](int16_t page, const QString& titre, double gauche, const QStringList& libelles,
                        const std::vector<std::pair<ZoneNumerique**, double*>>& champs) {
-        QGroupBox* g = CreerCadre(page, titre, gauche, 240, 2400, 300 + 330 * libelles.size());
+        QGroupBox* g = CreerCadre(Fraoption[page], titre, gauche, 240, 2400, 300 + 330 * libelles.size());
         for (int k = 0; k < libelles.size(); ++k) {
             const double y = 270 + 330 * k;
             CreerEtiquette(g, libelles[k], 120, y, 700, 285);
-            *champs[k].first = CreerZone(g, QString(), 840, y, 1000);
+            ZoneNumerique* z = *champs[k].first = CreerZone(g, QString(), 840, y, 1000);
             CreerEtiquette(g, "A ht", 1900, y, 450, 285);
-            courants.emplace_back(*champs[k].first, champs[k].second);
+            courants.push_back({z, champs[k].second, titre + ' ' + libelles[k], page});
+            connect(z, &ZoneNumerique::perteFocus, this, [nom = courants.back().nom, z] { AccepterSaisie(nom, z); });
         }
     };
     const QStringList icc = {"A - C", "B - C", "A - B", "C - B"};
-    colonne(Fraoption[2], "Icc mono", 120, icc,
+    colonne(2, "Icc mono", 120, icc,
             {{&txticcacm, &ICCACM}, {&txticcbcm, &ICCBCM}, {&txticcabm, &ICCABM}, {&txticccbm, &ICCCBM}});
-    colonne(Fraoption[2], "Icctri", 2640, icc,
+    colonne(2, "Icctri", 2640, icc,
             {{&txticcact, &ICCACT}, {&txticcbct, &ICCBCT}, {&txticcabt, &ICCABT}, {&txticccbt, &ICCCBT}});
     const QStringList ipc = {"A - C", "B - C", "B - A", "C - A", "C - B", "A - B"};
-    colonne(Fraoption[3], "IPC mono", 120, ipc,
+    colonne(3, "IPC mono", 120, ipc,
             {{&txtipcacm, &IPCACM}, {&txtipcbcm, &IPCBCM}, {&txtipcbam, &IPCBAM}, {&txtipccam, &IPCCAM},
              {&txtipccbm, &IPCCBM}, {&txtipcabm, &IPCABM}});
-    colonne(Fraoption[3], "IPC tri", 2520, ipc,
+    colonne(3, "IPC tri", 2520, ipc,
             {{&txtipcact, &IPCACT}, {&txtipcbct, &IPCBCT}, {&txtipcbat, &IPCBAT}, {&txtipccat, &IPCCAT},
              {&txtipccbt, &IPCCBT}, {&txtipcabt, &IPCABT}});
     QGroupBox* brenoxIcc = CreerCadre(Fraoption[2], "Calcule par Brenox", 120, 1920, 6240, 960);
@@ -156,7 +158,7 @@ void frmtroisbouts::ChargerTroisBouts()
         PlacerProtection(positionProtection);
         chkbrenox->setChecked(iccDisponibles == -1);
         chkbrenox_Click(); // the tabs follow the box even when its state did not change
-        for (const auto& [zone, champ] : courants) AfficherValeur(zone, *champ);
+        for (const Courant& c : courants) AfficherValeur(c.zone, *c.champ);
     });
 }
 
@@ -213,21 +215,39 @@ bool frmtroisbouts::EnregistrerTroisBouts()
     // The boxes are all read before anything is stored, hidden tabs included.
     return Pieger(311, [&] {
         std::vector<double> valeurs;
-        for (const auto& [zone, champ] : courants) valeurs.push_back(LireNombre(zone));
+        for (const Courant& c : courants) valeurs.push_back(LireNombre(c.zone));
         positionProtection = extremiteChoisie;
         ConfirmerExtremiteDansLaLigne();
         iccDisponibles = chkbrenox->isChecked() ? -1 : 0;
-        for (size_t k = 0; k < courants.size(); ++k) *courants[k].second = valeurs[k];
+        for (size_t k = 0; k < courants.size(); ++k) *courants[k].champ = valeurs[k];
         DeduireExtremitesPassives();
-        for (const auto& [zone, champ] : courants)
-            if (*champ == 0) *champ = 1;
+        for (const Courant& c : courants)
+            if (*c.champ == 0) *c.champ = 1;
         donneesModifiees = -1;
     });
 }
 
+bool frmtroisbouts::CourantsDansLesLimites()
+{
+    // Hidden tabs too: their boxes are stored all the same.
+    for (const Courant& c : courants) {
+        double v = 0;
+        if (!NombreAffiche(c.zone, v)) continue;
+        const QString motif = MotifRefus(v);
+        if (motif.isEmpty()) continue;
+        SignalerRefus(c.nom, c.zone, motif);
+        AfficherOnglet(c.page);
+        c.zone->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void frmtroisbouts::Command1_Click()
 {
-    // A current that is no number has been pointed out: the dialog stays open to correct it.
+    // A current that is no number, or beyond its limits, has been pointed out: the dialog stays
+    // open to correct it.
+    if (!CourantsDansLesLimites()) return;
     const int32_t codeAvant = codeErreur;
     if (!EnregistrerTroisBouts()) {
         codeErreur = codeAvant;

@@ -52,7 +52,16 @@ public:
 
 private:
     void Annuler();
-    // Each current box with its line-record field, ICC boxes first.
-    std::vector<std::pair<plateforme::ZoneNumerique*, double*>> courants;
+    // Each current box with its line-record field, its name in the messages and its page, ICC
+    // boxes first.
+    struct Courant {
+        plateforme::ZoneNumerique* zone;
+        double* champ;
+        QString nom;
+        int16_t page;
+    };
+    std::vector<Courant> courants;
+    // A current beyond what its derived values hold is said, its page brought to the front.
+    bool CourantsDansLesLimites();
     std::array<float, 3> reactancesAuChargement{};
 };

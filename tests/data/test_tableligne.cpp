@@ -105,9 +105,10 @@ TEST(TableLigne, UneValeurIllisiblePrendCelleDUneLigneNeuveEtEstNommee)
     EXPECT_EQ(courantCourtCircuit, 31.5);
     EXPECT_EQ(courantPrimaireTC, 500);
     EXPECT_EQ(colonnesLigneIllisibles, (QStringList{"Tl", "Up", "XL0", "pp"}));
-    EXPECT_EQ(TexteLigneIllisible(), QString::fromUtf8("Valeurs de la ligne illisibles : Tl, Up, XL0, pp ; valeurs par "
-                                                       "défaut proposées, à confirmer par les Options Réseau et les "
-                                                       "Valeurs Réseau."));
+    EXPECT_EQ(TexteLigneIllisible(), QString::fromUtf8("Valeurs de la ligne illisibles : Type de ligne, tension du "
+                                                       "primaire (TC et TT), Réactance directe (tronçon 1), Position "
+                                                       "protection ; valeurs par défaut proposées, à confirmer par "
+                                                       "les Options Réseau et les Valeurs Réseau."));
     verif::Executer("UPDATE Ligne SET Up = 225, Tl = 0, pp = 1, XL0 = 24 WHERE id = ?", {idLigne});
     LireLigne();
     EXPECT_TRUE(colonnesLigneIllisibles.isEmpty());

@@ -7,6 +7,7 @@
 #include "plot/transit.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -198,4 +199,73 @@ TEST_F(ExtremitesRelais, TroisExtremitesAnnulerOuTexteNonNumerique)
     EXPECT_FLOAT_EQ(xTransfoAmont, 0);
     EXPECT_EQ(positionProtection, 0);
     EXPECT_EQ(donneesModifiees, 0);
+}
+
+// A current whose derived values would not be finite is refused by name when its box is left and at
+// OK, as the other line dialogs refuse one; the box takes back its value. 9999999999999 A is taken.
+TEST_F(ExtremitesRelais, CourantsHorsLimitesRefusesParLeurNom)
+{
+    rapportTC = 1000;
+    ICCACM = 1200;
+    ICCABT = 3000;
+    IPCBAM = 800;
+    IPCABT = 900;
+    iccDisponibles = -1;
+    frmtroisbouts* f = Charger<frmtroisbouts>();
+    f->show();
+    QApplication::processEvents();
+    struct Cas { int onglet; plateforme::ZoneNumerique* zone; const char* nom; };
+    const Cas cas[] = {{2, f->txticcacm, "Icc mono A - C"},
+                       {2, f->txticcabt, "Icctri A - B"},
+                       {3, f->txtipcbam, "IPC mono B - A"},
+                       {3, f->txtipcabt, "IPC tri A - B"}};
+    for (const Cas& c : cas) {
+        support::Cliquer(f->onglets[c.onglet].titre);
+        const QString avant = c.zone->text();
+        for (const char* texte : {"1e308", "1e154"}) {
+            support::BoitesMessagesVues();
+            support::Taper(c.zone, texte);
+            support::Touche(c.zone, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString(c.nom) + " : valeur hors limites (" + texte + ")"});
+            EXPECT_EQ(c.zone->text(), avant) << c.nom;
+        }
+    }
+    support::Taper(f->txtipcabt, "9999999999999");
+    support::Touche(f->txtipcabt, Qt::Key_Tab, {}, QString());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+
+    // Confirmed by Enter without leaving its box: said at OK, its page in front, nothing stored.
+    support::Cliquer(f->onglets[2].titre);
+    support::Taper(f->txticcabt, "1e154");
+    support::Touche(f->txticcabt, Qt::Key_Return, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"Icctri A - B : valeur hors limites (1e154)"});
+    ASSERT_TRUE(EstChargee<frmtroisbouts>());
+    EXPECT_EQ(f->ongletCourant, 2);
+    EXPECT_DOUBLE_EQ(ICCABT, 3000);
+    EXPECT_DOUBLE_EQ(IPCABT, 900);
+    support::Taper(f->txticcabt, "2500");
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmtroisbouts>());
+    EXPECT_DOUBLE_EQ(ICCABT, 2500);
+    EXPECT_DOUBLE_EQ(ICCACM, 1200);
+    EXPECT_DOUBLE_EQ(IPCABT, 9999999999999);
+
+    // A stored value beyond the limits (a damaged base) is said at OK, on a hidden page too.
+    ICCACM = 1e300;
+    iccDisponibles = 0;
+    f = Charger<frmtroisbouts>();
+    f->show();
+    QApplication::processEvents();
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    const QStringList messages = support::BoitesMessagesVues();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Icc mono A - C : valeur hors limites (")) << messages[0].toStdString();
+    EXPECT_TRUE(EstChargee<frmtroisbouts>());
+    EXPECT_EQ(f->ongletCourant, 2);
+    EXPECT_DOUBLE_EQ(ICCACM, 1e300);
+    f->Command2_Click();
 }

@@ -117,22 +117,30 @@ TEST_F(SaisieValeursReseau, ImpedanceDirecteDansLesDeuxSens)
     f->Command2_Click();
 }
 
-// The modulus and argument of R + jX typed, each in its own quadrant.
+// The modulus and argument of R + jX, each in its own quadrant. A negative R or X is refused when
+// typed: it comes from a stored record, its boxes left as they are.
 TEST_F(SaisieValeursReseau, ArgumentDansSonQuadrant)
 {
-    struct Cas { const char* r; const char* x; const char* z; const char* phi; };
-    const Cas cas[] = {{"-5", "0", "5,000", "180,000"},   {"-5", "12", "13,000", "112,620"},
-                       {"-5", "-12", "13,000", "-112,620"}, {"5", "-12", "13,000", "-67,380"},
-                       {"0", "-3", "3,000", "-90,000"},    {"3", "4", "5,000", "53,130"}};
+    struct Cas { double r; double x; const char* z; const char* phi; };
+    const Cas cas[] = {{-5, 0, "5,000", "180,000"},   {-5, 12, "13,000", "112,620"},
+                       {-5, -12, "13,000", "-112,620"}, {5, -12, "13,000", "-67,380"},
+                       {0, -3, "3,000", "-90,000"},    {3, 4, "5,000", "53,130"}};
+    auto quitter = [](plateforme::ZoneNumerique* zone) {
+        support::Focaliser(zone);
+        support::Touche(zone, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+    };
     for (const Cas& c : cas) {
+        RL[1] = Ro[1] = c.r;
+        XL[1] = Xo[1] = c.x;
         frmreseauvaleurs* f = Montrer();
-        TaperPuisTab(f->txtrl[1], c.r);
-        TaperPuisTab(f->txtxl[1], c.x);
+        quitter(f->txtrl[1]);
+        quitter(f->txtxl[1]);
         EXPECT_EQ(f->txtzl[1]->text(), c.z) << c.r << " " << c.x;
         EXPECT_EQ(f->txtphi[1]->text(), c.phi) << c.r << " " << c.x;
         // The same for the zero-sequence impedance.
-        TaperPuisTab(f->txtro[1], c.r);
-        TaperPuisTab(f->txtxo[1], c.x);
+        quitter(f->txtro[1]);
+        quitter(f->txtxo[1]);
         EXPECT_EQ(f->txtzo[1]->text(), c.z) << c.r << " " << c.x;
         EXPECT_EQ(f->txtphio[1]->text(), c.phi) << c.r << " " << c.x;
         support::Cliquer(f->Command2);
@@ -190,7 +198,7 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
 
 // A negative length, which the computation gives no meaning, is refused when its box is left and
 // at OK, in words that name the box; a length of 0 is taken (the computation counts it 1 km), and
-// negative R and X too (the computation raises them to its floors).
+// R and X from 0 too (the computation raises them to its floors).
 TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
 {
     frmreseauvaleurs* f = Montrer();
@@ -198,7 +206,7 @@ TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
     TaperPuisTab(f->txtlongueur[1], "-5");
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Longueur de la ligne : valeur négative (-5)")});
     EXPECT_EQ(f->txtlongueur[1]->text(), "12,000");
-    for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "0"}, {f->txtrl[1], "-1"}, {f->txtxl[1], "-2"}}) {
+    for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "0"}, {f->txtrl[1], "0"}, {f->txtxl[1], "0,05"}}) {
         TaperPuisTab(zone, texte);
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << texte;
         EXPECT_EQ(zone->text(), texte);
@@ -215,8 +223,8 @@ TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
     support::Cliquer(f->Command1);
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 0);
-    EXPECT_DOUBLE_EQ(RL[1], -1);
-    EXPECT_DOUBLE_EQ(XL[1], -2);
+    EXPECT_DOUBLE_EQ(RL[1], 0);
+    EXPECT_DOUBLE_EQ(XL[1], 0.05);
 }
 
 // A refused box takes back what the user last had there, not the text the program last set.
@@ -450,4 +458,86 @@ TEST_F(SaisieValeursReseau, AfficheeModalement)
     AfficherModal<frmreseauvaleurs>();
     EXPECT_EQ(codeErreur, 0);
     EXPECT_DOUBLE_EQ(XL[1], 5);
+}
+
+// A box whose number makes its section's R, X, R0 or X0 negative, typed or through the polar or the
+// k0 form, is refused when it is left, in words that name it: it takes back the user's value and
+// no other box is computed from it. R and X from 0 are the computation's to raise.
+TEST_F(SaisieValeursReseau, UneValeurQuiRendLImpedanceNegativeEstRefusee)
+{
+    ko = {0, 0.5, 0, 0};
+    ako = {0, 0, 0, 0};
+    zo = {0, 14.3, 0, 0};
+    phio = {0, 78, 0, 0};
+    using F = frmreseauvaleurs;
+    struct Cas { F::Options F::*forme; F::Zones F::*zone; const char* texte; const char* message; };
+    const Cas cas[] = {
+        {&F::chkcart, &F::txtrl, "-5", "Résistance directe : valeur négative (-5)"},
+        {&F::chkcart, &F::txtxl, "-12", "Réactance directe : valeur négative (-12)"},
+        {&F::chkpol, &F::txtzl, "-5", "Module impédance directe : valeur négative (-5)"},
+        {&F::chkpol, &F::txtphi, "100", "Argument impédance directe : donne une résistance directe négative (100)"},
+        {&F::chkpol, &F::txtphi, "-10", "Argument impédance directe : donne une réactance directe négative (-10)"},
+        {&F::chkpol, &F::txtphi, "90", ""}, // R shown 0,000
+        {&F::chkhcart, &F::txtro, "-3", "Résistance homopolaire : valeur négative (-3)"},
+        {&F::chkhcart, &F::txtxo, "-14", "Réactance homopolaire : valeur négative (-14)"},
+        {&F::chkhpol, &F::txtzo, "-2", "Module impédance homopolaire : valeur négative (-2)"},
+        {&F::chkhpol, &F::txtphio, "95",
+         "Argument impédance homopolaire : donne une résistance homopolaire négative (95)"},
+        {&F::chkko, &F::txtkto, "-0,5", "module de k0 : donne une impédance homopolaire négative (-0,5)"},
+        {&F::chkko, &F::txtkto, "-0,2", ""}, // Z0 = 0,4 Z1
+        {&F::chkko, &F::txtkao, "150", "argument de k0 : donne une résistance homopolaire négative (150)"},
+    };
+    for (const Cas& c : cas) {
+        frmreseauvaleurs* f = Montrer();
+        support::CliquerOption((f->*c.forme)[1]);
+        plateforme::ZoneNumerique* zone = (f->*c.zone)[1];
+        QStringList avant;
+        for (auto* z : f->findChildren<plateforme::ZoneNumerique*>()) avant << z->text();
+        support::BoitesMessagesVues();
+        TaperPuisTab(zone, c.texte);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(support::BoitesMessagesVues(), message.isEmpty() ? QStringList{} : QStringList{message}) << c.texte;
+        if (message.isEmpty()) {
+            EXPECT_EQ(zone->text(), c.texte);
+        } else {
+            QStringList apres;
+            for (auto* z : f->findChildren<plateforme::ZoneNumerique*>()) apres << z->text();
+            EXPECT_EQ(apres, avant) << c.texte;
+        }
+        support::Cliquer(f->Command2);
+    }
+}
+
+// A stored record that holds a negative R, X, R0 or X0 opens as it is; "&OK" asks for a sound value
+// in the same words, and stores nothing before it is given.
+TEST_F(SaisieValeursReseau, OkDemandeUneValeurSaineAUnEnregistrementNegatif)
+{
+    using F = frmreseauvaleurs;
+    struct Cas { TableTroncons* champ; F::Zones F::*zone; const char* message; const char* saine; double valeur; };
+    const Cas cas[] = {
+        {&RL, &F::txtrl, "Résistance directe : valeur négative (-5,000)", "1,8", 1.8},
+        {&XL, &F::txtxl, "Réactance directe : valeur négative (-5,000)", "12", 12},
+        {&Ro, &F::txtro, "Résistance homopolaire : valeur négative (-5,000)", "6", 6},
+        {&Xo, &F::txtxo, "Réactance homopolaire : valeur négative (-5,000)", "36", 36},
+    };
+    for (const Cas& c : cas) {
+        (*c.champ)[1] = -5;
+        support::BoitesMessagesVues();
+        frmreseauvaleurs* f = Montrer();
+        plateforme::ZoneNumerique* zone = (f->*c.zone)[1];
+        EXPECT_EQ(zone->text(), "-5,000");
+        TaperPuisTab(f->txtlongueur[1], "30");
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        support::Cliquer(f->Command1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+        ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+        EXPECT_DOUBLE_EQ(Longueur[1], 12);
+        EXPECT_DOUBLE_EQ((*c.champ)[1], -5);
+        TaperPuisTab(zone, c.saine);
+        support::Cliquer(f->Command1);
+        EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+        EXPECT_DOUBLE_EQ((*c.champ)[1], c.valeur);
+        EXPECT_DOUBLE_EQ(Longueur[1], 30);
+        Longueur[1] = 12;
+    }
 }

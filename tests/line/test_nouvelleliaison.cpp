@@ -1,6 +1,7 @@
 // A new link: its study becomes computable once the network options and the line values are
 // confirmed through the main window's menus, and the load area is then drawn.
 #include "data/etat.h"
+#include "data/outils.h"
 #include "line/etat.h"
 #include "plot/etat.h"
 #include "plot/zonetransit.h"
@@ -183,16 +184,18 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
         TaperPuisTab(v->txtlongueur[1], "1e308");
         EXPECT_EQ(v->txtlongueur[1]->text(), "0,000");
         TaperPuisTab(v->txtrl[1], "-5");
-        EXPECT_EQ(v->txtzl[1]->text(), "5,000");
-        EXPECT_EQ(v->txtphi[1]->text(), "180,000");
+        EXPECT_EQ(v->txtrl[1]->text(), "0,000");
+        EXPECT_EQ(v->txtzl[1]->text(), "0,000");
+        EXPECT_EQ(v->txtphi[1]->text(), "0,000");
         TaperPuisTab(v->txtxl[1], "12");
-        EXPECT_EQ(v->txtzl[1]->text(), "13,000");
-        EXPECT_EQ(v->txtphi[1]->text(), "112,620");
+        EXPECT_EQ(v->txtzl[1]->text(), "12,000");
+        EXPECT_EQ(v->txtphi[1]->text(), "90,000");
         TaperPuisTab(v->txtro[1], "");
         support::Taper(v->txtxo[1], "99999999999");
         support::Cliquer(v->Command1);
     });
-    EXPECT_EQ(messages, QStringList{"Longueur de la ligne : valeur hors limites (1e308)"});
+    EXPECT_EQ(messages, (QStringList{"Longueur de la ligne : valeur hors limites (1e308)",
+                                     QString::fromUtf8("Résistance directe : valeur négative (-5)")}));
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
     EXPECT_EQ(valeursReseauValidees, -1);
@@ -282,6 +285,81 @@ TEST(EtudeNouvelleLiaison, CalculImpossibleDitEtJamaisConforme)
     const QString texte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false).simplified();
     EXPECT_TRUE(texte.contains("Les reglages n'ont pas ete calcules : pas de diagnostic.")) << texte.toStdString();
     EXPECT_FALSE(texte.contains("Aucune"));
+    donneesModifiees = 0;
+    f->hide();
+}
+
+// The line typed with R -5: refused at its box, the line computed is the one the dialog
+// worked out k0 from (R 0, raised to 0,01), and the report prints that one line.
+TEST(EtudeNouvelleLiaison, ResistanceNegativeRefuseeLaLigneCalculeeEstCelleDuDialogue)
+{
+    frmDemarre* f = NouvelleEtudeOptionsConfirmees();
+    Suite suite;
+    QString k0;
+    const QStringList messages = SaisirValeursLigne(f, suite, [&](frmreseauvaleurs* v) {
+        TaperPuisTab(v->txtlongueur[1], "30");
+        TaperPuisTab(v->txtrl[1], "-5");
+        TaperPuisTab(v->txtxl[1], "12");
+        TaperPuisTab(v->txtro[1], "6");
+        TaperPuisTab(v->txtxo[1], "36");
+        k0 = v->txtkto[1]->text();
+        support::Cliquer(v->Command1);
+    });
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Résistance directe : valeur négative (-5)")});
+    EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
+    EXPECT_EQ(k0, "0,680");
+    EXPECT_DOUBLE_EQ(RL[1], 0.01);
+    EXPECT_DOUBLE_EQ(rLigne, 0.01);
+    EXPECT_DOUBLE_EQ(xLigne, 12);
+    EXPECT_DOUBLE_EQ(koLigne, 0.68);
+
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    ImprimerEtude();
+    ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty());
+    const QString texte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false).simplified();
+    const QString ohm = QString(QChar(0x2126));
+    EXPECT_TRUE(texte.contains("Zd : 0,01 + j 12 " + ohm)) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("Zo : 6 + j 36 " + ohm)) << texte.toStdString();
+    // The relay's Ro/Rd and Xo/Xd are the printed line's own, 6 / 0,01 and 36 / 12 to k0's three
+    // decimals (the line of R -5 gave k0 0,602 at -47,254 degrees: 1593,75 and 2,22).
+    EXPECT_TRUE(texte.contains("596,82 2,98")) << texte.toStdString();
+    donneesModifiees = 0;
+    f->hide();
+}
+
+// A stored line that holds a negative R and X0 (a record the program did not write so) opens and
+// computes as before: R raised to the computation's floor, X0 as it is. Confirming it by "&OK" asks
+// for a sound X0, in the box's words; the line given then is computed.
+TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSaine)
+{
+    support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 12, 0, [] { modeReport = 0; });
+    ASSERT_TRUE(verif::Executer("UPDATE Ligne SET RL0 = -5, Xo0 = -36, Ro0 = 6 WHERE id = ?", {idLigne}));
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("Avoine", "Chinon", "7 SA 511");
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(ligneCalculee, -1);
+    EXPECT_DOUBLE_EQ(rLigne, 0.01);
+    EXPECT_DOUBLE_EQ(xoLigne, -36);
+
+    Suite suite;
+    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
+        EXPECT_EQ(v->txtrl[1]->text(), "0,010");
+        EXPECT_EQ(v->txtxo[1]->text(), "-36,000");
+        support::Cliquer(v->Command1);
+        ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+        EXPECT_DOUBLE_EQ(Xo[1], -36);
+        TaperPuisTab(v->txtxo[1], "36");
+        support::Cliquer(v->Command1);
+    });
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Réactance homopolaire : valeur négative (-36,000)")});
+    EXPECT_EQ(valeursReseauValidees, -1);
+    EXPECT_DOUBLE_EQ(Xo[1], 36);
+    EXPECT_DOUBLE_EQ(xoLigne, 36);
+    EXPECT_EQ(ligneCalculee, -1);
     donneesModifiees = 0;
     f->hide();
 }

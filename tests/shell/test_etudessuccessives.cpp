@@ -810,7 +810,7 @@ TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedent
         support::OuvrirDepuisLeDepart("Avoine", "Tours", "PDS");
         ASSERT_EQ(codeErreur, 0);
         EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
-                  "Valeurs de la ligne illisibles : XL0 ; valeurs par défaut proposées, à confirmer par les "
+                  "Valeurs de la ligne illisibles : Réactance directe (tronçon 1) ; valeurs par défaut proposées, à confirmer par les "
                   "Options Réseau et les Valeurs Réseau.");
         f = support::MontrerEtude();
         EXPECT_EQ(XL[1], 0);
@@ -834,6 +834,40 @@ TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedent
         EXPECT_EQ(ValeurLigne("RL0", ligneTours).toDouble(), 6);
         support::Changer(f);
     }
+}
+
+// An unreadable line record is named in the opening's message as the dialogs name its values: by
+// the box and its tab or section, a value that no dialog shows by what it holds; many of them by
+// the first few and their number.
+TEST_F(EtudesSuccessives, UneLigneIllisibleEstNommeeCommeDansLesDialogues)
+{
+    support::EnregistrerProtection("Avoine", "Chinon", "PDS", 24, 0, ReglerPDS);
+    const int32_t ligne = idLigne;
+    QStringList toutes;
+    {
+        QSqlQuery q(verif::Base());
+        ASSERT_TRUE(q.exec("SELECT name FROM pragma_table_info('Ligne') WHERE name <> 'id'"));
+        while (q.next()) toutes << q.value(0).toString() + " = NULL";
+    }
+    const std::pair<QString, QString> cas[] = {
+        {"Itmono = NULL, Ro1 = NULL, ICCABT = NULL, XS = 'x'",
+         "Admettant un cycle de réenclenchement monophasé (Intensités Transit), Résistance homopolaire (tronçon 2), "
+         "Icctri A - B, réactance de source"},
+        {toutes.join(", "), "Type de ligne, ligne courte ou longue (Type de ligne), cables de garde (Type de ligne), "
+                            "type de liaison (Type de ligne) et 92 autres"},
+    };
+    for (const auto& [colonnes, noms] : cas) {
+        ASSERT_TRUE(verif::Executer("UPDATE Ligne SET " + colonnes + " WHERE id = ?", {ligne}));
+        support::BoitesMessagesVues();
+        support::OuvrirDepuisLeDepart("Avoine", "Chinon", "PDS");
+        ASSERT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{"Valeurs de la ligne illisibles : " + noms +
+                              QString::fromUtf8(" ; valeurs par défaut proposées, à confirmer par les Options Réseau "
+                                                "et les Valeurs Réseau.")});
+        support::Changer(support::MontrerEtude());
+    }
+    EXPECT_EQ(toutes.size(), 96);
 }
 
 // Run by the tests below as a new process on their base: the link BETA - ALPHA3 from the start window.
