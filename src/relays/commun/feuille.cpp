@@ -16,6 +16,29 @@
 
 using plateforme::Pieger;
 
+namespace {
+
+// The form's computations made as for a stored study, in whatever mode the form was opened.
+class CommeEtudeEnregistree {
+public:
+    explicit CommeEtudeEnregistree(bool actif) : actif(actif), mode(reglerTout)
+    {
+        if (actif) reglerTout = 0;
+    }
+    ~CommeEtudeEnregistree()
+    {
+        if (actif) reglerTout = mode;
+    }
+    CommeEtudeEnregistree(const CommeEtudeEnregistree&) = delete;
+    CommeEtudeEnregistree& operator=(const CommeEtudeEnregistree&) = delete;
+
+private:
+    const bool actif;
+    const int16_t mode;
+};
+
+} // namespace
+
 FeuilleReglages::FeuilleReglages(const ParametresFeuille& p)
     : bandeOnglets(new plateforme::BandeOnglets(this)), options(bandeOnglets->options),
       Onglet(bandeOnglets->Onglet), TitreOnglet(bandeOnglets->TitreOnglet), parametres(p)
@@ -107,6 +130,7 @@ void FeuilleReglages::Form_KeyPress(int& codeAscii)
 void FeuilleReglages::CalculerPages(int16_t onglet)
 {
     const GarderModeReport garde;
+    const CommeEtudeEnregistree comme(reglagesDeLEtude);
     CalculerOnglet(onglet);
 }
 
@@ -114,7 +138,7 @@ QSet<QString> FeuilleReglages::InitialiserFeuille(const QSet<QString>& ditsJuste
 {
     plateforme::MessagesDeLOuverture messages(ditsJuste);
     Pieger(parametres.erreurInitialisation, [&] {
-        premierePageNonCalculee = false;
+        reglagesDeLEtude = false;
         {
             const GarderModeReport garde;
             ChargerReglages();
@@ -122,17 +146,21 @@ QSet<QString> FeuilleReglages::InitialiserFeuille(const QSet<QString>& ditsJuste
         // A failure here stays reported to the caller: the page change below clears the code.
         const int32_t erreur = codeErreur;
         if (erreur != 0) Reagir(parametres.apresErreurInitialisation);
-        ongletCourant = 0;
-        // After a failed first computation the page change computes again from what it left, and
-        // says only what it has new. Boxes that computation never filled are not read back.
+        // After a failed first computation what follows computes again from what it left, and
+        // says only what it has new.
         messages.TaireLesRedites(erreur != 0);
+        if (reglagesDeLEtude) {
+            // The study's settings kept go into their boxes as a stored study's do.
+            const GarderModeReport garde;
+            const CommeEtudeEnregistree comme(true);
+            ChargerReglages();
+        }
+        ongletCourant = 0;
         ChangerOnglet(0);
         messages.TaireLesRedites(false);
         if (erreur != 0 && codeErreur == 0) codeErreur = erreur;
         if (codeErreur != 0 && !estDechargee()) Reagir(parametres.apresErreurInitialisation);
     });
-    // Only this opening's page change is left uncomputed, however it ended.
-    premierePageNonCalculee = false;
     return messages.Montres();
 }
 
@@ -140,8 +168,7 @@ void FeuilleReglages::ChangerOnglet(int16_t onglet)
 {
     const Occupee occupee(*this);
     Pieger(parametres.erreurChangement, [&] {
-        const bool calculer = !std::exchange(premierePageNonCalculee, false);
-        if (calculer && (codeErreur != -1 || parametres.calculerApresAnnulation)) CalculerPages(ongletCourant);
+        if (codeErreur != -1 || parametres.calculerApresAnnulation) CalculerPages(ongletCourant);
         if (parametres.effacerErreurAuChangement) codeErreur = 0;
         if (!parametres.modeleSansCentralePoste.isEmpty() && (typeLiaison == 1 || typeLiaison == 2)) {
             AfficherMessage(QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +

@@ -123,9 +123,11 @@ protected:
     private:
         FeuilleReglages& f;
     };
-    // For a ChargerReglages that failed before its boxes held the settings: the opening keeps the
-    // study's settings rather than compute its first page from those boxes.
-    void GarderReglagesDeLEtude() { premierePageNonCalculee = true; }
+    // For a ChargerReglages that failed before its boxes held the settings, once it has put the
+    // study's settings back: the opening shows them in their boxes as it shows a stored study's,
+    // and every later computation of this opening (page change, OK) starts from them as a stored
+    // study's does, never from boxes left empty nor from what failed.
+    void GarderReglagesDeLEtude() { reglagesDeLEtude = true; }
     // The OK button, placed in twips.
     void PlacerBoutonOK(const QString& legende, double gauche, double haut, double largeur, double hauteur);
     void mousePressEvent(QMouseEvent* e) override;
@@ -134,6 +136,6 @@ protected:
 private:
     void Reagir(ApresErreur reaction);
     int procedures = 0; // the form's own procedures running (see Occupee)
-    bool premierePageNonCalculee = false; // the opening's page change computes nothing
+    bool reglagesDeLEtude = false; // this opening works on the study's settings kept
     QSet<QString> ditsAuChargement; // what the load said, for the activation that follows it
 };

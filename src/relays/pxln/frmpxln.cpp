@@ -338,21 +338,17 @@ void frmPXLN::CalculerReglagesInitiaux()
 {
     auto& r = reglagesPXLN;
     const ReglagesPXLN etude = r;
-    bool distances = false;
     const bool reussi = Pieger(325, [&] {
         txtInerr->setVisible(courantSecondaireTC != 1.0f);
-        distances = reglerTout == 0;
         if (reglerTout == 0) return;
         r.deltaF = 2;
-        const bool compatibles = CalculerDistancesTransitPXLN(true);
-        distances = true;
-        if (!compatibles) plateforme::BoiteMessage(QStringLiteral("donnees incompatibles"));
+        if (!CalculerDistancesTransitPXLN(true)) plateforme::BoiteMessage(QStringLiteral("donnees incompatibles"));
         ProposerAntipompagePXLN();
     });
     if (reussi) AfficherAntipompage();
-    // Without the load-area distances the page computed next would have nothing but boxes that
-    // never got the settings: the study's stay as they were, their HT values from their BT ones.
-    if (!distances) {
+    // A proposal that failed, before its distances or after them, left every box without the
+    // settings: the study's stay as they were, their HT values from their BT ones.
+    if (!reussi) {
         r = etude;
         plateforme::Essayer([&] {
             r.bandeAntipompageHT = vb::Verifier(rapportImpedance * r.bandeAntipompageBT);

@@ -36,22 +36,33 @@ int16_t PositionLaPlusProche(double teta, const std::array<float, 17>& angles, b
 
 ReactanceZone& Zone(int n) { return reglagesPXLP.reactancesZones[n]; }
 
+// The number N of two coding wheels, 0 to 99, for a desired reach in ohm BT. A reach below 0 lies
+// below every settable one: the wheels' far end, 99, the smallest reach. Any other reach gets the
+// N of the path's own rule.
+template <class Regle> int32_t PositionRoues(double desireBT, Regle regle)
+{
+    return desireBT < 0 ? 99 : regle();
+}
+
 int16_t& FacteurA(int zone)
 {
     auto& r = reglagesPXLP;
     return zone == 1 ? r.facteurA1 : zone == 2 ? r.facteurA2 : r.facteurA3;
 }
 
-// a, N and the set reach of zone 1 to 3 from its desired BT; N := Int(q) - decalage.
-void ReglerZone(int zone, int32_t decalage)
+// a, N and the set reach of zone 1 to 3 from its desired BT, typed or computed. Zone 1 never
+// overreaches: N := Int(q), the largest wheel value strictly below the desired reach; the others
+// take the smallest at or above it, N := Int(q) - 1.
+void ReglerZone(int zone)
 {
     auto& z = Zone(zone);
     const double in = courantSecondaireTC;
     z.desireeHT = vb::Verifier(z.desireeBT * rapportImpedance);
     const int16_t a = FacteurAPXLP(z.desireeBT);
     FacteurA(zone) = a;
-    const double q = vb::Diviser(20.0 * a, in * z.desireeBT);
-    reglagesPXLP.valeursN[zone] = vb::CLng(vb::Int(q)) - decalage;
+    reglagesPXLP.valeursN[zone] = PositionRoues(z.desireeBT, [&] {
+        return vb::CLng(vb::Int(vb::Diviser(20.0 * a, in * z.desireeBT))) - (zone == 1 ? 0 : 1);
+    });
     z.regleeBT = ReactanceRouesPXLP(a, reglagesPXLP.valeursN[zone], in);
     z.regleeHT = vb::Verifier(z.regleeBT * rapportImpedance);
 }
@@ -178,11 +189,7 @@ void CalculerZonesPXLP()
         if (Zone(n).desireeBT == 0) Zone(n).desireeBT = 0.01;
     for (int n = 1; n <= 3; ++n)
         if (Zone(n).desireeBT >= 200) Zone(n).desireeBT = 200;
-    // Zone 1 never overreaches: the largest wheel value strictly below the desired reach; the
-    // others take the smallest at or above it.
-    ReglerZone(1, 0);
-    ReglerZone(2, 1);
-    ReglerZone(3, 1);
+    for (int n = 1; n <= 3; ++n) ReglerZone(n);
 
     if (recalcul) {
         r.tetaDesire = vb::CInt(vb::Int(vb::RadiansEnDegres(phiLigne) + 0.5));
@@ -289,7 +296,9 @@ void ReglerX4X5PXLP()
     auto& r = reglagesPXLP;
     auto &x4 = Zone(4), &x5 = Zone(5);
     const double in = courantSecondaireTC;
-    r.valeursN[4] = vb::CLng(vb::Int(vb::Diviser(500, in * x4.desireeBT) - 1)) + 1;
+    r.valeursN[4] = PositionRoues(x4.desireeBT, [&] {
+        return vb::CLng(vb::Int(vb::Diviser(500, in * x4.desireeBT) - 1)) + 1;
+    });
     x4.regleeBT = vb::Diviser(500, (static_cast<double>(r.valeursN[4]) + 1) * in);
     x4.regleeHT = vb::Verifier(x4.regleeBT * rapportImpedance);
     x5.desireeBT = r.coefficientK5 * x4.desireeBT;
@@ -374,17 +383,11 @@ void SaisirZonePXLP(int zone, double reactanceBT)
 {
     if (zone < 1 || zone > 3) return;
     auto& z = Zone(zone);
-    z.desireeBT = reactanceBT;
+    // A typed zone takes the position the page chain gives it. A typed 0 is set as 0.1, its
+    // desired HT staying 0.
+    z.desireeBT = reactanceBT == 0 ? 0.1 : reactanceBT;
+    ReglerZone(zone);
     z.desireeHT = vb::Verifier(reactanceBT * rapportImpedance);
-    const int16_t a = FacteurAPXLP(reactanceBT);
-    FacteurA(zone) = a;
-    if (z.desireeBT == 0) z.desireeBT = 0.1;
-    const double in = courantSecondaireTC;
-    const double q = vb::Diviser(20.0 * a, in * z.desireeBT);
-    // A typed zone 1 takes the same position as the page chain gives it: never beyond the reach.
-    reglagesPXLP.valeursN[zone] = vb::CLng(vb::Int(q)) - (zone == 1 ? 0 : 1);
-    z.regleeBT = ReactanceRouesPXLP(a, reglagesPXLP.valeursN[zone], in);
-    z.regleeHT = vb::Verifier(z.regleeBT * rapportImpedance);
 }
 
 void SaisirX4PXLP(double reactanceBT)
@@ -395,10 +398,11 @@ void SaisirX4PXLP(double reactanceBT)
     x4.desireeBT = reactanceBT;
     x4.desireeHT = vb::Verifier(reactanceBT * rapportImpedance);
     if (x4.desireeBT == 0) x4.desireeBT = 0.1;
-    int32_t n = vb::CLng(vb::Int(vb::Diviser(vb::Diviser(500, x4.desireeBT), in) - 1));
-    // Past the widest reach N4 is 0; a desired reach below 0, below every settable one, takes the
-    // wheels' far end, the smallest reach, never the widest.
-    if (n < 0) n = x4.desireeBT < 0 ? 99 : 0;
+    // Past the widest reach N4 is 0.
+    const int32_t n = PositionRoues(x4.desireeBT, [&] {
+        const int32_t roues = vb::CLng(vb::Int(vb::Diviser(vb::Diviser(500, x4.desireeBT), in) - 1));
+        return roues < 0 ? 0 : roues;
+    });
     r.valeursN[4] = n;
     x4.regleeBT = vb::Diviser(vb::Diviser(500, n + 1.0), in);
     x4.regleeHT = vb::Verifier(x4.regleeBT * rapportImpedance);

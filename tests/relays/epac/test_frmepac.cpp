@@ -609,6 +609,6 @@ TEST_F(FormulaireEPAC, LiaisonCentraleSansDistancesDeTransitGardeLesReglagesDeLE
     for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(r.xZonesHT[i], K * r.xZones[i]) << i;
     EXPECT_DOUBLE_EQ(r.rmocHT, K * 9);
     EXPECT_DOUBLE_EQ(r.bandeAntipompageHT, K * 4);
-    // Nothing computed from the empty boxes is shown: the resistance box is not filled.
-    EXPECT_EQ(f->txt_rmoc_bt->text(), QString());
+    // The boxes show the study's settings, as a stored study's.
+    EXPECT_EQ(f->txt_rmoc_bt->text(), QStringLiteral("9"));
 }

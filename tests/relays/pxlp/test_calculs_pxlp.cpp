@@ -304,6 +304,56 @@ TEST_F(CalculsPXLP, MiseEnRouteSurSesRoues)
     EXPECT_EQ(Zone(5).regleeBT, 10);
 }
 
+// A desired reach below 0 lies below every settable one: by the box's rule and by the page chain's,
+// the wheels' far end, the smallest reach, the desired value kept. A positive reach, however small,
+// keeps the N of its rule.
+TEST_F(CalculsPXLP, PorteeDesireeSousZeroLaPlusPetiteDesRoues)
+{
+    auto& r = reglagesPXLP;
+    r.coefficientK5 = 0.5;
+    struct Cas {
+        double desire, in;
+        int32_t zone1, zones23, x4Boite, x4Page;
+    };
+    const Cas cas[] = {
+        {-1, 1, 99, 99, 99, 99},
+        {-250, 5, 99, 99, 99, 99},
+        {0.01, 1, 2000, 1999, 49999, 50000},
+        {0.5, 5, 8, 7, 199, 200},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.desire);
+        courantSecondaireTC = c.in;
+        const bool sousZero = c.desire < 0;
+        for (bool tapee : {true, false}) {
+            SCOPED_TRACE(tapee ? "box" : "page");
+            for (int n = 1; n <= 3; ++n) {
+                if (tapee) SaisirZonePXLP(n, c.desire);
+                else Zone(n).desireeBT = c.desire;
+            }
+            if (!tapee) CalculerZonesPXLP();
+            for (int n = 1; n <= 3; ++n) {
+                SCOPED_TRACE(n);
+                EXPECT_EQ(r.valeursN[n], n == 1 ? c.zone1 : c.zones23);
+                EXPECT_EQ(Zone(n).desireeBT, c.desire);
+                EXPECT_EQ(Zone(n).desireeHT, c.desire * 10);
+                if (sousZero) EXPECT_NEAR(Zone(n).regleeBT, 0.2 / c.in, 1e-12);
+            }
+            if (sousZero) EXPECT_EQ(r.facteurA1, 1);
+        }
+        SaisirX4PXLP(c.desire);
+        EXPECT_EQ(r.valeursN[4], c.x4Boite);
+        if (sousZero) EXPECT_NEAR(Zone(4).regleeBT, 5 / c.in, 1e-12);
+        Zone(4).desireeBT = c.desire;
+        ReglerX4X5PXLP();
+        EXPECT_EQ(r.valeursN[4], c.x4Page);
+        EXPECT_EQ(Zone(4).desireeBT, c.desire);
+        if (sousZero) EXPECT_NEAR(Zone(4).regleeBT, 5 / c.in, 1e-12);
+        EXPECT_EQ(Zone(5).desireeBT, 0.5 * c.desire);
+        EXPECT_EQ(Zone(5).regleeBT, 0.5 * Zone(4).regleeBT);
+    }
+}
+
 TEST_F(CalculsPXLP, DegagementDUnDepartClient)
 {
     auto& r = reglagesPXLP;

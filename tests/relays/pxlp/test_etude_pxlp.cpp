@@ -6,7 +6,9 @@
 #include "data/stockage.h"
 #include "line/etat.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/format.h"
 #include "plateforme/imprimante.h"
+#include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "print/etat.h"
@@ -129,5 +131,135 @@ TEST(EtudePXLP, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         QFile::remove(QDir(dossier).filePath("etude_pxlp.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("etude_pxlp.pdf"));
     }
+    DechargerFormulairesReglages();
+}
+
+namespace {
+
+// The printed line that starts with that text, its spaces made single.
+QString LigneImprimee(const QString& texte, const QString& debut)
+{
+    for (const QString& l : texte.split('\n'))
+        if (l.simplified().startsWith(debut)) return l.simplified();
+    return {};
+}
+
+} // namespace
+
+// Reaches typed below 0 in "Modifier" mode (X1, X2, X3 and X4 "-1", each left with Tab): the
+// smallest settable reach on every wheel (zones: a = 1, N = 99, 20 / 100 ohm BT; start-up: N4 = 99,
+// 500 / 100 ohm BT), the desired value kept as typed; after OK, in the form reopened, in the stored
+// list, after a reload and on the report. X5 and the power-swing reactances follow X4 as set.
+TEST(EtudePXLP, PorteesTapeesSousZeroReglentLaPlusPetitePartout)
+{
+    support::CreerLiaison("PXLP", 6);
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    frmDemarre* principale = support::OuvrirEtude();
+    support::CliquerOption(principale->chkpanneauprotection);
+    ASSERT_EQ(reglerTout, 0);
+    const double k = rapportImpedance;
+    const QString ht = "####0.0#";
+    // What the pages show once every reach is the smallest.
+    auto montreLaPlusPetite = [&](frmPXLP* f) {
+        const plateforme::ZoneNumerique* boites[4] = {f->txtX1_bt, f->txtX2_bt, f->txtx3_bt, f->txtX4_bt};
+        QLabel* n[4] = {f->txtN1, f->txtN2, f->txtN3, f->txtN4};
+        QLabel* a[3] = {f->txta1, f->txta2, f->txta3};
+        QLabel* bt[4] = {f->txtX1reg_BT, f->txtX2reg_BT, f->txtX3reg_BT, f->txtX4reg_BT};
+        QLabel* reg[4] = {f->txtX1Reg_HT, f->txtX2Reg_HT, f->txtX3reg_HT, f->txtX4Reg_HT};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i + 1);
+            const double regle = i < 3 ? 0.2 : 5;
+            EXPECT_EQ(vb::CDbl(boites[i]->text()), -1);
+            EXPECT_EQ(n[i]->text(), QStringLiteral("99"));
+            if (i < 3) EXPECT_EQ(a[i]->text(), QStringLiteral("1"));
+            EXPECT_EQ(bt[i]->text(), FormaterNombre(regle, ht));
+            EXPECT_EQ(reg[i]->text(), FormaterNombre(regle * k, ht));
+        }
+    };
+
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmPXLP*>(w);
+        ASSERT_NE(f, nullptr);
+        support::Cliquer(f->TitreOnglet[1]);
+        for (plateforme::ZoneNumerique* z : {f->txtX1_bt, f->txtX2_bt, f->txtx3_bt}) {
+            support::Taper(z, "-1");
+            QTest::keyClick(z, Qt::Key_Tab);
+        }
+        support::Cliquer(f->TitreOnglet[2]);
+        support::Taper(f->txtX4_bt, "-1");
+        QTest::keyClick(f->txtX4_bt, Qt::Key_Tab);
+        support::Cliquer(f->TitreOnglet[1]);
+        support::Cliquer(f->TitreOnglet[2]);
+        montreLaPlusPetite(f);
+        support::Focaliser(f->Command1);
+        support::Cliquer(f->Command1);
+    });
+    support::Cliquer(principale->cmdextra);
+    ASSERT_TRUE(support::ReponsesEpuisees());
+    auto reglesLaPlusPetite = [&] {
+        const auto& r = reglagesPXLP;
+        const auto& z = r.reactancesZones;
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(r.valeursN[n], 99);
+            EXPECT_EQ(z[n].desireeBT, -1);
+            EXPECT_NEAR(z[n].regleeBT, n < 4 ? 0.2 : 5, 1e-12);
+            EXPECT_NEAR(z[n].regleeHT, (n < 4 ? 0.2 : 5) * k, 1e-12);
+        }
+        EXPECT_EQ(r.facteurA1, 1);
+        EXPECT_EQ(z[5].desireeBT, -r.coefficientK5);
+        EXPECT_NEAR(z[5].regleeBT, 5 * r.coefficientK5, 1e-12);
+        EXPECT_NEAR(r.reactanceAntipompageAvalBT, (1 + r.deltaAntipompage) * 5, 1e-12);
+        EXPECT_NEAR(r.reactanceAntipompageAmontBT, (r.coefficientK5 + r.deltaAntipompage) * 5, 1e-12);
+    };
+    reglesLaPlusPetite();
+
+    // The form reopened shows the same wheels; its OK keeps them.
+    bool rouvert = false;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmPXLP*>(w);
+        ASSERT_NE(f, nullptr);
+        rouvert = true;
+        montreLaPlusPetite(f);
+        support::Cliquer(f->TitreOnglet[2]);
+        montreLaPlusPetite(f);
+        support::Focaliser(f->Command1);
+        support::Cliquer(f->Command1);
+    });
+    support::Cliquer(principale->cmdextra);
+    ASSERT_TRUE(rouvert);
+    reglesLaPlusPetite();
+
+    // Stored: the desired reaches as typed, the reaches as set.
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    const QStringList lignes = support::LignesTR(idReglage);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(vb::CDbl(lignes.value(n).section('=', 1)), -1) << lignes.value(n).toStdString();
+        EXPECT_NEAR(vb::CDbl(lignes.value(5 + n).section('=', 1)), n < 3 ? 0.2 : 5, 1e-12)
+            << lignes.value(5 + n).toStdString();
+    }
+    principale->hide();
+    DechargerFormulairesReglages();
+    reglagesPXLP = {};
+    reglerTout = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    int16_t charger = -1;
+    ChargerProtection(charger);
+    reglesLaPlusPetite();
+
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    const QString ohm = QStringLiteral(" \u2126/ph ");
+    const QString zone = QStringLiteral(" = 99 0,20") + ohm + QStringLiteral("0,44 \u2126/ph");
+    EXPECT_EQ(LigneImprimee(texte, "Reactance de premiere zone"), "Reactance de premiere zone : X1 N1" + zone);
+    EXPECT_EQ(LigneImprimee(texte, "Reactance de deuxieme zone"), "Reactance de deuxieme zone : X2 N2" + zone);
+    EXPECT_EQ(LigneImprimee(texte, "Reactance de troisieme zone"), "Reactance de troisieme zone : X3 N3" + zone);
+    EXPECT_EQ(LigneImprimee(texte, "Mise en route aval"),
+              "Mise en route aval : X4 (N4) = 99 5" + ohm + QStringLiteral("11 \u2126/ph"));
     DechargerFormulairesReglages();
 }
