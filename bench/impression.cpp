@@ -1,6 +1,7 @@
 // Prints a full 7SA511 study report to PDF (plot, diagnostics, line and settings pages) in a
-// temporary folder.
+// temporary folder; the box naming the PDF file ends each print, as the user sees it.
 // Run by hand: build/bench_impression
+#include "commun/mesures.h"
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
@@ -9,7 +10,6 @@
 #include "shell/etat.h"
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -61,6 +61,7 @@ void BM_ImprimerEtude(benchmark::State& etat)
     for (auto _ : etat) {
         impressionAnnulee = 0;
         ImprimerEtude();
+        if (!mesures::SansBoite(etat, QString::fromUtf8("Le document a été enregistré dans le fichier "))) break;
     }
     affichageProgression = nullptr;
     etat.counters["etapes"] = benchmark::Counter(suivi.etapes, benchmark::Counter::kAvgIterations);
@@ -74,14 +75,14 @@ BENCHMARK(BM_ImprimerEtude)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    mesures::PreparerPlateforme();
     QApplication application(argc, argv);
-    plateforme::interceptionBoiteMessage = [](const QString&, const QString&) {}; // the PDF file's name
+    mesures::SurveillerBoites();
     QTemporaryDir dossier;
     const bool garder = qEnvironmentVariableIsSet("MORVELINE_GARDER_PDF");
-    QDir::setCurrent(garder ? QDir::currentPath() : dossier.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    const QString ici = QDir::currentPath();
+    if (!garder) QDir::setCurrent(dossier.path());
+    const int resultat = mesures::Lancer(argc, argv);
+    QDir::setCurrent(ici);
+    return resultat;
 }

@@ -1,6 +1,7 @@
 // Redraw of the superposition window's plot: axes, both line images and two full characteristics
 // (55 segments and 55 arcs each) drawn from the postes' tables. It must stay within one 60 Hz frame
 // (16 ms). Run by hand: build/bench_superposition
+#include "commun/mesures.h"
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
@@ -56,7 +57,10 @@ void BM_RedessinerSuperposition(benchmark::State& etat)
     rLignePoste1 = 4, xLignePoste1 = 20, rLignePoste2 = 4, xLignePoste2 = 22;
     dispositionPoste1 = 1, dispositionPoste2 = 2;
     f.CalculerCadre();
-    for (auto _ : etat) Redessiner(f);
+    for (auto _ : etat) {
+        Redessiner(f);
+        if (!mesures::SansBoite(etat)) break;
+    }
     etat.counters["segments"] = nbSegmentsTraces;
     etat.counters["arcs"] = nbArcsTraces;
     zoneTrace = nullptr;
@@ -67,10 +71,8 @@ BENCHMARK(BM_RedessinerSuperposition)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    mesures::PreparerPlateforme();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    mesures::SurveillerBoites();
+    return mesures::Lancer(argc, argv);
 }

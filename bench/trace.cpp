@@ -2,6 +2,7 @@
 // It must stay within one 60 Hz frame (16 ms). Run by hand:
 //   build/bench_trace                     the benchmark
 //   build/bench_trace --apercu=plot.png   also writes the drawn plot (picture and labels) to a PNG
+#include "commun/mesures.h"
 #include "plateforme/ecran.h"
 #include "plateforme/surface.h"
 #include "plot/complexe.h"
@@ -72,7 +73,10 @@ struct Plot {
 void BM_RedessinerTrace(benchmark::State& etat)
 {
     Plot plot;
-    for (auto _ : etat) Redessiner();
+    for (auto _ : etat) {
+        Redessiner();
+        if (!mesures::SansBoite(etat)) break;
+    }
     etat.counters["etiquettes"] = compteurTextes;
 }
 BENCHMARK(BM_RedessinerTrace)->Unit(benchmark::kMillisecond);
@@ -81,8 +85,9 @@ BENCHMARK(BM_RedessinerTrace)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    mesures::PreparerPlateforme();
     QApplication application(argc, argv);
+    mesures::SurveillerBoites();
     QString apercu;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--apercu=", 9) == 0) apercu = QString::fromLocal8Bit(argv[i] + 9);
@@ -92,8 +97,5 @@ int main(int argc, char** argv)
         plot.image.grab().save(apercu);
         zoneTrace = nullptr;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return mesures::Lancer(argc, argv);
 }

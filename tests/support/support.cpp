@@ -1,5 +1,4 @@
 #include "support/support.h"
-#include "plateforme/erreurs.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -9,15 +8,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <csignal>
-#include <deque>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -29,110 +25,7 @@
 namespace support {
 
 namespace {
-struct Reponse {
-    QString legende;
-    std::function<void(QWidget*)> action;
-};
-std::deque<Reponse>& File()
-{
-    static std::deque<Reponse> f;
-    return f;
-}
-QPointer<QWidget>& DernierRepondu()
-{
-    static QPointer<QWidget> w;
-    return w;
-}
-QTimer*& Minuterie()
-{
-    static QTimer* t = nullptr;
-    return t;
-}
-QStringList& Boites()
-{
-    static QStringList l;
-    return l;
-}
-
 QString SansEsperluette(QString s) { return s.remove('&'); }
-
-// Forgets the last answered window as soon as it hides: the same window may be shown again at once.
-struct OubliAuMasquage : QObject {
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
-        if (e->type() == QEvent::Hide && objet == DernierRepondu()) DernierRepondu() = nullptr;
-        return false;
-    }
-};
-
-void Retenir(QWidget* modal)
-{
-    static OubliAuMasquage* filtre = new OubliAuMasquage;
-    DernierRepondu() = modal;
-    modal->installEventFilter(filtre);
-}
-
-// Answers the window in front; with `seulement`, only when that window is the one in front.
-void Examiner(QWidget* seulement = nullptr)
-{
-    if (File().empty()) return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    if (seulement && modal != seulement) return;
-    if (modal == DernierRepondu()) return; // still closing after the last answer
-    Reponse r = File().front();
-    if (r.action) {
-        File().pop_front();
-        Retenir(modal);
-        r.action(modal);
-        return;
-    }
-    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
-        if (!b->isVisible() || !b->isEnabled()) continue;
-        if (b->text() == r.legende || SansEsperluette(b->text()) == SansEsperluette(r.legende)) {
-            File().pop_front();
-            Retenir(modal);
-            b->click();
-            return;
-        }
-    }
-}
-
-// A window coming up is answered as soon as its fois has run (its activation, posted when it
-// shows, comes first) rather than at the next tick of the timer, so that the tests that open many
-// dialogs do not wait for it.
-struct ExamenALaMontree : QObject {
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
-        if (e->type() != QEvent::Show || !objet->isWidgetType() || File().empty()) return false;
-        QPointer<QWidget> montree = static_cast<QWidget*>(objet);
-        if (!montree->isWindow()) return false;
-        // A window hidden then shown again is the same object: only its latest showing is answered.
-        const int fois = montree->property("morveline_montree").toInt() + 1;
-        montree->setProperty("morveline_montree", fois);
-        QTimer::singleShot(0, qApp, [montree, fois] {
-            QTimer::singleShot(0, qApp, [montree, fois] {
-                if (montree && montree->isVisible() && montree->property("morveline_montree").toInt() == fois)
-                    Examiner(montree);
-            });
-        });
-        return false;
-    }
-};
-
-void Demarrer()
-{
-    if (!Minuterie()) {
-        qApp->installEventFilter(new ExamenALaMontree);
-        Minuterie() = new QTimer(qApp);
-        Minuterie()->setInterval(15);
-        QObject::connect(Minuterie(), &QTimer::timeout, [] {
-            if (DernierRepondu() && !DernierRepondu()->isVisible()) DernierRepondu() = nullptr;
-            Examiner();
-        });
-    }
-    Minuterie()->start();
-}
 } // namespace
 
 QString DossierTest() { return QDir::currentPath(); }
@@ -157,39 +50,6 @@ void CreerBase(const QString& dossier)
         bd.close();
     }
     QSqlDatabase::removeDatabase("creation_test");
-}
-
-void RepondreAuProchainModal(const QString& legende)
-{
-    File().push_back({legende, {}});
-    Demarrer();
-}
-
-void RepondreAuxProchainsModaux(const QStringList& legendes)
-{
-    for (const QString& l : legendes) File().push_back({l, {}});
-    Demarrer();
-}
-
-void AgirSurProchainModal(std::function<void(QWidget*)> action)
-{
-    File().push_back({QString(), std::move(action)});
-    Demarrer();
-}
-
-bool ReponsesEpuisees() { return File().empty(); }
-void OublierReponses() { File().clear(); }
-
-QStringList BoitesMessagesVues()
-{
-    QStringList l = Boites();
-    Boites().clear();
-    return l;
-}
-
-void InstallerInterceptionBoites()
-{
-    plateforme::interceptionBoiteMessage = [](const QString& texte, const QString&) { Boites() << texte; };
 }
 
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs)

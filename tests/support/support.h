@@ -1,5 +1,6 @@
 // What many tests need: the working folder, the database, answering modal boxes.
 #pragma once
+#include "support/modaux.h"
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,16 +19,6 @@ QString DossierTest();
 
 // Creates bd1.db from the project's schema in the folder (replacing one that is there).
 void CreerBase(const QString& dossier);
-
-// Answers the next modal windows, in order, by clicking the button with that caption
-// (with or without its '&'). Nested modal windows are answered as they come.
-void RepondreAuProchainModal(const QString& legende);
-void RepondreAuxProchainsModaux(const QStringList& legendes);
-// Runs an action on the next modal window (to type into it, check it...), instead of a click.
-void AgirSurProchainModal(std::function<void(QWidget*)> action);
-// True when every queued answer was used.
-bool ReponsesEpuisees();
-void OublierReponses();
 
 // A left click at the middle of a control, as the mouse gives it (press then release, with the
 // keyboard modifiers held), then the events it posted.
@@ -49,9 +40,6 @@ void Taper(QWidget* zone, const QString& texte);
 
 // A list-only box: the focus comes, the user picks the entry (which must be there).
 void Choisir(QComboBox* liste, const QString& texte);
-
-// Texts shown by the platform's plain message box since the last call.
-QStringList BoitesMessagesVues();
 
 // Starts this test program on that one test (Suite.Nom) as a child process, another program, with
 // the given environment variables added.

@@ -1,0 +1,199 @@
+#include "support/modaux.h"
+#include "plateforme/erreurs.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+
+namespace support {
+
+namespace {
+struct Reponse {
+    QString legende;
+    std::function<void(QWidget*)> action;
+};
+std::deque<Reponse>& File()
+{
+    static std::deque<Reponse> f;
+    return f;
+}
+QPointer<QWidget>& DernierRepondu()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+QTimer*& Minuterie()
+{
+    static QTimer* t = nullptr;
+    return t;
+}
+QStringList& Boites()
+{
+    static QStringList l;
+    return l;
+}
+
+bool& ImprevusFermes()
+{
+    static bool b = false;
+    return b;
+}
+
+QString SansEsperluette(QString s) { return s.remove('&'); }
+
+// Forgets the last answered window as soon as it hides: the same window may be shown again at once.
+struct OubliAuMasquage : QObject {
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && objet == DernierRepondu()) DernierRepondu() = nullptr;
+        return false;
+    }
+};
+
+void Retenir(QWidget* modal)
+{
+    static OubliAuMasquage* filtre = new OubliAuMasquage;
+    DernierRepondu() = modal;
+    modal->installEventFilter(filtre);
+}
+
+// What a window says: the text of its message (the program's boxes show it in a text area), else
+// its labels, else its title.
+QString TexteFenetre(QWidget* w)
+{
+    QStringList textes;
+    for (QPlainTextEdit* e : w->findChildren<QPlainTextEdit*>())
+        if (e->isVisible() && !e->toPlainText().trimmed().isEmpty()) textes << e->toPlainText();
+    if (textes.isEmpty())
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().trimmed().isEmpty()) textes << l->text();
+    return textes.isEmpty() ? w->windowTitle() : textes.join(' ');
+}
+
+void FermerImprevu(QWidget* modal)
+{
+    Boites() << TexteFenetre(modal);
+    Retenir(modal);
+    QList<QAbstractButton*> boutons;
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled()) boutons << b;
+    QAbstractButton* choisi = boutons.size() == 1 ? boutons.front() : nullptr;
+    for (QAbstractButton* b : boutons)
+        if (SansEsperluette(b->text()).startsWith("Annul")) choisi = b;
+    QPointer<QWidget> fenetre = modal;
+    if (choisi) choisi->click();
+    // A window its button leaves open (or without one) is hidden, which ends its modal loop.
+    if (fenetre && fenetre->isVisible()) fenetre->hide();
+}
+
+// Answers the window in front; with `seulement`, only when that window is the one in front.
+void Examiner(QWidget* seulement = nullptr)
+{
+    if (File().empty() && !ImprevusFermes()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (seulement && modal != seulement) return;
+    if (modal == DernierRepondu()) return; // still closing after the last answer
+    if (File().empty()) {
+        FermerImprevu(modal);
+        return;
+    }
+    Reponse r = File().front();
+    if (r.action) {
+        File().pop_front();
+        Retenir(modal);
+        r.action(modal);
+        return;
+    }
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if (b->text() == r.legende || SansEsperluette(b->text()) == SansEsperluette(r.legende)) {
+            File().pop_front();
+            Retenir(modal);
+            b->click();
+            return;
+        }
+    }
+}
+
+// A window coming up is answered as soon as its fois has run (its activation, posted when it
+// shows, comes first) rather than at the next tick of the timer, so that the tests that open many
+// dialogs do not wait for it.
+struct ExamenALaMontree : QObject {
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !objet->isWidgetType() || (File().empty() && !ImprevusFermes())) return false;
+        QPointer<QWidget> montree = static_cast<QWidget*>(objet);
+        if (!montree->isWindow()) return false;
+        // A window hidden then shown again is the same object: only its latest showing is answered.
+        const int fois = montree->property("morveline_montree").toInt() + 1;
+        montree->setProperty("morveline_montree", fois);
+        QTimer::singleShot(0, qApp, [montree, fois] {
+            QTimer::singleShot(0, qApp, [montree, fois] {
+                if (montree && montree->isVisible() && montree->property("morveline_montree").toInt() == fois)
+                    Examiner(montree);
+            });
+        });
+        return false;
+    }
+};
+
+void Demarrer()
+{
+    if (!Minuterie()) {
+        qApp->installEventFilter(new ExamenALaMontree);
+        Minuterie() = new QTimer(qApp);
+        Minuterie()->setInterval(15);
+        QObject::connect(Minuterie(), &QTimer::timeout, [] {
+            if (DernierRepondu() && !DernierRepondu()->isVisible()) DernierRepondu() = nullptr;
+            Examiner();
+        });
+    }
+    Minuterie()->start();
+}
+} // namespace
+
+void RepondreAuProchainModal(const QString& legende)
+{
+    File().push_back({legende, {}});
+    Demarrer();
+}
+
+void RepondreAuxProchainsModaux(const QStringList& legendes)
+{
+    for (const QString& l : legendes) File().push_back({l, {}});
+    Demarrer();
+}
+
+void AgirSurProchainModal(std::function<void(QWidget*)> action)
+{
+    File().push_back({QString(), std::move(action)});
+    Demarrer();
+}
+
+bool ReponsesEpuisees() { return File().empty(); }
+void OublierReponses() { File().clear(); }
+
+QStringList BoitesMessagesVues()
+{
+    QStringList l = Boites();
+    Boites().clear();
+    return l;
+}
+
+void InstallerInterceptionBoites()
+{
+    plateforme::interceptionBoiteMessage = [](const QString& texte, const QString&) { Boites() << texte; };
+}
+
+void FermerLesModauxImprevus()
+{
+    ImprevusFermes() = true;
+    Demarrer();
+}
+
+} // namespace support

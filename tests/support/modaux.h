@@ -1,0 +1,33 @@
+// Answering the modal windows and noting the message boxes, as the tests and the benchmarks do it
+// (no test framework here: the benchmarks use it too).
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace support {
+
+// Answers the next modal windows, in order, by clicking the button with that caption
+// (with or without its '&'). Nested modal windows are answered as they come.
+void RepondreAuProchainModal(const QString& legende);
+void RepondreAuxProchainsModaux(const QStringList& legendes);
+// Runs an action on the next modal window (to type into it, check it...), instead of a click.
+void AgirSurProchainModal(std::function<void(QWidget*)> action);
+// True when every queued answer was used.
+bool ReponsesEpuisees();
+void OublierReponses();
+
+// The platform's plain message box notes its text instead of showing itself.
+void InstallerInterceptionBoites();
+// Texts shown by the platform's plain message box since the last call (and those of the windows
+// FermerLesModauxImprevus closed).
+QStringList BoitesMessagesVues();
+
+// From now on a modal window that comes while no answer is queued is closed at once, never waited
+// on: its text noted among the message boxes', then its cancelling button clicked (or its only
+// button), and the window hidden if it is still shown.
+void FermerLesModauxImprevus();
+
+} // namespace support
