@@ -1,5 +1,5 @@
 #include "plateforme/erreurs.h"
-#include <QApplication>
+#include "plateforme/fenetres.h"
 #include <QMessageBox>
 
 namespace plateforme {
@@ -32,7 +32,8 @@ void BoiteMessage(const QString& texte, const QString& titre)
         return;
     }
     QMessageBox boite(QMessageBox::NoIcon, titre.isEmpty() ? QStringLiteral("MORVELINE") : titre, texte,
-                      QMessageBox::Ok, QApplication::activeWindow());
+                      QMessageBox::Ok);
+    PreparerBoiteDevant(&boite);
     boite.exec();
 }
 

@@ -33,7 +33,6 @@
 #include "superposition/etat.h"
 #include <QAction>
 #include <QApplication>
-#include <QColorDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -968,7 +967,7 @@ void frmsuperposer::mnucouleur_Click(int index)
     PiegerPoste(143, [&] {
         int32_t& couleur = CouleurMenu(index);
         // The chooser starts on the item's own colour; cancelling it changes nothing.
-        const QColor choisie = QColorDialog::getColor(plateforme::CouleurVB(couleur), this);
+        const QColor choisie = plateforme::ChoisirCouleur(plateforme::CouleurVB(couleur));
         if (!choisie.isValid()) return;
         couleur = plateforme::CouleurDepuisQt(choisie);
         EcrireOptionsIni();
