@@ -159,7 +159,10 @@ void Feuille::AfficherModal(bool chargeeALInstant)
     activationApresChargement = chargeeALInstant;
     PileModale().push_back(this);
     QPointer<Feuille> moi(this);
-    exec();
+    {
+        const HorsDesOuvertures horsDesOuvertures;
+        exec();
+    }
     if (moi) activationApresChargement = false;
     auto& pile = PileModale();
     for (auto it = pile.begin(); it != pile.end();) {

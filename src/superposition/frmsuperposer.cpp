@@ -751,6 +751,9 @@ void frmsuperposer::DessinerImagesLigne()
 void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
 {
     const int16_t n = Poste(poste);
+    // One click says each of its messages once: the form's opening, then the poste's build.
+    plateforme::MessagesDeLOuverture messages;
+    messages.TaireLesRedites(true);
     auto corps = [&] {
         // A poste that could not be loaded is never shown from the other poste's data.
         if (!posteCharge[n]) return;
