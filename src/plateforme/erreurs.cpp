@@ -1,6 +1,7 @@
 #include "plateforme/erreurs.h"
-#include <QApplication>
+#include "plateforme/fenetres.h"
 #include <QMessageBox>
+#include <utility>
 
 namespace plateforme {
 
@@ -19,10 +20,17 @@ bool MessagesDeLOuverture::AMontrer(const QString& texte)
 {
     MessagesDeLOuverture* o = ouvertureEnCours;
     if (!o) return true;
-    const bool dit = o->ditsJuste.contains(texte) || (o->redites && o->montres.contains(texte));
-    o->montres.insert(texte);
+    bool dit = o->ditsJuste.contains(texte);
+    for (MessagesDeLOuverture* e = o; e; e = e->englobante) {
+        dit = dit || (e->redites && e->montres.contains(texte));
+        e->montres.insert(texte);
+    }
     return !dit;
 }
+
+HorsDesOuvertures::HorsDesOuvertures() : enCours(std::exchange(ouvertureEnCours, nullptr)) {}
+
+HorsDesOuvertures::~HorsDesOuvertures() { ouvertureEnCours = enCours; }
 
 void BoiteMessage(const QString& texte, const QString& titre)
 {
@@ -32,7 +40,8 @@ void BoiteMessage(const QString& texte, const QString& titre)
         return;
     }
     QMessageBox boite(QMessageBox::NoIcon, titre.isEmpty() ? QStringLiteral("MORVELINE") : titre, texte,
-                      QMessageBox::Ok, QApplication::activeWindow());
+                      QMessageBox::Ok);
+    PreparerBoiteDevant(&boite);
     boite.exec();
 }
 

@@ -21,7 +21,9 @@ void BoiteMessage(const QString& texte, const QString& titre = QString());
 // failed, the computation that follows says only what is new: a message whose text the opening has
 // already shown is left out. An opening that follows another with nothing of the user's in between
 // (a form's activation right after its load) leaves out what that one said. Every kind of message
-// box asks the innermost opening under way.
+// box asks the openings under way. One that leaves out its repeats for its whole run (a click of
+// the superposition, which opens a form then builds the poste) leaves them out of the openings it
+// runs too, and notes what they show.
 class MessagesDeLOuverture {
 public:
     explicit MessagesDeLOuverture(const QSet<QString>& ditsJuste = {});
@@ -39,6 +41,19 @@ private:
     QSet<QString> ditsJuste;
     QSet<QString> montres;
     bool redites = false;
+};
+
+// While it lives, no opening is under way: a modal window's own showing, where the user acts, is
+// no part of the opening or the click that showed it.
+class HorsDesOuvertures {
+public:
+    HorsDesOuvertures();
+    ~HorsDesOuvertures();
+    HorsDesOuvertures(const HorsDesOuvertures&) = delete;
+    HorsDesOuvertures& operator=(const HorsDesOuvertures&) = delete;
+
+private:
+    MessagesDeLOuverture* enCours;
 };
 
 // Runs the body; on a run-time error stores its number in codeErreur, shows " erreur" + the

@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace plateforme {
 
@@ -18,6 +20,26 @@ QString TexteModeFermeture(int16_t mode)
     case FermetureGestionnaire: return QStringLiteral("Fermeture brutale");
     default: return QStringLiteral("Fermeture");
     }
+}
+
+void PreparerBoiteDevant(QDialog* boite)
+{
+    boite->setWindowModality(Qt::ApplicationModal);
+    QWidget* devant = QApplication::activeWindow();
+    if (!devant || devant == boite || !devant->windowHandle()) return;
+    // Placed over it (centred when shown) without being its child: the link lapses with the window.
+    boite->createWinId();
+    boite->windowHandle()->setTransientParent(devant->windowHandle());
+}
+
+QColor ChoisirCouleur(const QColor& initiale, const QString& titre)
+{
+    QColorDialog dialogue(initiale);
+    dialogue.setOption(QColorDialog::DontUseNativeDialog);
+    if (!titre.isEmpty()) dialogue.setWindowTitle(titre);
+    PreparerBoiteDevant(&dialogue);
+    if (dialogue.exec() != QDialog::Accepted) return QColor();
+    return dialogue.selectedColor();
 }
 
 std::vector<QPointer<Feuille>>& PileModale()
@@ -137,7 +159,10 @@ void Feuille::AfficherModal(bool chargeeALInstant)
     activationApresChargement = chargeeALInstant;
     PileModale().push_back(this);
     QPointer<Feuille> moi(this);
-    exec();
+    {
+        const HorsDesOuvertures horsDesOuvertures;
+        exec();
+    }
     if (moi) activationApresChargement = false;
     auto& pile = PileModale();
     for (auto it = pile.begin(); it != pile.end();) {

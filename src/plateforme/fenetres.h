@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QColor;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -74,6 +75,14 @@ private:
     bool enFermeture = false;
     bool filtreInstalle = false;
 };
+
+// Prepares a box or dialog of the platform (message box, colour chooser) to be shown modally over
+// the window in front. It belongs to no window: the one in front may be a form unloaded just before,
+// whose posted deletion runs while the box is open and would take the box with it.
+void PreparerBoiteDevant(QDialog* boite);
+// The colour chooser on that colour, so prepared; an invalid colour when cancelled. An empty title
+// keeps the chooser's own.
+QColor ChoisirCouleur(const QColor& initiale, const QString& titre = QString());
 
 // Windows currently shown modally, innermost last.
 std::vector<QPointer<Feuille>>& PileModale();

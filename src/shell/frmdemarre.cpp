@@ -33,7 +33,6 @@
 #include "shell/routines.h"
 #include <QAction>
 #include <QApplication>
-#include <QColorDialog>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
@@ -636,12 +635,10 @@ void frmDemarre::ChoisirCouleur(int i)
 {
     Pieger(30, [&] {
         // The chooser starts on the entry's own colour, the one the user means to change.
-        QColorDialog dialogue(plateforme::CouleurVB(CouleurEntree(i)), this);
-        dialogue.setOption(QColorDialog::DontUseNativeDialog);
-        dialogue.setWindowTitle(QStringLiteral("MORVELINE"));
+        const QColor choisie = plateforme::ChoisirCouleur(plateforme::CouleurVB(CouleurEntree(i)), QStringLiteral("MORVELINE"));
         // A cancelled choice changes nothing.
-        if (dialogue.exec() != QDialog::Accepted) return;
-        CouleurEntree(i) = plateforme::CouleurDepuisQt(dialogue.selectedColor());
+        if (!choisie.isValid()) return;
+        CouleurEntree(i) = plateforme::CouleurDepuisQt(choisie);
         EcrireOptionsIni();
         RedessinerCaracteristique();
         ColorierLegende();

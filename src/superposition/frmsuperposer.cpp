@@ -33,7 +33,6 @@
 #include "superposition/etat.h"
 #include <QAction>
 #include <QApplication>
-#include <QColorDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -752,6 +751,9 @@ void frmsuperposer::DessinerImagesLigne()
 void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
 {
     const int16_t n = Poste(poste);
+    // One click says each of its messages once: the form's opening, then the poste's build.
+    plateforme::MessagesDeLOuverture messages;
+    messages.TaireLesRedites(true);
     auto corps = [&] {
         // A poste that could not be loaded is never shown from the other poste's data.
         if (!posteCharge[n]) return;
@@ -968,7 +970,7 @@ void frmsuperposer::mnucouleur_Click(int index)
     PiegerPoste(143, [&] {
         int32_t& couleur = CouleurMenu(index);
         // The chooser starts on the item's own colour; cancelling it changes nothing.
-        const QColor choisie = QColorDialog::getColor(plateforme::CouleurVB(couleur), this);
+        const QColor choisie = plateforme::ChoisirCouleur(plateforme::CouleurVB(couleur));
         if (!choisie.isValid()) return;
         couleur = plateforme::CouleurDepuisQt(choisie);
         EcrireOptionsIni();

@@ -5,6 +5,10 @@
 #include "plateforme/vb.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -168,4 +172,58 @@ TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
     EXPECT_EQ(f->sorties, (QStringList{"premiere", "seconde"}));
     interceptionBoiteMessage = interception;
     EXPECT_TRUE(Decharger<FeuilleDeuxZones>());
+}
+
+// The platform's boxes (the message box, the colour chooser) come up modal and centred over the
+// window in front, and belong to no window: that window deleted while the box is open (a form
+// unloaded just before, its deletion posted) leaves the box open and answered.
+TEST(BoitesDevantLaFenetre, CentreesSurElleSansLuiAppartenir)
+{
+    const auto interception = interceptionBoiteMessage;
+    interceptionBoiteMessage = nullptr;
+    struct Cas {
+        const char* nom;
+        std::function<void()> montrer;
+        const char* reponse;
+    };
+    const Cas boites[] = {
+        {"message", [] { BoiteMessage("texte"); }, "OK"},
+        {"couleur", [] { EXPECT_FALSE(ChoisirCouleur(Qt::red).isValid()); }, "Cancel"},
+    };
+    for (const auto& [nom, montrer, reponse] : boites) {
+        SCOPED_TRACE(nom);
+        QPointer<FeuilleEssai> f = Charger<FeuilleEssai>();
+        // Off the screen's middle, where a box that belongs to no window would come up, with room
+        // around it for the colour chooser.
+        const QPoint milieu = QGuiApplication::primaryScreen()->availableGeometry().center();
+        f->setGeometry(QRect(0, 0, 300, 200).translated(milieu - QPoint(250, 160)));
+        f->show();
+        support::Focaliser(f->bouton);
+        ASSERT_EQ(QApplication::activeWindow(), f.data());
+        const QPoint centre = f->geometry().center();
+        bool repondue = false;
+        support::AgirSurProchainModal([&](QWidget* boite) {
+            EXPECT_EQ(boite->parent(), nullptr);
+            EXPECT_EQ(boite->windowModality(), Qt::ApplicationModal);
+            // Within the frame's allowance that Qt's own centring makes.
+            EXPECT_LE((boite->frameGeometry().center() - centre).manhattanLength(), 60)
+                << boite->frameGeometry().center().x() << "," << boite->frameGeometry().center().y();
+            Decharger<FeuilleEssai>();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(f.isNull());
+            EXPECT_TRUE(boite->isVisible());
+            for (QPushButton* b : boite->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == reponse) {
+                    repondue = true;
+                    b->click();
+                    break;
+                }
+        });
+        montrer();
+        EXPECT_TRUE(repondue);
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        QApplication::processEvents();
+    }
+    interceptionBoiteMessage = interception;
 }

@@ -17,11 +17,13 @@
 #include "print/pdf.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/superposition_7sa511.h"
+#include "relays/commun/feuille.h"
 #include "relays/commun/poste.h"
 #include "relays/pxln/superposition_pxln.h"
 #include "relays/pxlp/superposition_pxlp.h"
 #include "relays/modeles.h"
 #include "shell/etat.h"
+#include "shell/frmmessage.h"
 #include "shell/frmnumero.h"
 #include "superposition/etat.h"
 #include "superposition/frmsuperposer.h"
@@ -32,6 +34,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QAction>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -780,3 +784,138 @@ TEST_F(Superposition, UnPosteSupprimeParUnAutreProgrammeLeDit)
         EXPECT_DOUBLE_EQ(XL[1], 20);
     }
 }
+
+namespace {
+
+// What one click on a poste's "poste" or "retour" says, up to the form if it stays open; then what
+// the user's page change in that form says again (empty when the form unloads itself).
+struct Clic {
+    const char* dit;
+    const char* dansLeFormulaire;
+};
+
+// A protection whose settings the superposition cannot build or propose: a PDS or a PXLC whose
+// stored values were all deleted (opened on its defaults), a REL 100 whose settings record was deleted.
+struct PosteEnEchec {
+    const char* nom;
+    const char* modele1;
+    const char* modele2;
+    int16_t numero;         // the failing poste
+    const char* degat;      // the SQL that damages its rows, before the id of its settings record
+    const char* construire; // what its build says at loading (empty: nothing)
+    Clic regler, retour;    // its "poste", its "retour"
+};
+void PrintTo(const PosteEnEchec& c, std::ostream* os) { *os << c.nom; }
+
+const char* const reglageAvoine = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Avoine')";
+const char* const reglageChinon = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')";
+
+// Every box that comes answered as the user answers it, its text noted: a message box or a message
+// window by its OK. A settings form left open gets its second page clicked, then its OK.
+void RepondreAuxBoites(QStringList& vues)
+{
+    for (int i = 0; i < 20; ++i)
+        support::AgirSurProchainModal([&vues](QWidget* w) {
+            if (auto* b = qobject_cast<QMessageBox*>(w)) {
+                vues << b->text();
+                support::Cliquer(b->button(QMessageBox::Ok));
+            } else if (auto* m = qobject_cast<frmMessage*>(w)) {
+                vues << m->lbmMessage->toPlainText();
+                support::Cliquer(m->lblMessage);
+            } else if (auto* f = qobject_cast<FeuilleReglages*>(w)) {
+                vues << "[onglet]";
+                support::Cliquer(f->TitreOnglet[1]);
+                vues << "[OK]";
+                support::Focaliser(f->Command1);
+                support::Cliquer(f->Command1);
+            } else {
+                ADD_FAILURE() << w->metaObject()->className();
+            }
+        });
+}
+
+class SuperpositionPosteEnEchec : public ::testing::TestWithParam<PosteEnEchec> {
+protected:
+    void SetUp() override
+    {
+        support::CouleursDistinctes();
+        const PosteEnEchec& c = GetParam();
+        auto regler = [](const char* modele) {
+            return std::string(modele) == "7 SA 511" ? std::function<void()>([] { reglages7SA511 = Reglages(6); })
+                                                     : std::function<void()>([] {});
+        };
+        support::EnregistrerProtection("Avoine", "Chinon", c.modele1, 20, 0, regler(c.modele1));
+        support::EnregistrerProtection("Chinon", "Avoine", c.modele2, 22, 0, regler(c.modele2));
+        OuvrirBase();
+        QSqlQuery q(stockage::Connexion());
+        const QString degat = QString(c.degat) + (c.numero == 1 ? reglageAvoine : reglageChinon);
+        EXPECT_TRUE(q.exec(degat)) << degat.toStdString();
+        q.finish();
+        FermerBase();
+        support::BoitesMessagesVues();
+        interception = interceptionBoiteMessage;
+        interceptionBoiteMessage = nullptr; // the real message boxes
+    }
+    void TearDown() override
+    {
+        support::OublierReponses();
+        interceptionBoiteMessage = interception;
+        if (EstChargee<frmsuperposer>()) {
+            Charger<frmsuperposer>()->posteModifie = {};
+            changerPoste = -1;
+            Decharger<frmsuperposer>();
+        }
+        modeSuperposition = 0;
+    }
+    decltype(interceptionBoiteMessage) interception;
+};
+
+} // namespace
+
+// "poste" and "retour" of a poste whose settings fail: the form's opening fails (and the form may
+// unload itself), then the superposition may fail to build the poste. Every box comes up and is
+// answered over windows that are being deleted; each click says each of its messages once, a
+// second click says them again, and a page change of the user's in a form left open is its own
+// click, which says its messages even when the opening said them.
+TEST_P(SuperpositionPosteEnEchec, ChaqueClicDitChaqueMessageUneFois)
+{
+    const PosteEnEchec& c = GetParam();
+    QStringList vues;
+    RepondreAuxBoites(vues);
+    frmsuperposer* s = support::SuperposerDepuisLeDepart(c.modele1, c.modele2);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->posteCharge[c.numero]);
+    if (*c.construire) EXPECT_TRUE(vues.contains(c.construire)) << vues.join(" | ").toStdString();
+    const std::pair<QPushButton*, Clic> boutons[] = {{c.numero == 1 ? s->cmdregposte1 : s->cmdregposte2, c.regler},
+                                                     {c.numero == 1 ? s->cmdretour1 : s->cmdretour2, c.retour}};
+    for (const auto& [bouton, clic] : boutons) {
+        for (int fois = 1; fois <= 2; ++fois) {
+            SCOPED_TRACE(bouton->text().toStdString() + " " + std::to_string(fois));
+            support::OublierReponses();
+            vues.clear();
+            RepondreAuxBoites(vues);
+            support::Focaliser(bouton);
+            support::Cliquer(bouton);
+            PatienterEvenements();
+            ASSERT_TRUE(EstChargee<frmsuperposer>());
+            const int onglet = vues.indexOf("[onglet]");
+            EXPECT_EQ(vues.mid(0, onglet).join(" | ").toStdString(), clic.dit);
+            if (*clic.dansLeFormulaire) {
+                ASSERT_GE(onglet, 0) << vues.join(" | ").toStdString();
+                const QStringList page = vues.mid(onglet, vues.indexOf("[OK]") - onglet);
+                EXPECT_TRUE(page.contains(clic.dansLeFormulaire)) << vues.join(" | ").toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SuperpositionPosteEnEchec,
+    ::testing::Values(
+        PosteEnEchec{"PDSSansValeurs", "PDS", "7 SA 511", 1, "DELETE FROM TR WHERE id_key = ", " erreur156",
+                     {" erreur301 |  erreur156", ""}, {" erreur301", ""}},
+        PosteEnEchec{"REL100SansEnregistrement", "7 SA 511", "REL 100", 2, "DELETE FROM Reglage WHERE id = ",
+                     " erreur171", {" erreur378 |  erreur171", ""}, {" erreur3", ""}},
+        PosteEnEchec{"PXLCSansValeurs", "PXLC", "7 SA 511", 1, "DELETE FROM TR WHERE id_key = ", "", {"", ""},
+                     {" erreur3", " erreur3"}}),
+    [](const ::testing::TestParamInfo<PosteEnEchec>& i) { return std::string(i.param.nom); });
