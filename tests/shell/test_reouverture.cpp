@@ -36,18 +36,6 @@ namespace {
 using support::Choisir;
 using support::Taper;
 
-void Regler7SA511()
-{
-    Reglages7SA511 r;
-    r.ra1BT = 8, r.ra2BT = 12, r.ra1eBT = 9, r.ra2eBT = 14;
-    r.phia = r.phiae = vb::DegresEnRadians(60);
-    r.xMiseEnRouteAvalBT = 20, r.xMiseEnRouteAmontBT = 8;
-    r.bandeAntipompageBT = 2, r.bandeAntipompageHT = 4.4;
-    r.xZones[1] = 6, r.xZones[2] = 14;
-    reglages7SA511 = r;
-    modeReport = 0;
-}
-
 void ReglerPXLC()
 {
     auto& r = reglagesPXLC;
@@ -70,7 +58,7 @@ protected:
             for (int cas = 0; cas <= 2; ++cas)
                 reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
         support::CouleursDistinctes();
-        support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 22, 0, Regler7SA511);
+        support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 22, 0, support::Regler7SA511);
         support::EnregistrerProtection("Chinon", "Avoine", "PXLC", 20, 0, ReglerPXLC);
         support::BoitesMessagesVues();
     }

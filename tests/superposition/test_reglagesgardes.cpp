@@ -34,18 +34,6 @@ using namespace plateforme;
 
 namespace {
 
-void Regler7SA511()
-{
-    Reglages7SA511 r;
-    r.ra1BT = 8, r.ra2BT = 12, r.ra1eBT = 9, r.ra2eBT = 14;
-    r.phia = r.phiae = vb::DegresEnRadians(60);
-    r.xMiseEnRouteAvalBT = 20, r.xMiseEnRouteAmontBT = 8;
-    r.bandeAntipompageBT = 2, r.bandeAntipompageHT = 4.4;
-    r.xZones[1] = 6, r.xZones[2] = 14;
-    reglages7SA511 = r;
-    modeReport = 0;
-}
-
 // A study of that model on Chinon - Avoine: its line entered, its settings proposed, saved as
 // number 1, its windows closed.
 void EnregistrerEtude(const QString& modele, int16_t type)
@@ -106,7 +94,7 @@ struct Cas {
 // The poste is then the one its study's settings give, whether the form stays open or not.
 TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
 {
-    support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 22, 0, Regler7SA511);
+    support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 22, 0, support::Regler7SA511);
     const Cas cas[] = {
         {2, "EPAC", QStringLiteral(" erreur210"), true,
          [](FeuilleReglages* w) {

@@ -11,6 +11,7 @@
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
+#include "relays/7sa511/etat.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
@@ -226,6 +227,18 @@ void OptionsDepartClient(frmDemarre* f)
         Cliquer(o->Command1);
     });
     f->mnuOptionsReseau->trigger();
+}
+
+void Regler7SA511()
+{
+    Reglages7SA511 r;
+    r.ra1BT = 8, r.ra2BT = 12, r.ra1eBT = 9, r.ra2eBT = 14;
+    r.phia = r.phiae = vb::DegresEnRadians(60);
+    r.xMiseEnRouteAvalBT = 20, r.xMiseEnRouteAmontBT = 8;
+    r.bandeAntipompageBT = 2, r.bandeAntipompageHT = 4.4;
+    r.xZones[1] = 6, r.xZones[2] = 14;
+    reglages7SA511 = r;
+    modeReport = 0;
 }
 
 void NumeroPuisOK(const QString& numero)

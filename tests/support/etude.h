@@ -75,6 +75,9 @@ void EnregistrerProtection(const QString& poste, const QString& depart, const QS
 // 400 A, as the user clicks and types it.
 void OptionsDepartClient(frmDemarre* f);
 
+// 7SA511 settings typed by hand (zones, start-up, power swing), the three-phase load transfer.
+void Regler7SA511();
+
 // Answers the save's number dialog with that number, then its OK (and the message after it).
 void NumeroPuisOK(const QString& numero);
 
