@@ -45,6 +45,16 @@ QString TexteReglagePerdu()
     }
 }
 
+// The association's line record was gone: the link was given a new one.
+bool ligneRecreee = false;
+
+QString TexteLigneRecreee()
+{
+    return ligneRecreee ? QStringLiteral("Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est "
+                                         "proposée, à confirmer par les Options Réseau et les Valeurs Réseau.")
+                        : QString();
+}
+
 bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
@@ -69,7 +79,7 @@ void SignalerCreationImpossible()
 {
     idPoste = idDepart = idPiquage = idAssociation = idReglage = idLigne = 0;
     stockage::RemettrePointeur();
-    plateforme::BoiteMessage(stockage::TexteLiaisonNonCreee(), QStringLiteral("MORVELINE : attention !"));
+    plateforme::BoiteMessage(NommerPoste(stockage::TexteLiaisonNonCreee()), QStringLiteral("MORVELINE : attention !"));
     stockage::MontrerSablier();
     codeErreur = -1;
 }
@@ -89,6 +99,31 @@ bool DemanderCreation()
 }
 
 } // namespace
+
+QString NommerPoste(const QString& texte)
+{
+    if (modeSuperposition == 0) return texte;
+    return QStringLiteral("Poste ") + QString::number(posteSuperpose == 2 ? 2 : 1) + QStringLiteral(" : ") + texte;
+}
+
+QString TextePosteNonCharge(int16_t poste)
+{
+    const QString n = QString::number(poste);
+    const QString sansTrace = QStringLiteral(" : sa protection ne sera ni tracee ni sauvegardee.");
+    if (ligneNonLue && !colonnesLigneNulles.isEmpty()) {
+        QStringList libelles;
+        for (const QString& nom : colonnesLigneNulles)
+            libelles << (nom == QLatin1String("Up") ? QStringLiteral("tension du primaire") : QStringLiteral("intensite du primaire"));
+        return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" a des valeurs nulles (") +
+               libelles.join(QStringLiteral(", ")) + ')' + sansTrace;
+    }
+    if (ligneNonLue) return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas pu etre lue") + sansTrace;
+    if (reglagesNonEnregistres)
+        return QStringLiteral("Aucun reglage de la protection du poste ") + n +
+               QStringLiteral(" n'est enregistre : elle ne sera ni tracee ni sauvegardee.");
+    return QStringLiteral("La protection du poste ") + n +
+           QStringLiteral(" n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee.");
+}
 
 QString NomProtectionDeLaLiaison()
 {
@@ -170,7 +205,10 @@ void ChargerAssociation()
 {
     idLigne = 0;
     ligneNonLue = 0;
+    reglagesNonEnregistres = 0;
     colonnesLigneIllisibles.clear();
+    colonnesLigneNulles.clear();
+    ligneRecreee = false;
     reglageNeuf = false;
     reglagePerdu = ReglagePerdu::Non;
     ChercherLiaison();
@@ -199,9 +237,10 @@ void ChargerAssociation()
     }
     if (!creee) return;
     const bool lue = LireLigne();
-    // Values that could not be read are the user's to enter again: nothing is computed or
-    // proposed from the line before its network dialogs are confirmed, as for a new link.
-    const bool illisible = !colonnesLigneIllisibles.isEmpty();
+    // Values that could not be read, and a VT or CT primary of 0 (the network options dialog takes
+    // 63 kV and 500 A for them), are the user's to enter again: nothing is computed or proposed from
+    // the line before its network dialogs are confirmed, as for a new link.
+    const bool illisible = !colonnesLigneIllisibles.isEmpty() || !colonnesLigneNulles.isEmpty();
     if (modeSuperposition != 0 && (!lue || illisible)) {
         ligneNonLue = -1;
         codeErreur = -1;
@@ -261,6 +300,7 @@ bool CreerLiaison()
             // A line record that is gone: the link gets a new one, as a new link does, so that it can be saved.
             const int32_t perdue = idLigne;
             AjouterLigne();
+            ligneRecreee = true;
             QSqlQuery m(Connexion());
             Executer(m,
                      QStringLiteral("UPDATE Morveline SET id_ligne = ? WHERE id_poste = ? AND id_depart = ? "
@@ -342,20 +382,28 @@ void LireReglage()
     const QString copies = NoterCopiesDeLEtude();
     // A list without any value is a new study's; one that lacks some (said below) is the stored
     // study with default values in their places, as one with unreadable values. A new study of a
-    // known link whose line is entered is proposed from it, not loaded as stored zeros; on a line
-    // never entered it starts as a new link does. A numbered protection's record was written by
-    // its save: without any value it is damaged, and said so as a short list is.
-    const bool enregistre = idNumero >= 1 && !reglageNeuf;
-    if (lectureEchouee && valeursLuesTR == 0 && !enregistre) {
-        if (nouvelleLiaison == 0 && modeSuperposition == 0 && LigneSaisie()) reglagesAProposer = -1;
-        else nouvelleLiaison = -1;
+    // known link whose line is entered is proposed from it, never loaded as default reaches; on a
+    // line never entered it starts as a new link does. A numbered protection's record was written
+    // by its save: without any value it is said, and superposed it is neither drawn nor saved.
+    if (lectureEchouee && valeursLuesTR == 0) {
+        if (idNumero >= 1 && !reglageNeuf) reglagePerdu = ReglagePerdu::SansValeur;
+        if (modeSuperposition != 0 && reglagePerdu == ReglagePerdu::SansValeur) {
+            reglagesNonEnregistres = -1;
+            codeErreur = -1;
+        } else if (nouvelleLiaison == 0 && modeSuperposition == 0 && LigneSaisie()) {
+            reglagesAProposer = -1;
+        } else {
+            nouvelleLiaison = -1;
+        }
     }
     lectureEchouee = 0;
     FermerBase();
-    // Said once, before the user can save over them.
-    QStringList textes{TexteLigneIllisible(), TexteReglagePerdu(), TexteReglagesIllisibles(),
-                       TexteReglagesManquants(enregistre), copies};
+    // Said once, before the user can save over them; a poste not loaded is said by its window.
+    QStringList textes{TexteLigneRecreee(), TexteLigneIllisible(), TexteLigneNulle(), TexteReglagePerdu(),
+                       TexteReglagesIllisibles(), TexteReglagesManquants(), copies};
     textes.removeAll(QString());
+    if (modeSuperposition != 0 && (posteSuperpose == 0 || codeErreur == -1)) textes.clear();
+    for (QString& t : textes) t = NommerPoste(t);
     if (!textes.isEmpty()) {
         stockage::RemettrePointeur();
         plateforme::BoiteMessage(textes.join('\n'), QStringLiteral("MORVELINE : attention !"));

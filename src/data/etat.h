@@ -43,6 +43,16 @@ inline int16_t ligneNonLue = 0;
 // Columns of the line record read last whose value could not be read (null, no number, past its
 // variable's range): their variables hold a new record's value, nothing of the study before.
 inline QStringList colonnesLigneIllisibles;
+// Columns of the line record read last holding 0 where the line needs a value (VT primary voltage,
+// CT primary current): the network options dialog takes 63 kV and 500 A in their place.
+inline QStringList colonnesLigneNulles;
+// -1 when the last loading found the value list of a saved protection without any value (superposing,
+// the poste is then not loaded).
+inline int16_t reglagesNonEnregistres = 0;
+// While superposing: the poste (1 or 2) whose study the storage reads, named by what it says of it;
+// 0 while the start window reads poste 1 only to check it, saying nothing of its values: the
+// superposition window reads the poste again and says it then.
+inline int16_t posteSuperpose = 0;
 inline QString cheminIni;
 // The stored rows of the open study as this program read them at opening or wrote them last
 // (EmpreinteEtude): a save that finds them otherwise comes after another program's. Empty: unknown.

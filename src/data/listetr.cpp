@@ -91,9 +91,9 @@ QString TexteReglages(const QString& quoi, const std::vector<int32_t>& liste)
 
 QString TexteReglagesIllisibles() { return TexteReglages(QStringLiteral("illisibles"), positionsIllisibles); }
 
-QString TexteReglagesManquants(bool enregistree)
+QString TexteReglagesManquants()
 {
-    return valeursLuesTR > 0 || enregistree ? TexteReglages(QStringLiteral("manquants"), positionsManquantes) : QString();
+    return valeursLuesTR > 0 ? TexteReglages(QStringLiteral("manquants"), positionsManquantes) : QString();
 }
 
 QVariant LireValeurTR()

@@ -18,8 +18,8 @@ void NoterPositionIllisible(int32_t position);
 QString TexteReglagesIllisibles();
 // "Réglages manquants : positions 30, 31 ; valeurs par défaut proposées." for the positions of a
 // stored list that hold no value (short, with holes, nulls); empty when it holds all, and when it
-// holds none at all unless `enregistree` (a list its save wrote, so damaged, not a new study's).
-QString TexteReglagesManquants(bool enregistree = false);
+// holds none at all (a new study's list).
+QString TexteReglagesManquants();
 void EcrireValeurTR(int16_t valeur);
 void EcrireValeurTR(int32_t valeur);
 void EcrireValeurTR(float valeur);

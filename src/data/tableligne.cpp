@@ -199,7 +199,23 @@ bool LireLigne()
         }
         if (colonnes[i].nom == QLatin1String("Icc")) rapportTT = double(tensionPrimaire) * 10;
     }
+    colonnesLigneNulles.clear();
+    if (lu && tensionPrimaire == 0) colonnesLigneNulles << QStringLiteral("Up");
+    if (lu && courantPrimaireTC == 0) colonnesLigneNulles << QStringLiteral("Ip");
     return lu;
+}
+
+QString TexteLigneNulle()
+{
+    if (colonnesLigneNulles.isEmpty()) return QString();
+    QStringList libelles, proposes;
+    for (const QString& nom : colonnesLigneNulles) {
+        for (const Colonne& c : Colonnes())
+            if (c.nom == nom) libelles << c.libelle;
+        proposes << (nom == QLatin1String("Up") ? QStringLiteral("63 kV") : QStringLiteral("500 A"));
+    }
+    return QStringLiteral("Valeurs de la ligne nulles : ") + libelles.join(QStringLiteral(", ")) + QStringLiteral(" ; ") +
+           proposes.join(QStringLiteral(" / ")) + QStringLiteral(" proposés, à confirmer par les Options Réseau.");
 }
 
 QString TexteLigneIllisible()

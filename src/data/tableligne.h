@@ -10,6 +10,9 @@ bool LireLigne();
 // "Valeurs de la ligne illisibles : XL0, Up ; ..." for the columns LireLigne could not read; empty
 // when it read them all.
 QString TexteLigneIllisible();
+// "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the
+// columns of colonnesLigneNulles; empty when there are none.
+QString TexteLigneNulle();
 // Whether the line record read holds a line: a section with a length or an impedance. A record as
 // the link's creation wrote it holds none.
 bool LigneSaisie();

@@ -662,7 +662,11 @@ void frmtitre::cmdOK_Click()
         // Nothing the last study or superposition left loaded may stand for this one.
         DechargerFenetresDeLEtude();
         bool partiel = false;
+        // Superposing, poste 1 is only checked here: the superposition window reads it again and says it.
+        posteSuperpose = 0;
         ChargerDonnees(partiel);
+        // A poste whose line or settings cannot be used opens as poste 2's does: said, neither drawn nor saved.
+        if (Superpose() && codeErreur != 0 && (ligneNonLue != 0 || reglagesNonEnregistres != 0)) codeErreur = 0;
         if (codeErreur != 0) {
             txtProtection->setCurrentIndex(indexProtection);
             return;

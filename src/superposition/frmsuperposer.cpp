@@ -518,7 +518,9 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         FermerBase();
         // A selection without its two substations names no protection to load.
         const bool nommee = !nomPoste.isEmpty() && !nomDepart.isEmpty();
+        posteSuperpose = n;
         if (lisible && nommee) ChargerDonnees(false);
+        posteSuperpose = 0;
         const bool charge = lisible && nommee && codeErreur == 0 && idAssociation != 0 && idReglage != 0 &&
                             typeProtection >= 1 && typeProtection <= 12;
         posteCharge[n] = charge;
@@ -529,12 +531,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
             lignesPostes[n] = {};
             TracePosteNumero(n) = {};
             codeErreur = 0;
-            plateforme::BoiteMessage(
-                ligneNonLue ? QStringLiteral("La ligne du poste ") + QString::number(n) +
-                                  QStringLiteral(" n'a pas pu etre lue : sa protection ne sera ni tracee ni sauvegardee.")
-                            : QStringLiteral("La protection du poste ") + QString::number(n) +
-                                  QStringLiteral(" n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee."),
-                QStringLiteral("MORVELINE : attention !"));
+            plateforme::BoiteMessage(TextePosteNonCharge(n), QStringLiteral("MORVELINE : attention !"));
             return;
         }
         // The poste's own VT, CT and impedance ratios, from its own line record.

@@ -498,7 +498,7 @@ TEST(Etude, UneBaseQuiNePeutEtreEcriteLeDitAvecSaCause)
 
 // A stored list that lacks values (short, with holes, nulls) is said once after
 // loading, by position, and opens as the stored study with default values in those places, as an
-// unreadable one does; a list without any value is a new study's and says nothing.
+// unreadable one does; a saved list without any value is said and opens as a new study's.
 TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
 {
     Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
@@ -517,11 +517,9 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         {"courte", {"DELETE FROM TR WHERE id_pos >= 47"}, "positions 47, 48, 49"},
         {"trous", {"DELETE FROM TR WHERE id_pos IN (5, 12)"}, "positions 5, 12"},
         {"nulle", {"UPDATE TR SET Valeur = NULL WHERE id_pos = 13"}, "position 13"},
-        // Saved as number 3: a list without any value is a damaged one, not a new study's.
+        // Saved as number 3: a list without any value is said, and proposed from the line.
         {"sans valeur", {"DELETE FROM TR"}, ""},
     };
-    QStringList toutes;
-    for (int p = 0; p < 50; ++p) toutes << QString::number(p);
     for (const Cas& c : cas) {
         ASSERT_TRUE(verif::Executer("DELETE FROM TR"));
         ASSERT_TRUE(verif::Executer("INSERT INTO TR SELECT * FROM TRgarde"));
@@ -531,11 +529,13 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         nouvelleLiaison = 0;
         ChargerDonnees();
         EXPECT_EQ(codeErreur, 0) << c.nom;
-        const QString attendu = c.attendu.isEmpty() ? "positions " + toutes.join(", ") : c.attendu;
-        EXPECT_EQ(support::BoitesMessagesVues(),
-                  QStringList{"Réglages manquants : " + attendu + " ; valeurs par défaut proposées."})
-            << c.nom;
-        EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+        const QString dit = c.attendu.isEmpty()
+                                ? "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
+                                  "ouverte comme une nouvelle protection."
+                                : "Réglages manquants : " + c.attendu + " ; valeurs par défaut proposées.";
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{dit}) << c.nom;
+        // The line of this base was never entered: the study starts as a new link's.
+        EXPECT_EQ(nouvelleLiaison, c.attendu.isEmpty() ? -1 : 0) << c.nom;
         EXPECT_EQ(reglagesAProposer, 0) << c.nom;
     }
 }

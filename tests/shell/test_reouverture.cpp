@@ -307,12 +307,13 @@ QString Positions(const QStringList& lignes)
 
 } // namespace
 
-// A protection saved as number 1 whose settings record was then emptied or set to null holds no
-// value: opened again from the start window, it is said damaged as a short list is (its empty texts
-// are values) and opens on its defaults, not on a silent proposal. One whose association names no
-// settings record yet was never saved: it opens as a new protection of its link, proposed from the
-// link's line, with nothing said.
-TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEndommage)
+// A protection saved as number 1 whose settings record was then emptied holds no value: opened
+// again from the start window, it is said and opens as a new protection of its link, proposed from
+// the link's line, never on its defaults. Set to null, a list that keeps its empty texts (values) is
+// a short one, said by position and opened on its defaults in those places; one without texts holds
+// no value. One whose association names no settings record yet was never saved: it is proposed
+// with nothing said.
+TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
 {
     const int16_t type = GetParam();
     for (int t = 1; t <= 12; ++t) {
@@ -358,11 +359,15 @@ TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEndommage)
         support::OuvrirDepuisLeDepart("Avoine", c.depart, nomsProtections[type]);
         ASSERT_EQ(codeErreur, 0);
         const QStringList vus = support::BoitesMessagesVues();
-        EXPECT_EQ(reglagesAProposer, c.dit ? 0 : -1);
+        const bool courte = c.dit && manquantes.size() < stockees.size();
+        EXPECT_EQ(reglagesAProposer, courte ? 0 : -1);
         EXPECT_EQ(nouvelleLiaison, 0);
-        if (c.dit) {
+        if (courte) {
             EXPECT_EQ(vus.join(" | ").toStdString(),
                       ("Réglages manquants : " + Positions(manquantes) + " ; valeurs par défaut proposées.").toStdString());
+        } else if (c.dit) {
+            EXPECT_EQ(vus.join(" | ").toStdString(), "Réglages manquants : aucun réglage de la protection n'est "
+                                                     "enregistré ; elle est ouverte comme une nouvelle protection.");
         } else {
             EXPECT_EQ(vus.join(" | ").toStdString(), "");
         }

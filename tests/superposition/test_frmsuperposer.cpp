@@ -538,10 +538,10 @@ TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesSeSauveEtSeRelit)
     FermerBase();
 }
 
-// Poste 2's settings record is gone from the base: the opening of the window says so, once, as
-// the single study does: with its values still stored, they are read and the record put back
-// under its id; with none, the settings are said to be missing. Its save leaves no record or
-// value list that no association names.
+// Poste 2's settings record is gone from the base: the opening of the window says so, once, naming
+// the poste: with its values still stored, they are read and the record put back under its id, and
+// its save leaves no record or value list that no association names; with none, the poste is
+// neither drawn nor saved, as one whose line cannot be read.
 TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesLeDit)
 {
     const QString poste2 = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')";
@@ -549,17 +549,15 @@ TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesLeDit)
         const char* nom;
         QStringList damages;
         QString dit;
-        double x1; // poste 2's first zone as read
+        bool charge;
     };
     const Cas cas[] = {
         {"values kept", {"DELETE FROM Reglage WHERE id = " + poste2},
-         "Enregistrement des réglages manquant : choix du report de charge et vue du tracé perdus ; valeurs par "
-         "défaut proposées.",
-         7},
+         "Poste 2 : Enregistrement des réglages manquant : choix du report de charge et vue du tracé perdus ; valeurs "
+         "par défaut proposées.",
+         true},
         {"no value", {"DELETE FROM TR WHERE id_key = " + poste2, "DELETE FROM Reglage WHERE id = " + poste2},
-         "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme une "
-         "nouvelle protection.",
-         0},
+         "Aucun reglage de la protection du poste 2 n'est enregistre : elle ne sera ni tracee ni sauvegardee.", false},
     };
     for (const Cas& c : cas) {
         const int32_t reglage = verif::Nombre(poste2.mid(1, poste2.size() - 2));
@@ -569,10 +567,20 @@ TEST_F(Superposition, UnPosteSansSonEnregistrementDeReglagesLeDit)
         Choisir();
         frmsuperposer* f = Charger<frmsuperposer>();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.dit}) << c.nom;
-        ASSERT_TRUE(f->posteCharge[2]) << c.nom;
-        EXPECT_EQ(f->idsPoste2[2], reglage) << c.nom;
-        EXPECT_DOUBLE_EQ(reglages7SA511Poste[2].xZones[1], c.x1) << c.nom;
+        ASSERT_EQ(f->posteCharge[2], c.charge) << c.nom;
         EXPECT_DOUBLE_EQ(reglages7SA511Poste[1].xZones[1], 6) << c.nom;
+        if (!c.charge) {
+            f->mnusauve2->trigger();
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{"Les reglages du poste 2 ne peuvent pas etre sauvegardes."})
+                << c.nom;
+            EXPECT_EQ(verif::Nombre("SELECT count(*) FROM TR WHERE id_key = ?", {reglage}), 0) << c.nom;
+            posteModifieGarde();
+            Decharger<frmsuperposer>();
+            continue;
+        }
+        EXPECT_EQ(f->idsPoste2[2], reglage) << c.nom;
+        EXPECT_DOUBLE_EQ(reglages7SA511Poste[2].xZones[1], 7) << c.nom;
 
         reglages7SA511Poste[2].xZones[1] = 9.5;
         f->posteModifie[2] = true;
