@@ -803,7 +803,7 @@ struct Clic {
 };
 
 // A protection whose settings the superposition cannot build or propose: a PDS or a PXLC whose
-// stored values were all deleted (opened on its defaults), a REL 100 whose settings record was deleted.
+// stored values were all set to 0, a REL 100 whose settings record was deleted.
 struct PosteEnEchec {
     const char* nom;
     const char* modele1;
@@ -920,10 +920,10 @@ TEST_P(SuperpositionPosteEnEchec, ChaqueClicDitChaqueMessageUneFois)
 INSTANTIATE_TEST_SUITE_P(
     Cas, SuperpositionPosteEnEchec,
     ::testing::Values(
-        PosteEnEchec{"PDSSansValeurs", "PDS", "7 SA 511", 1, "DELETE FROM TR WHERE id_key = ", " erreur156",
+        PosteEnEchec{"PDSAZero", "PDS", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", " erreur156",
                      {" erreur301 |  erreur156", ""}, {" erreur301", ""}},
         PosteEnEchec{"REL100SansEnregistrement", "7 SA 511", "REL 100", 2, "DELETE FROM Reglage WHERE id = ",
                      " erreur171", {" erreur378 |  erreur171", ""}, {" erreur3", ""}},
-        PosteEnEchec{"PXLCSansValeurs", "PXLC", "7 SA 511", 1, "DELETE FROM TR WHERE id_key = ", "", {"", ""},
+        PosteEnEchec{"PXLCAZero", "PXLC", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", "", {"", ""},
                      {" erreur3", " erreur3"}}),
     [](const ::testing::TestParamInfo<PosteEnEchec>& i) { return std::string(i.param.nom); });
