@@ -47,7 +47,7 @@ struct Identifiants {
     }
 };
 
-void SignalerEchec() { plateforme::BoiteMessage(stockage::TexteEchecSauvegarde()); }
+void SignalerEchec() { plateforme::BoiteMessage(NommerPoste(stockage::TexteEchecSauvegarde())); }
 
 // Rewrites the row of that id; false only when there is none to rewrite. A statement that failed
 // has failed the save's transaction: no row is added after it.

@@ -813,7 +813,9 @@ bool frmsuperposer::SauverPoste(int16_t poste)
         empreinteEtude = empreintePoste[n];
         // No input while the base is written.
         setEnabled(false);
+        posteSuperpose = n;
         ecrit = SauverReglage();
+        posteSuperpose = 0;
         setEnabled(true);
         idNumero = numeroCourant;
         if (ecrit) {

@@ -8,6 +8,7 @@
 #include "relays/7sa511/etat.h"
 #include "relays/pds/etat.h"
 #include "relays/pxlc/etat.h"
+#include "relays/7sa511/superposition_7sa511.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
@@ -24,6 +25,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -333,4 +335,25 @@ TEST_F(BasesEndommagees, LesMessagesDUnPosteSuperposeLeNomment)
               "Poste 2 : Réglages manquants : position 35 ; valeurs par défaut proposées.\n"
               "postes : 1 5\n"
               "sauvegardes : ");
+}
+
+// A save of one superposed poste that fails (a value that is no finite number) says so naming the
+// poste, and writes nothing.
+TEST_F(BasesEndommagees, LEchecDeLaSauvegardeDUnPosteLeNomme)
+{
+    const QString avant = ValeursTR(Reglage("Avoine", "Chinon"));
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    support::BoitesMessagesVues();
+    reglages7SA511Poste[1].xZones[1] = std::numeric_limits<double>::infinity();
+    s->posteModifie[1] = true;
+    s->mnusauve1->trigger();
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
+              "Poste 1 : Les valeurs n'ont pas été sauvegardées : une valeur de la table TR n'est pas un nombre fini.");
+    EXPECT_EQ(ValeursTR(Reglage("Avoine", "Chinon")).toStdString(), avant.toStdString());
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    changerPoste = -1;
+    plateforme::Decharger<frmsuperposer>();
+    modeSuperposition = 0;
 }
