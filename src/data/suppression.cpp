@@ -63,7 +63,6 @@ void SupprimerProtectionCourante()
         return;
     idReglage = q.value(0).toInt();
     q.finish();
-    Supprimer(QStringLiteral("DELETE FROM TR WHERE id_key = ?"), {idReglage});
     if (lignes > 1 || suppressionDepart != 0) {
         Supprimer(QStringLiteral("DELETE FROM Morveline WHERE ") + conditionProtection, valeurs);
     } else {
@@ -75,6 +74,10 @@ void SupprimerProtectionCourante()
                       conditionProtection,
                   v);
     }
+    // A record that another association still names (an edited or damaged base) keeps its values.
+    if (idReglage <= 0 || Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_reglage = ?"), {idReglage}) != 0)
+        return;
+    Supprimer(QStringLiteral("DELETE FROM TR WHERE id_key = ?"), {idReglage});
     Supprimer(QStringLiteral("DELETE FROM Reglage WHERE id = ?"), {idReglage});
 }
 

@@ -115,7 +115,11 @@ bool EcrireProfil(const QString& section, const QString& cle, const QString& val
         if (!RemplacerFichier(fichier + QStringLiteral(".bak"), ancien)) return false;
         lignes.clear();
     }
-    const QString nouvelle = cle + '=' + valeur;
+    // A value stays on its key's line: a line break in it (a name the base holds with one) is
+    // written as a space, so that it adds no line, key or section to the file.
+    QString surUneLigne = valeur;
+    surUneLigne.replace('\r', ' ').replace('\n', ' ');
+    const QString nouvelle = cle + '=' + surUneLigne;
     int debut = -1; // header line of the section
     int fin = -1;   // last line of the section holding something
     bool remplacee = false;

@@ -10,7 +10,8 @@ namespace plateforme {
 // the folder holds none.
 QString CheminProfil(const QString& chemin);
 QString LireProfil(const QString& section, const QString& cle, const QString& defaut, const QString& chemin);
-// Creates the file, the section or the key when needed. False when the file cannot be written.
+// Creates the file, the section or the key when needed; a line break in the value is written as a
+// space. False when the file cannot be written.
 bool EcrireProfil(const QString& section, const QString& cle, const QString& valeur, const QString& chemin);
 
 } // namespace plateforme

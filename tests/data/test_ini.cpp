@@ -223,3 +223,25 @@ TEST(Ini, UnFichierIlisibleEstGardeACoteAvantDEtreRemplace)
     ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
     EXPECT_EQ(bak.readAll(), illisible);
 }
+
+// The last selection of names that the base holds with line breaks (edited elsewhere): each name
+// stays on its key's line, its breaks written as spaces; no line, key or section of it gets into
+// the file, whose other keys read as they were.
+TEST(Ini, UnNomSurPlusieursLignesResteSurLaLigneDeSaCle)
+{
+    EcrireFichier("MORV.INI", "[Couleurs]\nZones=32768\n");
+    nomPoste = QStringLiteral("Nîmes\r\n[Couleurs]\nZones=255\rid_numero=6");
+    nomDepart = QStringLiteral("Tavel\n");
+    nomPiquage.clear();
+    indexProtection = 1;
+    typeProtection = 3;
+    idNumero = 1;
+    modeSuperposition = 0;
+    MemoriserSelection();
+    EXPECT_EQ(LireFichier("MORV.INI"), "[Couleurs]\nZones=32768\n\n[Postes]\nPoste=Nîmes  [Couleurs] Zones=255 "
+                                       "id_numero=6\nDepart=Tavel \nPiquage=\nidxProtection=1\nid_Protection=3\n"
+                                       "id_numero=1\n");
+    EXPECT_EQ(LireCouleur("Zones"), 32768);
+    EXPECT_EQ(LireIni("Postes", "id_numero"), "1");
+    EXPECT_EQ(LireIni("Postes", "Poste"), "Nîmes  [Couleurs] Zones=255 id_numero=6");
+}

@@ -36,21 +36,7 @@ namespace {
 
 // A study of that model on Chinon - Avoine: its line entered, its settings proposed, saved as
 // number 1, its windows closed.
-void EnregistrerEtude(const QString& modele, int16_t type)
-{
-    support::CreerLiaison(modele, type, "Chinon", "Avoine");
-    ASSERT_EQ(codeErreur, 0);
-    support::SaisirLigne();
-    frmDemarre* f = support::OuvrirEtude();
-    support::NumeroPuisOK("1");
-    ASSERT_TRUE(SauverDonnees());
-    support::OublierReponses();
-    f->hide();
-    changerPoste = -1;
-    Decharger<frmDemarre>();
-    DechargerFormulairesReglages();
-    support::BoitesMessagesVues();
-}
+void EnregistrerEtude(const QString& modele, int16_t type) { support::EnregistrerEtudeSaisie(modele, type, "Chinon", "Avoine"); }
 
 // The box shows the setting as it shows a stored study's.
 void Montre(ZoneNumerique* z, double reglage)

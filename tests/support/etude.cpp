@@ -47,6 +47,22 @@ void CreerLiaison(const QString& modele, int16_t type, const QString& poste, con
     OublierReponses();
 }
 
+void EnregistrerEtudeSaisie(const QString& modele, int16_t type, const QString& poste, const QString& depart)
+{
+    CreerLiaison(modele, type, poste, depart);
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    frmDemarre* f = OuvrirEtude();
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    OublierReponses();
+    f->hide();
+    changerPoste = -1;
+    plateforme::Decharger<frmDemarre>();
+    DechargerFormulairesReglages();
+    BoitesMessagesVues();
+}
+
 bool OuvrirProtection(const QString& poste, const QString& depart, const QString& protection, int16_t numero)
 {
     nomPoste = poste;

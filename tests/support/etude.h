@@ -17,6 +17,11 @@ namespace support {
 void CreerLiaison(const QString& modele, int16_t type, const QString& poste = "Avoine",
                   const QString& depart = "Chinon");
 
+// The same link, its line entered in the line values dialog (SaisirLigne), the study computed and
+// shown (OuvrirEtude), saved as number 1 through the number dialog, its windows closed.
+void EnregistrerEtudeSaisie(const QString& modele, int16_t type, const QString& poste = "Avoine",
+                            const QString& depart = "Chinon");
+
 // The two-ended link's protection of that number loaded as the start window's "&Ouvrir" does,
 // "&Creer" answered if asked: true when the question came.
 bool OuvrirProtection(const QString& poste, const QString& depart, const QString& protection, int16_t numero);
