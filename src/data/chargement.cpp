@@ -16,6 +16,7 @@
 #include "shell/frmchoixprotection.h"
 #include "shell/frmquery.h"
 #include <cmath>
+#include <utility>
 
 using plateforme::PatienterEvenements;
 using stockage::Connexion;
@@ -56,6 +57,28 @@ QString TexteLigneRecreee()
 }
 
 bool CreerLiaison();
+
+// The record the last load made for an association that names none: association, record.
+std::pair<int32_t, int32_t> reglageFaitPour{0, 0};
+
+// That association's record made by an earlier load, while it is still named by nothing and holds
+// no value; 0 otherwise. A study loaded twice before its save (a superposed poste is read by the
+// start window, then by its own window) gets the same record back: its save names it, and no
+// record is left that nothing names.
+int32_t ReglageDejaFait(int32_t association)
+{
+    const int32_t reglage = reglageFaitPour.first == association ? reglageFaitPour.second : 0;
+    if (reglage <= 0 || !stockage::Existe(QStringLiteral("Reglage"), reglage)) return 0;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT (SELECT count(*) FROM Morveline WHERE id_reglage = ?) + "
+                                 "(SELECT count(*) FROM TR WHERE id_key = ?)"),
+                  {reglage, reglage}) ||
+        !q.next() || q.value(0).toInt() != 0)
+        return 0;
+    return reglage;
+}
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
 bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
@@ -280,7 +303,9 @@ bool CreerLiaison()
         idReglage = reglage;
         idLigne = ligne;
         if (idReglage == 0) {
-            AjouterReglage();
+            idReglage = ReglageDejaFait(idAssociation);
+            if (idReglage == 0) AjouterReglage();
+            reglageFaitPour = {idAssociation, idReglage};
             reglageNeuf = true;
         } else if (!stockage::Existe(QStringLiteral("Reglage"), idReglage)) {
             // A record gone from the base (damaged, edited elsewhere) is put back under its id: the
