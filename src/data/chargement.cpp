@@ -424,8 +424,8 @@ void LireReglage()
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them; a poste not loaded is said by its window.
-    QStringList textes{TexteLigneRecreee(), TexteLigneIllisible(), TexteLigneNulle(), TexteReglagePerdu(),
-                       TexteReglagesIllisibles(), TexteReglagesManquants(), copies};
+    QStringList textes{TexteLigneRecreee(), TexteLigneIllisible(), TexteLigneNulle(), TexteLigneRelevee(),
+                       TexteReglagePerdu(), TexteReglagesIllisibles(), TexteReglagesManquants(), copies};
     textes.removeAll(QString());
     if (modeSuperposition != 0 && (posteSuperpose == 0 || codeErreur == -1)) textes.clear();
     for (QString& t : textes) t = NommerPoste(t);

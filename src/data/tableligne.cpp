@@ -1,7 +1,9 @@
 #include "data/tableligne.h"
 #include "data/base.h"
 #include "data/etat.h"
+#include "line/calcul.h"
 #include "line/etat.h"
+#include "plateforme/format.h"
 #include "plot/zonetransit.h"
 #include "shell/etat.h"
 #include <QStringList>
@@ -233,6 +235,25 @@ QString TexteLigneIllisible()
                 QStringLiteral(" et %1 autres").arg(libelles.size() - premieres);
     return QStringLiteral("Valeurs de la ligne illisibles : ") + liste +
            QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
+}
+
+QString TexteLigneRelevee()
+{
+    // The line values dialog never writes a negative R or X: one stored elsewhere is raised by the
+    // computation, and the user is told before anything is computed from it.
+    QStringList relevees;
+    for (int i = 1; i <= 3; ++i) {
+        const std::tuple<const char*, double, double> valeurs[] = {{"Résistance directe", RL[i], resistanceMinimale},
+                                                                   {"Réactance directe", XL[i], reactanceMinimale}};
+        for (const auto& [libelle, valeur, minimale] : valeurs)
+            if (valeur < 0)
+                relevees << QString::fromUtf8(libelle) + QString::fromUtf8(" (tronçon %1) ").arg(i) +
+                                plateforme::FormaterNombre(valeur, QStringLiteral("0.###")) +
+                                QString::fromUtf8(" relevée à ") + plateforme::FormaterNombre(minimale, QStringLiteral("0.000"));
+    }
+    if (relevees.isEmpty()) return QString();
+    return QString::fromUtf8("Valeurs de la ligne négatives : ") + relevees.join(QStringLiteral(", ")) +
+           QString::fromUtf8(" ; à corriger par les Valeurs Réseau.");
 }
 
 bool LigneSaisie()

@@ -13,6 +13,8 @@ QString TexteLigneIllisible();
 // "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the
 // columns of colonnesLigneNulles; empty when there are none.
 QString TexteLigneNulle();
+// The stored section R and X below zero, with the value the computation takes instead; empty when none.
+QString TexteLigneRelevee();
 // Whether the line record read holds a line: a section with a length or an impedance. A record as
 // the link's creation wrote it holds none.
 bool LigneSaisie();

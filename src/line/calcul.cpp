@@ -170,8 +170,8 @@ void CalculerLigne()
     plateforme::Pieger(1, [] {
         InitialiserCalcul();
         for (int i = 1; i <= 3; ++i) {
-            if (!(XL[i] >= 0.1)) XL[i] = 0.1;
-            if (!(RL[i] >= 0.01)) RL[i] = 0.01;
+            if (!(XL[i] >= reactanceMinimale)) XL[i] = reactanceMinimale;
+            if (!(RL[i] >= resistanceMinimale)) RL[i] = resistanceMinimale;
         }
         switch (typeLigne) {
         case 0:

@@ -17,6 +17,8 @@ bool SaisieHorsLimites(plateforme::ZoneNumerique* zone);
 bool NombreAffiche(plateforme::ZoneNumerique* zone, double& valeur);
 void InitialiserCalcul();
 
+// The smallest section R and X the computation takes: a smaller one (a negative one stored) is raised to it.
+inline constexpr double resistanceMinimale = 0.01, reactanceMinimale = 0.1;
 void CalculerLigne();
 // The line as seen by the relay and the voltage level as a new run has them: a study's loading
 // starts from them, so that a link whose line is not entered yet proposes from nothing of the
