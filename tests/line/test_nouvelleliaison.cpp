@@ -330,8 +330,8 @@ TEST(EtudeNouvelleLiaison, ResistanceNegativeRefuseeLaLigneCalculeeEstCelleDuDia
 }
 
 // A stored line that holds a negative R and X0 (a record the program did not write so) opens and
-// computes as before: R raised to the computation's floor, X0 as it is. Confirming it by "&OK" asks
-// for a sound X0, in the box's words; the line given then is computed.
+// computes as before: R raised to the computation's floor, which the opening says, X0 as it is.
+// Confirming it by "&OK" asks for a sound X0, in the box's words; the line given then is computed.
 TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSaine)
 {
     support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 12, 0, [] { modeReport = 0; });
@@ -339,6 +339,9 @@ TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSai
     support::BoitesMessagesVues();
     support::OuvrirDepuisLeDepart("Avoine", "Chinon", "7 SA 511");
     ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Valeurs de la ligne négatives : Résistance directe (tronçon 1) -5 relevée "
+                                            "à 0,010 ; à corriger par les Valeurs Réseau.")});
     frmDemarre* f = support::MontrerEtude();
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(ligneCalculee, -1);

@@ -27,15 +27,7 @@ const int16_t modelesTrouves[] = {3, 7, 11, 12, 1};
 
 class ReglagePartage : public ::testing::TestWithParam<int16_t> {
 protected:
-    void SetUp() override
-    {
-        for (int t = 1; t <= 12; ++t) {
-            for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
-            nomsProtections[t] = LegendeModele(t);
-        }
-        for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
-        support::CouleursDistinctes();
-    }
+    void SetUp() override { support::ModelesCommeAuDemarrage(); }
     const int16_t type = GetParam();
     const QString modele = LegendeModele(GetParam());
 };

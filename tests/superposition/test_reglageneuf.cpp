@@ -34,12 +34,7 @@ int NonNommes()
 TEST_P(ReglageNeufSuperpose, LaSauvegardeDuPosteAjouteUnSeulReglage)
 {
     const int16_t type = GetParam();
-    for (int t = 1; t <= 12; ++t) {
-        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
-        nomsProtections[t] = LegendeModele(t);
-    }
-    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
-    support::CouleursDistinctes();
+    support::ModelesCommeAuDemarrage();
     const QString modele = LegendeModele(type);
     support::EnregistrerEtudeSaisie(modele, type, "Avoine", "Chinon");
     support::EnregistrerEtudeSaisie("PXLC", 5, "Chinon", "Avoine");
@@ -81,15 +76,7 @@ TEST_P(ReglageNeufSuperpose, LaSauvegardeDuPosteAjouteUnSeulReglage)
         EXPECT_GT(nomme, 0);
         EXPECT_GT(verif::Nombre("SELECT count(*) FROM TR WHERE id_key = ?", {nomme}), 20);
 
-        s->posteModifie = {};
-        donneesModifiees = 0;
-        s->mnuchangerposte->trigger();
-        support::OublierReponses();
-        QApplication::processEvents();
-        ASSERT_FALSE(EstChargee<frmsuperposer>());
-        DechargerFormulairesReglages();
-        modeSuperposition = 0;
-        reglerTout = 0;
+        support::QuitterSuperposition(s);
     }
 }
 

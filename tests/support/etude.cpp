@@ -14,11 +14,13 @@
 #include "relays/7sa511/etat.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmnumero.h"
 #include "shell/frmtitre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/support.h"
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -142,6 +144,29 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QStrin
     s->show();
     QApplication::processEvents();
     return s;
+}
+
+void ModelesCommeAuDemarrage()
+{
+    for (int t = 1; t <= 12; ++t) {
+        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
+        nomsProtections[t] = LegendeModele(t);
+    }
+    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+    CouleursDistinctes();
+}
+
+void QuitterSuperposition(frmsuperposer* s)
+{
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    s->mnuchangerposte->trigger();
+    OublierReponses();
+    QApplication::processEvents();
+    EXPECT_FALSE(plateforme::EstChargee<frmsuperposer>());
+    DechargerFormulairesReglages();
+    modeSuperposition = 0;
+    reglerTout = 0;
 }
 
 frmDemarre* MontrerEtude()

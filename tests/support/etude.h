@@ -67,6 +67,14 @@ void FermerEtude(frmDemarre* principale);
 // superposition window shown.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2);
 
+// The relay models' captions and load-transfer cases as the program's start sets them, and the
+// user's colours (CouleursDistinctes).
+void ModelesCommeAuDemarrage();
+
+// The superposition left without a save through "changer de poste", its settings forms unloaded
+// and the working mode back to a single study's.
+void QuitterSuperposition(frmsuperposer* s);
+
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
 void LigneExtremite(double x, int16_t longue);
