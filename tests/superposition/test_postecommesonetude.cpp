@@ -285,8 +285,8 @@ frmsuperposer* Superposer(const Cas& c)
 }
 
 // Poste n's own study in this run (a new one): opened from the start window, "Régler", its OK and
-// "Sauvegarde"; then "Retour", "Régler", OK and "Sauvegarde"; then the pair superposed again, its
-// page and drawing of poste n.
+// "Sauvegarde"; then "Retour", "Régler", OK and "Sauvegarde"; "Régler", OK and "Sauvegarde" again;
+// then the pair superposed again, its drawing and page of poste n.
 Vu EtudeDuPoste(const Cas& c)
 {
     const Lien& l = c.poste == 1 ? *c.lien1 : *c.lien2;
@@ -305,6 +305,8 @@ Vu EtudeDuPoste(const Cas& c)
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, true, voir); })});
     sauver("enregistre apres retour");
+    vu.append({"poste apres retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    sauver("enregistre apres poste apres retour");
     donneesModifiees = 0;
     support::Changer(f);
     frmsuperposer* s = Superposer(c);
@@ -333,6 +335,8 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([retour](QStringList& v, const auto& voir) { support::ReglerPar(retour, v, voir); })});
     sauver("enregistre apres retour");
+    vu.append({"poste apres retour", OuvrirFormulaire([poste](QStringList& v, const auto& voir) { support::ReglerPar(poste, v, voir); })});
+    sauver("enregistre apres poste apres retour");
     vu.append({"trace", Trace(n)});
     vu.append({"page", PageDuPoste(n)});
     s->posteModifie = {};
@@ -399,7 +403,8 @@ TEST_F(PosteCommeSonEtude, Enfant)
     else MontrerVu(EtudeDuPoste(c));
 }
 
-// Poste n set through its "poste" button (OK, F n), then its "retour" button (OK, F n): each time
+// Poste n set through its "poste" button (OK, F n), its "retour" button (OK, F n), then its "poste"
+// button again (OK, F n): each time
 // the form opens with the boxes and options its own study's "Régler" shows in a new run, F n stores
 // the list that study's save stores, and the poste is drawn and printed as its study's values give.
 TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
