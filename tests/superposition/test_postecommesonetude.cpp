@@ -377,11 +377,6 @@ void Demarrer(QProcess& enfant, size_t cas, const QString& dossier, const char* 
                                 {{variableDossier, dossier}, {variableCas, QString::number(cas)}, {variableAction, action}});
 }
 
-class PosteCommeSonEtude : public ::testing::Test {
-protected:
-    void SetUp() override { CommeAuDemarrage(); }
-};
-
 class PostesSuperposes : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override { CommeAuDemarrage(); }
@@ -391,7 +386,7 @@ protected:
 
 // Run by the tests below as a new process of the program on a copy of their base: the case's
 // studies entered ("etudes"), or poste n's own study ("poste").
-TEST_F(PosteCommeSonEtude, Enfant)
+TEST(PosteCommeSonEtude, Enfant)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
     if (dossier.isEmpty()) GTEST_SKIP() << "run by PostesSuperposes";
