@@ -97,12 +97,6 @@ const std::vector<Cas>& Table()
     return t;
 }
 
-void PrintTo(const Cas& c, std::ostream* os)
-{
-    *os << NomsTypes[c.type1] << " " << c.lien1->poste << " + " << NomsTypes[c.type2] << " " << c.lien2->poste
-        << ", poste " << c.poste << (c.premiere ? ", premiere etude" : "");
-}
-
 const char* const variableDossier = "MORVELINE_DOSSIER_POSTE_SEUL";
 const char* const variableCas = "MORVELINE_CAS_POSTE_SEUL";
 const char* const variableAction = "MORVELINE_ACTION_POSTE_SEUL";
