@@ -227,24 +227,25 @@ QStringList PageDuPoste(int poste)
     return l;
 }
 
-// The poste as drawn: its box, then each element built (a point list, to the ten-thousandth).
+// The poste as drawn: its box, then each element built, to the ten-thousandth.
 QStringList Trace(int poste)
 {
-    const QList<double> v = support::TracePoste(poste);
-    auto points = [&](qsizetype debut, qsizetype nombre) {
+    auto nombres = [](std::initializer_list<double> v) {
         QStringList l;
-        for (qsizetype i = debut; i < debut + nombre; ++i) l << QString::number(v[i], 'f', 4);
+        for (double x : v) l << QString::number(x, 'f', 4);
         return l.join(' ');
     };
-    QStringList l{"cadre " + points(0, 4)};
-    const qsizetype segments = qsizetype(TracePosteNumero(poste).segments.size());
-    const qsizetype arcs = qsizetype(TracePosteNumero(poste).arcs.size());
-    for (qsizetype i = 0; i < segments + arcs; ++i) {
-        const qsizetype debut = i < segments ? 4 + 4 * i : 4 + 4 * segments + 6 * (i - segments);
-        const qsizetype nombre = i < segments ? 4 : 6;
-        bool vide = true;
-        for (qsizetype k = debut; k < debut + nombre; ++k) vide = vide && v[k] == 0;
-        if (!vide) l << (i < segments ? QString("segment %1 ").arg(i) : QString("arc %1 ").arg(i - segments)) + points(debut, nombre);
+    const TracePoste& t = TracePosteNumero(poste);
+    QStringList l{"cadre " + nombres({t.cadre.xmin, t.cadre.xmax, t.cadre.ymin, t.cadre.ymax})};
+    for (size_t i = 0; i < t.segments.size(); ++i) {
+        const Segment& s = t.segments[i];
+        const QString points = nombres({s.debut.re, s.debut.im, s.fin.re, s.fin.im});
+        if (points != nombres({0, 0, 0, 0})) l << QString("segment %1 ").arg(i) + points;
+    }
+    for (size_t i = 0; i < t.arcs.size(); ++i) {
+        const Arc& a = t.arcs[i];
+        const QString points = nombres({a.centre.re, a.centre.im, a.debut.re, a.debut.im, a.fin.re, a.fin.im});
+        if (points != nombres({0, 0, 0, 0, 0, 0})) l << QString("arc %1 ").arg(i) + points;
     }
     return l;
 }

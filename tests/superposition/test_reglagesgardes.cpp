@@ -69,6 +69,16 @@ QString PageDuPoste2()
     return texte.mid(texte.indexOf(QStringLiteral("REGLAGES DU POSTE 2:")));
 }
 
+// The poste's characteristic as the window drew it: its box and its segments' ends.
+QList<double> Trace(int poste)
+{
+    const TracePoste& t = TracePosteNumero(poste);
+    QList<double> v{t.cadre.xmin, t.cadre.xmax, t.cadre.ymin, t.cadre.ymax};
+    for (const Segment& s : t.segments) v << s.debut.re << s.debut.im << s.fin.re << s.fin.im;
+    for (const Arc& a : t.arcs) v << a.centre.re << a.centre.im << a.debut.re << a.debut.im << a.fin.re << a.fin.im;
+    return v;
+}
+
 struct Cas {
     int16_t type;
     const char* nom;
@@ -150,7 +160,7 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
         s->mnusauve2->trigger();
         const QStringList enregistres = support::LignesTR(reglage);
         ASSERT_FALSE(enregistres.isEmpty());
-        const QList<double> trace = support::TracePoste(2);
+        const QList<double> trace = Trace(2);
         const QString page = PageDuPoste2();
 
         LignePoste& ligne = lignesPostes[2];
@@ -160,7 +170,7 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
         voir = c.voir;
         ouvrir(s->cmdretour2, c.ouverte);
         EXPECT_TRUE(support::BoitesMessagesVues().contains(c.message));
-        EXPECT_EQ(support::TracePoste(2), trace);
+        EXPECT_EQ(Trace(2), trace);
         s->mnusauve2->trigger();
         EXPECT_EQ(support::LignesTR(reglage), enregistres);
         EXPECT_EQ(PageDuPoste2(), page);

@@ -14,7 +14,6 @@
 #include "plateforme/vb.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/feuille.h"
-#include "relays/commun/poste.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
@@ -138,14 +137,6 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& de
     return s;
 }
 
-QList<double> TracePoste(int poste)
-{
-    const ::TracePoste& t = TracePosteNumero(poste);
-    QList<double> v{t.cadre.xmin, t.cadre.xmax, t.cadre.ymin, t.cadre.ymax};
-    for (const Segment& s : t.segments) v << s.debut.re << s.debut.im << s.fin.re << s.fin.im;
-    for (const Arc& a : t.arcs) v << a.centre.re << a.centre.im << a.debut.re << a.debut.im << a.fin.re << a.fin.im;
-    return v;
-}
 
 void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type, const QString& piquage)
 {

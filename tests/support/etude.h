@@ -1,7 +1,6 @@
 // What the end-to-end study tests share: a new link, the line it is given, the study opened on the
 // main window, and the number dialog of a first save.
 #pragma once
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -85,9 +84,6 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QStrin
 // The same with each poste's link named: poste 1 at poste1 - depart1, poste 2 at poste2 - depart2.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
                                         const QString& poste2, const QString& depart2, const QString& protection2);
-
-// A poste's characteristic as the superposition window drew it: its box and its elements' points.
-QList<double> TracePoste(int poste);
 
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
