@@ -734,6 +734,7 @@ void frmsuperposer::SauverSuperpositionPoste()
         if (type < 1 || type > 12 || !posteCharge[n]) return;
         SauverLignePoste(n);
         AppelerModelePoste(Modele(type).sauverPoste, n);
+        // The poste's values as its study has them, and as its store gives them back.
         auto ecrire = [type] { EcrireReglagesModele(type); };
         valeursPoste[n] = ReleverValeursTR(ecrire);
         AppelerModelePoste(Modele(type).recupererPoste, n);
@@ -827,10 +828,11 @@ void frmsuperposer::RendreEtudeCourante(int16_t poste)
     const int16_t n = Poste(poste);
     const int16_t type = TypeProtectionPoste(n);
     AppelerModelePoste(Modele(type).recupererPoste, n);
+    RemettreLigneDeLEtude(ligneEtude[n]);
+    // The values the store narrowed, as they were, while the store holds what was saved in it.
     auto ecrire = [type] { EcrireReglagesModele(type); };
     if (!valeursPoste[n].isEmpty() && ReleverValeursTR(ecrire) == valeursStockees[n])
         RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
-    RemettreLigneDeLEtude(ligneEtude[n]);
     SelectionnerPoste(n);
     // As the poste's study stands once opened: its line computed, its settings not checked yet,
     // nothing left to propose, the confirmed coefficients standing.
