@@ -4,6 +4,8 @@
 #include "data/copiesligne.h"
 #include "data/etat.h"
 #include "data/ini.h"
+#include "data/listetr.h"
+#include "data/reglagesmodeles.h"
 #include "data/sauvegarde.h"
 #include "line/calcul.h"
 #include "line/etat.h"
@@ -732,6 +734,11 @@ void frmsuperposer::SauverSuperpositionPoste()
         if (type < 1 || type > 12 || !posteCharge[n]) return;
         SauverLignePoste(n);
         AppelerModelePoste(Modele(type).sauverPoste, n);
+        auto ecrire = [type] { EcrireReglagesModele(type); };
+        valeursPoste[n] = ReleverValeursTR(ecrire);
+        AppelerModelePoste(Modele(type).recupererPoste, n);
+        valeursStockees[n] = ReleverValeursTR(ecrire);
+        RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
     });
 }
 
@@ -818,7 +825,11 @@ void frmsuperposer::SelectionnerPoste(int16_t poste)
 void frmsuperposer::RendreEtudeCourante(int16_t poste)
 {
     const int16_t n = Poste(poste);
-    AppelerModelePoste(Modele(TypeProtectionPoste(n)).recupererPoste, n);
+    const int16_t type = TypeProtectionPoste(n);
+    AppelerModelePoste(Modele(type).recupererPoste, n);
+    auto ecrire = [type] { EcrireReglagesModele(type); };
+    if (!valeursPoste[n].isEmpty() && ReleverValeursTR(ecrire) == valeursStockees[n])
+        RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
     RemettreLigneDeLEtude(ligneEtude[n]);
     SelectionnerPoste(n);
     // As the poste's study stands once opened: its line computed, its settings not checked yet,

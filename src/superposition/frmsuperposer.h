@@ -7,6 +7,7 @@
 #include "relays/commun/poste.h"
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -109,6 +110,11 @@ public:
     // in the place of the line as the relay sees it), and whether that computation went through.
     std::array<LignePoste, 3> ligneEtude{};
     std::array<int16_t, 3> ligneCalculeePoste{};
+    // Each poste's value list as its study would store it, noted as its store was saved, and as
+    // its store gives it back: the store keeps some values narrowed (Singles, whole degrees) for
+    // the drawing; the poste's form and save take them as its study has them, while the store
+    // still holds what was saved.
+    std::array<QVariantList, 3> valeursPoste{}, valeursStockees{};
 
     // Controls.
     QPushButton* Status;
