@@ -416,9 +416,11 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
     Demarrer(enfant, GetParam(), dossierPropre, "poste");
 
     const Vu ici = ReglerDansLaSuperposition(c);
-    ASSERT_TRUE(enfant.waitForFinished(120000));
+    // The window's event loops may have seen it end already.
+    ASSERT_TRUE(enfant.state() == QProcess::NotRunning || enfant.waitForFinished(120000));
     const QByteArray sortie = enfant.readAllStandardOutput();
     const Vu seule = LireVu(sortie);
+    ASSERT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
     ASSERT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
     ASSERT_FALSE(seule.isEmpty()) << sortie.toStdString();
     for (const auto& [etape, lignes] : seule) {
