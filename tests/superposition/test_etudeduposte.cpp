@@ -11,7 +11,6 @@
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmtitre.h"
 #include "superposition/etat.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
@@ -117,31 +116,11 @@ QStringList OuvrirFormulaire(const std::function<void()>& clic)
     return vu;
 }
 
-// The start window with "superposer" ticked, each poste's link and protection (substation, feeder,
-// model) with number 1 chosen, OK;
-// then the superposition window, as the study loop shows it.
+// The start window with "superposer" ticked, each poste (substation, feeder, model) chosen with its
+// number 1, OK, and the superposition window as the study loop shows it.
 frmsuperposer* Superposer(const QStringList& poste1, const QStringList& poste2)
 {
-    frmtitre* titre = Charger<frmtitre>();
-    titre->show();
-    support::Cliquer(titre->chksuperposer);
-    support::Taper(titre->txtposte, poste1[0]);
-    support::Taper(titre->txtDepart, poste1[1]);
-    support::Choisir(titre->txtProtection, poste1[2]);
-    support::Choisir(titre->txtnumero, "1");
-    support::Cliquer(titre->TitreOnglet[1]);
-    support::Taper(titre->txtposte2, poste2[0]);
-    support::Taper(titre->txtdepart2, poste2[1]);
-    support::Choisir(titre->txtprotection2, poste2[2]);
-    support::Choisir(titre->txtnumero2, "1");
-    support::Focaliser(titre->cmdOK);
-    support::Cliquer(titre->cmdOK);
-    if (codeErreur != 0 || modeSuperposition != -1) return nullptr;
-    PreparerSuperposition();
-    frmsuperposer* s = Charger<frmsuperposer>();
-    s->show();
-    QApplication::processEvents();
-    return s;
+    return support::SuperposerDepuisLeDepart(poste1[0], poste1[1], poste1[2], poste2[0], poste2[1], poste2[2]);
 }
 
 // "retour n" clicked, the form accepted, then F n.
