@@ -866,8 +866,9 @@ void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
             // The form works on this poste's study; the current selection is put back afterwards.
             const SelectionGardee selection;
             RendreEtudeCourante(n);
-            // The form is loaded for this poste: nothing of the other poste of the same model stays
-            // in its controls, and its caption names this poste's substation.
+            // The form is loaded afresh for this poste, as the study's "Régler" loads it: nothing of
+            // the other poste of the same model stays in its controls, and its caption names this
+            // poste's substation.
             AppelerModele(modele.dechargerFormulaire);
             codeErreur = 0;
             conserverGuide = 0;
