@@ -13,6 +13,7 @@ namespace {
 enum Genre : int { GenreInteger = 2, GenreLong = 3, GenreSingle = 4, GenreDouble = 5, GenreTexte = 8, GenreBooleen = 11 };
 
 QVariantList* releve = nullptr; // set while ReleverValeursTR runs
+const QVariantList* source = nullptr; // set while RelireValeursTR runs
 
 void Ecrire(const QVariant& valeur, int genre)
 {
@@ -53,6 +54,20 @@ bool Illisible(const QVariant& v, int genre)
 } // namespace
 
 void DebuterListeTR() { positionTR = 0; }
+
+void RelireValeursTR(const QVariantList& valeurs, const std::function<void()>& lire)
+{
+    struct Source {
+        const int32_t position = positionTR;
+        explicit Source(const QVariantList* v) { source = v; }
+        ~Source()
+        {
+            source = nullptr;
+            positionTR = position;
+        }
+    } garde(&valeurs);
+    lire();
+}
 
 QVariantList ReleverValeursTR(const std::function<void()>& ecrire)
 {
@@ -105,13 +120,28 @@ QVariant LireValeurTR()
     // A null written as the empty value (kind 0) or as a text, and an empty text, are values;
     // nothing else is. A text position holding null is the empty text as earlier saves stored it.
     bool manquante = true;
-    QSqlQuery q(stockage::Connexion());
-    q.setForwardOnly(true);
-    if (stockage::Executer(q, QStringLiteral("SELECT Valeur, genre FROM TR WHERE id_key = ? AND id_pos = ?"),
-                           {idReglage, positionTR}) &&
-        q.next()) {
-        const QVariant v = q.value(0);
-        const int genre = q.value(1).toInt();
+    QVariant v;
+    int genre = 0;
+    bool trouvee = false;
+    if (source) {
+        // A noted list: each value followed by its kind, as the writers give them.
+        trouvee = 2 * qsizetype(positionTR) + 1 < source->size();
+        if (trouvee) {
+            v = source->at(2 * positionTR);
+            genre = source->at(2 * positionTR + 1).toInt();
+        }
+    } else {
+        QSqlQuery q(stockage::Connexion());
+        q.setForwardOnly(true);
+        trouvee = stockage::Executer(q, QStringLiteral("SELECT Valeur, genre FROM TR WHERE id_key = ? AND id_pos = ?"),
+                                     {idReglage, positionTR}) &&
+                  q.next();
+        if (trouvee) {
+            v = q.value(0);
+            genre = q.value(1).toInt();
+        }
+    }
+    if (trouvee) {
         manquante = v.isNull() ? genre != 0 && genre != GenreTexte : (genre != GenreTexte && v.toString().isEmpty());
         illisible = !v.isNull() && Illisible(v, genre);
         if (illisible) NoterPositionIllisible(positionTR);

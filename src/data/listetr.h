@@ -31,3 +31,6 @@ void EcrireValeurTR(const QVariant& valeur);
 // What `ecrire` would store through the writers above (each value with its kind, in order),
 // written nowhere.
 QVariantList ReleverValeursTR(const std::function<void()>& ecrire);
+// Runs `lire` with LireValeurTR taking its values, in order, from a list ReleverValeursTR gave
+// instead of the base: the settings read back as that list would store them.
+void RelireValeursTR(const QVariantList& valeurs, const std::function<void()>& lire);

@@ -77,6 +77,24 @@ void PreparerEtude()
     // Each study confirms its own network dialogs (the window's load counts them for a stored link).
     optionsReseauValidees = 0;
     valeursReseauValidees = 0;
+    CalculerLigneDeLEtude();
+    reglageTrace = 0;
+    if (nouvelleLiaison != -1) {
+        int16_t chargerSeulement = -1;
+        const bool proposer = reglagesAProposer != 0;
+        if (proposer) reglerTout = -1;
+        ChargerProtection(chargerSeulement);
+        RecalculerTransit();
+        // The proposal made, the study opens as a stored one does, in "Modifier" mode.
+        if (proposer && reglerTout == 0) Charger<frmDemarre>()->ChoisirModeModifier();
+    }
+    reglagesAProposer = 0;
+    donneesModifiees = 0;
+    protectionInconnue = 0;
+}
+
+void CalculerLigneDeLEtude()
+{
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
     // The guide reaches are derived from this study's line, as in the first study of the run: a
@@ -99,19 +117,6 @@ void PreparerEtude()
         modeReport = modeGarde;
     }
     transitsCalcules = -1;
-    reglageTrace = 0;
-    if (nouvelleLiaison != -1) {
-        int16_t chargerSeulement = -1;
-        const bool proposer = reglagesAProposer != 0;
-        if (proposer) reglerTout = -1;
-        ChargerProtection(chargerSeulement);
-        RecalculerTransit();
-        // The proposal made, the study opens as a stored one does, in "Modifier" mode.
-        if (proposer && reglerTout == 0) Charger<frmDemarre>()->ChoisirModeModifier();
-    }
-    reglagesAProposer = 0;
-    donneesModifiees = 0;
-    protectionInconnue = 0;
 }
 
 void PreparerSuperposition()
@@ -181,6 +186,14 @@ void RecalculerTransit()
     else if (f->chkmonophase->isChecked()) modeReport = 1;
     else if (f->chkmaximal->isChecked()) modeReport = 2;
     else modeReport = 0;
+    CalculerZoneDuCas();
+    TracerCaracteristiqueCourante();
+    reportMonoConfirme = -1;
+    reportTriConfirme = -1;
+}
+
+void CalculerZoneDuCas()
+{
     switch (modeReport) {
     case 0: transitCourant = Ittri; break;
     case 1: transitCourant = Itmono; break;
@@ -190,9 +203,6 @@ void RecalculerTransit()
         break;
     }
     CalculerZoneTransit();
-    TracerCaracteristiqueCourante();
-    reportMonoConfirme = -1;
-    reportTriConfirme = -1;
 }
 
 bool DemanderSauvegarde()

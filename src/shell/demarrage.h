@@ -6,9 +6,16 @@
 int Main();
 void PreparerEtude();
 void PreparerSuperposition();
+// What a study computes of its line as it opens, before its settings form: its load case as its
+// link allows it, then the silent pass of the line computation for each case (a stored link only).
+// The superposition runs it for each poste.
+void CalculerLigneDeLEtude();
 // Non-zero: loads the current model's settings form hidden; 0: shows it modally.
 void ChargerProtection(int16_t& chargerSeulement);
 void RecalculerTransit();
+// The load current of the study's case (modeReport) and its load area, which settles the case's
+// coefficient: RecalculerTransit without the main window's options and plot.
+void CalculerZoneDuCas();
 // True when the user chose "&Annuler": the window must stay open.
 bool DemanderSauvegarde();
 void ChoisirPolice();

@@ -1,8 +1,11 @@
 #include "superposition/frmsuperposer.h"
 #include "data/base.h"
 #include "data/chargement.h"
+#include "data/copiesligne.h"
 #include "data/etat.h"
 #include "data/ini.h"
+#include "data/listetr.h"
+#include "data/reglagesmodeles.h"
 #include "data/sauvegarde.h"
 #include "line/calcul.h"
 #include "line/etat.h"
@@ -15,6 +18,7 @@
 #include "plot/etat.h"
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
+#include "plot/transit.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
@@ -172,6 +176,48 @@ int32_t& CouleurMenu(int index)
 }
 
 int16_t Poste(int16_t poste) { return poste == 1 ? 1 : 2; }
+
+// The line quantities of the relay that the line image of a poste replaces in its store: put back
+// as the poste's study computed them.
+void RemettreLigneDeLEtude(const LignePoste& l)
+{
+    xLigne = l.xLigne, rLigne = l.rLigne, zLigne = l.zLigne, longueurLigne = l.longueurLigne;
+    xdLigne = l.xdLigne, rdLigne = l.rdLigne, phiLigne = l.phiLigne, koLigne = l.koLigne;
+    akoLigne = l.akoLigne, xoLigne = l.xoLigne, phioLigne = l.phioLigne;
+}
+
+// The load area of the poste's case and the case's coefficient. The copies of the line its settings
+// keep (CRt, CRm...) stay as the user confirmed them: the per-poste save writes no line record for
+// them to agree with, whatever bounds the area's computation puts on them.
+void CalculerZoneDuPoste()
+{
+    const CopiesLigne copies = CopiesEnCours();
+    CalculerZoneDuCas();
+    RemettreCopies(copies);
+    reportMonoConfirme = -1;
+    reportTriConfirme = -1;
+}
+
+// The current study selection, put back as it was when this goes.
+class SelectionGardee {
+public:
+    SelectionGardee() = default;
+    SelectionGardee(const SelectionGardee&) = delete;
+    SelectionGardee& operator=(const SelectionGardee&) = delete;
+    ~SelectionGardee()
+    {
+        nomPoste = poste, nomDepart = depart, nomPiquage = piquage, nomProtection = protection;
+        typeProtection = type, idNumero = numero;
+        idAssociation = ids[0], idLigne = ids[1], idReglage = ids[2];
+        idPoste = ids[3], idDepart = ids[4], idPiquage = ids[5];
+    }
+
+private:
+    const QString poste = nomPoste, depart = nomDepart, piquage = nomPiquage, protection = nomProtection;
+    const int32_t type = typeProtection;
+    const int16_t numero = idNumero;
+    const std::array<int32_t, 6> ids{idAssociation, idLigne, idReglage, idPoste, idDepart, idPiquage};
+};
 
 } // namespace
 
@@ -512,6 +558,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         // A poste is loaded only when its own rows were found (or created after the question):
         // nothing left by the other poste may stand for it.
         idAssociation = idLigne = idReglage = 0;
+        nouvelleLiaison = 0;
         codeErreur = 0;
         OuvrirBase();
         const bool lisible = stockage::BaseOuverte();
@@ -537,6 +584,14 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         // The poste's own VT, CT and impedance ratios, from its own line record.
         if (plateforme::EstChargee<frmReseauOptions>()) plateforme::Decharger<frmReseauOptions>();
         plateforme::Charger<frmReseauOptions>();
+        codeErreur = 0;
+        // Then what its own study computes as it opens: the voltage level's values and the line
+        // for each load case, then its case's load area and coefficient.
+        CalculerLigneDeLEtude();
+        CalculerZoneDuPoste();
+        nouvelleLiaison = 0;
+        ligneEtude[n] = LigneCourante();
+        ligneCalculeePoste[n] = ligneCalculee;
         codeErreur = 0;
     });
     idsPoste(n) = {idAssociation, idLigne, idReglage, idPoste, idDepart, idPiquage};
@@ -676,6 +731,12 @@ void frmsuperposer::SauverSuperpositionPoste()
         if (type < 1 || type > 12 || !posteCharge[n]) return;
         SauverLignePoste(n);
         AppelerModelePoste(Modele(type).sauverPoste, n);
+        // The poste's values as its study has them, and as its store gives them back.
+        auto ecrire = [type] { EcrireReglagesModele(type); };
+        valeursPoste[n] = ReleverValeursTR(ecrire);
+        AppelerModelePoste(Modele(type).recupererPoste, n);
+        valeursStockees[n] = ReleverValeursTR(ecrire);
+        RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
     });
 }
 
@@ -745,6 +806,42 @@ void frmsuperposer::DessinerImagesLigne()
 
 // ---------------------------------------------------------------- settings of a poste, saving
 
+void frmsuperposer::SelectionnerPoste(int16_t poste)
+{
+    const int16_t n = Poste(poste);
+    nomPoste = n == 1 ? nomPoste1 : nomPoste2;
+    nomDepart = n == 1 ? nomDepart1 : nomDepart2;
+    nomPiquage = n == 1 ? nomPiquage1 : nomPiquage2;
+    nomProtection = n == 1 ? nomProtection1 : nomProtection2;
+    typeProtection = TypeProtectionPoste(n);
+    const auto& ids = idsPoste(n);
+    idAssociation = ids[0], idLigne = ids[1], idReglage = ids[2];
+    idPoste = ids[3], idDepart = ids[4], idPiquage = ids[5];
+    idNumero = n == 1 ? idNumero1 : idNumero2;
+}
+
+void frmsuperposer::RendreEtudeCourante(int16_t poste)
+{
+    const int16_t n = Poste(poste);
+    const int16_t type = TypeProtectionPoste(n);
+    AppelerModelePoste(Modele(type).recupererPoste, n);
+    RemettreLigneDeLEtude(ligneEtude[n]);
+    // The values the store narrowed, as they were, while the store holds what was saved in it.
+    auto ecrire = [type] { EcrireReglagesModele(type); };
+    if (!valeursPoste[n].isEmpty() && ReleverValeursTR(ecrire) == valeursStockees[n])
+        RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
+    SelectionnerPoste(n);
+    // As the poste's study stands once opened: its line computed, its settings not checked yet,
+    // nothing left to propose, the confirmed coefficients standing.
+    ligneCalculee = ligneCalculeePoste[n];
+    transitsCalcules = -1;
+    reglagesVerifies = 0;
+    reglagesAProposer = 0;
+    nouvelleLiaison = 0;
+    DefinirReactancesTransfo();
+    CalculerZoneDuPoste();
+}
+
 void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
 {
     const int16_t n = Poste(poste);
@@ -760,24 +857,35 @@ void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
         reglerTout = recalculerTout ? -1 : 0;
         const int16_t type = TypeProtectionPoste(n);
         const ModeleRelais& modele = Modele(type);
+        // A proposal that fails leaves the poste's settings as they were, as a study keeps its own.
+        bool garder = false;
         if (type >= 1 && type <= 12 && modele.recupererPoste[n] && modele.afficherFormulaire) {
-            AppelerModelePoste(modele.recupererPoste, n);
-            // The form is loaded for this poste: nothing of the other poste of the same model stays
-            // in its controls, and its caption names this poste's substation.
+            // The form works on this poste's study; the current selection is put back afterwards.
+            const SelectionGardee selection;
+            RendreEtudeCourante(n);
+            // The form is loaded afresh for this poste, as the study's "Régler" loads it: nothing of
+            // the other poste of the same model stays in its controls, and its caption names this
+            // poste's substation.
             AppelerModele(modele.dechargerFormulaire);
-            const QString nomCourant = nomPoste;
-            nomPoste = n == 1 ? nomPoste1 : nomPoste2;
-            struct Remettre {
-                const QString& nom;
-                ~Remettre() { nomPoste = nom; }
-            } remettre{nomCourant};
+            codeErreur = 0;
+            conserverGuide = 0;
             AppelerModele(modele.afficherFormulaire);
-            // Whatever the form left is this poste's from now on, and not saved yet.
-            posteModifie[n] = true;
-            donneesModifiees = -1;
+            garder = recalculerTout && codeErreur != 0;
+            if (!garder) {
+                // The load case's coefficient settled again, as the study does after its form.
+                conserverGuide = -1;
+                CalculerZoneDuPoste();
+                // Whatever the form left is this poste's from now on, and not saved yet.
+                posteModifie[n] = true;
+                donneesModifiees = -1;
+            }
         }
-        posteEnCours = n;
-        SauverSuperpositionPoste();
+        if (!garder) {
+            posteEnCours = n;
+            SauverSuperpositionPoste();
+            // The store keeps the line's image, from the poste's line record.
+            CalculerImageLigne(n);
+        }
         CadrerSuperposition();
     };
     if (recalculerTout) Essayer(corps);
@@ -798,18 +906,10 @@ bool frmsuperposer::SauverPoste(int16_t poste)
                                      QStringLiteral("MORVELINE : attention !"));
             return;
         }
-        AppelerModelePoste(modele.recupererPoste, n);
-        nomPoste = n == 1 ? nomPoste1 : nomPoste2;
-        nomDepart = n == 1 ? nomDepart1 : nomDepart2;
-        nomPiquage = n == 1 ? nomPiquage1 : nomPiquage2;
-        nomProtection = n == 1 ? nomProtection1 : nomProtection2;
-        typeProtection = type;
-        const auto ids = idsPoste(n);
-        idAssociation = ids[0], idLigne = ids[1], idReglage = ids[2];
-        idPoste = ids[3], idDepart = ids[4], idPiquage = ids[5];
         // The poste's own number and stored rows: the save names the one and compares the other.
         const int16_t numeroCourant = idNumero;
-        idNumero = n == 1 ? idNumero1 : idNumero2;
+        const auto ids = idsPoste(n);
+        RendreEtudeCourante(n);
         empreinteEtude = empreintePoste[n];
         // No input while the base is written.
         setEnabled(false);

@@ -4,8 +4,10 @@
 #pragma once
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
+#include "relays/commun/poste.h"
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,6 +50,13 @@ public:
     void DessinerSuperposition();
     void RedessinerSuperposition();
     void DessinerImagesLigne();
+
+    // Makes poste n's study the current one, as its own study has it when its settings form opens:
+    // its store in the working variables, with its line as its relay's study computed it, its
+    // selection, the flags of its line computation, its load area and the case's coefficient.
+    void RendreEtudeCourante(int16_t poste);
+    // Poste n as the current study selection: its names, model, record ids and number.
+    void SelectionnerPoste(int16_t poste);
 
     // Per-poste settings and save, panels.
     void ReglerPoste(int16_t poste, bool recalculerTout);
@@ -97,6 +106,15 @@ public:
     std::array<bool, 3> posteModifie{}; // settings edited and not saved yet
     // Each poste's stored rows as this window read or wrote them: its save compares them with the base.
     std::array<QByteArray, 3> empreintePoste{};
+    // Each poste's line as its own study computed it at loading (its store keeps the line's image
+    // in the place of the line as the relay sees it), and whether that computation went through.
+    std::array<LignePoste, 3> ligneEtude{};
+    std::array<int16_t, 3> ligneCalculeePoste{};
+    // Each poste's value list as its study would store it, noted as its store was saved, and as
+    // its store gives it back: the store keeps some values narrowed (Singles, whole degrees) for
+    // the drawing; the poste's form and save take them as its study has them, while the store
+    // still holds what was saved.
+    std::array<QVariantList, 3> valeursPoste{}, valeursStockees{};
 
     // Controls.
     QPushButton* Status;

@@ -51,66 +51,20 @@ using namespace plateforme;
 namespace {
 
 using support::Choisir;
+using support::CreerDepuisLeDepart;
+using support::MenuPuisSuite;
+using support::Regler;
 using support::CliquerOption;
 using support::Taper;
 
 const char* const variableEtudeSeule = "MORVELINE_ETUDE_SEULE";
 const char* const variableDossierLiaison = "MORVELINE_DOSSIER_LIAISON";
 
-// The start window: a new protection of the model (its choice in the model dialog is its type
-// code) on poste - depart (- piquage), "&Ouvrir" then "&Creer".
-void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type, const QString& piquage = {})
-{
-    frmtitre* titre = Charger<frmtitre>();
-    titre->show();
-    Taper(titre->txtposte, poste);
-    Taper(titre->txtDepart, depart);
-    if (!piquage.isEmpty()) Taper(titre->txtPiquage, piquage);
-    Choisir(titre->txtProtection, "(Nouvelle Protection)");
-    support::AgirSurProchainModal([type](QWidget* w) {
-        auto* c = qobject_cast<frmChoixProtection*>(w);
-        ASSERT_NE(c, nullptr);
-        c->Option3D1[type]->click();
-        c->Command1->click();
-    });
-    support::RepondreAuProchainModal("&Creer");
-    support::Cliquer(titre->cmdOK);
-    EXPECT_TRUE(support::ReponsesEpuisees());
-    support::OublierReponses();
-}
-
 // The three load-transfer options as the main window shows them: x selected, (grise) greyed.
 QString Options(frmDemarre* f)
 {
     auto etat = [](QRadioButton* o) { return QString(o->isChecked() ? "x" : "-") + (o->isEnabled() ? "" : "(grise)"); };
     return "tri " + etat(f->chktriphase) + " mono " + etat(f->chkmonophase) + " max " + etat(f->chkmaximal);
-}
-
-// `menu` of the main window triggered, `premiere` acting on the box it opens, then every box that
-// follows noted in `vu` and gone on with, `saisir` acting on the load-transfer dialog first; the
-// settings form accepted as proposed.
-void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
-                   const std::function<void(frmReportCharge*)>& saisir = {})
-{
-    support::AgirSurProchainModal(premiere);
-    std::function<void(QWidget*)> suite = [&](QWidget* w) {
-        QString quoi = w->metaObject()->className();
-        if (auto* r = qobject_cast<frmReportCharge*>(w)) {
-            quoi += " CRt " + r->txtcrt->text();
-            if (saisir) saisir(r);
-        }
-        vu << "boite : " + quoi;
-        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
-            support::Cliquer(p->Command1);
-            return;
-        }
-        // The next box may come up inside this click (a question on closing).
-        support::AgirSurProchainModal(suite);
-        EXPECT_TRUE(support::Continuer(w)) << quoi.toStdString();
-    };
-    support::AgirSurProchainModal(suite);
-    menu->trigger();
-    support::OublierReponses();
 }
 
 // "Valeurs Réseau..." with that line typed, then the boxes that follow as MenuPuisSuite goes on with them.
@@ -1290,21 +1244,6 @@ void NoterEnregistrement(QStringList& vu)
             if (q.record().fieldName(i) != "id") colonnes << q.record().fieldName(i) + "=" + q.value(i).toString();
     vu << "ligne enregistree : " + colonnes.join(' ');
     vu << "reglages enregistres : " + support::LignesTR(idReglage).join(' ');
-}
-
-// "Régler" of the main window, in "Retour" mode when asked: the form's proposal accepted by its OK,
-// every box on the way noted.
-void Regler(frmDemarre* f, QStringList& vu, bool retour)
-{
-    support::AgirSurProchainModal([&vu](QWidget* w) {
-        vu << QString("forme ") + w->metaObject()->className();
-        for (const QString& b : support::BoitesMessagesVues()) vu << "dit en ouvrant : " + b;
-        if (auto* p = qobject_cast<FeuilleReglages*>(w)) support::Cliquer(p->Command1);
-    });
-    if (retour) support::Cliquer(f->chkreglertout);
-    support::Cliquer(f->cmdextra);
-    support::OublierReponses();
-    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
 }
 
 // "Sauvegarde" of the main window (a number asked for a new protection), then what it stored.

@@ -920,10 +920,11 @@ TEST_P(SuperpositionPosteEnEchec, ChaqueClicDitChaqueMessageUneFois)
 INSTANTIATE_TEST_SUITE_P(
     Cas, SuperpositionPosteEnEchec,
     ::testing::Values(
+        // "retour" proposes from the poste's line, computed as its study computes it: nothing fails.
         PosteEnEchec{"PDSAZero", "PDS", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", " erreur156",
-                     {" erreur301 |  erreur156", ""}, {" erreur301", ""}},
-        PosteEnEchec{"REL100SansEnregistrement", "7 SA 511", "REL 100", 2, "DELETE FROM Reglage WHERE id = ",
-                     " erreur171", {" erreur378 |  erreur171", ""}, {" erreur3", ""}},
+                     {" erreur301 |  erreur156", ""}, {"", ""}},
+        PosteEnEchec{"REL100SansEnregistrement", "7 SA 511", "REL 100", 2, "DELETE FROM Reglage WHERE id = ", "",
+                     {" erreur378", ""}, {"", ""}},
         PosteEnEchec{"PXLCAZero", "PXLC", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", "", {"", ""},
-                     {" erreur3", " erreur3"}}),
+                     {"", ""}}),
     [](const ::testing::TestParamInfo<PosteEnEchec>& i) { return std::string(i.param.nom); });

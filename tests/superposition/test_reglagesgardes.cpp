@@ -106,6 +106,10 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
              for (int i = 1; i <= 5; ++i) Montre(f->txtX[i], e.xZones[i]);
              Montre(f->txtTd, e.tempoMaintienDirectionnel);
          }},
+        // Forms that keep nothing of the study's after the failure (the PD3A's hides itself): the
+        // poste's store keeps its settings.
+        {3, "PD3A", QStringLiteral(" erreur284"), false, nullptr},
+        {5, "PXLC", QStringLiteral(" erreur214"), true, nullptr},
         // The REL 100 hides itself after the failure, in a superposition too: no OK.
         {9, "REL 100", QStringLiteral(" erreur385"), false, nullptr},
     };
@@ -134,6 +138,7 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
             if (clique) support::AgirSurProchainModal(regler);
         };
         auto ouvrir = [&](QPushButton* bouton, bool ouverte) {
+            SCOPED_TRACE(bouton->text().toStdString());
             vu = false;
             support::AgirSurProchainModal(regler);
             support::Cliquer(bouton);

@@ -7,11 +7,13 @@
 #include "data/stockage.h"
 #include "data/suppression.h"
 #include "line/etat.h"
+#include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "relays/7sa511/etat.h"
+#include "relays/commun/feuille.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
@@ -124,16 +126,22 @@ bool OuvrirSansQuestion(frmtitre* titre)
 
 frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2)
 {
+    return SuperposerDepuisLeDepart("Avoine", "Chinon", protection1, "Chinon", "Avoine", protection2);
+}
+
+frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
+                                        const QString& poste2, const QString& depart2, const QString& protection2)
+{
     frmtitre* titre = plateforme::Charger<frmtitre>();
     titre->show();
     Cliquer(titre->chksuperposer);
-    Taper(titre->txtposte, "Avoine");
-    Taper(titre->txtDepart, "Chinon");
+    Taper(titre->txtposte, poste1);
+    Taper(titre->txtDepart, depart1);
     Choisir(titre->txtProtection, protection1);
     Choisir(titre->txtnumero, "1");
     Cliquer(titre->TitreOnglet[1]);
-    Taper(titre->txtposte2, "Chinon");
-    Taper(titre->txtdepart2, "Avoine");
+    Taper(titre->txtposte2, poste2);
+    Taper(titre->txtdepart2, depart2);
     Choisir(titre->txtprotection2, protection2);
     Choisir(titre->txtnumero2, "1");
     Focaliser(titre->cmdOK);
@@ -167,6 +175,76 @@ void QuitterSuperposition(frmsuperposer* s)
     DechargerFormulairesReglages();
     modeSuperposition = 0;
     reglerTout = 0;
+}
+
+void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type, const QString& piquage)
+{
+    frmtitre* titre = plateforme::Charger<frmtitre>();
+    titre->show();
+    Taper(titre->txtposte, poste);
+    Taper(titre->txtDepart, depart);
+    if (!piquage.isEmpty()) Taper(titre->txtPiquage, piquage);
+    Choisir(titre->txtProtection, "(Nouvelle Protection)");
+    AgirSurProchainModal([type](QWidget* w) {
+        auto* c = qobject_cast<frmChoixProtection*>(w);
+        ASSERT_NE(c, nullptr);
+        c->Option3D1[type]->click();
+        c->Command1->click();
+    });
+    RepondreAuProchainModal("&Creer");
+    Cliquer(titre->cmdOK);
+    EXPECT_TRUE(ReponsesEpuisees());
+    OublierReponses();
+}
+
+void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
+                   const std::function<void(frmReportCharge*)>& saisir)
+{
+    AgirSurProchainModal(premiere);
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        QString quoi = w->metaObject()->className();
+        if (auto* r = qobject_cast<frmReportCharge*>(w)) {
+            quoi += " CRt " + r->txtcrt->text();
+            if (saisir) saisir(r);
+        }
+        vu << "boite : " + quoi;
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            Cliquer(p->Command1);
+            return;
+        }
+        // The next box may come up inside this click (a question on closing).
+        AgirSurProchainModal(suite);
+        EXPECT_TRUE(Continuer(w)) << quoi.toStdString();
+    };
+    AgirSurProchainModal(suite);
+    menu->trigger();
+    OublierReponses();
+}
+
+void Regler(frmDemarre* f, QStringList& vu, bool retour, const std::function<void(FeuilleReglages*)>& voir)
+{
+    if (retour) Cliquer(f->chkreglertout);
+    ReglerPar(f->cmdextra, vu, voir);
+}
+
+void ReglerPar(QWidget* bouton, QStringList& vu, const std::function<void(FeuilleReglages*)>& voir)
+{
+    // A box before the form is gone on with, the form that follows still looked at.
+    std::function<void(QWidget*)> regler = [&](QWidget* w) {
+        vu << QString("forme ") + w->metaObject()->className();
+        for (const QString& b : BoitesMessagesVues()) vu << "dit en ouvrant : " + b;
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            if (voir) voir(p);
+            Cliquer(p->Command1);
+            return;
+        }
+        AgirSurProchainModal(regler);
+        EXPECT_TRUE(Continuer(w)) << w->metaObject()->className();
+    };
+    AgirSurProchainModal(regler);
+    Cliquer(bouton);
+    OublierReponses();
+    for (const QString& b : BoitesMessagesVues()) vu << "message : " + b;
 }
 
 frmDemarre* MontrerEtude()

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <functional>
 
+class FeuilleReglages;
 class frmDemarre;
+class frmReportCharge;
 class frmtitre;
 class frmsuperposer;
+class QAction;
+class QWidget;
 
 namespace support {
 
@@ -43,6 +47,22 @@ void CouleursDistinctes();
 // colours above.
 frmDemarre* OuvrirEtude();
 
+// The start window: a new protection of the model (its choice in the model dialog is its type
+// code) on poste - depart (- piquage), "&Ouvrir" then "&Creer".
+void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type, const QString& piquage = {});
+
+// `menu` of the main window triggered, `premiere` acting on the box it opens, then every box that
+// follows noted in `vu` and gone on with, `saisir` acting on the load-transfer dialog first; the
+// settings form accepted as proposed.
+void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
+                   const std::function<void(frmReportCharge*)>& saisir = {});
+
+// "Régler" of the main window, in "Retour" mode when asked: the form's proposal accepted by its OK
+// (`voir` looking at the form first), every box on the way noted.
+void Regler(frmDemarre* f, QStringList& vu, bool retour, const std::function<void(FeuilleReglages*)>& voir = {});
+// The same with the button that opens the form (a superposition's "poste" or "retour" button).
+void ReglerPar(QWidget* bouton, QStringList& vu, const std::function<void(FeuilleReglages*)>& voir = {});
+
 // The start window as the study loop shows it: the link typed, its protection and number chosen
 // from their lists, then "&Ouvrir".
 void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QString& protection,
@@ -66,6 +86,9 @@ void FermerEtude(frmDemarre* principale);
 // its protection and number chosen, then OK; then what the study loop does with it: prepared and the
 // superposition window shown.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2);
+// The same with each poste's link named: poste 1 at poste1 - depart1, poste 2 at poste2 - depart2.
+frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
+                                        const QString& poste2, const QString& depart2, const QString& protection2);
 
 // The relay models' captions and load-transfer cases as the program's start sets them, and the
 // user's colours (CouleursDistinctes).

@@ -1,0 +1,441 @@
+// Each poste of a superposition is set from its own study: its "poste" and "retour" buttons, then
+// its F1 / F2 save, give the form, the stored list, the drawing and the printed page that the
+// poste's own study gives with "Régler" (then "Retour" and "Régler") in a new run of the program,
+// whatever the other poste's model and link and whatever study came before, the superposition as
+// the first study of a run included.
+#include "data/etat.h"
+#include "line/etat.h"
+#include "line/frmreseauoptions.h"
+#include "line/frmreseauvaleurs.h"
+#include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
+#include "relays/commun/feuille.h"
+#include "relays/commun/poste.h"
+#include "shell/demarrage.h"
+#include "shell/etat.h"
+#include "shell/frmchoixprotection.h"
+#include "shell/frmdemarre.h"
+#include "superposition/frmsuperposer.h"
+#include "support/etude.h"
+#include "support/support.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace plateforme;
+
+namespace {
+
+// A link as the user enters it in "Options Réseau..." (interconnection, short line) and "Valeurs
+// Réseau...": its voltage and CT primary by their options (CT secondary 1 A), its transformer
+// reactances, its load currents, then its section's length, R, X, R0 and X0.
+struct Lien {
+    const char* poste;
+    const char* depart;
+    int tension;
+    int primaireTC; // the option's code: hundreds of amperes
+    const char *xam, *xav, *itri, *imono, *imax;
+    const char *longueur, *r, *x, *r0, *x0;
+};
+
+const Lien gammaDelta{"GAMMA", "DELTA", 90, 15, "30", "35", "800", "700", "900", "12", "1,44", "4,8", "4,8", "14,4"};
+const Lien thetaIota{"THETA", "IOTA", 225, 5, "150", "160", "1200", "1000", "1400", "60", "1,8", "24", "9", "72"};
+const Lien epsilonZeta{"EPSILON", "ZETA", 400, 20, "50", "60", "2500", "2200", "3000", "100", "2,8", "32", "20", "100"};
+const Lien phiChi{"PHI", "CHI", 225, 10, "60", "70", "900", "800", "1100", "40", "2", "16", "8", "48"};
+
+// The other poste of the matrix: an EPAC, a PXLC or a PXLP, each on its own link.
+const Lien& LienPartenaire(int16_t type) { return type == 2 ? thetaIota : type == 5 ? epsilonZeta : phiChi; }
+
+struct Cas {
+    int16_t type1;
+    const Lien* lien1;
+    int16_t type2;
+    const Lien* lien2;
+    int poste;     // the poste set through its buttons and saved (1 or 2)
+    bool premiere; // the superposition is the first study of the run
+};
+
+const char* const NomsTypes[13] = {"",     "SA511", "EPAC",  "PD3A", "PDS",  "PXLC", "PXLP",
+                                   "PXLN", "RAZOA", "REL100", "REZ1", "RXAP", "S321"};
+
+std::vector<Cas> TousLesCas()
+{
+    std::vector<Cas> cas;
+    for (int16_t type = 1; type <= 12; ++type)
+        for (int16_t autre : {int16_t(2), int16_t(5), int16_t(6)}) {
+            cas.push_back({type, &gammaDelta, autre, &LienPartenaire(autre), 1, false});
+            cas.push_back({autre, &LienPartenaire(autre), type, &gammaDelta, 2, false});
+        }
+    // Two postes of one model on two links (the EPAC, PXLC and PXLP pairs are above).
+    for (int16_t type : {1, 3, 4, 7, 8, 9, 10, 11, 12})
+        cas.push_back({type, &thetaIota, type, &gammaDelta, 2, false});
+    // The program just started: a REL 100 and an EPAC on two links, a 7SA511 and a REL 100 on one.
+    for (int poste : {1, 2}) {
+        cas.push_back({9, &gammaDelta, 2, &thetaIota, poste, true});
+        cas.push_back({1, &gammaDelta, 9, &gammaDelta, poste, true});
+    }
+    return cas;
+}
+
+const std::vector<Cas>& Table()
+{
+    static const std::vector<Cas> t = TousLesCas();
+    return t;
+}
+
+const char* const variableDossier = "MORVELINE_DOSSIER_POSTE_SEUL";
+const char* const variableCas = "MORVELINE_CAS_POSTE_SEUL";
+const char* const variableAction = "MORVELINE_ACTION_POSTE_SEUL";
+
+// What the start procedure sets before the start window shows.
+void CommeAuDemarrage()
+{
+    for (int t = 1; t <= 12; ++t) {
+        for (int c = 0; c <= 2; ++c) reportsAutorises[c][t] = -1;
+        nomsProtections[t] = LegendeModele(t);
+    }
+    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+    support::CouleursDistinctes();
+}
+
+// A protection of that model on the link, from the start window through its two network dialogs
+// and every box that follows (the load-transfer coefficient and the settings proposed accepted),
+// saved as number 1 and left through "Changer...".
+void Etudier(int16_t type, const Lien& l)
+{
+    support::BoitesMessagesVues();
+    support::CreerDepuisLeDepart(l.poste, l.depart, type);
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, type);
+    frmDemarre* f = support::MontrerEtude();
+    QStringList vu;
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [&l](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            support::CliquerOption(o->chkinterconnexion);
+            support::Cliquer(o->onglets[1].titre);
+            support::CliquerOption(o->Option3d4[l.tension]);
+            support::CliquerOption(o->Option3D1[l.primaireTC]);
+            support::CliquerOption(o->Option3d2[1]);
+            support::Cliquer(o->onglets[2].titre);
+            support::Taper(o->txtxam, l.xam);
+            support::Taper(o->txtxav, l.xav);
+            support::Cliquer(o->onglets[3].titre);
+            const std::pair<QWidget*, const char*> courants[] = {
+                {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}};
+            for (const auto& [zone, courant] : courants)
+                if (zone->isVisible()) support::Taper(zone, courant);
+            support::Cliquer(o->Command1);
+        },
+        vu);
+    support::MenuPuisSuite(
+        f->mnuValeursReseau,
+        [&l](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr) << w->metaObject()->className();
+            const std::pair<QLineEdit*, const char*> zones[] = {{v->txtlongueur[1], l.longueur},
+                                                                 {v->txtrl[1], l.r},
+                                                                 {v->txtxl[1], l.x},
+                                                                 {v->txtro[1], l.r0},
+                                                                 {v->txtxo[1], l.x0}};
+            for (const auto& [zone, texte] : zones) support::Taper(zone, texte);
+            support::Cliquer(v->Command1);
+        },
+        vu);
+    EXPECT_FALSE(vu.filter("boite : frmReportCharge").isEmpty()) << vu.join(" | ").toStdString();
+    support::NumeroPuisOK("1");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0) << vu.join(" | ").toStdString();
+    support::Changer(f);
+    support::BoitesMessagesVues();
+}
+
+// The two studies of the case, the one of the poste checked first: the other one is the last
+// computed in the run.
+void EnregistrerLesEtudes(const Cas& c)
+{
+    const bool premierAbord = c.poste == 1;
+    Etudier(premierAbord ? c.type1 : c.type2, premierAbord ? *c.lien1 : *c.lien2);
+    Etudier(premierAbord ? c.type2 : c.type1, premierAbord ? *c.lien2 : *c.lien1);
+}
+
+// The form as it opens: its caption, then each control in order, its text or its state.
+QStringList Formulaire(FeuilleReglages* f)
+{
+    QStringList l{"legende : " + f->windowTitle()};
+    int i = 0;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        ++i;
+        QString valeur;
+        if (auto* z = qobject_cast<QLineEdit*>(w)) valeur = "zone " + z->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            valeur = QString("option ") + (b->isChecked() ? "x" : "-");
+        else if (auto* liste = qobject_cast<QComboBox*>(w)) valeur = "liste " + liste->currentText();
+        else if (auto* e = qobject_cast<QLabel*>(w); e && !e->text().isEmpty()) valeur = "texte " + e->text();
+        else continue;
+        l << QString("%1 %2%3%4").arg(i).arg(valeur, w->isEnabled() ? "" : " (grise)", w->isVisibleTo(f) ? "" : " (cache)");
+    }
+    return l;
+}
+
+// The form opened by the button, looked at, then accepted; every box on the way noted.
+QStringList OuvrirFormulaire(const std::function<void(QStringList&, const std::function<void(FeuilleReglages*)>&)>& ouvrir)
+{
+    QStringList vu;
+    support::BoitesMessagesVues();
+    ouvrir(vu, [&vu](FeuilleReglages* f) { vu << Formulaire(f); });
+    return vu;
+}
+
+// Poste n's block of the superposition's printed page, line by line (the date left out).
+QStringList PageDuPoste(int poste)
+{
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    impressionAnnulee = 0;
+    const qsizetype avant = Printer().FichiersEcrits().size();
+    ImprimerEtudeSuperposition();
+    support::BoitesMessagesVues();
+    if (Printer().FichiersEcrits().size() == avant) return {"rien d'imprime"};
+    const QString texte = pdf::Texte(Printer().FichiersEcrits().last());
+    const qsizetype debut = texte.indexOf(QStringLiteral("REGLAGES DU POSTE %1:").arg(poste));
+    if (debut < 0) return {"pas de bloc du poste"};
+    const qsizetype fin = poste == 1 ? texte.indexOf(QStringLiteral("REGLAGES DU POSTE 2:"), debut) : -1;
+    static const QRegularExpression date(QStringLiteral("\\d\\d/\\d\\d/\\d{2,4} - \\d\\d:\\d\\d"));
+    QStringList l;
+    for (QString ligne : texte.mid(debut, fin < 0 ? -1 : fin - debut).split('\n')) {
+        ligne = ligne.simplified().replace(date, "<date>");
+        if (!ligne.isEmpty()) l << ligne;
+    }
+    return l;
+}
+
+// The poste as drawn: its box, then each element built, to the ten-thousandth.
+QStringList Trace(int poste)
+{
+    auto nombres = [](std::initializer_list<double> v) {
+        QStringList l;
+        for (double x : v) l << QString::number(x, 'f', 4);
+        return l.join(' ');
+    };
+    const TracePoste& t = TracePosteNumero(poste);
+    QStringList l{"cadre " + nombres({t.cadre.xmin, t.cadre.xmax, t.cadre.ymin, t.cadre.ymax})};
+    for (size_t i = 0; i < t.segments.size(); ++i) {
+        const Segment& s = t.segments[i];
+        const QString points = nombres({s.debut.re, s.debut.im, s.fin.re, s.fin.im});
+        if (points != nombres({0, 0, 0, 0})) l << QString("segment %1 ").arg(i) + points;
+    }
+    for (size_t i = 0; i < t.arcs.size(); ++i) {
+        const Arc& a = t.arcs[i];
+        const QString points = nombres({a.centre.re, a.centre.im, a.debut.re, a.debut.im, a.fin.re, a.fin.im});
+        if (points != nombres({0, 0, 0, 0, 0, 0})) l << QString("arc %1 ").arg(i) + points;
+    }
+    return l;
+}
+
+// What each step showed, as "step|line" lines.
+using Vu = QList<std::pair<QString, QStringList>>;
+
+void MontrerVu(const Vu& vu)
+{
+    for (const auto& [etape, lignes] : vu)
+        for (const QString& l : lignes) std::printf("VU|%s|%s\n", etape.toUtf8().constData(), l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+Vu LireVu(const QByteArray& sortie)
+{
+    Vu vu;
+    for (const QString& l : QString::fromUtf8(sortie).split('\n')) {
+        if (!l.startsWith("VU|")) continue;
+        const QString etape = l.section('|', 1, 1), texte = l.section('|', 2);
+        if (vu.isEmpty() || vu.last().first != etape) vu.append({etape, {}});
+        vu.last().second << texte;
+    }
+    return vu;
+}
+
+// The superposition of the case from the start window.
+frmsuperposer* Superposer(const Cas& c)
+{
+    return support::SuperposerDepuisLeDepart(c.lien1->poste, c.lien1->depart, nomsProtections[c.type1],
+                                             c.lien2->poste, c.lien2->depart, nomsProtections[c.type2]);
+}
+
+// Poste n's own study in this run (a new one): opened from the start window, "Régler", its OK and
+// "Sauvegarde"; then "Retour", "Régler", OK and "Sauvegarde"; "Régler", OK and "Sauvegarde" again;
+// then the pair superposed again, its drawing and page of poste n.
+Vu EtudeDuPoste(const Cas& c)
+{
+    const Lien& l = c.poste == 1 ? *c.lien1 : *c.lien2;
+    const int16_t type = c.poste == 1 ? c.type1 : c.type2;
+    Vu vu;
+    support::OuvrirDepuisLeDepart(l.poste, l.depart, nomsProtections[type]);
+    EXPECT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    auto sauver = [&](const QString& etape) {
+        support::RepondreAuProchainModal("OK");
+        support::Cliquer(f->cmdsave);
+        support::OublierReponses();
+        vu.append({etape, support::LignesTR(idReglage)});
+    };
+    vu.append({"poste", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    sauver("enregistre apres poste");
+    vu.append({"retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, true, voir); })});
+    sauver("enregistre apres retour");
+    vu.append({"poste apres retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    sauver("enregistre apres poste apres retour");
+    donneesModifiees = 0;
+    support::Changer(f);
+    frmsuperposer* s = Superposer(c);
+    if (!s) return vu << std::pair{QString("superposition"), QStringList{"non ouverte"}};
+    vu.append({"trace", Trace(c.poste)});
+    vu.append({"page", PageDuPoste(c.poste)});
+    return vu;
+}
+
+// The same steps through the superposition window's buttons and F1 / F2.
+Vu ReglerDansLaSuperposition(const Cas& c)
+{
+    Vu vu;
+    frmsuperposer* s = Superposer(c);
+    if (!s) return {{"superposition", {"non ouverte"}}};
+    EXPECT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
+    const int n = c.poste;
+    auto sauver = [&](const QString& etape) {
+        (n == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
+        support::OublierReponses();
+        vu.append({etape, support::LignesTR(s->idsPoste(int16_t(n))[2])});
+    };
+    QPushButton* poste = n == 1 ? s->cmdregposte1 : s->cmdregposte2;
+    QPushButton* retour = n == 1 ? s->cmdretour1 : s->cmdretour2;
+    vu.append({"poste", OuvrirFormulaire([poste](QStringList& v, const auto& voir) { support::ReglerPar(poste, v, voir); })});
+    sauver("enregistre apres poste");
+    vu.append({"retour", OuvrirFormulaire([retour](QStringList& v, const auto& voir) { support::ReglerPar(retour, v, voir); })});
+    sauver("enregistre apres retour");
+    vu.append({"poste apres retour", OuvrirFormulaire([poste](QStringList& v, const auto& voir) { support::ReglerPar(poste, v, voir); })});
+    sauver("enregistre apres poste apres retour");
+    vu.append({"trace", Trace(n)});
+    vu.append({"page", PageDuPoste(n)});
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    changerPoste = -1;
+    Decharger<frmsuperposer>();
+    return vu;
+}
+
+// The first lines that differ, each with its number.
+std::string Differences(const QStringList& ici, const QStringList& seule)
+{
+    std::string d;
+    int n = 0;
+    for (qsizetype i = 0; i < std::max(ici.size(), seule.size()) && n < 12; ++i) {
+        const QString a = ici.value(i, "(rien)"), b = seule.value(i, "(rien)");
+        if (a == b) continue;
+        ++n;
+        d += "  ligne " + std::to_string(i) + " : superposition \"" + a.toStdString() + "\", etude du poste \"" +
+             b.toStdString() + "\"\n";
+    }
+    return d;
+}
+
+void CopierBase(const QString& dossier)
+{
+    QDir().mkpath(dossier);
+    for (const char* fichier : {"bd1.db", "MORV.INI"}) {
+        const QString source = QDir(support::DossierTest()).filePath(fichier);
+        QFile::remove(QDir(dossier).filePath(fichier));
+        if (QFile::exists(source)) ASSERT_TRUE(QFile::copy(source, QDir(dossier).filePath(fichier)));
+    }
+}
+
+void Demarrer(QProcess& enfant, size_t cas, const QString& dossier, const char* action)
+{
+    support::DemarrerTestEnfant(enfant, "PosteCommeSonEtude.Enfant",
+                                {{variableDossier, dossier}, {variableCas, QString::number(cas)}, {variableAction, action}});
+}
+
+class PostesSuperposes : public ::testing::TestWithParam<size_t> {
+protected:
+    void SetUp() override { CommeAuDemarrage(); }
+};
+
+} // namespace
+
+// Run by the tests below as a new process of the program on a copy of their base: the case's
+// studies entered ("etudes"), or poste n's own study ("poste").
+TEST(PosteCommeSonEtude, Enfant)
+{
+    const QString dossier = qEnvironmentVariable(variableDossier);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by PostesSuperposes";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    const Cas& c = Table().at(size_t(qEnvironmentVariableIntValue(variableCas)));
+    CommeAuDemarrage();
+    if (qEnvironmentVariable(variableAction) == "etudes") EnregistrerLesEtudes(c);
+    else MontrerVu(EtudeDuPoste(c));
+}
+
+// Poste n set through its "poste" button (OK, F n), its "retour" button (OK, F n), then its "poste"
+// button again (OK, F n): each time
+// the form opens with the boxes and options its own study's "Régler" shows in a new run, F n stores
+// the list that study's save stores, and the poste is drawn and printed as its study's values give.
+TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
+{
+    const Cas& c = Table().at(GetParam());
+    const QString dossierPropre = QDir(support::DossierTest()).filePath("propre");
+    if (c.premiere) {
+        // The studies entered by another run: this one starts with the superposition.
+        QProcess etudes;
+        Demarrer(etudes, GetParam(), support::DossierTest(), "etudes");
+        ASSERT_TRUE(etudes.waitForFinished(120000));
+        ASSERT_EQ(etudes.exitCode(), 0) << etudes.readAllStandardOutput().toStdString();
+    } else {
+        EnregistrerLesEtudes(c);
+        ASSERT_FALSE(HasFailure());
+    }
+    CopierBase(dossierPropre);
+    QProcess enfant;
+    Demarrer(enfant, GetParam(), dossierPropre, "poste");
+
+    const Vu ici = ReglerDansLaSuperposition(c);
+    // The window's event loops may have seen it end already.
+    ASSERT_TRUE(enfant.state() == QProcess::NotRunning || enfant.waitForFinished(120000));
+    const QByteArray sortie = enfant.readAllStandardOutput();
+    const Vu seule = LireVu(sortie);
+    ASSERT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+    ASSERT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    ASSERT_FALSE(seule.isEmpty()) << sortie.toStdString();
+    for (const auto& [etape, lignes] : seule) {
+        SCOPED_TRACE(etape.toStdString());
+        QStringList lignesIci;
+        for (const auto& [e, l] : ici)
+            if (e == etape) lignesIci = l;
+        EXPECT_TRUE(lignesIci == lignes) << Differences(lignesIci, lignes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), Table().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             const Cas& c = Table()[i.param];
+                             return std::string(c.premiere ? "Premiere_" : "") + NomsTypes[c.type1] + "_" +
+                                    c.lien1->poste + "_" + NomsTypes[c.type2] + "_" + c.lien2->poste + "_retour" +
+                                    std::to_string(c.poste);
+                         });
