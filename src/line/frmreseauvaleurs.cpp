@@ -241,6 +241,8 @@ void frmreseauvaleurs::ConvertirImpedances(int16_t section)
             const double k = LireNombre(txtkto[i]);
             // Shown only: the line record takes it on "&OK", so that a cancel leaves it as it was.
             AfficherValeur(txtzo[i], (3 * k + 1) * z1());
+            // A Z0 below 0 is refused for the box that gave it: no angle is sought from it.
+            if (LireNombre(txtzo[i]) < 0) return;
             const double a = LireNombre(txtkao[i]);
             double phi0 = phi1();
             if (a != 0) phi0 = phi1() + a - RadiansEnDegres(ArcSinus(Diviser(Sinus(a), 1 + 3 * k)));
@@ -354,7 +356,9 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         else refus = MotifRefus(x, DoitEtrePositive(z));
         if (refus.isEmpty() && angle) x = DegresEnRadians(x);
         if (!refus.isEmpty()) {
+            // Refused as at its exit: the box takes back its last accepted value, to be mended.
             SignalerRefus(NomZone(z), z, refus);
+            z->Refuser();
             z->setFocus();
             return false;
         }
