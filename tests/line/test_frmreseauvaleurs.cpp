@@ -760,3 +760,26 @@ TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
         support::Cliquer(f->Command2);
     }
 }
+
+// A stored k0 whose Z0 would be below 0 (a record written before it was refused) opens as it is;
+// "&OK" refuses it in the words its box uses, and stores nothing before it is mended.
+TEST_F(SaisieValeursReseau, OkRefuseUnK0EnregistreQuiDonneZ0Negatif)
+{
+    ko[1] = -0.5;
+    frmreseauvaleurs* f = Montrer();
+    EXPECT_EQ(f->txtkto[1]->text(), "-0,500");
+    TaperPuisTab(f->txtlongueur[1], "30");
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-0,500)")});
+    ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    EXPECT_DOUBLE_EQ(ko[1], -0.5);
+    // R0 and X0 left give k0 again.
+    TaperPuisTab(f->txtxo[1], "14");
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+    EXPECT_DOUBLE_EQ(ko[1], 0.639);
+}
