@@ -105,7 +105,8 @@ bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive,
 {
     if (!zone) return true;
     double v = 0;
-    if (zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) {
+    // Judged on what it holds, even unchanged: a value the program put there is held to the rule.
+    if (!NombreAffiche(zone, v)) {
         if (convertir) convertir();
         return true;
     }
@@ -121,7 +122,7 @@ bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive,
         return true;
     }
     SignalerRefus(nom, zone, motif);
-    zone->setText(zone->textePrecedent());
+    zone->Refuser();
     return false;
 }
 

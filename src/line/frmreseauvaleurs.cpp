@@ -241,6 +241,8 @@ void frmreseauvaleurs::ConvertirImpedances(int16_t section)
             const double k = LireNombre(txtkto[i]);
             // Shown only: the line record takes it on "&OK", so that a cancel leaves it as it was.
             AfficherValeur(txtzo[i], (3 * k + 1) * z1());
+            // A Z0 below 0 is refused for the box that gave it: no angle is sought from it.
+            if (LireNombre(txtzo[i]) < 0) return;
             const double a = LireNombre(txtkao[i]);
             double phi0 = phi1();
             if (a != 0) phi0 = phi1() + a - RadiansEnDegres(ArcSinus(Diviser(Sinus(a), 1 + 3 * k)));
@@ -343,28 +345,34 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         for (ZoneNumerique* z : {txtlongueur[i], txtxl[i], txtrl[i], txtzl[i], txtphi[i], txtkto[i], txtkao[i],
                                  txtro[i], txtxo[i], txtzo[i], txtphio[i]})
             zones.push_back(z);
+    auto valeur = [&](ZoneNumerique* z) {
+        for (const auto& [zone, v] : lues)
+            if (zone == z) return v;
+        return 0.0;
+    };
     for (ZoneNumerique* z : zones) {
         const QVariant v = LireValeur(z);
         const bool angle = std::find(txtphi.begin(), txtphi.end(), z) != txtphi.end();
+        const auto k0 = std::find(txtkto.begin() + 1, txtkto.end(), z);
         double x = 0;
         QString refus;
         // A value put in a box by a conversion is held to the rule as a typed one.
         if (!vb::EstNumerique(v)) refus = QString::fromUtf8("valeur non numérique");
         else if (!Essayer([&] { x = vb::CDbl(v); })) refus = QStringLiteral("valeur hors limites");
         else refus = MotifRefus(x, DoitEtrePositive(z));
+        // The Z0 the k0 gives, (3k + 1) Z1, Z1 being read before it.
+        if (refus.isEmpty() && k0 != txtkto.end() && (3 * x + 1) * valeur(txtzl[k0 - txtkto.begin()]) < 0)
+            refus = QString::fromUtf8("donne une impédance homopolaire négative");
         if (refus.isEmpty() && angle) x = DegresEnRadians(x);
         if (!refus.isEmpty()) {
+            // Refused as at its exit: the box takes back its last accepted value, to be mended.
             SignalerRefus(NomZone(z), z, refus);
+            z->Refuser();
             z->setFocus();
             return false;
         }
         lues.emplace_back(z, x);
     }
-    auto valeur = [&](ZoneNumerique* z) {
-        for (const auto& [zone, v] : lues)
-            if (zone == z) return v;
-        return 0.0;
-    };
     kom = valeur(txtkom);
     for (int i = 1; i <= nbTroncons; ++i) {
         Longueur[i] = valeur(txtlongueur[i]);

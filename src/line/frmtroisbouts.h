@@ -61,7 +61,7 @@ private:
         int16_t page;
     };
     std::vector<Courant> courants;
-    // A current beyond what its derived values hold is said, its page brought to the front.
+    // A current below 0 or beyond what its derived values hold is said, its page brought to the front.
     bool CourantsDansLesLimites();
     std::array<float, 3> reactancesAuChargement{};
 };

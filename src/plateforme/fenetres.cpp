@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -192,12 +194,46 @@ void Feuille::showEvent(QShowEvent* e)
     });
 }
 
+bool Feuille::QuitterSaisie(QAbstractButton* bouton)
+{
+    QPointer<QWidget> saisie = focusWidget();
+    // A button the click does not give the focus to leaves the box being edited as it is.
+    if (!saisie || saisie == bouton || !(bouton->focusPolicy() & Qt::ClickFocus)) return true;
+    const uint64_t refus = ZoneNumerique::NombreRefus();
+    QPointer<Feuille> moi(this);
+    bouton->setFocus(Qt::OtherFocusReason);
+    if (!moi || dechargee) return false;
+    if (ZoneNumerique::NombreRefus() == refus) return true;
+    if (saisie && saisie->isVisible() && saisie->isEnabled()) saisie->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// The button Return or Enter presses, as the dialog finds it: the default one shown.
+static QPushButton* BoutonParDefaut(QDialog* d)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible()) return b;
+    return nullptr;
+}
+
 void Feuille::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
         if (boutonAnnulation) boutonAnnulation->click();
         return;
+    }
+    const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool sansModificateur = !e->modifiers() || (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+    if (entree && sansModificateur) {
+        if (QPushButton* bouton = BoutonParDefaut(this)) {
+            // Pressed as a click presses it: the box being edited is left first, and a box that
+            // refuses what it holds keeps the dialog open.
+            e->accept();
+            QPointer<QPushButton> b(bouton);
+            if (bouton->isEnabled() && QuitterSaisie(bouton) && b && b->isVisible() && b->isEnabled()) b->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(e);
 }
@@ -241,6 +277,19 @@ static int CodeTouche(QKeyEvent* e)
 
 bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::Shortcut) {
+        // A button's keyboard shortcut presses it as a click does: the box being edited is left
+        // first, and a refusal there leaves the button unpressed.
+        auto* bouton = qobject_cast<QPushButton*>(objet);
+        if (!bouton || bouton->window() != this || !bouton->isEnabled() || !isVisible()) return false;
+        if (static_cast<QShortcutEvent*>(evenement)->isAmbiguous()) return false;
+        bool refuse = false;
+        PiegerEvenement([&] {
+            refuse = !QuitterSaisie(bouton);
+            return true;
+        });
+        return refuse;
+    }
     if (!apercuTouches || evenement->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w || (w != this && !isAncestorOf(w)) || w->window() != this) return false;

@@ -50,6 +50,11 @@ public:
     void AfficherModal(bool chargeeALInstant = false);
     bool estDechargee() const { return dechargee; }
 
+    // Runs the exit of the control being edited, its checks and conversions, as the focus moving
+    // to the button does when the button is clicked. False when that exit refused what a box held:
+    // the box then has the focus back, and the button is not to be pressed.
+    bool QuitterSaisie(QAbstractButton* bouton);
+
     bool apercuTouches = false; // KeyPreview
     QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
     std::function<void()> oublier; // set by Charger: forgets the instance

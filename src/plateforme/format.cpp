@@ -121,6 +121,13 @@ ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(
     });
 }
 
+void ZoneNumerique::Refuser(const QString& repris)
+{
+    ++refus_;
+    textePrecedent_ = repris;
+    setText(repris);
+}
+
 bool ZoneNumerique::event(QEvent* e)
 {
     return PiegerEvenement([&] { return QLineEdit::event(e); });

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 
 namespace plateforme {
 
@@ -29,6 +30,12 @@ public:
     // user's typing).
     QString textePrecedent() const { return textePrecedent_; }
     void retenirTexte() { textePrecedent_ = text(); }
+    // What the box holds is refused: it takes back its previous text (or the one given, which
+    // becomes its previous text). Refusals are counted, so that a confirmation that ran a box's
+    // exit knows whether the exit took what the box held.
+    void Refuser() { Refuser(textePrecedent_); }
+    void Refuser(const QString& repris);
+    static uint64_t NombreRefus() { return refus_; }
     // True while a key the user pressed changes the text (its Change handlers run then).
     bool saisieEnCours() const { return saisieEnCours_; }
 
@@ -47,6 +54,7 @@ private:
     QString textePrecedent_;
     bool aLeFocus_ = false;
     bool saisieEnCours_ = false;
+    static inline uint64_t refus_ = 0;
 };
 
 } // namespace plateforme

@@ -269,3 +269,52 @@ TEST_F(ExtremitesRelais, CourantsHorsLimitesRefusesParLeurNom)
     EXPECT_DOUBLE_EQ(ICCACM, 1e300);
     f->Command2_Click();
 }
+
+// A current below 0 is refused by its name when its box is left, by Tab or by Return, and at OK for
+// a stored one, as a current beyond the limits is; 0 is taken and stored as 1 A.
+TEST_F(ExtremitesRelais, UnCourantNegatifEstRefuseParSonNom)
+{
+    for (double* i : {&ICCACM, &ICCBCM, &ICCABM, &ICCCBM, &ICCACT, &ICCBCT, &ICCABT, &ICCCBT, &IPCACM, &IPCBCM,
+                      &IPCBAM, &IPCCAM, &IPCCBM, &IPCABM, &IPCACT, &IPCBCT, &IPCBAT, &IPCCAT, &IPCCBT, &IPCABT})
+        *i = 1000;
+    ICCABM = 700;
+    IPCCAT = 900;
+    iccDisponibles = -1;
+    frmtroisbouts* f = Charger<frmtroisbouts>();
+    f->show();
+    QApplication::processEvents();
+    const QString refus = "Icc mono A - B : valeur négative (-1)";
+    support::Cliquer(f->onglets[2].titre);
+    for (int touche : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+        SCOPED_TRACE(touche);
+        support::BoitesMessagesVues();
+        support::Taper(f->txticcabm, "-1");
+        support::Touche(f->txticcabm, touche, {}, touche == Qt::Key_Return ? "\r" : QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{refus});
+        EXPECT_EQ(f->txticcabm->text(), "700");
+        ASSERT_TRUE(EstChargee<frmtroisbouts>());
+        EXPECT_DOUBLE_EQ(ICCABM, 700);
+    }
+    support::Cliquer(f->onglets[3].titre);
+    support::Taper(f->txtipccat, "0");
+    support::Touche(f->txtipccat, Qt::Key_Return, {}, "\r");
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_FALSE(EstChargee<frmtroisbouts>());
+    EXPECT_DOUBLE_EQ(IPCCAT, 1);
+    EXPECT_DOUBLE_EQ(ICCABM, 700);
+
+    // A stored current below 0 (a damaged base) is said at OK, nothing stored.
+    ICCABM = -1;
+    f = Charger<frmtroisbouts>();
+    f->show();
+    QApplication::processEvents();
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{refus});
+    ASSERT_TRUE(EstChargee<frmtroisbouts>());
+    EXPECT_EQ(f->ongletCourant, 2);
+    EXPECT_DOUBLE_EQ(ICCABM, -1);
+    f->Command2_Click();
+}

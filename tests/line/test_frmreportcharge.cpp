@@ -177,8 +177,9 @@ TEST_F(FenetreReportCharge, FermerAvecDesValeursNonConfirmees)
 }
 
 // A coefficient or an adjacent reactance whose derived values would not be finite is refused in
-// words that name its box: left by Tab, the box takes back its value; at "Calculer" or "Continuer"
-// the dialog stays with the text to mend, and nothing is computed or confirmed from it.
+// words that name its box: left by Tab, or by Return (which leaves the box before it presses the
+// button), the box takes back its value; the dialog stays, and nothing is computed or confirmed
+// from it.
 TEST_F(FenetreReportCharge, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
 {
     rapportTT = 2250;
@@ -193,9 +194,9 @@ TEST_F(FenetreReportCharge, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
     const QString crt = QString::fromUtf8("coefficient de report de charge triphasé : valeur hors limites (1e308)");
     const QString xla = QString::fromUtf8("Réactance directe de la liaison adjacente : valeur hors limites (1e308)");
     const Cas cas[] = {{false, Qt::Key_Tab, crt, "2,145"},
-                       {false, Qt::Key_Return, crt, "1e308"},
+                       {false, Qt::Key_Return, crt, "2,145"},
                        {true, Qt::Key_Tab, xla, "20,00"},
-                       {true, Qt::Key_Return, xla, "1e308"}};
+                       {true, Qt::Key_Return, xla, "20,00"}};
     for (const Cas& c : cas) {
         reportTriConfirme = 0;
         frmReportCharge* f = Ouvrir();

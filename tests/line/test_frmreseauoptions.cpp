@@ -419,8 +419,8 @@ TEST_F(OptionsReseau, FermetureRegleLesOptionsDeTransitDeLaFenetrePrincipale)
 }
 
 // A number whose derived values would not be finite is refused in words that name the box and its
-// page: left by Tab, the box takes back its value; confirmed by Enter, the dialog stays open on the
-// box's page with the text to mend. Nothing of it reaches the line record.
+// page: left by Tab, or by Enter (which leaves the box before it presses OK), the box takes back its
+// value and the dialog stays open on the box's page. Nothing of it reaches the line record.
 TEST_F(OptionsReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
 {
     rapportTT = 2250;
@@ -453,7 +453,7 @@ TEST_F(OptionsReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
             QApplication::processEvents();
             EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.nom + limites}) << c.nom.toStdString();
             ASSERT_TRUE(EstChargee<frmReseauOptions>()) << c.nom.toStdString();
-            EXPECT_EQ(z->text(), touche == Qt::Key_Tab ? c.avant : QStringLiteral("1e308")) << c.nom.toStdString();
+            EXPECT_EQ(z->text(), c.avant) << c.nom.toStdString();
             EXPECT_EQ(f->ongletCourant, c.page);
             EXPECT_EQ(optionsReseauValidees, 0);
             f->Command2_Click();

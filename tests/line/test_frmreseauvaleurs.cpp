@@ -1,4 +1,5 @@
 #include "line/frmreseauvaleurs.h"
+#include "line/controles.h"
 #include "data/etat.h"
 #include "shell/etat_demarre.h"
 #include "line/etat.h"
@@ -44,6 +45,31 @@ struct SaisieValeursReseau : ::testing::Test {
         if (texte.isEmpty()) support::Touche(zone, Qt::Key_Delete, {}, QString());
         support::Touche(zone, Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
+    }
+    // Return, or Enter of the keypad, pressed in the box being edited.
+    static void Valider(plateforme::ZoneNumerique* zone, int touche)
+    {
+        support::Touche(zone, touche, touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, "\r");
+        QApplication::processEvents();
+    }
+    // The line as the user types it: 30 km, R 1,8, X 12, R0 6 and X0 36, each box left by Tab, then
+    // "&OK" clicked (k0 0,669 at -1,395°).
+    void TaperLigneSaine()
+    {
+        frmreseauvaleurs* f = Montrer();
+        for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "30"}, {f->txtrl[1], "1,8"}, {f->txtxl[1], "12"},
+                                   {f->txtro[1], "6"}, {f->txtxo[1], "36"}})
+            TaperPuisTab(zone, texte);
+        support::Cliquer(f->Command1);
+        ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
+        ASSERT_DOUBLE_EQ(ko[1], 0.669);
+        ASSERT_DOUBLE_EQ(ako[1], -1.395);
+    }
+    static QStringList Textes(frmreseauvaleurs* f)
+    {
+        QStringList t;
+        for (auto* z : f->findChildren<plateforme::ZoneNumerique*>()) t << z->text();
+        return t;
     }
 };
 
@@ -117,13 +143,14 @@ TEST_F(SaisieValeursReseau, ImpedanceDirecteDansLesDeuxSens)
     f->Command2_Click();
 }
 
-// The modulus and argument of R + jX, each in its own quadrant. A negative R or X is refused when
-// typed: it comes from a stored record, its boxes left as they are.
+// The modulus and argument of R + jX, each in its own quadrant. A negative R or X comes from a stored
+// record: its box, judged on what it holds, refuses it in words when left; the other box's exit
+// converts the pair as it stands (both negative, neither converts).
 TEST_F(SaisieValeursReseau, ArgumentDansSonQuadrant)
 {
     struct Cas { double r; double x; const char* z; const char* phi; };
     const Cas cas[] = {{-5, 0, "5,000", "180,000"},   {-5, 12, "13,000", "112,620"},
-                       {-5, -12, "13,000", "-112,620"}, {5, -12, "13,000", "-67,380"},
+                       {-5, -12, nullptr, nullptr}, {5, -12, "13,000", "-67,380"},
                        {0, -3, "3,000", "-90,000"},    {3, 4, "5,000", "53,130"}};
     auto quitter = [](plateforme::ZoneNumerique* zone) {
         support::Focaliser(zone);
@@ -131,18 +158,31 @@ TEST_F(SaisieValeursReseau, ArgumentDansSonQuadrant)
         QApplication::processEvents();
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.r) + " " + std::to_string(c.x));
         RL[1] = Ro[1] = c.r;
         XL[1] = Xo[1] = c.x;
         frmreseauvaleurs* f = Montrer();
+        const QString z = f->txtzl[1]->text(), phi = f->txtphi[1]->text();
+        const QString z0 = f->txtzo[1]->text(), phi0 = f->txtphio[1]->text();
+        support::BoitesMessagesVues();
         quitter(f->txtrl[1]);
         quitter(f->txtxl[1]);
-        EXPECT_EQ(f->txtzl[1]->text(), c.z) << c.r << " " << c.x;
-        EXPECT_EQ(f->txtphi[1]->text(), c.phi) << c.r << " " << c.x;
+        EXPECT_EQ(f->txtzl[1]->text(), c.z ? QString(c.z) : z);
+        EXPECT_EQ(f->txtphi[1]->text(), c.phi ? QString(c.phi) : phi);
         // The same for the zero-sequence impedance.
         quitter(f->txtro[1]);
         quitter(f->txtxo[1]);
-        EXPECT_EQ(f->txtzo[1]->text(), c.z) << c.r << " " << c.x;
-        EXPECT_EQ(f->txtphio[1]->text(), c.phi) << c.r << " " << c.x;
+        EXPECT_EQ(f->txtzo[1]->text(), c.z ? QString(c.z) : z0);
+        EXPECT_EQ(f->txtphio[1]->text(), c.phi ? QString(c.phi) : phi0);
+        const QStringList messages = support::BoitesMessagesVues();
+        const auto refus = [&](const char* nom, double v) {
+            return messages.contains(QString::fromUtf8(nom) + QString::fromUtf8(" : valeur négative (") +
+                                     QString::number(v, 'f', 3).replace('.', ',') + ")");
+        };
+        EXPECT_EQ(refus("Résistance directe", c.r), c.r < 0) << messages.join('|').toStdString();
+        EXPECT_EQ(refus("Réactance directe", c.x), c.x < 0) << messages.join('|').toStdString();
+        EXPECT_EQ(refus("Résistance homopolaire", c.r), c.r < 0) << messages.join('|').toStdString();
+        EXPECT_EQ(refus("Réactance homopolaire", c.x), c.x < 0) << messages.join('|').toStdString();
         support::Cliquer(f->Command2);
     }
 }
@@ -540,4 +580,206 @@ TEST_F(SaisieValeursReseau, OkDemandeUneValeurSaineAUnEnregistrementNegatif)
         EXPECT_DOUBLE_EQ(Longueur[1], 30);
         Longueur[1] = 12;
     }
+}
+
+// Return or Enter in a box confirms the dialog as a click on "&OK" does: the box is left first,
+// judged and converted as by Tab. A box that refuses what it holds keeps the dialog open, takes
+// back its value, and nothing is stored.
+TEST_F(SaisieValeursReseau, EntreeQuitteLaCaseAvantDeConfirmer)
+{
+    TaperLigneSaine();
+    const auto ligne = ligne::SauverTroncons().tables;
+    using F = frmreseauvaleurs;
+    struct Cas { F::Options F::*forme; F::Zones F::*zone; const char* texte; const char* message; };
+    const Cas cas[] = {
+        {&F::chkko, &F::txtkto, "-0,5", "module de k0 : donne une impédance homopolaire négative (-0,5)"},
+        {&F::chkko, &F::txtkao, "120", "argument de k0 : donne une résistance homopolaire négative (120)"},
+        {&F::chkpol, &F::txtphi, "100", "Argument impédance directe : donne une résistance directe négative (100)"},
+        {&F::chkpol, &F::txtzl, "-12", "Module impédance directe : valeur négative (-12)"},
+        {&F::chkcart, &F::txtxl, "-7", "Réactance directe : valeur négative (-7)"},
+    };
+    for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.texte);
+            valeursReseauValidees = 0;
+            frmreseauvaleurs* f = Montrer();
+            support::CliquerOption((f->*c.forme)[1]);
+            plateforme::ZoneNumerique* zone = (f->*c.zone)[1];
+            const QStringList avant = Textes(f);
+            support::Taper(zone, c.texte);
+            ASSERT_EQ(QApplication::activeWindow(), f);
+            ASSERT_EQ(QApplication::focusWidget(), zone);
+            support::BoitesMessagesVues();
+            Valider(zone, touche);
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(Textes(f), avant);
+            EXPECT_EQ(QApplication::focusWidget(), zone); // to be mended
+            EXPECT_EQ(ligne::SauverTroncons().tables, ligne);
+            EXPECT_EQ(valeursReseauValidees, 0);
+            support::Cliquer(f->Command2);
+        }
+    }
+}
+
+// A value Return or Enter confirms is stored as after Tab then a click on "&OK": the conversion of
+// the box being edited has run.
+TEST_F(SaisieValeursReseau, EntreeEnregistreCommeTabPuisOK)
+{
+    using F = frmreseauvaleurs;
+    struct Cas {
+        const char* nom;
+        F::Options F::*forme;
+        std::vector<std::pair<F::Zones F::*, const char*>> saisies; // the last one is confirmed
+    };
+    const Cas cas[] = {
+        {"ligne", &F::chkhcart,
+         {{&F::txtlongueur, "30"}, {&F::txtrl, "1,8"}, {&F::txtxl, "12"}, {&F::txtro, "6"}, {&F::txtxo, "36"}}},
+        {"module de k0", &F::chkko, {{&F::txtkto, "0,8"}}},
+        {"argument de k0", &F::chkko, {{&F::txtkao, "10"}}},
+        {"polaire", &F::chkpol, {{&F::txtzl, "15"}, {&F::txtphi, "75"}}},
+    };
+    const auto depart = ligne::SauverTroncons();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::array<TableTroncons, 13>> enregistres;
+        for (int confirmation : {int(Qt::Key_Tab), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            ligne::RestaurerTroncons(depart);
+            frmreseauvaleurs* f = Montrer();
+            support::CliquerOption((f->*c.forme)[1]);
+            for (size_t k = 0; k + 1 < c.saisies.size(); ++k)
+                TaperPuisTab((f->*c.saisies[k].first)[1], c.saisies[k].second);
+            plateforme::ZoneNumerique* derniere = (f->*c.saisies.back().first)[1];
+            support::Taper(derniere, c.saisies.back().second);
+            support::BoitesMessagesVues();
+            if (confirmation == Qt::Key_Tab) {
+                support::Touche(derniere, Qt::Key_Tab, {}, QString());
+                support::Cliquer(f->Command1);
+            } else {
+                Valider(derniere, confirmation);
+            }
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << confirmation;
+            EXPECT_FALSE(EstChargee<frmreseauvaleurs>()) << confirmation;
+            enregistres.push_back(ligne::SauverTroncons().tables);
+        }
+        EXPECT_NE(enregistres[0], depart.tables);
+        EXPECT_EQ(enregistres[1], enregistres[0]);
+        EXPECT_EQ(enregistres[2], enregistres[0]);
+        if (std::string(c.nom) == "ligne") {
+            // k0 and Z0 from the X0 typed last, not those the boxes held before it.
+            EXPECT_DOUBLE_EQ(ko[1], 0.669);
+            EXPECT_DOUBLE_EQ(ako[1], -1.395);
+            EXPECT_DOUBLE_EQ(zo[1], 36.497);
+        }
+    }
+}
+
+// A box refused at "&OK" takes back its last accepted value, as one refused at its exit: the next
+// OK stores that value.
+TEST_F(SaisieValeursReseau, UnRefusAuOKRendLaDerniereValeurAcceptee)
+{
+    // X -7 confirmed by Return: refused, the box shows X again.
+    frmreseauvaleurs* f = Montrer();
+    support::Taper(f->txtxl[1], "-7");
+    support::BoitesMessagesVues();
+    Valider(f->txtxl[1], Qt::Key_Return);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Réactance directe : valeur négative (-7)")});
+    EXPECT_EQ(f->txtxl[1]->text(), "4,800");
+    Valider(f->txtxl[1], Qt::Key_Return);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(XL[1], 4.8);
+
+    // A text that is no number, left by Tab, is pointed out at OK.
+    f = Montrer();
+    TaperPuisTab(f->txtxo[1], "abc");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur75"}); // its conversion cannot read it
+    TaperPuisTab(f->txtlongueur[1], "30");
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Réactance homopolaire : valeur non numérique (abc)")});
+    ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_EQ(f->txtxo[1]->text(), "14,000");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtxo[1]);
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+    EXPECT_DOUBLE_EQ(Xo[1], 14);
+}
+
+// The length is judged on what its box holds each time it is left, a text it held already too: a
+// stored length below 0, a text the program put there.
+TEST_F(SaisieValeursReseau, LaLongueurEstJugeeAChaqueSortie)
+{
+    Longueur[1] = -3;
+    frmreseauvaleurs* f = Montrer();
+    support::Focaliser(f->txtlongueur[1]);
+    support::BoitesMessagesVues();
+    for (int fois = 0; fois < 2; ++fois) {
+        support::Focaliser(f->txtlongueur[1]);
+        support::Touche(f->txtlongueur[1], Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{QString::fromUtf8("Longueur de la ligne : valeur négative (-3,000)")});
+    }
+    f->txtlongueur[1]->setText("1e308");
+    support::Focaliser(f->txtlongueur[1]);
+    support::Touche(f->txtlongueur[1], Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"Longueur de la ligne : valeur hors limites (1e308)"});
+    TaperPuisTab(f->txtlongueur[1], "30");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    support::Cliquer(f->Command1);
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+}
+
+// A k0 whose Z0 would be below 0 is refused in words, with no " erreur75" of the conversion first;
+// a k0 the conversion cannot follow (its argument beyond what 1 + 3k allows) but whose Z0 is not
+// below 0 keeps its " erreur75".
+TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
+{
+    TaperLigneSaine();
+    struct Cas { const char* argument; const char* module; QStringList messages; };
+    const Cas cas[] = {
+        {nullptr, "-0,34", {QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-0,34)")}},
+        {nullptr, "-1", {QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-1)")}},
+        {"-30", "-0,34", {QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-0,34)")}},
+        {"-30", "-0,3", {" erreur75"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.module);
+        frmreseauvaleurs* f = Montrer();
+        support::CliquerOption(f->chkko[1]);
+        if (c.argument) TaperPuisTab(f->txtkao[1], c.argument);
+        support::BoitesMessagesVues();
+        TaperPuisTab(f->txtkto[1], c.module);
+        EXPECT_EQ(support::BoitesMessagesVues(), c.messages);
+        EXPECT_EQ(f->txtkto[1]->text(), c.messages.front().startsWith(" erreur") ? QString(c.module) : "0,669");
+        support::Cliquer(f->Command2);
+    }
+}
+
+// A stored k0 whose Z0 would be below 0 (a record written before it was refused) opens as it is;
+// "&OK" refuses it in the words its box uses, and stores nothing before it is mended.
+TEST_F(SaisieValeursReseau, OkRefuseUnK0EnregistreQuiDonneZ0Negatif)
+{
+    ko[1] = -0.5;
+    frmreseauvaleurs* f = Montrer();
+    EXPECT_EQ(f->txtkto[1]->text(), "-0,500");
+    TaperPuisTab(f->txtlongueur[1], "30");
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-0,500)")});
+    ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    EXPECT_DOUBLE_EQ(ko[1], -0.5);
+    // R0 and X0 left give k0 again.
+    TaperPuisTab(f->txtxo[1], "14");
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+    EXPECT_DOUBLE_EQ(ko[1], 0.639);
 }

@@ -3,6 +3,10 @@
 #include "data/etat.h"
 #include "data/outils.h"
 #include "line/etat.h"
+#include "line/controles.h"
+#include "relays/pxlc/etat.h"
+#include "relays/rel100/etat.h"
+#include "data/sauvegarde.h"
 #include "plot/etat.h"
 #include "plot/zonetransit.h"
 #include "shell/demarrage.h"
@@ -365,4 +369,47 @@ TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSai
     EXPECT_EQ(ligneCalculee, -1);
     donneesModifiees = 0;
     f->hide();
+}
+
+// A new link's line confirmed by Return in its last box (X0) gives the record, the relay's proposal
+// and the stored settings that Tab then a click on "&OK" give: the X0 typed is converted first
+// (k0 0,669 at -1,395°, Z0 36,497), so the PXLC proposes ko 0,7 and the REL 100 KN1 0,669.
+TEST(EtudeNouvelleLiaison, LigneConfirmeeParEntreeCommeParUnClic)
+{
+    struct Modele { const char* nom; int16_t type; };
+    const Modele modeles[] = {{"PXLC", 5}, {"REL 100", 9}};
+    int liaison = 0;
+    for (const Modele& m : modeles) {
+        SCOPED_TRACE(m.nom);
+        struct Etude { std::array<TableTroncons, 13> ligne; QStringList reglages; double terre; };
+        std::vector<Etude> etudes;
+        for (int touche : {0, int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            SCOPED_TRACE(touche);
+            DechargerFormulairesReglages();
+            ++liaison;
+            support::CreerLiaison(m.nom, m.type, QStringLiteral("Poste%1").arg(liaison), "Chinon");
+            ASSERT_EQ(codeErreur, 0);
+            support::SaisirLigne();
+            support::TaperValeursLigne("30", "1,8", "12", "6", "36", touche);
+            EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+            frmDemarre* principale = support::OuvrirEtude();
+            support::NumeroPuisOK("1");
+            ASSERT_TRUE(SauverDonnees());
+            support::OublierReponses();
+            const double terre = m.type == 5 ? reglagesPXLC.koReglage : reglagesREL100.kn1;
+            etudes.push_back({ligne::SauverTroncons().tables, support::LignesTR(idReglage), terre});
+            support::FermerEtude(principale);
+        }
+        EXPECT_DOUBLE_EQ(ko[1], 0.669);
+        EXPECT_DOUBLE_EQ(ako[1], -1.395);
+        EXPECT_DOUBLE_EQ(zo[1], 36.497);
+        EXPECT_DOUBLE_EQ(etudes[0].terre, m.type == 5 ? 0.7 : 0.669);
+        EXPECT_FALSE(etudes[0].reglages.isEmpty());
+        for (size_t k = 1; k < etudes.size(); ++k) {
+            EXPECT_EQ(etudes[k].ligne, etudes[0].ligne);
+            EXPECT_EQ(etudes[k].reglages, etudes[0].reglages);
+            EXPECT_DOUBLE_EQ(etudes[k].terre, etudes[0].terre);
+        }
+    }
+    DechargerFormulairesReglages();
 }

@@ -5,6 +5,7 @@
 #include "plateforme/vb.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QColor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -110,7 +111,8 @@ TEST(ErreursDesGestionnaires, MontreesParLaFenetreQuiContinue)
     QStringList vues = support::BoitesMessagesVues();
     ASSERT_EQ(vues.size(), 2);
     EXPECT_TRUE(vues.at(0).contains(vb::TexteErreur(6))) << vues.at(0).toStdString();
-    // Space on a check box, Tab out of a box whose lost-focus fails, Enter on the default button.
+    // Space on a check box, Tab out of a box whose lost-focus fails, Enter on the default button
+    // (which leaves the box first).
     f->option->setFocus();
     QTest::keyClick(f->option, Qt::Key_Space);
     EXPECT_EQ(f->options, 1);
@@ -122,10 +124,12 @@ TEST(ErreursDesGestionnaires, MontreesParLaFenetreQuiContinue)
     QTest::keyClick(f->zone, Qt::Key_Return);
     EXPECT_EQ(f->clics, 3);
     vues = support::BoitesMessagesVues();
-    ASSERT_GE(vues.size(), 3);
+    ASSERT_GE(vues.size(), 4);
     EXPECT_TRUE(vues.at(0).contains(vb::TexteErreur(11)));
     EXPECT_TRUE(vues.at(1).contains(vb::TexteErreur(13)));
-    EXPECT_TRUE(vues.at(2).contains(vb::TexteErreur(6)));
+    EXPECT_TRUE(vues.at(2).contains(vb::TexteErreur(13)));
+    EXPECT_TRUE(vues.at(3).contains(vb::TexteErreur(6)));
+    EXPECT_EQ(f->sorties, 2);
     EXPECT_TRUE(Decharger<FeuilleFautive>());
 }
 
@@ -172,6 +176,62 @@ TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
     EXPECT_EQ(f->sorties, (QStringList{"premiere", "seconde"}));
     interceptionBoiteMessage = interception;
     EXPECT_TRUE(Decharger<FeuilleDeuxZones>());
+}
+
+namespace {
+// A box whose exit converts what it holds into the label, or refuses a number below 0; an OK that
+// notes what it finds.
+class FeuilleConfirmee : public Feuille {
+public:
+    ZoneNumerique* zone = new ZoneNumerique(this, "##0.00");
+    QLabel* converti = new QLabel(this);
+    QPushButton* ok = new QPushButton("&OK", this);
+    QStringList journal;
+    FeuilleConfirmee()
+    {
+        ok->setDefault(true);
+        ok->move(0, 40);
+        connect(zone, &ZoneNumerique::perteFocus, this, [this] {
+            journal << "sortie " + zone->text();
+            if (zone->text().startsWith('-')) {
+                zone->Refuser();
+            } else {
+                zone->retenirTexte();
+                converti->setText(zone->text());
+            }
+        });
+        connect(ok, &QPushButton::clicked, this, [this] { journal << "OK " + converti->text(); });
+    }
+};
+} // namespace
+
+// Return, Enter and the OK's shortcut press OK as a click does: the box being edited is left first,
+// its exit run; a refusal there leaves OK unpressed, the box keeping the focus.
+TEST(ConfirmationParLeClavier, LaCaseEstQuitteeAvantLeBouton)
+{
+    struct Cas { int touche; Qt::KeyboardModifiers modificateurs; QString texte; };
+    const Cas cas[] = {{Qt::Key_Return, Qt::NoModifier, "\r"},
+                       {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+                       {Qt::Key_O, Qt::AltModifier, QString()}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.touche);
+        auto* f = Charger<FeuilleConfirmee>();
+        f->show();
+        QApplication::processEvents();
+        support::Taper(f->zone, "12");
+        ASSERT_EQ(QApplication::activeWindow(), f);
+        QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
+        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        EXPECT_EQ(f->journal, (QStringList{"sortie 12", "OK 12"}));
+        support::Taper(f->zone, "-3");
+        f->journal.clear();
+        QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
+        QTest::qWait(150);
+        EXPECT_EQ(f->journal, QStringList{"sortie -3"});
+        EXPECT_EQ(f->zone->text(), "12");
+        EXPECT_EQ(QApplication::focusWidget(), f->zone);
+        EXPECT_TRUE(Decharger<FeuilleConfirmee>());
+    }
 }
 
 // The platform's boxes (the message box, the colour chooser) come up modal and centred over the

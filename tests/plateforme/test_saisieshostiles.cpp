@@ -329,9 +329,14 @@ Portee Atteindre(QWidget* f, ZoneNumerique* z, int& chemin)
     return Portee::HorsDePortee;
 }
 
+// Typed as the user types: in the dialog made the active window, the box given the focus as a click
+// gives it. Given to a window not active yet, the focus is only noted: no focus event comes, and
+// neither the box's entry nor its exit (Tab) runs.
 void Saisir(ZoneNumerique* z, const QString& texte)
 {
-    z->setFocus(Qt::TabFocusReason);
+    support::Focaliser(z);
+    EXPECT_EQ(QApplication::activeWindow(), z->window());
+    EXPECT_EQ(QApplication::focusWidget(), z);
     QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(z, Qt::Key_Delete);
     bool ascii = texte.size() < 100;
@@ -448,7 +453,7 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                                 << m.toStdString();
                         if (d.refuseHorsLimites && t.hors) {
                             EXPECT_FALSE(messages.isEmpty()) << d.nom << " box " << suivante << " " << quoi;
-                            // Left by Tab, the box takes back its value; at OK it keeps the text to mend.
+                            // Left by Tab, the box takes back its value.
                             if (!ferme && c == Confirmation::Tab)
                                 EXPECT_NE(zp->text(), tape) << d.nom << " box " << suivante << " " << quoi;
                         }

@@ -310,7 +310,7 @@ void SaisirLigne()
 }
 
 void TaperValeursLigne(const QString& longueur, const QString& r, const QString& x, const QString& r0,
-                       const QString& x0)
+                       const QString& x0, int touche)
 {
     AgirSurProchainModal([=](QWidget* w) {
         auto* f = qobject_cast<frmreseauvaleurs*>(w);
@@ -324,7 +324,8 @@ void TaperValeursLigne(const QString& longueur, const QString& r, const QString&
             if (zone != f->txtxo[1]) QTest::keyClick(zone, Qt::Key_Tab);
         }
         // OK straight from X0: the click takes the focus, so X0 is converted before the store.
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        if (touche == 0) QTest::mouseClick(f->Command1, Qt::LeftButton);
+        else Touche(f->txtxo[1], touche, touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, "\r");
     });
     codeErreur = 0;
     plateforme::AfficherModal<frmreseauvaleurs>();

@@ -36,9 +36,10 @@ bool OuvrirProtection(const QString& poste, const QString& depart, const QString
 void SaisirLigne();
 
 // The line values dialog as the user fills it: section 1's length, R, X, R0 and X0 typed, each
-// left with Tab but the last, then OK (the network options as they stand).
+// left with Tab but the last, then OK clicked (the network options as they stand); with a key
+// (Qt::Key_Return, Qt::Key_Enter), the dialog confirmed by that key pressed in X0 instead.
 void TaperValeursLigne(const QString& longueur, const QString& r, const QString& x, const QString& r0,
-                       const QString& x0);
+                       const QString& x0, int touche = 0);
 
 // The user's colours (MORV.INI), so that the categories can be told apart on a picture.
 void CouleursDistinctes();

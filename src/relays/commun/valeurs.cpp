@@ -40,7 +40,7 @@ double LireNombre(plateforme::ZoneNumerique* zone)
         return v;
     }
     if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
-    zone->setText(zone->textePrecedent());
+    zone->Refuser();
     v = 0;
     plateforme::Essayer([&] { v = vb::CDbl(LireValeur(zone)); });
     codeErreur = avant;
@@ -51,14 +51,14 @@ void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
 {
     if (!SaisieHorsLimites(zone)) return;
     // The box, and the labels that follow it, show their previous value while the message is up.
-    zone->setText(zone->textePrecedent());
+    zone->Refuser();
     plateforme::BoiteMessage(QStringLiteral(" erreur2"));
 }
 
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone)
 {
+    // Enter leaves the box too, before it presses the form's button (the window's own rule).
     QObject::connect(zone, &plateforme::ZoneNumerique::perteFocus, zone, [zone] { RefuserDeriveesInfinies(zone); });
-    QObject::connect(zone, &QLineEdit::returnPressed, zone, [zone] { RefuserDeriveesInfinies(zone); });
 }
 
 double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum)
@@ -78,8 +78,7 @@ double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double m
     plateforme::BoiteMessage(QStringLiteral("Valeur hors limites (entre ") + plateforme::FormaterNombre(minimum, motif) +
                              QStringLiteral(" et ") + plateforme::FormaterNombre(maximum, motif) +
                              QStringLiteral(")"));
-    zone->setText(precedent);
-    zone->retenirTexte();
+    zone->Refuser(precedent);
     plateforme::Essayer([&] { avant = vb::CDbl(LireValeur(zone)); });
     return avant;
 }

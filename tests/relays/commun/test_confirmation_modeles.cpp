@@ -1,11 +1,17 @@
 // Every model's settings form: a number typed whose derived values cannot be held is refused as
-// soon as its box is confirmed, by Tab or by Enter, before anything reads it.
+// soon as its box is confirmed, by Tab or by Enter, before anything reads it; Enter leaves the box
+// as Tab does before it presses OK.
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "relays/commun/feuille.h"
 #include "relays/modeles.h"
+#include "relays/7sa511/etat.h"
+#include "relays/7sa511/frmsa511.h"
+#include "relays/pxlc/etat.h"
+#include "relays/pxlc/frmpxlc.h"
+#include "data/sauvegarde.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
@@ -101,6 +107,74 @@ TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
         if (feuille) f->hide();
         principale->hide();
         QApplication::processEvents();
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+// Return in a settings form's box leaves the box before it presses OK: what the box's exit does
+// (ΔR of the 7SA511 back to its proposal in recalculate-all mode, the PXLC's delta taken into its
+// settings before its page is computed again) is stored as after Tab then a click on OK.
+TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
+{
+    struct Cas {
+        const char* nom;
+        int16_t type;
+        int16_t mode; // reglerTout while the user types
+        int16_t page;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        std::function<double()> reglage;
+        double attendu; // what the box's exit makes of the text
+    };
+    const Cas cas[] = {
+        {"7 SA 511", 1, -1, 0, [](FeuilleReglages* f) { return static_cast<frmsa511*>(f)->txtdeltar; }, "5",
+         [] { return reglages7SA511.bandeAntipompageBT; }, 3},
+        {"PXLC", 5, 0, 1, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtdelta; }, "1",
+         [] { return reglagesPXLC.deltaAntipompage; }, 1},
+    };
+    support::FermerLesModauxImprevus(); // the messages of an opening, once the save is answered
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<QStringList> enregistres;
+        for (int touche : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+            SCOPED_TRACE(touche);
+            DechargerFormulairesReglages();
+            support::CreerLiaison(QString::fromLatin1(c.nom), c.type, QStringLiteral("Poste%1").arg(++liaison));
+            ASSERT_EQ(typeProtection, c.type);
+            support::SaisirLigne();
+            frmDemarre* principale = support::OuvrirEtude();
+            FeuilleReglages* f = FormulaireCharge();
+            ASSERT_NE(f, nullptr);
+            reglerTout = c.mode;
+            f->show();
+            f->activateWindow();
+            QApplication::setActiveWindow(f);
+            QApplication::processEvents();
+            if (c.page != f->ongletCourant) f->ChangerOnglet(c.page);
+            plateforme::ZoneNumerique* z = c.zone(f);
+            support::Taper(z, c.texte);
+            ASSERT_EQ(QApplication::focusWidget(), z);
+            support::BoitesMessagesVues();
+            if (touche == Qt::Key_Tab) {
+                support::Touche(z, Qt::Key_Tab, {}, QString());
+                support::Cliquer(f->Command1);
+            } else {
+                support::Touche(z, Qt::Key_Return, {}, "\r");
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(f->isVisible()); // OK hides the form
+            EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
+            support::NumeroPuisOK("1");
+            ASSERT_TRUE(SauverDonnees());
+            support::OublierReponses();
+            enregistres.push_back(support::LignesTR(idReglage));
+            principale->hide();
+            support::FermerEtude(principale);
+        }
+        EXPECT_FALSE(enregistres[0].isEmpty());
+        EXPECT_EQ(enregistres[1], enregistres[0]);
     }
     DechargerFormulairesReglages();
     reglerTout = 0;
