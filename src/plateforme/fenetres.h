@@ -49,6 +49,11 @@ public:
     // its load with nothing of the user's in between.
     void AfficherModal(bool chargeeALInstant = false);
     bool estDechargee() const { return dechargee; }
+    // An event delivered to the window or to one of its controls: its handlers may still run on
+    // the window after it is unloaded (a click processed while they wait for events), so the
+    // window is deleted only once no delivery is under way.
+    void DebuterLivraison() { ++livraisons; }
+    void TerminerLivraison();
 
     bool apercuTouches = false; // KeyPreview
     QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
@@ -73,6 +78,8 @@ private:
     std::map<QObject*, std::function<QString()>> aides;
     bool dechargee = false;
     bool enFermeture = false;
+    int livraisons = 0;
+    bool suppressionAttendue = false;
     bool filtreInstalle = false;
 };
 
