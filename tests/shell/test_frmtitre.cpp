@@ -945,14 +945,19 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
         c->Command1->click();
     });
     // "&Creer", then the click on "Quitter": its press and release come from the screen while the
-    // program waits for events.
-    support::AgirSurProchainModal([&](QWidget* w) {
+    // program waits for events. The start window, in front again before the question comes, waits.
+    std::function<void(QWidget*)> creerPuisQuitter = [&](QWidget* w) {
+        if (!qobject_cast<frmQuery*>(w)) {
+            support::AgirSurProchainModal(creerPuisQuitter);
+            return;
+        }
         QTimer::singleShot(0, [&] {
             if (titre) support::Cliquer(titre->cmdQuitter);
         });
         for (auto* b : w->findChildren<QPushButton*>())
             if (b->text() == "&Creer") b->click();
-    });
+    };
+    support::AgirSurProchainModal(creerPuisQuitter);
     AfficherModal<frmtitre>();
     QApplication::processEvents();
     EXPECT_TRUE(support::ReponsesEpuisees());
