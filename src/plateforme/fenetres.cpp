@@ -84,11 +84,14 @@ public:
             if (e == evenement) return false; // the delivery below
         enCours.push_back(evenement);
         bool accepte = true;
+        QPointer<Feuille> feuille(static_cast<Feuille*>(parent));
+        feuille->DebuterLivraison();
         PiegerEvenement([&] {
             QCoreApplication::sendEvent(objet, evenement);
             accepte = evenement->isAccepted();
             return true;
         });
+        if (feuille) feuille->TerminerLivraison();
         enCours.pop_back();
         // Delivered whole, to the parents too: the caller must not pass it on again.
         if (!accepte) evenement->accept();
@@ -118,7 +121,20 @@ Feuille::Feuille(QWidget* parent) : QDialog(parent)
 
 bool Feuille::event(QEvent* e)
 {
-    return PiegerEvenement([&] { return QDialog::event(e); });
+    if (e->type() == QEvent::DeferredDelete) {
+        if (livraisons == 0) return QDialog::event(e); // deletes the window
+        suppressionAttendue = true;
+        return true;
+    }
+    DebuterLivraison();
+    const bool traite = PiegerEvenement([&] { return QDialog::event(e); });
+    TerminerLivraison();
+    return traite;
+}
+
+void Feuille::TerminerLivraison()
+{
+    if (--livraisons == 0 && std::exchange(suppressionAttendue, false)) deleteLater();
 }
 
 Feuille::~Feuille()
@@ -299,6 +315,7 @@ bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
     if (e->modifiers() & Qt::ControlModifier) majuscule |= 2;
     if (e->modifiers() & Qt::AltModifier) majuscule |= 4;
     bool jete = false;
+    DebuterLivraison();
     PiegerEvenement([&] {
         int code = CodeTouche(e);
         Form_KeyDown(code, majuscule);
@@ -310,6 +327,7 @@ bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
         }
         return false;
     });
+    TerminerLivraison();
     return jete;
 }
 

@@ -49,6 +49,11 @@ public:
     // its load with nothing of the user's in between.
     void AfficherModal(bool chargeeALInstant = false);
     bool estDechargee() const { return dechargee; }
+    // An event delivered to the window or to one of its controls: its handlers may still run on
+    // the window after it is unloaded (a click processed while they wait for events), so the
+    // window is deleted only once no delivery is under way.
+    void DebuterLivraison() { ++livraisons; }
+    void TerminerLivraison();
 
     // Runs the exit of the control being edited, its checks and conversions, as the focus moving
     // to the button does when the button is clicked. False when that exit refused what a box held:
@@ -78,6 +83,8 @@ private:
     std::map<QObject*, std::function<QString()>> aides;
     bool dechargee = false;
     bool enFermeture = false;
+    int livraisons = 0;
+    bool suppressionAttendue = false;
     bool filtreInstalle = false;
 };
 

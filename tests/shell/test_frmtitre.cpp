@@ -7,6 +7,7 @@
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
 #include "plot/zonetransit.h"
 #include "relays/7sa511/frmsa511.h"
 #include "shell/demarrage.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -907,4 +910,65 @@ TEST(FenetreDepart, UneBaseNonInstalleeEstDiteUneFoisParOuverture)
         support::CreerBase(support::DossierTest());
         EXPECT_EQ(ouvrir(), QStringList{});
     }
+}
+
+// The disk is full. The user answers "&Creer" for a new protection and clicks "Quitter" at once,
+// while the program is still in its "&Ouvrir": the link is not created, and said so; the window
+// goes once that click on "&Ouvrir" is over, never under it; the base holds nothing of the link.
+TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
+{
+    QPointer<frmtitre> titre;
+    bool clicFini = false, detruiteSousLeClic = false;
+    // The start window as the program shows it, then the user's typing and click on "&Ouvrir".
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmtitre*>(w);
+        ASSERT_NE(f, nullptr);
+        titre = f;
+        QObject::connect(f, &QObject::destroyed, [&] { detruiteSousLeClic = !clicFini; });
+        support::Taper(f->txtposte, "TAVEL");
+        support::Taper(f->txtDepart, "GRANDE ILE");
+        support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+        const support::LimiteTailleFichiers disquePlein(0);
+        const QPoint p = f->cmdOK->rect().center();
+        QMouseEvent appui(QEvent::MouseButtonPress, p, f->cmdOK->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(f->cmdOK, &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, p, f->cmdOK->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(f->cmdOK, &relache);
+        clicFini = true;
+    });
+    support::AgirSurProchainModal([](QWidget* w) {
+        auto* c = qobject_cast<frmChoixProtection*>(w);
+        ASSERT_NE(c, nullptr);
+        c->Option3D1[12]->click();
+        c->Command1->click();
+    });
+    // "&Creer", then the click on "Quitter": its press and release come from the screen while the
+    // program waits for events. The start window, in front again before the question comes, waits.
+    std::function<void(QWidget*)> creerPuisQuitter = [&](QWidget* w) {
+        if (!qobject_cast<frmQuery*>(w)) {
+            support::AgirSurProchainModal(creerPuisQuitter);
+            return;
+        }
+        QTimer::singleShot(0, [&] {
+            if (titre) support::Cliquer(titre->cmdQuitter);
+        });
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text() == "&Creer") b->click();
+    };
+    support::AgirSurProchainModal(creerPuisQuitter);
+    AfficherModal<frmtitre>();
+    QApplication::processEvents();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{"La liaison n'a pas été créée : la base de données ne peut pas être écrite (le disque "
+                          "est plein)."});
+    EXPECT_FALSE(detruiteSousLeClic);
+    EXPECT_TRUE(titre.isNull());
+    EXPECT_EQ(quitterProgramme, -1);
+    EXPECT_EQ(choixValide, 0);
+    Base b;
+    EXPECT_EQ(b.Compter("Poste"), 0);
+    EXPECT_EQ(b.Compter("Morveline"), 0);
 }
