@@ -365,3 +365,33 @@ TEST(EtudeRouverte, ApresUneAutreEtudeDuModeleLEtudeRouverteEstLEtudeEnregistree
         support::Changer(f);
     }
 }
+
+// Saved as number 1, then opened again from the start window and saved, twice, in the same run:
+// each save writes the value list the first one wrote.
+TEST_P(EtudeRouverte, ChaqueReouvertureEnregistreLesValeursDeLaPremiereSauvegarde)
+{
+    const Cas c = GetParam();
+    DemarrerProgramme();
+    QStringList formulaire;
+    frmDemarre* f = NouvelleEtude(c, formulaire);
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const QStringList premiere = support::LignesTR(idReglage);
+    ASSERT_FALSE(premiere.isEmpty());
+    donneesModifiees = 0;
+    support::FermerEtude(f);
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        support::BoitesMessagesVues();
+        support::OuvrirDepuisLeDepart("Avoine", "Chinon", nomsProtections[c.type]);
+        ASSERT_EQ(codeErreur, 0);
+        f = support::MontrerEtude();
+        EXPECT_EQ(support::BoitesMessagesVues().join('\n').toStdString(), "");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        EXPECT_EQ(Differences(premiere, support::LignesTR(idReglage)).toStdString(), "");
+        donneesModifiees = 0;
+        support::FermerEtude(f);
+    }
+}
