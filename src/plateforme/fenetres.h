@@ -88,6 +88,19 @@ private:
     bool filtreInstalle = false;
 };
 
+// Holds a window's deletion for a scope that runs on it while letting events run (a print): a
+// close reached meanwhile unloads it, and it is deleted once the scope is left.
+class LivraisonTenue {
+public:
+    explicit LivraisonTenue(Feuille* f) : feuille(f) { feuille->DebuterLivraison(); }
+    ~LivraisonTenue() { feuille->TerminerLivraison(); }
+    LivraisonTenue(const LivraisonTenue&) = delete;
+    LivraisonTenue& operator=(const LivraisonTenue&) = delete;
+
+private:
+    Feuille* feuille;
+};
+
 // Prepares a box or dialog of the platform (message box, colour chooser) to be shown modally over
 // the window in front. It belongs to no window: the one in front may be a form unloaded just before,
 // whose posted deletion runs while the box is open and would take the box with it.

@@ -969,6 +969,9 @@ void frmDemarre::cmdDiagnostics_Click()
 
 void frmDemarre::ImprimerApresOptions(bool demanderOptions)
 {
+    // The print reads this window's plot texts while the user's events run: a quit clicked or
+    // keyed meanwhile (a shortcut's print is no delivery to the window) must not delete it.
+    const plateforme::LivraisonTenue tenue(this);
     frmImpress->show();
     Logo->hide();
     if (transitTrace != -1) RecalculerTransit();

@@ -3,6 +3,7 @@
 #include "data/etat.h"
 #include "data/ini.h"
 #include "line/etat.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
 #include "plot/complexe.h"
@@ -28,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -743,5 +746,69 @@ TEST_F(FenetreTest, MenusDesExtremitesALaChargeSelonLaLigne)
         f->Form_Load();
         EXPECT_EQ(f->mnudeuxbouts->isVisible(), c.deux);
         EXPECT_EQ(f->mnutroisbouts->isVisible(), c.trois);
+    }
+}
+
+// The print lets the user's events run: a quit clicked or keyed then closes the window, but the
+// window and its plot texts must outlive the print that reads them.
+TEST_F(FenetreTest, QuitterPendantUneImpressionLaisseFinirLImpression)
+{
+    struct Cas { const char* nom; bool parMenu; bool parTouche; };
+    const Cas cas[] = {{"Ctrl+P puis bouton Quitter", false, false},
+                       {"Ctrl+P puis Ctrl+X", false, true},
+                       {"menu puis bouton Quitter", true, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (!f) SetUp();
+        for (int x : {40, -40}) {
+            f->imgCaracteristique_MouseUp(1, 0, x, x);
+            ASSERT_NE(texteEnCours, nullptr);
+            Touche(Qt::Key_A, "a");
+            Touche(Qt::Key_Return, "\r");
+        }
+        donneesModifiees = 0;
+        changerPoste = 0;
+        partiesImpression = {-1, -1, -1};
+        nombreCopies = 1;
+        QApplication::setActiveWindow(f); // the shortcuts are the active window's
+        QPointer<frmDemarre> garde(f);
+        bool quitte = false, vivanteALaFin = false;
+        auto quitter = [&, c] {
+            if (quitte || !garde) return;
+            quitte = true;
+            QApplication::setActiveWindow(garde); // back to it once the print dialog has gone
+            if (c.parTouche) QTest::keyClick(garde, Qt::Key_X, Qt::ControlModifier);
+            else support::Cliquer(garde->cmdQuitter);
+        };
+        support::AgirSurProchainModal([&](QWidget* w) {
+            // The quit comes while the print yields to events, at its first step.
+            QObject::connect(garde->printbar, &QProgressBar::valueChanged, garde, [&] { QTimer::singleShot(0, quitter); },
+                             Qt::SingleShotConnection);
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == "&OK") b->click();
+        });
+        support::RepondreAuProchainModal("&Quitter");
+        // The files written are told at the very end of the print.
+        const auto intercepter = plateforme::interceptionBoiteMessage;
+        plateforme::interceptionBoiteMessage = [&](const QString& texte, const QString& titre) {
+            vivanteALaFin = garde;
+            intercepter(texte, titre);
+        };
+        if (c.parMenu) {
+            QTest::mouseClick(f->barreMenus, Qt::LeftButton, {},
+                              f->barreMenus->actionGeometry(f->mnuCouleurs->menuAction()).center());
+            ASSERT_TRUE(f->mnuCouleurs->isVisible());
+            QTest::mouseClick(f->mnuCouleurs, Qt::LeftButton, {}, f->mnuCouleurs->actionGeometry(f->mnuImprimer).center());
+        } else {
+            QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+        }
+        plateforme::interceptionBoiteMessage = intercepter;
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        EXPECT_TRUE(quitte);
+        EXPECT_TRUE(vivanteALaFin);
+        EXPECT_FALSE(EstChargee<frmDemarre>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(garde.isNull());
+        f = nullptr;
     }
 }
