@@ -1153,6 +1153,9 @@ QString frmsuperposer::AideCategoriePoste(int poste, int k) const
 
 void frmsuperposer::Imprimer(bool demanderOptions)
 {
+    // The print reads this window while the user's events run: a quit clicked or keyed meanwhile
+    // (a shortcut's print is no delivery to the window) must not delete it under the print.
+    const plateforme::LivraisonTenue tenue(this);
     Status->setText(QStringLiteral("Impression du reglage : ESC pour annuler"));
     impressionAnnulee = 0;
     if (demanderOptions) {

@@ -41,6 +41,8 @@
 #include <QSqlQuery>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -378,6 +380,51 @@ TEST_F(Superposition, RapportImprimeRelu)
         QFile::remove(QDir(dossier).filePath("superposition.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("superposition.pdf"));
     }
+}
+
+// The print lets the user's events run: a quit keyed or clicked then closes the window, but the
+// window must outlive the print that runs on it (the print's shortcut is no delivery to the window).
+TEST_F(Superposition, QuitterPendantUneImpressionLaisseFinirLImpression)
+{
+    Choisir();
+    frmsuperposer* f = Charger<frmsuperposer>();
+    f->show();
+    QApplication::processEvents();
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    f->posteModifie = {};
+    donneesModifiees = 0;
+    QApplication::setActiveWindow(f); // the shortcuts are the active window's
+    QPointer<frmsuperposer> garde(f);
+    bool quitte = false, vivanteALaFin = false;
+    // The quit comes while the print yields to events.
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (quitte || !garde || progressionActive == 0) return;
+        quitte = true;
+        QApplication::setActiveWindow(garde);
+        support::Cliquer(garde->cmdQuitter);
+    });
+    guet.start(0);
+    // "Imprimer..." asks the options, then the print asks them again before it runs.
+    support::RepondreAuProchainModal("&OK");
+    support::RepondreAuProchainModal("&OK");
+    support::RepondreAuProchainModal("&Quitter");
+    const auto intercepter = plateforme::interceptionBoiteMessage;
+    plateforme::interceptionBoiteMessage = [&](const QString& texte, const QString& titre) {
+        vivanteALaFin = garde;
+        intercepter(texte, titre);
+    };
+    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+    plateforme::interceptionBoiteMessage = intercepter;
+    guet.stop();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_TRUE(quitte);
+    EXPECT_TRUE(vivanteALaFin);
+    EXPECT_FALSE(EstChargee<frmsuperposer>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(garde.isNull());
+    quitterProgramme = 0;
 }
 
 // The automatic scale from the two boxes, made square; zero bounds pushed out.
