@@ -1,6 +1,7 @@
 #include "line/frmreportcharge.h"
 #include "data/etat.h"
 #include "line/etat.h"
+#include "plot/zonetransit.h"
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QApplication>
@@ -220,5 +221,103 @@ TEST_F(FenetreReportCharge, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
         f->Decharger(FermetureCode);
         support::OublierReponses();
         EXPECT_NEAR(CRt, 2.1452, 1e-4);
+    }
+}
+
+// A coefficient no load transfer can have, typed in its box (below 0, beyond ten times the load
+// current, no number), is refused in words that name it, whatever confirms it: Tab, Return, or
+// Escape (which presses "&Continuer"). The box takes back its value, the dialog stays, nothing is
+// stored or confirmed. The same for an adjacent reactance below 0.
+TEST_F(FenetreReportCharge, UneValeurQuAucunReportNePeutAvoirEstRefuseeParSonNom)
+{
+    rapportTT = 2250;
+    rapportTC = 1000;
+    rapportImpedance = 2.25;
+    const QString crt = QString::fromUtf8("coefficient de report de charge triphasé : ");
+    const QString crm = QString::fromUtf8("coefficient de report de charge monophasé : ");
+    const QString xla = QString::fromUtf8("Réactance directe de la liaison adjacente : ");
+    struct Cas {
+        int16_t mode; // 0 the three-phase case, 1 the single-phase one
+        bool calcul;  // the adjacent link's reactance, under "Calcul du coefficient"
+        const char* texte;
+        QString message;
+    };
+    const Cas cas[] = {
+        {0, false, "-1,5", crt + QString::fromUtf8("valeur négative (-1,5)")},
+        {0, false, "9e15", crt + QString::fromUtf8("valeur supérieure à 10 (9e15)")},
+        {0, false, "1e20", crt + QString::fromUtf8("valeur supérieure à 10 (1e20)")},
+        {0, false, "10,001", crt + QString::fromUtf8("valeur supérieure à 10 (10,001)")},
+        {0, false, "nan", crt + QString::fromUtf8("valeur non numérique (nan)")},
+        {1, false, "-0,5", crm + QString::fromUtf8("valeur négative (-0,5)")},
+        {1, false, "9e15", crm + QString::fromUtf8("valeur supérieure à 10 (9e15)")},
+        {1, false, "nan", crm + QString::fromUtf8("valeur non numérique (nan)")},
+        {0, true, "-16", xla + QString::fromUtf8("valeur négative (-16)")},
+    };
+    const std::pair<int, QString> confirmations[] = {
+        {Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Escape, QString()}};
+    for (const Cas& c : cas) {
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(c.message.toStdString() + " " + std::to_string(touche));
+            modeReport = c.mode;
+            reportTriConfirme = reportMonoConfirme = 0;
+            frmReportCharge* f = Ouvrir();
+            f->show();
+            QApplication::processEvents();
+            const double avant = c.mode == 0 ? CRt : CRm;
+            ASSERT_NEAR(avant, 2.1452, 1e-4);
+            if (c.calcul) support::CliquerOption(f->chkcalcul);
+            plateforme::ZoneNumerique* z = c.calcul ? f->txtxla : c.mode == 0 ? f->txtcrt : f->txtcrm;
+            const QString montre = z->text();
+            support::Taper(z, c.texte);
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, {}, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message});
+            ASSERT_TRUE(EstChargee<frmReportCharge>());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_DOUBLE_EQ(c.mode == 0 ? CRt : CRm, avant);
+            EXPECT_DOUBLE_EQ(XLA, 20);
+            EXPECT_EQ(reportTriConfirme, 0);
+            EXPECT_EQ(reportMonoConfirme, 0);
+            support::RepondreAuProchainModal("&Continuer");
+            f->Decharger(FermetureCode);
+            support::OublierReponses();
+        }
+    }
+}
+
+// From 0 up to 10 a typed coefficient is taken: one below 1 is the load area's 1, as the
+// computation makes it; 10 is taken as it is and its load area computed on this line.
+TEST_F(FenetreReportCharge, UnCoefficientDeZeroADixEstPris)
+{
+    zLigne = 8.5;
+    rLigne = 2;
+    phiLigne = std::atan2(8.0, 2.0);
+    koLigne = 0.6;
+    typeLigne = 0;
+    Ittri = 800;
+    struct Cas { const char* texte; double tape, calcule; };
+    const Cas cas[] = {{"0,5", 0.5, 1}, {"0", 0, 1}, {"1,5", 1.5, 1.5}, {"10", 10, 10}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        reportTriConfirme = 0;
+        modeReport = 0;
+        frmReportCharge* f = Ouvrir();
+        f->show();
+        QApplication::processEvents();
+        support::Taper(f->txtcrt, c.texte);
+        support::BoitesMessagesVues();
+        support::Touche(f->txtcrt, Qt::Key_Return, {}, "\r");
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_FALSE(EstChargee<frmReportCharge>());
+        EXPECT_DOUBLE_EQ(CRt, c.tape);
+        EXPECT_EQ(reportTriConfirme, -1);
+        CalculerZoneTransit();
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_DOUBLE_EQ(CRt, c.calcule);
+        EXPECT_DOUBLE_EQ(coefficientReport, c.calcule);
     }
 }

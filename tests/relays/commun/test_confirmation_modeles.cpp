@@ -9,8 +9,20 @@
 #include "relays/modeles.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/frmsa511.h"
+#include "relays/epac/etat.h"
+#include "relays/epac/frmepac.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
+#include "relays/pxln/etat.h"
+#include "relays/pxln/frmpxln.h"
+#include "relays/rel100/etat.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rez1/etat.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/rxap/etat.h"
+#include "relays/rxap/frmrxap.h"
+#include "relays/s321/etat.h"
+#include "relays/s321/frms321.h"
 #include "data/sauvegarde.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
@@ -21,6 +33,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -177,5 +190,147 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
         EXPECT_EQ(enregistres[1], enregistres[0]);
     }
     DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+namespace {
+
+// A study of that model on the test line, its form shown on that page outside recalculate-all mode.
+FeuilleReglages* FormulaireSurLaPage(const char* nom, int16_t type, int16_t page, const QString& poste)
+{
+    DechargerFormulairesReglages();
+    support::CreerLiaison(QString::fromUtf8(nom), type, poste);
+    EXPECT_EQ(typeProtection, type);
+    support::SaisirLigne();
+    support::OuvrirEtude()->hide();
+    FeuilleReglages* f = FormulaireCharge();
+    if (!f) return nullptr;
+    reglerTout = 0;
+    f->show();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    if (page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
+    support::BoitesMessagesVues();
+    return f;
+}
+
+template <class F> std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> Boite(plateforme::ZoneNumerique* F::*z)
+{
+    return [z](FeuilleReglages* f) { return static_cast<F*>(f)->*z; };
+}
+
+struct CasNegatif {
+    const char* modele;
+    int16_t type;
+    int16_t page;
+    std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+    const char* texte;
+    const char* message; // empty: the value is taken
+    std::function<double()> reglage;
+};
+
+const QString terreNegative = QString::fromUtf8(" : donne une impédance homopolaire négative (");
+
+} // namespace
+
+// A number below 0 typed in a box whose setting has no such value is refused in words that name
+// the setting, by Tab as by Return: the box takes back its value, the form stays open and the
+// setting keeps its value. An earth factor is refused below -1/3 only, in the words of the line's
+// own k0. (The EPAC's boxes said so already through the ranges of their labels.)
+TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
+{
+    const CasNegatif cas[] = {
+        {"7 SA 511", 1, 2, Boite(&frmsa511::txtx1), "-4", "Réactance de première zone : valeur négative (-4)",
+         [] { return reglages7SA511.xZones[1]; }},
+        {"7 SA 511", 1, 1, Boite(&frmsa511::txtra1), "-2", "RA1 : valeur négative (-2)",
+         [] { return reglages7SA511.ra1BT; }},
+        {"EPAC", 2, 1, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtX[1]; }, "-4",
+         "Valeur hors limites (entre 0,1 et 200)", [] { return reglagesEPAC.xZones[1]; }},
+        {"PXLN", 7, 2, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[1]; }, "-80",
+         "Première zone : valeur négative (-80)", [] { return reglagesPXLN.xZones[1]; }},
+        {"PXLN", 7, 1, Boite(&frmPXLN::txt_rmoc_bt), "-3", "Résistance monophasée classique : valeur négative (-3)",
+         [] { return reglagesPXLN.rmocBT; }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "-4", "Réactance de première zone (X1) : valeur négative (-4)",
+         [] { return reglagesREL100.xZones[1]; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtkn4), "-0,68",
+         "Coefficient de terre de quatrième zone (KN4) : donne une impédance homopolaire négative (-0,68)",
+         [] { return reglagesREL100.kn4; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtio3), "-20", "Relais de courant de terre : valeur négative (-20)",
+         [] { return reglagesREL100.io3; }},
+        {"REZ1", 10, 1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_kn_des; }, "-0,5",
+         "kn1 désiré : donne une impédance homopolaire négative (-0,5)",
+         [] { return double(reglagesREZ1.kn1Desire); }},
+        {"RXAP", 11, 1, Boite(&frmRXAP::txtmr), "-4", "Mise en route : valeur négative (-4)",
+         [] { return reglagesRXAP.reglageMiseEnRoute; }},
+        {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "-5",
+         "Temporisation de deuxième stade : valeur négative (-5)", [] { return double(reglagesRXAP.t2Desire); }},
+        {"S321-5", 12, 4, Boite(&frmS321::txtko1), "-0,667",
+         "Module du ko de première zone (KO1M) : donne une impédance homopolaire négative (-0,667)",
+         [] { return reglagesS321.ko1; }},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, c.page, QStringLiteral("Neg%1").arg(++liaison));
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        const QString montre = z->text();
+        const double avant = c.reglage();
+        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(touche);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, Qt::NoModifier, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_EQ(c.reglage(), avant);
+        }
+        // Confirmed as it stands, the form takes the value it showed.
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(c.reglage(), avant);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
+// An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
+// OK as by Return.
+TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
+{
+    const CasNegatif cas[] = {
+        {"REL 100", 9, 0, Boite(&frmREL100::txtkn3), "-0,2", "", [] { return reglagesREL100.kn3; }},
+        {"REZ1", 10, 1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_kn_des; }, "-0,2",
+         "", [] { return double(reglagesREZ1.kn1Desire); }},
+        {"S321-5", 12, 4, Boite(&frmS321::txtko2), "-0,333", "", [] { return reglagesS321.ko2; }},
+    };
+    support::Utilisateur utilisateur;
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        for (int touche : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+            SCOPED_TRACE(std::string(c.modele) + " " + std::to_string(touche));
+            FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, c.page, QStringLiteral("Terre%1").arg(++liaison));
+            ASSERT_NE(f, nullptr);
+            plateforme::ZoneNumerique* z = c.zone(f);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            if (touche == Qt::Key_Tab) {
+                support::Touche(z, Qt::Key_Tab, {}, QString());
+                support::Cliquer(f->Command1);
+            } else {
+                support::Touche(z, Qt::Key_Return, {}, "\r");
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+            EXPECT_NEAR(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.texte)), 1e-6);
+            support::FermerEtude(plateforme::Charger<frmDemarre>());
+        }
+    }
     reglerTout = 0;
 }
