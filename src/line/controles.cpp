@@ -133,7 +133,8 @@ QString MotifRefus(ZoneNumerique* zone, const Limites& limites)
         return limites.nombre ? QString::fromUtf8("valeur non numérique") : QString();
     const QString motif = MotifRefus(v, limites.positive);
     if (!motif.isEmpty() || v <= limites.maximum) return motif;
-    return QString::fromUtf8("valeur supérieure à ") + plateforme::FormaterNombre(limites.maximum, QStringLiteral("#0.###"));
+    return QString::fromUtf8("valeur supérieure à ") +
+           plateforme::FormaterNombre(limites.maximum, QStringLiteral("#0.###"));
 }
 
 bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, const Limites& limites)

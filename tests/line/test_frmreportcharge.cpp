@@ -1,10 +1,18 @@
 #include "line/frmreportcharge.h"
 #include "data/etat.h"
 #include "line/etat.h"
+#include "data/etat.h"
+#include "data/sauvegarde.h"
+#include "line/frmreseauvaleurs.h"
+#include "plot/etat.h"
 #include "plot/zonetransit.h"
+#include "shell/frmdemarre.h"
+#include "support/etude.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -320,4 +328,77 @@ TEST_F(FenetreReportCharge, UnCoefficientDeZeroADixEstPris)
         EXPECT_DOUBLE_EQ(CRt, c.calcule);
         EXPECT_DOUBLE_EQ(coefficientReport, c.calcule);
     }
+}
+
+// A PD3A study on a 225 kV line of 1100 A: in its load-transfer dialog, reached as the user reaches
+// it after "Valeurs Réseau...", a mistyped coefficient is refused in words and the dialog waits for
+// another; 0,5 becomes 1 once the load area is computed; 10, the largest one taken (chosen again by
+// a double click on "avec report triphasé"), gives a load area and settings computed with no error;
+// the save stores what was taken.
+TEST(ReportDeChargeDansUneEtude, UnCoefficientRefuseNEstNiCalculeNiEnregistre)
+{
+    support::ModelesCommeAuDemarrage();
+    support::CreerLiaison("PD3A", 3);
+    ASSERT_EQ(codeErreur, 0);
+    support::SaisirLigne();
+    Ittri = 1100;
+    frmDemarre* f = support::OuvrirEtude();
+    support::BoitesMessagesVues();
+    QStringList refus;
+    // False once the dialog took what was typed and closed.
+    auto taper = [&](plateforme::ZoneNumerique* z, const char* texte, int touche) {
+        support::Taper(z, texte);
+        support::Touche(z, touche, {}, touche == Qt::Key_Return ? "\r" : "");
+        QApplication::processEvents();
+        refus << support::BoitesMessagesVues();
+        EXPECT_TRUE(EstChargee<frmReportCharge>()) << texte;
+        return EstChargee<frmReportCharge>();
+    };
+    QStringList vu;
+    const char* coefficient = "0,5";
+    const auto saisir = [&](frmReportCharge* r) {
+        ASSERT_EQ(modeReport, 0);
+        if (!taper(r->txtcrt, "-1,5", Qt::Key_Return) || !taper(r->txtcrt, "9e15", Qt::Key_Tab) ||
+            !taper(r->txtcrt, "1e20", Qt::Key_Return) || !taper(r->txtcrt, "nan", Qt::Key_Tab))
+            return;
+        // Left in the box: "&Continuer" takes it.
+        support::Taper(r->txtcrt, coefficient);
+    };
+    support::MenuPuisSuite(
+        f->mnuValeursReseau,
+        [](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr);
+            support::Cliquer(v->Command1);
+        },
+        vu, saisir);
+    const QString crt = QString::fromUtf8("coefficient de report de charge triphasé : ");
+    const QStringList attendus{crt + QString::fromUtf8("valeur négative (-1,5)"),
+                               crt + QString::fromUtf8("valeur supérieure à 10 (9e15)"),
+                               crt + QString::fromUtf8("valeur supérieure à 10 (1e20)"),
+                               crt + QString::fromUtf8("valeur non numérique (nan)")};
+    EXPECT_EQ(refus, attendus);
+    EXPECT_EQ(vu.filter("frmReportCharge").size(), 1) << vu.join(" | ").toStdString();
+    EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
+    EXPECT_DOUBLE_EQ(CRt, 1);
+
+    refus.clear();
+    vu.clear();
+    coefficient = "10";
+    support::ActionPuisSuite([f] { QTest::mouseDClick(f->chktriphase, Qt::LeftButton, {}, QPoint(6, 6)); }, {}, vu,
+                             saisir);
+    EXPECT_EQ(refus, attendus);
+    EXPECT_EQ(vu.filter("frmReportCharge").size(), 1) << vu.join(" | ").toStdString();
+    EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
+    EXPECT_EQ(modeReport, 0);
+    EXPECT_DOUBLE_EQ(CRt, 10);
+    EXPECT_DOUBLE_EQ(coefficientReport, 10);
+    EXPECT_GT(pointsTransit[1].module, 0);
+
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const QStringList tr = support::LignesTR(idReglage);
+    EXPECT_TRUE(tr.contains("19=10")) << tr.join(' ').toStdString();
+    support::FermerEtude(f);
 }

@@ -11,8 +11,12 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "relays/razoa/frmrazoa.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/rel100/etat.h"
@@ -195,13 +199,25 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
 
 namespace {
 
-// A study of that model on the test line, its form shown on that page outside recalculate-all mode.
-FeuilleReglages* FormulaireSurLaPage(const char* nom, int16_t type, int16_t page, const QString& poste)
+// The page that holds the box.
+int16_t PageDe(FeuilleReglages* f, QWidget* zone)
+{
+    for (size_t i = 0; i < f->options.size(); ++i)
+        if (f->options[i]->isAncestorOf(zone)) return static_cast<int16_t>(i);
+    return 0;
+}
+
+// A study of that model on the test line, its form shown outside recalculate-all mode on the page
+// that holds the box, or on that page.
+FeuilleReglages* FormulaireSurLaPage(const char* nom, int16_t type, const QString& poste,
+                                     const std::function<QWidget*(FeuilleReglages*)>& zone, int16_t page = 0,
+                                     double courant = 0)
 {
     DechargerFormulairesReglages();
     support::CreerLiaison(QString::fromUtf8(nom), type, poste);
     EXPECT_EQ(typeProtection, type);
     support::SaisirLigne();
+    if (courant != 0) Ittri = Itmono = Itmax = courant;
     support::OuvrirEtude()->hide();
     FeuilleReglages* f = FormulaireCharge();
     if (!f) return nullptr;
@@ -210,6 +226,7 @@ FeuilleReglages* FormulaireSurLaPage(const char* nom, int16_t type, int16_t page
     f->activateWindow();
     QApplication::setActiveWindow(f);
     QApplication::processEvents();
+    if (zone) page = PageDe(f, zone(f));
     if (page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
     support::BoitesMessagesVues();
     return f;
@@ -273,7 +290,7 @@ TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
     int liaison = 0;
     for (const CasNegatif& c : cas) {
         SCOPED_TRACE(c.message);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, c.page, QStringLiteral("Neg%1").arg(++liaison));
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Neg%1").arg(++liaison), {}, c.page);
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->ongletCourant, c.page);
         plateforme::ZoneNumerique* z = c.zone(f);
@@ -315,7 +332,8 @@ TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
     for (const CasNegatif& c : cas) {
         for (int touche : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
             SCOPED_TRACE(std::string(c.modele) + " " + std::to_string(touche));
-            FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, c.page, QStringLiteral("Terre%1").arg(++liaison));
+            FeuilleReglages* f =
+                FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Terre%1").arg(++liaison), {}, c.page);
             ASSERT_NE(f, nullptr);
             plateforme::ZoneNumerique* z = c.zone(f);
             support::Taper(z, QString::fromUtf8(c.texte));
@@ -332,5 +350,128 @@ TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
             support::FermerEtude(plateforme::Charger<frmDemarre>());
         }
     }
+    reglerTout = 0;
+}
+
+// A box that the relay's rules clamp (a delay raised to 0, a reach, a ratio or a current to its
+// least value) takes a number below 0 as it takes that least value: no message, the same boxes and
+// the same stored list.
+TEST(ConfirmationDesModeles, UneCaseBorneeGardeSaRegleAuxValeursNegatives)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* negatif;
+        const char* borne; // typed instead, what the rule makes of the negative value
+    };
+    const Cas cas[] = {
+        {"PD3A", 3, Boite(&frmPD3A::txtt1), "-5", "0"},
+        {"PDS", 4, Boite(&frmPDS::txtt1), "-5", "0"},
+        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "-1", "0"},
+        {"PXLP", 6, Boite(&frmPXLP::txtab), "-1", "0,47"},
+        {"RAZOA", 8, Boite(&frmRAZOA::txtX2_bt), "-4", "0,01"},
+        {"S321-5", 12, [](FeuilleReglages* f) { return static_cast<frmS321*>(f)->txtir_bt[1]; }, "-5", "0,1"},
+    };
+    support::FermerLesModauxImprevus(); // the messages of an opening, once the save is answered
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.modele);
+        std::vector<QStringList> enregistres, boites;
+        for (const char* texte : {c.negatif, c.borne}) {
+            FeuilleReglages* f =
+                FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Borne%1").arg(++liaison), c.zone);
+            ASSERT_NE(f, nullptr);
+            plateforme::ZoneNumerique* z = c.zone(f);
+            support::Taper(z, QString::fromUtf8(texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << texte;
+            QStringList textes;
+            for (auto* b : f->findChildren<plateforme::ZoneNumerique*>()) textes << b->text();
+            boites.push_back(textes);
+            support::Cliquer(f->Command1);
+            support::NumeroPuisOK("1");
+            ASSERT_TRUE(SauverDonnees());
+            support::OublierReponses();
+            enregistres.push_back(support::LignesTR(idReglage));
+            support::FermerEtude(plateforme::Charger<frmDemarre>());
+        }
+        EXPECT_FALSE(enregistres[0].isEmpty());
+        EXPECT_EQ(boites[1], boites[0]);
+        EXPECT_EQ(enregistres[1], enregistres[0]);
+    }
+    reglerTout = 0;
+}
+
+// A resistance the EPAC's proposal makes negative (a power-swing band wider than the load area
+// leaves), shown by the form, is the form's: left with Tab it is taken with no message, and OK keeps
+// it.
+TEST(ConfirmationDesModeles, UneValeurNegativeProposeeEstPrise)
+{
+    support::Utilisateur utilisateur;
+    // A load of 3000 A leaves little room beside the line.
+    auto* f = static_cast<frmEpac*>(
+        FormulaireSurLaPage("EPAC", 2, QStringLiteral("Propose"), Boite(&frmEpac::txt_deltar), 0, 3000));
+    ASSERT_NE(f, nullptr);
+    // The band typed wider than the clearance: the resistances are computed again from it, and reach
+    // their boxes when the first page is computed again.
+    support::Taper(f->txt_deltar, QStringLiteral("25"));
+    support::Touche(f->txt_deltar, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    support::Cliquer(f->TitreOnglet[0]);
+    support::Cliquer(f->TitreOnglet[PageDe(f, f->txt_rmoc_bt)]);
+    const double propose = reglagesEPAC.rmocBT;
+    ASSERT_LT(propose, 0);
+    const QString montre = f->txt_rmoc_bt->text();
+    EXPECT_EQ(montre, plateforme::FormaterNombre(propose, f->txt_rmoc_bt->motif()));
+    support::BoitesMessagesVues();
+    support::Focaliser(f->txt_rmoc_bt);
+    support::Touche(f->txt_rmoc_bt, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txt_rmoc_bt->text(), montre);
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(reglagesEPAC.rmocBT, propose);
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
+    reglerTout = 0;
+}
+
+// A setting below 0 that the form shows itself (a study stored before such values were refused) is
+// the form's: left with Tab, or typed again as it stands, it is taken with no message, and OK keeps
+// it. Another number below 0 typed there is refused.
+TEST(ConfirmationDesModeles, UnReglageNegatifQueLaFormeMontreEstPris)
+{
+    support::Utilisateur utilisateur;
+    auto* f = static_cast<frmsa511*>(FormulaireSurLaPage("7 SA 511", 1, QStringLiteral("Montre"), Boite(&frmsa511::txtx1)));
+    ASSERT_NE(f, nullptr);
+    f->hide();
+    reglages7SA511.xZones[1] = -4;
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents(); // shown again, the form shows the study's settings
+    support::Cliquer(f->TitreOnglet[PageDe(f, f->txtx1)]);
+    ASSERT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
+    support::BoitesMessagesVues();
+    support::Focaliser(f->txtx1);
+    support::Touche(f->txtx1, Qt::Key_Tab, {}, QString());
+    support::Taper(f->txtx1, QStringLiteral("-4"));
+    support::Touche(f->txtx1, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    support::Taper(f->txtx1, QStringLiteral("-5"));
+    support::Touche(f->txtx1, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Réactance de première zone : valeur négative (-5)")});
+    EXPECT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(reglages7SA511.xZones[1], -4);
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
     reglerTout = 0;
 }
