@@ -466,9 +466,9 @@ TEST_F(OptionsReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
 }
 
 // A load current no line can carry, typed in its box (below 0, beyond the largest CT primary, no
-// number), is refused in words that name the box and its page, by Tab as by Return (which leaves
-// the box before it presses OK): the box takes back its value, the dialog stays open, nothing is
-// stored. A three-ended link's end currents the same; 99999 A is taken.
+// number), is refused in words that name the box and its page, by Tab as by Return or Alt+O (which
+// leave the box before they press OK): the box takes back its value, the dialog stays open, nothing
+// is stored. A three-ended link's end currents the same; 99999 A is taken.
 TEST_F(OptionsReseau, UneIntensiteQuAucuneLigneNePorteEstRefuseeParSonNom)
 {
     using F = frmReseauOptions;
@@ -494,7 +494,7 @@ TEST_F(OptionsReseau, UneIntensiteQuAucuneLigneNePorteEstRefuseeParSonNom)
         nomPiquage = c.troisBouts ? "VIENNE" : "";
         typeLigne = 0; // the three-ended link's load makes it 3
         for (const auto& [texte, motif] : saisies) {
-            for (int touche : {Qt::Key_Tab, Qt::Key_Return}) {
+            for (int touche : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_O}) { // Key_O: Alt+O, "&OK"'s shortcut
                 SCOPED_TRACE(std::string(c.nom) + " " + texte + " " + std::to_string(touche));
                 optionsReseauValidees = 0;
                 donneesModifiees = 0;
@@ -505,7 +505,8 @@ TEST_F(OptionsReseau, UneIntensiteQuAucuneLigneNePorteEstRefuseeParSonNom)
                 plateforme::ZoneNumerique* z = f->*c.zone;
                 support::Taper(z, texte);
                 support::BoitesMessagesVues();
-                support::Touche(z, touche, {}, touche == Qt::Key_Return ? "\r" : "");
+                if (touche == Qt::Key_O) QTest::keyClick(z, Qt::Key_O, Qt::AltModifier);
+                else support::Touche(z, touche, {}, touche == Qt::Key_Return ? "\r" : "");
                 QApplication::processEvents();
                 EXPECT_EQ(support::BoitesMessagesVues(),
                           QStringList{QString::fromUtf8(c.nom) + QString::fromUtf8(" (Intensités Transit) : ") +

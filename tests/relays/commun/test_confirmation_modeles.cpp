@@ -68,6 +68,18 @@ QString LibelleDemesure(FeuilleReglages* f)
     return {};
 }
 
+// The box being edited confirmed as the user does: Tab then a click on OK, or Return.
+void ConfirmerLaCase(FeuilleReglages* f, plateforme::ZoneNumerique* z, int touche)
+{
+    if (touche == Qt::Key_Tab) {
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        support::Cliquer(f->Command1);
+    } else {
+        support::Touche(z, Qt::Key_Return, {}, "\r");
+    }
+    QApplication::processEvents();
+}
+
 } // namespace
 
 TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
@@ -174,13 +186,7 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
             support::Taper(z, c.texte);
             ASSERT_EQ(QApplication::focusWidget(), z);
             support::BoitesMessagesVues();
-            if (touche == Qt::Key_Tab) {
-                support::Touche(z, Qt::Key_Tab, {}, QString());
-                support::Cliquer(f->Command1);
-            } else {
-                support::Touche(z, Qt::Key_Return, {}, "\r");
-            }
-            QApplication::processEvents();
+            ConfirmerLaCase(f, z, touche);
             EXPECT_FALSE(f->isVisible()); // OK hides the form
             EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
             support::NumeroPuisOK("1");
@@ -338,13 +344,7 @@ TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
             plateforme::ZoneNumerique* z = c.zone(f);
             support::Taper(z, QString::fromUtf8(c.texte));
             support::BoitesMessagesVues();
-            if (touche == Qt::Key_Tab) {
-                support::Touche(z, Qt::Key_Tab, {}, QString());
-                support::Cliquer(f->Command1);
-            } else {
-                support::Touche(z, Qt::Key_Return, {}, "\r");
-            }
-            QApplication::processEvents();
+            ConfirmerLaCase(f, z, touche);
             EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
             EXPECT_NEAR(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.texte)), 1e-6);
             support::FermerEtude(plateforme::Charger<frmDemarre>());
