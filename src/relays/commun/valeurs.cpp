@@ -110,7 +110,7 @@ void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
         return;
     }
     double v = 0;
-    if (!NombreAffiche(zone, v)) return;
+    if (!zone->property(proprieteNom).isValid() || !NombreAffiche(zone, v)) return;
     const QString motif = MotifNegatif(zone, v);
     if (!motif.isEmpty()) RefuserNegatifTape(zone, motif);
 }
