@@ -126,6 +126,31 @@ bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive,
     return false;
 }
 
+QString MotifRefus(ZoneNumerique* zone, const Limites& limites)
+{
+    double v = 0;
+    if (!NombreAffiche(zone, v))
+        return limites.nombre ? QString::fromUtf8("valeur non numérique") : QString();
+    const QString motif = MotifRefus(v, limites.positive);
+    if (!motif.isEmpty() || v <= limites.maximum) return motif;
+    return QString::fromUtf8("valeur supérieure à ") +
+           plateforme::FormaterNombre(limites.maximum, QStringLiteral("#0.###"));
+}
+
+bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, const Limites& limites)
+{
+    if (!zone) return true;
+    const QString motif = MotifRefus(zone, limites);
+    if (motif.isEmpty()) {
+        double v = 0;
+        if (NombreAffiche(zone, v)) zone->retenirTexte();
+        return true;
+    }
+    SignalerRefus(nom, zone, motif);
+    zone->Refuser();
+    return false;
+}
+
 Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
                    double hauteur)
 {

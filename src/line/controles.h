@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace ligne {
@@ -69,6 +70,21 @@ struct Conversion {
 // conversion undone first. True when the box keeps its text.
 bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, bool positive = false,
                     const std::function<Conversion()>& convertir = {});
+
+// What a box holding a physical quantity may not take besides a number beyond its derived values:
+// a value below 0, a value above `maximum`, and (when `nombre` is set) a text that is no number,
+// which its exit then refuses instead of leaving it to whoever reads the box.
+struct Limites {
+    bool positive = false;
+    double maximum = std::numeric_limits<double>::infinity();
+    bool nombre = false;
+};
+// Why what the box holds is refused under those limits; empty when it is taken (a text that is no
+// number too, unless `nombre` is set).
+QString MotifRefus(plateforme::ZoneNumerique* zone, const Limites& limites);
+// AccepterSaisie for such a box: the refusal said under the box's name, the box back to the value
+// the user last had there. True when the box keeps its text.
+bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, const Limites& limites);
 
 // A tab header: the tab picture with its caption label on it.
 struct Onglet {

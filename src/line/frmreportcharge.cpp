@@ -15,6 +15,14 @@ using plateforme::Pieger;
 using plateforme::Placer;
 using vb::Diviser;
 
+namespace {
+
+// A load-transfer coefficient multiplies the load current of its case: beyond ten times that current
+// no transfer has a meaning, and the load area is soon out of reach of the computation.
+constexpr double CoefficientReportMax = 10;
+
+} // namespace
+
 frmReportCharge::frmReportCharge()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -63,7 +71,8 @@ frmReportCharge::frmReportCharge()
     connect(chkcalcul, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chkcalcul_Click(); });
     connect(chksaisie, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chksaisie_Click(); });
     for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla})
-        connect(z, &plateforme::ZoneNumerique::perteFocus, this, [this, z] { AccepterSaisie(NomZone(z), z); });
+        connect(z, &plateforme::ZoneNumerique::perteFocus, this,
+                [this, z] { AccepterSaisie(NomZone(z), z, LimitesZone(z)); });
     connect(txtcrt, &QLineEdit::textChanged, this, [this] { txtcrt_Change(); });
     connect(txtcrm, &QLineEdit::textChanged, this, [this] { txtcrm_Change(); });
     connect(txtxla, &QLineEdit::textChanged, this, [this] { txtxla_Change(); });
@@ -254,14 +263,23 @@ QString frmReportCharge::NomZone(plateforme::ZoneNumerique* zone) const
     return QString::fromUtf8("Réactance directe de la liaison adjacente");
 }
 
+ligne::Limites frmReportCharge::LimitesZone(plateforme::ZoneNumerique* zone) const
+{
+    // No reactance and no coefficient below 0; a coefficient from 0 to 1 is the load area's 1.
+    if (zone == txtxla) return {true};
+    return {true, CoefficientReportMax, true};
+}
+
 bool frmReportCharge::ValeurRefusee()
 {
     for (plateforme::ZoneNumerique* z : {txtxla, txtcrt, txtcrm}) {
-        double v = 0;
-        if (!z->isVisibleTo(this) || !z->isEnabledTo(this) || !NombreAffiche(z, v)) continue;
-        const QString motif = MotifRefus(v);
+        if (!z->isVisibleTo(this) || !z->isEnabledTo(this)) continue;
+        // What the user typed is held to the box's limits; a value the dialog showed itself (the
+        // stored one, or the one it computed and stored already) only to what can be computed.
+        const QString motif = MotifRefus(z, z->text() != z->textePrecedent() ? LimitesZone(z) : Limites{});
         if (motif.isEmpty()) continue;
         SignalerRefus(NomZone(z), z, motif);
+        z->Refuser();
         z->setFocus();
         return true;
     }

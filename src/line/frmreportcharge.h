@@ -50,9 +50,13 @@ public:
 protected:
 
 private:
-    // A box the user can mend holding a number whose derived values would not be finite: said under
-    // its name and given the focus, so that nothing is computed or confirmed from it.
+    // A box the user can mend holding what it may not take (a number typed beyond its limits, or
+    // one whose derived values would not be finite): said under its name, the box back to its last
+    // accepted value and given the focus, so that nothing is computed or confirmed from it.
     bool ValeurRefusee();
     QString NomZone(plateforme::ZoneNumerique* zone) const;
+    // What the box may not take: a value below 0, and for a coefficient a text that is no number or
+    // a value beyond what a transfer can be.
+    ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
     int32_t tensionAutre = 0; // the voltage "autre" stands for
 };

@@ -24,6 +24,10 @@ QLabel* Indication(QWidget* parent, const QString& texte, double gauche, double 
     return l;
 }
 
+// The largest load current a box takes: the largest CT primary the dialog knows. A load current has
+// no meaning below 0, and far beyond any line's rating the load area can no longer be computed.
+constexpr double CourantTransitMax = 99999;
+
 } // namespace
 
 frmReseauOptions::frmReseauOptions()
@@ -194,7 +198,7 @@ frmReseauOptions::frmReseauOptions()
     // A box left with a number beyond what its derived values hold takes back its value first.
     for (const ZoneNommee& z : ZonesNommees())
         connect(z.zone, &plateforme::ZoneNumerique::perteFocus, this,
-                [nom = z.nom, zone = z.zone] { AccepterSaisie(nom, zone); });
+                [this, nom = z.nom, zone = z.zone] { AccepterSaisie(nom, zone, LimitesZone(zone)); });
     connect(txtcustomip, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomip_LostFocus(); });
     connect(txtcustomis, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomis_LostFocus(); });
     connect(txtcustomup, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomup_LostFocus(); });
@@ -619,14 +623,21 @@ std::vector<frmReseauOptions::ZoneNommee> frmReseauOptions::ZonesNommees() const
     return noms;
 }
 
+ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) const
+{
+    for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
+        if (zone == courant) return {true, CourantTransitMax, true};
+    return {};
+}
+
 bool frmReseauOptions::ValeursDansLesLimites()
 {
     for (const ZoneNommee& z : ZonesNommees()) {
-        double v = 0;
-        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(this) || !NombreAffiche(z.zone, v)) continue;
-        const QString motif = MotifRefus(v);
+        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(this)) continue;
+        const QString motif = MotifRefus(z.zone, LimitesZone(z.zone));
         if (motif.isEmpty()) continue;
         SignalerRefus(z.nom, z.zone, motif);
+        z.zone->Refuser();
         AfficherOnglet(z.page);
         z.zone->setFocus();
         return false;

@@ -25,9 +25,12 @@ public:
     void EnregistrerOptions();
     // False (and said) when a CT current chosen as "autre" is left empty or at 0.
     bool CourantsTCRenseignes();
-    // A box shown with a number whose derived values would not be finite is said at OK, its page
-    // brought to the front: false then, and nothing is stored.
+    // A box shown with what it may not take (a number whose derived values would not be finite, a
+    // load current below 0, beyond its limit or no number) is said at OK, its page brought to the
+    // front and the box back to its last accepted value: false then, and nothing is stored.
     bool ValeursDansLesLimites();
+    // What a box may not take besides a number beyond its derived values.
+    ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
     // Each number box with its name in the messages (its label and its page) and its page.
     struct ZoneNommee {
         plateforme::ZoneNumerique* zone;

@@ -1,9 +1,18 @@
 #include "line/frmreportcharge.h"
 #include "data/etat.h"
 #include "line/etat.h"
+#include "data/etat.h"
+#include "data/sauvegarde.h"
+#include "line/frmreseauvaleurs.h"
+#include "plot/etat.h"
+#include "plot/zonetransit.h"
+#include "shell/frmdemarre.h"
+#include "support/etude.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -221,4 +230,175 @@ TEST_F(FenetreReportCharge, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
         support::OublierReponses();
         EXPECT_NEAR(CRt, 2.1452, 1e-4);
     }
+}
+
+// A coefficient no load transfer can have, typed in its box (below 0, beyond ten times the load
+// current, no number), is refused in words that name it, whatever confirms it: Tab, Return, or
+// Escape (which presses "&Continuer"). The box takes back its value, the dialog stays, nothing is
+// stored or confirmed. The same for an adjacent reactance below 0.
+TEST_F(FenetreReportCharge, UneValeurQuAucunReportNePeutAvoirEstRefuseeParSonNom)
+{
+    rapportTT = 2250;
+    rapportTC = 1000;
+    rapportImpedance = 2.25;
+    const QString crt = QString::fromUtf8("coefficient de report de charge triphasé : ");
+    const QString crm = QString::fromUtf8("coefficient de report de charge monophasé : ");
+    const QString xla = QString::fromUtf8("Réactance directe de la liaison adjacente : ");
+    struct Cas {
+        int16_t mode; // 0 the three-phase case, 1 the single-phase one
+        bool calcul;  // the adjacent link's reactance, under "Calcul du coefficient"
+        const char* texte;
+        QString message;
+    };
+    const Cas cas[] = {
+        {0, false, "-1,5", crt + QString::fromUtf8("valeur négative (-1,5)")},
+        {0, false, "9e15", crt + QString::fromUtf8("valeur supérieure à 10 (9e15)")},
+        {0, false, "1e20", crt + QString::fromUtf8("valeur supérieure à 10 (1e20)")},
+        {0, false, "10,001", crt + QString::fromUtf8("valeur supérieure à 10 (10,001)")},
+        {0, false, "nan", crt + QString::fromUtf8("valeur non numérique (nan)")},
+        {1, false, "-0,5", crm + QString::fromUtf8("valeur négative (-0,5)")},
+        {1, false, "9e15", crm + QString::fromUtf8("valeur supérieure à 10 (9e15)")},
+        {1, false, "nan", crm + QString::fromUtf8("valeur non numérique (nan)")},
+        {0, true, "-16", xla + QString::fromUtf8("valeur négative (-16)")},
+    };
+    const std::pair<int, QString> confirmations[] = {
+        {Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Escape, QString()}};
+    for (const Cas& c : cas) {
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(c.message.toStdString() + " " + std::to_string(touche));
+            modeReport = c.mode;
+            reportTriConfirme = reportMonoConfirme = 0;
+            frmReportCharge* f = Ouvrir();
+            f->show();
+            QApplication::processEvents();
+            const double avant = c.mode == 0 ? CRt : CRm;
+            ASSERT_NEAR(avant, 2.1452, 1e-4);
+            if (c.calcul) support::CliquerOption(f->chkcalcul);
+            plateforme::ZoneNumerique* z = c.calcul ? f->txtxla : c.mode == 0 ? f->txtcrt : f->txtcrm;
+            const QString montre = z->text();
+            support::Taper(z, c.texte);
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, {}, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message});
+            ASSERT_TRUE(EstChargee<frmReportCharge>());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_DOUBLE_EQ(c.mode == 0 ? CRt : CRm, avant);
+            EXPECT_DOUBLE_EQ(XLA, 20);
+            EXPECT_EQ(reportTriConfirme, 0);
+            EXPECT_EQ(reportMonoConfirme, 0);
+            support::RepondreAuProchainModal("&Continuer");
+            f->Decharger(FermetureCode);
+            support::OublierReponses();
+        }
+    }
+}
+
+// From 0 up to 10 a typed coefficient is taken: one below 1 is the load area's 1, as the
+// computation makes it; 10 is taken as it is and its load area computed on this line.
+TEST_F(FenetreReportCharge, UnCoefficientDeZeroADixEstPris)
+{
+    zLigne = 8.5;
+    rLigne = 2;
+    phiLigne = std::atan2(8.0, 2.0);
+    koLigne = 0.6;
+    typeLigne = 0;
+    Ittri = 800;
+    struct Cas { const char* texte; double tape, calcule; };
+    const Cas cas[] = {{"0,5", 0.5, 1}, {"0", 0, 1}, {"1,5", 1.5, 1.5}, {"10", 10, 10}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        reportTriConfirme = 0;
+        modeReport = 0;
+        frmReportCharge* f = Ouvrir();
+        f->show();
+        QApplication::processEvents();
+        support::Taper(f->txtcrt, c.texte);
+        support::BoitesMessagesVues();
+        support::Touche(f->txtcrt, Qt::Key_Return, {}, "\r");
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_FALSE(EstChargee<frmReportCharge>());
+        EXPECT_DOUBLE_EQ(CRt, c.tape);
+        EXPECT_EQ(reportTriConfirme, -1);
+        CalculerZoneTransit();
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_DOUBLE_EQ(CRt, c.calcule);
+        EXPECT_DOUBLE_EQ(coefficientReport, c.calcule);
+    }
+}
+
+// A PD3A study on a 225 kV line of 1100 A: in its load-transfer dialog, reached as the user reaches
+// it after "Valeurs Réseau...", a mistyped coefficient is refused in words and the dialog waits for
+// another; 0,5 becomes 1 once the load area is computed; 10, the largest one taken (chosen again by
+// a double click on "avec report triphasé"), gives a load area and settings computed with no error;
+// the save stores what was taken.
+TEST(ReportDeChargeDansUneEtude, UnCoefficientRefuseNEstNiCalculeNiEnregistre)
+{
+    support::ModelesCommeAuDemarrage();
+    support::CreerLiaison("PD3A", 3);
+    ASSERT_EQ(codeErreur, 0);
+    support::SaisirLigne();
+    Ittri = 1100;
+    frmDemarre* f = support::OuvrirEtude();
+    support::BoitesMessagesVues();
+    QStringList refus;
+    // False once the dialog took what was typed and closed.
+    auto taper = [&](plateforme::ZoneNumerique* z, const char* texte, int touche) {
+        support::Taper(z, texte);
+        support::Touche(z, touche, {}, touche == Qt::Key_Return ? "\r" : "");
+        QApplication::processEvents();
+        refus << support::BoitesMessagesVues();
+        EXPECT_TRUE(EstChargee<frmReportCharge>()) << texte;
+        return EstChargee<frmReportCharge>();
+    };
+    QStringList vu;
+    const char* coefficient = "0,5";
+    const auto saisir = [&](frmReportCharge* r) {
+        ASSERT_EQ(modeReport, 0);
+        if (!taper(r->txtcrt, "-1,5", Qt::Key_Return) || !taper(r->txtcrt, "9e15", Qt::Key_Tab) ||
+            !taper(r->txtcrt, "1e20", Qt::Key_Return) || !taper(r->txtcrt, "nan", Qt::Key_Tab))
+            return;
+        // Left in the box: "&Continuer" takes it.
+        support::Taper(r->txtcrt, coefficient);
+    };
+    support::MenuPuisSuite(
+        f->mnuValeursReseau,
+        [](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr);
+            support::Cliquer(v->Command1);
+        },
+        vu, saisir);
+    const QString crt = QString::fromUtf8("coefficient de report de charge triphasé : ");
+    const QStringList attendus{crt + QString::fromUtf8("valeur négative (-1,5)"),
+                               crt + QString::fromUtf8("valeur supérieure à 10 (9e15)"),
+                               crt + QString::fromUtf8("valeur supérieure à 10 (1e20)"),
+                               crt + QString::fromUtf8("valeur non numérique (nan)")};
+    EXPECT_EQ(refus, attendus);
+    EXPECT_EQ(vu.filter("frmReportCharge").size(), 1) << vu.join(" | ").toStdString();
+    EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
+    EXPECT_DOUBLE_EQ(CRt, 1);
+
+    refus.clear();
+    vu.clear();
+    coefficient = "10";
+    support::ActionPuisSuite([f] { QTest::mouseDClick(f->chktriphase, Qt::LeftButton, {}, QPoint(6, 6)); }, {}, vu,
+                             saisir);
+    EXPECT_EQ(refus, attendus);
+    EXPECT_EQ(vu.filter("frmReportCharge").size(), 1) << vu.join(" | ").toStdString();
+    EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
+    EXPECT_EQ(modeReport, 0);
+    EXPECT_DOUBLE_EQ(CRt, 10);
+    EXPECT_DOUBLE_EQ(coefficientReport, 10);
+    EXPECT_GT(pointsTransit[1].module, 0);
+
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const QStringList tr = support::LignesTR(idReglage);
+    EXPECT_TRUE(tr.contains("19=10")) << tr.join(' ').toStdString();
+    support::FermerEtude(f);
 }

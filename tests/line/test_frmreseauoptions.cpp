@@ -464,3 +464,104 @@ TEST_F(OptionsReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
         }
     }
 }
+
+// A load current no line can carry, typed in its box (below 0, beyond the largest CT primary, no
+// number), is refused in words that name the box and its page, by Tab as by Return or Alt+O (which
+// leave the box before they press OK): the box takes back its value, the dialog stays open, nothing
+// is stored. A three-ended link's end currents the same; 99999 A is taken.
+TEST_F(OptionsReseau, UneIntensiteQuAucuneLigneNePorteEstRefuseeParSonNom)
+{
+    using F = frmReseauOptions;
+    struct Cas {
+        bool troisBouts;
+        plateforme::ZoneNumerique* F::*zone;
+        const char* nom;
+        const char* avant;
+    };
+    const Cas cas[] = {
+        {false, &F::txtittri, "Admettant un cycle de réenclenchement triphasé", "500"},
+        {false, &F::txtitmono, "Admettant un cycle de réenclenchement monophasé", "400"},
+        {false, &F::txtitmax, "Sans cycle de réenclenchement", "600"},
+        {true, &F::txtitc, "intensité maximale transitée en C", "700"},
+    };
+    const std::pair<const char*, const char*> saisies[] = {
+        {"-5", "valeur négative (-5)"},
+        {"9e15", "valeur supérieure à 99999 (9e15)"},
+        {"nan", "valeur non numérique (nan)"},
+    };
+    ItC = 700;
+    for (const Cas& c : cas) {
+        nomPiquage = c.troisBouts ? "VIENNE" : "";
+        typeLigne = 0; // the three-ended link's load makes it 3
+        for (const auto& [texte, motif] : saisies) {
+            for (int touche : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_O}) { // Key_O: Alt+O, "&OK"'s shortcut
+                SCOPED_TRACE(std::string(c.nom) + " " + texte + " " + std::to_string(touche));
+                optionsReseauValidees = 0;
+                donneesModifiees = 0;
+                frmReseauOptions* f = Ouvrir();
+                f->show();
+                f->AfficherOnglet(0);
+                support::Cliquer(f->onglets[3].titre);
+                plateforme::ZoneNumerique* z = f->*c.zone;
+                support::Taper(z, texte);
+                support::BoitesMessagesVues();
+                if (touche == Qt::Key_O) QTest::keyClick(z, Qt::Key_O, Qt::AltModifier);
+                else support::Touche(z, touche, {}, touche == Qt::Key_Return ? "\r" : "");
+                QApplication::processEvents();
+                EXPECT_EQ(support::BoitesMessagesVues(),
+                          QStringList{QString::fromUtf8(c.nom) + QString::fromUtf8(" (Intensités Transit) : ") +
+                                      QString::fromUtf8(motif)});
+                ASSERT_TRUE(EstChargee<frmReseauOptions>());
+                EXPECT_EQ(z->text(), c.avant);
+                EXPECT_EQ(f->ongletCourant, 3);
+                EXPECT_EQ(optionsReseauValidees, 0);
+                EXPECT_EQ(donneesModifiees, 0);
+                f->Command2_Click();
+                EXPECT_DOUBLE_EQ(Ittri, 500);
+                EXPECT_DOUBLE_EQ(Itmono, 400);
+                EXPECT_DOUBLE_EQ(Itmax, 600);
+                EXPECT_DOUBLE_EQ(ItC, 700);
+            }
+        }
+    }
+    // The largest current a box takes, confirmed by Return.
+    nomPiquage.clear();
+    typeLigne = 0;
+    frmReseauOptions* f = Ouvrir();
+    f->show();
+    support::Cliquer(f->onglets[3].titre);
+    support::Taper(f->txtitmax, "99999");
+    support::BoitesMessagesVues();
+    support::Touche(f->txtitmax, Qt::Key_Return, {}, "\r");
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    EXPECT_DOUBLE_EQ(Itmax, 99999);
+}
+
+// A load current below 0 that a line record holds (stored before it was refused) opens as it is;
+// "&OK" refuses it in the words its box uses and stores nothing before it is mended. A current of
+// 0 keeps its rules: 1 A for the reclosing cases.
+TEST_F(OptionsReseau, OkRefuseUneIntensiteEnregistreeNegative)
+{
+    Ittri = -5;
+    frmReseauOptions* f = Ouvrir();
+    f->show();
+    EXPECT_EQ(f->txtittri->text(), "-5");
+    support::BoitesMessagesVues();
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : "
+                                            "valeur négative (-5)")});
+    ASSERT_TRUE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_EQ(optionsReseauValidees, 0);
+    EXPECT_DOUBLE_EQ(Ittri, -5);
+    support::Taper(f->txtittri, "0");
+    support::Touche(f->txtittri, Qt::Key_Return, {}, "\r");
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(optionsReseauValidees, -1);
+    EXPECT_DOUBLE_EQ(Ittri, 1);
+}

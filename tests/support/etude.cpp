@@ -24,6 +24,7 @@
 #include "support/support.h"
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QProcess>
 #include <QLineEdit>
@@ -200,12 +201,25 @@ void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t ty
 void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
                    const std::function<void(frmReportCharge*)>& saisir)
 {
-    AgirSurProchainModal(premiere);
+    ActionPuisSuite([menu] { menu->trigger(); }, premiere, vu, saisir);
+}
+
+void ActionPuisSuite(const std::function<void()>& action, const std::function<void(QWidget*)>& premiere,
+                     QStringList& vu, const std::function<void(frmReportCharge*)>& saisir)
+{
+    if (premiere) AgirSurProchainModal(premiere);
     std::function<void(QWidget*)> suite = [&](QWidget* w) {
         QString quoi = w->metaObject()->className();
         if (auto* r = qobject_cast<frmReportCharge*>(w)) {
             quoi += " CRt " + r->txtcrt->text();
+            const QPointer<QWidget> garde(w);
             if (saisir) saisir(r);
+            // What was typed may have confirmed the dialog already.
+            if (!garde || !garde->isVisible()) {
+                vu << "boite : " + quoi + " (fermee en saisissant)";
+                AgirSurProchainModal(suite);
+                return;
+            }
         }
         vu << "boite : " + quoi;
         if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
@@ -217,7 +231,7 @@ void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere,
         EXPECT_TRUE(Continuer(w)) << quoi.toStdString();
     };
     AgirSurProchainModal(suite);
-    menu->trigger();
+    action();
     OublierReponses();
 }
 

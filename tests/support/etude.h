@@ -57,6 +57,10 @@ void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t ty
 // settings form accepted as proposed.
 void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
                    const std::function<void(frmReportCharge*)>& saisir = {});
+// The same after any action of the user on the main window (a double click on a load-transfer
+// option), every box it brings gone on with; `premiere`, when given, acting on the first one.
+void ActionPuisSuite(const std::function<void()>& action, const std::function<void(QWidget*)>& premiere,
+                     QStringList& vu, const std::function<void(frmReportCharge*)>& saisir = {});
 
 // "Régler" of the main window, in "Retour" mode when asked: the form's proposal accepted by its OK
 // (`voir` looking at the form first), every box on the way noted.

@@ -107,11 +107,18 @@ void frmsa511::ConstruirePages()
     p = options[1];
     y = 400;
     const QString bt = QStringLiteral("BT   ("), ht = QStringLiteral("HT)");
-    txtra1 = LigneOhm(p, y, QStringLiteral("RA1"), 1500, lblRA1, bt, ht);
-    txtra2 = LigneOhm(p, y += HauteurLigne, QStringLiteral("RA2"), 1500, lblRA2, bt, ht);
-    txtra1e = LigneOhm(p, y += HauteurLigne, QStringLiteral("RA1E"), 1500, lblRA1E, bt, ht);
-    txtra2e = LigneOhm(p, y += HauteurLigne, QStringLiteral("RA2E"), 1500, lblRA2E, bt, ht);
-    txtxv = LigneOhm(p, y += HauteurLigne, QStringLiteral("X + A"), 1500, lblXV, bt, ht);
+    // No reach but X - A, and no current, has a value below 0.
+    auto ligneNonNegative = [&](QWidget* page, double haut, const QString& libelle, double colonne, QLabel*& primaire,
+                                const QString& texteBT) {
+        ZoneNumerique* z = LigneOhm(page, haut, libelle, colonne, primaire, texteBT, ht);
+        RefuserNegatif(z, libelle);
+        return z;
+    };
+    txtra1 = ligneNonNegative(p, y, QStringLiteral("RA1"), 1500, lblRA1, bt);
+    txtra2 = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA2"), 1500, lblRA2, bt);
+    txtra1e = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA1E"), 1500, lblRA1E, bt);
+    txtra2e = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA2E"), 1500, lblRA2E, bt);
+    txtxv = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("X + A"), 1500, lblXV, bt);
     txtxm = LigneOhm(p, y += HauteurLigne, QStringLiteral("X - A"), 1500, lblXM, bt, ht);
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
@@ -130,6 +137,7 @@ void frmsa511::ConstruirePages()
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
         Legende(p, libelle, 200, y, 2700);
         zone = ZoneValeur(p, QStringLiteral("##0.00"), 3000, y);
+        RefuserNegatif(zone, libelle);
         Legende(p, QStringLiteral("A  BT   ("), 3960, y, 900);
         primaire = Affichage(p, 4800, y);
         Legende(p, QStringLiteral("A    HT )"), 5760, y, 1000);
@@ -146,23 +154,20 @@ void frmsa511::ConstruirePages()
     p = options[2];
     y = 400;
     const QString btph = QStringLiteral("BT / ph  (");
-    txtr1p = LigneOhm(p, y, QStringLiteral("Résistance phase-phase de première zone"), 4300, lblr1p, btph, ht);
-    txtr1 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone"), 4300, lblR1,
-                     btph, ht);
-    txtx1 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Réactance de première zone"), 4300, lblX1, btph, ht);
+    auto ligneZone = [&](double haut, const QString& libelle, QLabel*& primaire) {
+        return ligneNonNegative(p, haut, libelle, 4300, primaire, btph);
+    };
+    txtr1p = ligneZone(y, QStringLiteral("Résistance phase-phase de première zone"), lblr1p);
+    txtr1 = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone"), lblR1);
+    txtx1 = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de première zone"), lblX1);
     y += HauteurLigne * 0.5;
-    txtr2p = LigneOhm(p, y += HauteurLigne, QStringLiteral("Résistance de boucle phase-phase de deuxième zone"),
-                      4300, lblr2p, btph, ht);
-    txtr2 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Résistance phase-terre de deuxième zone"), 4300, lblR2,
-                     btph, ht);
-    txtx2 = LigneOhm(p, y += HauteurLigne, QStringLiteral("Réactance de deuxième zone"), 4300, lblX2, btph, ht);
+    txtr2p = ligneZone(y += HauteurLigne, QStringLiteral("Résistance de boucle phase-phase de deuxième zone"), lblr2p);
+    txtr2 = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de deuxième zone"), lblR2);
+    txtx2 = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de deuxième zone"), lblX2);
     y += HauteurLigne * 0.5;
-    txtr1bp = LigneOhm(p, y += HauteurLigne, QStringLiteral("Résistance phase-phase de première zone allongée"),
-                       4300, lblr1bp, btph, ht);
-    txtr1b = LigneOhm(p, y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone allongée"),
-                      4300, lblR1B, btph, ht);
-    txtx1b = LigneOhm(p, y += HauteurLigne, QStringLiteral("Réactance de première zone allongée"), 4300, lblX1B,
-                      btph, ht);
+    txtr1bp = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-phase de première zone allongée"), lblr1bp);
+    txtr1b = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone allongée"), lblR1B);
+    txtx1b = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de première zone allongée"), lblX1B);
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("Rapport R/X"), 200, y, 2000);
     txtro = new QLabel(p);

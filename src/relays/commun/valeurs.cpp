@@ -1,5 +1,6 @@
 #include "relays/commun/valeurs.h"
 #include "plateforme/erreurs.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/vb.h"
 #include "shell/routines.h"
@@ -10,6 +11,50 @@
 #include <limits>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// The setting's name and rule, carried by the box from RefuserNegatif or RefuserFacteurTerreNegatif.
+const char* const proprieteNom = "morveline.reglageNonNegatif";
+const char* const proprieteTerre = "morveline.facteurTerre";
+
+// Why the box's rule refuses the number v typed there; empty when it takes it.
+QString MotifNegatif(plateforme::ZoneNumerique* zone, double v)
+{
+    if (!zone->property(proprieteNom).isValid() || zone->text() == zone->textePrecedent()) return {};
+    const bool terre = zone->property(proprieteTerre).toBool();
+    if (terre ? 3 * v + 1 >= 0 : v >= 0) return {};
+    // The number the form showed there, typed again, is still the form's.
+    double avant = 0;
+    if (plateforme::Essayer([&] {
+            avant = vb::CDbl(plateforme::FormaterNombre(QVariant(zone->textePrecedent()), zone->motif()));
+        }) && avant == v)
+        return {};
+    return QString::fromUtf8(terre ? "donne une impédance homopolaire négative" : "valeur négative");
+}
+
+// Says the refusal of what the box holds under its setting's name; the box takes back its value.
+void RefuserNegatifTape(plateforme::ZoneNumerique* zone, const QString& motif)
+{
+    ligne::SignalerRefus(zone->property(proprieteNom).toString(), zone, motif);
+    zone->Refuser();
+}
+
+void SurveillerNegatif(plateforme::ZoneNumerique* zone, const QString& nom, bool terre)
+{
+    if (!zone) return;
+    zone->setProperty(proprieteNom, nom);
+    zone->setProperty(proprieteTerre, terre);
+}
+
+} // namespace
+
+void RefuserNegatif(plateforme::ZoneNumerique* zone, const QString& nom) { SurveillerNegatif(zone, nom, false); }
+
+void RefuserFacteurTerreNegatif(plateforme::ZoneNumerique* zone, const QString& nom)
+{
+    SurveillerNegatif(zone, nom, true);
+}
 
 double LireNombre(plateforme::ZoneNumerique* zone)
 {
@@ -25,7 +70,7 @@ double LireNombre(plateforme::ZoneNumerique* zone)
                 QString lu = t;
                 lu.replace(QLatin1Char(','), plateforme::SeparateurDecimal());
                 v = vb::CDbl(zone->motif().isEmpty() ? QVariant(lu) : QVariant(plateforme::FormaterNombre(QVariant(lu), zone->motif())));
-            }) && DeriveesFinies(v))
+            }) && DeriveesFinies(v) && MotifNegatif(zone, v).isEmpty())
             return v;
         v = 0;
         plateforme::Essayer([&] { v = vb::CDbl(zone->textePrecedent()); });
@@ -36,7 +81,16 @@ double LireNombre(plateforme::ZoneNumerique* zone)
     bool lu = codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); });
     // A number typed beyond what its derived values can hold is the same mistake.
     if (lu && (!tape || DeriveesFinies(v))) {
-        zone->retenirTexte();
+        // A number below 0 typed for a setting that has no such value is said in words.
+        const QString motif = MotifNegatif(zone, v);
+        if (motif.isEmpty()) {
+            zone->retenirTexte();
+            return v;
+        }
+        RefuserNegatifTape(zone, motif);
+        v = 0;
+        plateforme::Essayer([&] { v = vb::CDbl(LireValeur(zone)); });
+        codeErreur = avant;
         return v;
     }
     if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
@@ -49,10 +103,16 @@ double LireNombre(plateforme::ZoneNumerique* zone)
 
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
 {
-    if (!SaisieHorsLimites(zone)) return;
-    // The box, and the labels that follow it, show their previous value while the message is up.
-    zone->Refuser();
-    plateforme::BoiteMessage(QStringLiteral(" erreur2"));
+    if (SaisieHorsLimites(zone)) {
+        // The box, and the labels that follow it, show their previous value while the message is up.
+        zone->Refuser();
+        plateforme::BoiteMessage(QStringLiteral(" erreur2"));
+        return;
+    }
+    double v = 0;
+    if (!zone->property(proprieteNom).isValid() || !NombreAffiche(zone, v)) return;
+    const QString motif = MotifNegatif(zone, v);
+    if (!motif.isEmpty()) RefuserNegatifTape(zone, motif);
 }
 
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone)

@@ -207,6 +207,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 900 + i * 600;
         Legende(p, resistances[i], 360, haut, 3200);
         *boites[i] = ZoneValeur(p, QStringLiteral("##0"), 3700, haut);
+        RefuserNegatif(*boites[i], resistances[i].simplified());
         Legende(p, QStringLiteral("W"), 4660, haut, 200, true);
         Legende(p, QStringLiteral("BT"), 4880, haut, 400);
         *ht[i] = Legende(p, QString(), 5400, haut, 2400);
@@ -227,6 +228,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 1300 + (i - 1) * 480;
         Legende(p, zones[i], 360, haut, 3200);
         txtX[i] = ZoneValeur(p, QStringLiteral("##0.##"), 3700, haut);
+        RefuserNegatif(txtX[i], zones[i]);
         Legende(p, QStringLiteral("%"), 4660, haut, 300);
         connect(txtX[i], &ZoneNumerique::perteFocus, this, [this] { txtX_LostFocus(); });
     }

@@ -45,15 +45,23 @@ ParametresFeuille Parametres()
     return p;
 }
 
+// Every limit of the relay, resistive or reactive, is a reach: none has a value below 0.
 ZoneNumerique* LigneOhmREL100(QWidget* page, double haut, const QString& libelle, QLabel*& primaire)
 {
-    return LigneOhm(page, haut, libelle, ColonneZone, primaire, QStringLiteral("BT   ("), QStringLiteral("HT)"));
+    ZoneNumerique* z =
+        LigneOhm(page, haut, libelle, ColonneZone, primaire, QStringLiteral("BT   ("), QStringLiteral("HT)"));
+    RefuserNegatif(z, libelle.simplified());
+    return z;
 }
 
-ZoneNumerique* LigneCoefficient(QWidget* page, double haut, const QString& libelle)
+// An earth coefficient is a k0; the earth-current setting has no value below 0.
+ZoneNumerique* LigneCoefficient(QWidget* page, double haut, const QString& libelle, bool facteurTerre)
 {
     Legende(page, libelle, 200, haut, ColonneZone - 300);
-    return ZoneValeur(page, QStringLiteral("0.000"), ColonneZone, haut);
+    ZoneNumerique* z = ZoneValeur(page, QStringLiteral("0.000"), ColonneZone, haut);
+    if (facteurTerre) RefuserFacteurTerreNegatif(z, libelle);
+    else RefuserNegatif(z, libelle);
+    return z;
 }
 
 } // namespace
@@ -102,16 +110,16 @@ void frmREL100::ConstruirePages()
     txtx3 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite réactive de mise en route aval  (X3)"), lblX3);
     txtrn3 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive monophasée de mise en route aval  (RN3)"),
                       lblRN3);
-    txtkn3 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de troisième zone (KN3)"));
+    txtkn3 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de troisième zone (KN3)"), true);
     y += HauteurLigne * 0.5;
     txtr4 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive polyphasée de mise en route amont  (R4)"),
                      lblR4);
     txtx4 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite réactive de mise en route amont  (X4)"), lblX4);
     txtrn4 = LigneOhmREL100(p, y += HauteurLigne,
                       QStringLiteral("Limite résistive monophasée de mise en route amont  (RN4)"), lblRN4);
-    txtkn4 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de quatrième zone (KN4)"));
+    txtkn4 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de quatrième zone (KN4)"), true);
     y += HauteurLigne * 0.5;
-    txtio3 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Relais de courant de terre"));
+    txtio3 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Relais de courant de terre"), false);
     Legende(p, QStringLiteral("%"), ColonneZone + 960, y, 300);
     y += HauteurLigne * 1.5;
     frmantipompage = new QGroupBox(p);
@@ -130,13 +138,13 @@ void frmREL100::ConstruirePages()
     txtr1 = LigneOhmREL100(p, y, QStringLiteral("Limite résistive polyphasée de première zone  (R1)"), lblR1);
     txtx1 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Réactance de première zone (X1)"), lblX1);
     txtrn1 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive monophasée de première zone (RN1)"), lblRN1);
-    txtkn1 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de première zone (KN1)"));
+    txtkn1 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de première zone (KN1)"), true);
     y += HauteurLigne * 0.5;
     txtr2 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive polyphasée de deuxième zone  (R2)"), lblR2);
     txtx2 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Réactance de deuxième zone (X2)"), lblX2);
     txtrn2 = LigneOhmREL100(p, y += HauteurLigne, QStringLiteral("Limite résistive  monophasée de deuxième zone (RN2)"),
                       lblRN2);
-    txtkn2 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de deuxième zone (KN2)"));
+    txtkn2 = LigneCoefficient(p, y += HauteurLigne, QStringLiteral("Coefficient de terre de deuxième zone (KN2)"), true);
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("Rapport RN1 / X1"), 200, y, 3000);
     lblRsurX = Affichage(p, ColonneZone, y);

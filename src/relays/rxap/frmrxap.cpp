@@ -154,6 +154,8 @@ void frmRXAP::ConstruirePages()
         QLabel* l = Legende(cadre, titre, 200, y, 3300);
         if (etiquette) *etiquette = l;
         ZoneNumerique* z = ZoneValeur(cadre, motif, 3600, y, 900);
+        // No start-up, power-swing or image reach, focal distance or eccentricity is below 0.
+        RefuserNegatif(z, titre.simplified());
         if (ohm) UniteOhm(cadre, QStringLiteral("BT"), 4560, y, 400);
         QLabel* a = Legende(cadre, aide, 5300, y, 3900);
         if (etiquetteAide) *etiquetteAide = a;
@@ -224,6 +226,7 @@ void frmRXAP::ConstruirePages()
         auto* cadre = Cadre(p, stades[n], 600, 240 + (n - 1) * 1150, 5000, 950);
         QLabel* nom = Legende(cadre, noms[n], 300, 450, 800);
         txtt[n] = ZoneValeur(cadre, QStringLiteral("###0"), 1200, 450);
+        RefuserNegatif(txtt[n], stades[n]);
         QLabel* ms = Legende(cadre, QStringLiteral("ms"), 2200, 450, 400);
         if (n == 1) {
             Frame3D10 = cadre;

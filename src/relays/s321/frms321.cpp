@@ -254,10 +254,14 @@ void frmS321::ConstruirePages()
     txta2 = Rangee(g, 240 + 2 * HauteurLigne, QStringLiteral("Rapport minimal entre courant inverse et courant direct"),
                    QStringLiteral("(A2)"), QStringLiteral("#0.00"), Unite::Aucune);
     g = Panneau(p, QStringLiteral("coefficient de terre"), 1700, 4);
-    txtko1 = Rangee(g, 240, QStringLiteral("Module du ko de première zone (KO1M)"), QString(), QStringLiteral("0.000"),
-                    Unite::Aucune);
-    txtko2 = Rangee(g, 240 + HauteurLigne, QStringLiteral("Module du ko des autres zones (KOM)"), QString(),
-                    QStringLiteral("0.000"), Unite::Aucune);
+    const QString ko1 = QStringLiteral("Module du ko de première zone (KO1M)"),
+                  ko2 = QStringLiteral("Module du ko des autres zones (KOM)");
+    txtko1 = Rangee(g, 240, ko1, QString(), QStringLiteral("0.000"), Unite::Aucune);
+    txtko2 = Rangee(g, 240 + HauteurLigne, ko2, QString(), QStringLiteral("0.000"), Unite::Aucune);
+    // A modulus below -1/3 would give the line a zero-sequence impedance below 0; the proposal
+    // copies the line's k0, which its dialog takes from -1/3.
+    RefuserFacteurTerreNegatif(txtko1, ko1);
+    RefuserFacteurTerreNegatif(txtko2, ko2);
     txtako1 = Rangee(g, 240 + 2 * HauteurLigne, QStringLiteral("Argument du ko de première zone (KO1A)"), QString(),
                      QStringLiteral("#0.000"), Unite::Degres);
     txtako2 = Rangee(g, 240 + 3 * HauteurLigne, QStringLiteral("Argument du ko des autres zones (KOA)"), QString(),

@@ -9,8 +9,24 @@
 #include "relays/modeles.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/frmsa511.h"
+#include "relays/epac/etat.h"
+#include "relays/epac/frmepac.h"
+#include "relays/pd3a/frmpd3a.h"
+#include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlp/frmpxlp.h"
+#include "relays/razoa/frmrazoa.h"
+#include "relays/pxln/etat.h"
+#include "relays/pxln/frmpxln.h"
+#include "relays/rel100/etat.h"
+#include "relays/rel100/frmrel100.h"
+#include "relays/rez1/etat.h"
+#include "relays/rez1/frmrez1.h"
+#include "relays/rxap/etat.h"
+#include "relays/rxap/frmrxap.h"
+#include "relays/s321/etat.h"
+#include "relays/s321/frms321.h"
 #include "data/sauvegarde.h"
 #include "shell/demarrage.h"
 #include "shell/etat.h"
@@ -21,6 +37,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -49,6 +66,18 @@ QString LibelleDemesure(FeuilleReglages* f)
     for (QLabel* l : f->findChildren<QLabel*>())
         if (l->text().contains(chiffres)) return l->text();
     return {};
+}
+
+// The box being edited confirmed as the user does: Tab then a click on OK, or Return.
+void ConfirmerLaCase(FeuilleReglages* f, plateforme::ZoneNumerique* z, int touche)
+{
+    if (touche == Qt::Key_Tab) {
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        support::Cliquer(f->Command1);
+    } else {
+        support::Touche(z, Qt::Key_Return, {}, "\r");
+    }
+    QApplication::processEvents();
 }
 
 } // namespace
@@ -157,13 +186,7 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
             support::Taper(z, c.texte);
             ASSERT_EQ(QApplication::focusWidget(), z);
             support::BoitesMessagesVues();
-            if (touche == Qt::Key_Tab) {
-                support::Touche(z, Qt::Key_Tab, {}, QString());
-                support::Cliquer(f->Command1);
-            } else {
-                support::Touche(z, Qt::Key_Return, {}, "\r");
-            }
-            QApplication::processEvents();
+            ConfirmerLaCase(f, z, touche);
             EXPECT_FALSE(f->isVisible()); // OK hides the form
             EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
             support::NumeroPuisOK("1");
@@ -177,5 +200,278 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
         EXPECT_EQ(enregistres[1], enregistres[0]);
     }
     DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+namespace {
+
+// The page that holds the box.
+int16_t PageDe(FeuilleReglages* f, QWidget* zone)
+{
+    for (size_t i = 0; i < f->options.size(); ++i)
+        if (f->options[i]->isAncestorOf(zone)) return static_cast<int16_t>(i);
+    return 0;
+}
+
+// A study of that model on the test line, its form shown outside recalculate-all mode on the page
+// that holds the box, or on that page.
+FeuilleReglages* FormulaireSurLaPage(const char* nom, int16_t type, const QString& poste,
+                                     const std::function<QWidget*(FeuilleReglages*)>& zone, int16_t page = 0,
+                                     double courant = 0)
+{
+    DechargerFormulairesReglages();
+    support::CreerLiaison(QString::fromUtf8(nom), type, poste);
+    EXPECT_EQ(typeProtection, type);
+    support::SaisirLigne();
+    if (courant != 0) Ittri = Itmono = Itmax = courant;
+    support::OuvrirEtude()->hide();
+    FeuilleReglages* f = FormulaireCharge();
+    if (!f) return nullptr;
+    reglerTout = 0;
+    f->show();
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    if (zone) page = PageDe(f, zone(f));
+    if (page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
+    support::BoitesMessagesVues();
+    return f;
+}
+
+template <class F> std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> Boite(plateforme::ZoneNumerique* F::*z)
+{
+    return [z](FeuilleReglages* f) { return static_cast<F*>(f)->*z; };
+}
+
+struct CasNegatif {
+    const char* modele;
+    int16_t type;
+    int16_t page;
+    std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+    const char* texte;
+    const char* message; // empty: the value is taken
+    std::function<double()> reglage;
+};
+
+const QString terreNegative = QString::fromUtf8(" : donne une impédance homopolaire négative (");
+
+} // namespace
+
+// A number below 0 typed in a box whose setting has no such value is refused in words that name
+// the setting, by Tab as by Return: the box takes back its value, the form stays open and the
+// setting keeps its value. An earth factor is refused below -1/3 only, in the words of the line's
+// own k0. (The EPAC's boxes said so already through the ranges of their labels.)
+TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
+{
+    const CasNegatif cas[] = {
+        {"7 SA 511", 1, 2, Boite(&frmsa511::txtx1), "-4", "Réactance de première zone : valeur négative (-4)",
+         [] { return reglages7SA511.xZones[1]; }},
+        {"7 SA 511", 1, 1, Boite(&frmsa511::txtra1), "-2", "RA1 : valeur négative (-2)",
+         [] { return reglages7SA511.ra1BT; }},
+        {"EPAC", 2, 1, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtX[1]; }, "-4",
+         "Valeur hors limites (entre 0,1 et 200)", [] { return reglagesEPAC.xZones[1]; }},
+        {"PXLN", 7, 2, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[1]; }, "-80",
+         "Première zone : valeur négative (-80)", [] { return reglagesPXLN.xZones[1]; }},
+        {"PXLN", 7, 1, Boite(&frmPXLN::txt_rmoc_bt), "-3", "Résistance monophasée classique : valeur négative (-3)",
+         [] { return reglagesPXLN.rmocBT; }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "-4", "Réactance de première zone (X1) : valeur négative (-4)",
+         [] { return reglagesREL100.xZones[1]; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtkn4), "-0,68",
+         "Coefficient de terre de quatrième zone (KN4) : donne une impédance homopolaire négative (-0,68)",
+         [] { return reglagesREL100.kn4; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtio3), "-20", "Relais de courant de terre : valeur négative (-20)",
+         [] { return reglagesREL100.io3; }},
+        {"REZ1", 10, 1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_kn_des; }, "-0,5",
+         "kn1 désiré : donne une impédance homopolaire négative (-0,5)",
+         [] { return double(reglagesREZ1.kn1Desire); }},
+        {"RXAP", 11, 1, Boite(&frmRXAP::txtmr), "-4", "Mise en route : valeur négative (-4)",
+         [] { return reglagesRXAP.reglageMiseEnRoute; }},
+        {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "-5",
+         "Temporisation de deuxième stade : valeur négative (-5)", [] { return double(reglagesRXAP.t2Desire); }},
+        {"S321-5", 12, 4, Boite(&frmS321::txtko1), "-0,667",
+         "Module du ko de première zone (KO1M) : donne une impédance homopolaire négative (-0,667)",
+         [] { return reglagesS321.ko1; }},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Neg%1").arg(++liaison), {}, c.page);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        const QString montre = z->text();
+        const double avant = c.reglage();
+        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(touche);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, Qt::NoModifier, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_EQ(c.reglage(), avant);
+        }
+        // Confirmed as it stands, the form takes the value it showed.
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(c.reglage(), avant);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
+// An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
+// OK as by Return.
+TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
+{
+    const CasNegatif cas[] = {
+        {"REL 100", 9, 0, Boite(&frmREL100::txtkn3), "-0,2", "", [] { return reglagesREL100.kn3; }},
+        {"REZ1", 10, 1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_kn_des; }, "-0,2",
+         "", [] { return double(reglagesREZ1.kn1Desire); }},
+        {"S321-5", 12, 4, Boite(&frmS321::txtko2), "-0,333", "", [] { return reglagesS321.ko2; }},
+    };
+    support::Utilisateur utilisateur;
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        for (int touche : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+            SCOPED_TRACE(std::string(c.modele) + " " + std::to_string(touche));
+            FeuilleReglages* f =
+                FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Terre%1").arg(++liaison), {}, c.page);
+            ASSERT_NE(f, nullptr);
+            plateforme::ZoneNumerique* z = c.zone(f);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            ConfirmerLaCase(f, z, touche);
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+            EXPECT_NEAR(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.texte)), 1e-6);
+            support::FermerEtude(plateforme::Charger<frmDemarre>());
+        }
+    }
+    reglerTout = 0;
+}
+
+// A box that the relay's rules clamp (a delay raised to 0, a reach, a ratio or a current to its
+// least value) takes a number below 0 as it takes that least value: no message, the same boxes and
+// the same stored list.
+TEST(ConfirmationDesModeles, UneCaseBorneeGardeSaRegleAuxValeursNegatives)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* negatif;
+        const char* borne; // typed instead, what the rule makes of the negative value
+    };
+    const Cas cas[] = {
+        {"PD3A", 3, Boite(&frmPD3A::txtt1), "-5", "0"},
+        {"PDS", 4, Boite(&frmPDS::txtt1), "-5", "0"},
+        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "-1", "0"},
+        {"PXLP", 6, Boite(&frmPXLP::txtab), "-1", "0,47"},
+        {"RAZOA", 8, Boite(&frmRAZOA::txtX2_bt), "-4", "0,01"},
+        {"S321-5", 12, [](FeuilleReglages* f) { return static_cast<frmS321*>(f)->txtir_bt[1]; }, "-5", "0,1"},
+    };
+    support::FermerLesModauxImprevus(); // the messages of an opening, once the save is answered
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.modele);
+        std::vector<QStringList> enregistres, boites;
+        for (const char* texte : {c.negatif, c.borne}) {
+            FeuilleReglages* f =
+                FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Borne%1").arg(++liaison), c.zone);
+            ASSERT_NE(f, nullptr);
+            plateforme::ZoneNumerique* z = c.zone(f);
+            support::Taper(z, QString::fromUtf8(texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << texte;
+            QStringList textes;
+            for (auto* b : f->findChildren<plateforme::ZoneNumerique*>()) textes << b->text();
+            boites.push_back(textes);
+            support::Cliquer(f->Command1);
+            support::NumeroPuisOK("1");
+            ASSERT_TRUE(SauverDonnees());
+            support::OublierReponses();
+            enregistres.push_back(support::LignesTR(idReglage));
+            support::FermerEtude(plateforme::Charger<frmDemarre>());
+        }
+        EXPECT_FALSE(enregistres[0].isEmpty());
+        EXPECT_EQ(boites[1], boites[0]);
+        EXPECT_EQ(enregistres[1], enregistres[0]);
+    }
+    reglerTout = 0;
+}
+
+// A resistance the EPAC's proposal makes negative (a power-swing band wider than the load area
+// leaves), shown by the form, is the form's: left with Tab it is taken with no message, and OK keeps
+// it.
+TEST(ConfirmationDesModeles, UneValeurNegativeProposeeEstPrise)
+{
+    support::Utilisateur utilisateur;
+    // A load of 3000 A leaves little room beside the line.
+    auto* f = static_cast<frmEpac*>(
+        FormulaireSurLaPage("EPAC", 2, QStringLiteral("Propose"), Boite(&frmEpac::txt_deltar), 0, 3000));
+    ASSERT_NE(f, nullptr);
+    // The band typed wider than the clearance: the resistances are computed again from it, and reach
+    // their boxes when the first page is computed again.
+    support::Taper(f->txt_deltar, QStringLiteral("25"));
+    support::Touche(f->txt_deltar, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    support::Cliquer(f->TitreOnglet[0]);
+    support::Cliquer(f->TitreOnglet[PageDe(f, f->txt_rmoc_bt)]);
+    const double propose = reglagesEPAC.rmocBT;
+    ASSERT_LT(propose, 0);
+    const QString montre = f->txt_rmoc_bt->text();
+    EXPECT_EQ(montre, plateforme::FormaterNombre(propose, f->txt_rmoc_bt->motif()));
+    support::BoitesMessagesVues();
+    support::Focaliser(f->txt_rmoc_bt);
+    support::Touche(f->txt_rmoc_bt, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txt_rmoc_bt->text(), montre);
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(reglagesEPAC.rmocBT, propose);
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
+    reglerTout = 0;
+}
+
+// A setting below 0 that the form shows itself (a study stored before such values were refused) is
+// the form's: left with Tab, or typed again as it stands, it is taken with no message, and OK keeps
+// it. Another number below 0 typed there is refused.
+TEST(ConfirmationDesModeles, UnReglageNegatifQueLaFormeMontreEstPris)
+{
+    support::Utilisateur utilisateur;
+    auto* f = static_cast<frmsa511*>(FormulaireSurLaPage("7 SA 511", 1, QStringLiteral("Montre"), Boite(&frmsa511::txtx1)));
+    ASSERT_NE(f, nullptr);
+    f->hide();
+    reglages7SA511.xZones[1] = -4;
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents(); // shown again, the form shows the study's settings
+    support::Cliquer(f->TitreOnglet[PageDe(f, f->txtx1)]);
+    ASSERT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
+    support::BoitesMessagesVues();
+    support::Focaliser(f->txtx1);
+    support::Touche(f->txtx1, Qt::Key_Tab, {}, QString());
+    support::Taper(f->txtx1, QStringLiteral("-4"));
+    support::Touche(f->txtx1, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    support::Taper(f->txtx1, QStringLiteral("-5"));
+    support::Touche(f->txtx1, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Réactance de première zone : valeur négative (-5)")});
+    EXPECT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(reglages7SA511.xZones[1], -4);
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
     reglerTout = 0;
 }

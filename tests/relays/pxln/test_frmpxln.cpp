@@ -242,16 +242,22 @@ TEST_F(FormulairePXLN, SaisiesBorneesAuClavier)
         EXPECT_EQ(c.zone->text(), QString::fromUtf8(c.montre)) << c.tape;
     }
 
-    // A negative fault resistance is refused; a positive one updates its HT label and the ratio.
+    // A negative fault resistance is refused in words; a positive one updates its HT label and the
+    // ratio.
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
     f->ChangerOnglet(1);
     Taper(f->txt_rmoc_bt, "-3", f->txt_rbic_bt);
     EXPECT_EQ(f->txt_rmoc_bt->text(), QStringLiteral("20"));
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Résistance monophasée classique : valeur négative (-3)")});
     Taper(f->txt_rmoc_bt, "16", f->txt_rbic_bt);
     EXPECT_EQ(reglagesPXLN.rmocBT, 16);
     EXPECT_EQ(f->txt_Rmoc_HT->text(), QStringLiteral("(32 ohm HT)"));
     EXPECT_NEAR(reglagesPXLN.rapportRX, 32 / 8.0, 1e-12);
     Taper(f->txt_rmor_bt, "-1", f->txt_rbir_bt);
     EXPECT_EQ(f->txt_rmor_bt->text(), QStringLiteral("40"));
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Résistance monophasée rapide : valeur négative (-1)")});
 
     // The label "Temporisation" toggles the fast tripping: twice gives it back.
     f->ChangerOnglet(3);
