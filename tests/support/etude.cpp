@@ -452,6 +452,7 @@ void EnregistrerProtection(const QString& poste, const QString& depart, const QS
     nomPiquage.clear();
     nomProtection = modele;
     idNumero = 0;
+    codeErreur = 0; // as "&Ouvrir" starts: an error of the last study is not this link's
     RepondreAuProchainModal("&Creer");
     ChargerDonnees();
     OublierReponses();
