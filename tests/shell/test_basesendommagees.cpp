@@ -745,6 +745,44 @@ TEST_F(LiaisonsSaisies, DeuxValeursPourUnePositionSontDites)
     }
 }
 
+// A saved protection whose model the base has no row for (id 13), or whose substation row is gone,
+// cannot be listed: the start window says it, once a run, when the link is chosen or as it opens;
+// its rows and values stay in the base as they were.
+TEST_F(LiaisonsSaisies, UneProtectionQueLaBaseNeRelieplusEstDite)
+{
+    // The ids, as the damages leave the names unable to find them.
+    const QString reglage = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    const QString association = Sql("SELECT " + QString(Reglage("ALPHA", "BETA")).replace("m.id_reglage", "m.id")).toString();
+    const QString stockees = ValeursTR(reglage);
+    struct Cas {
+        const char* nom;
+        QString damage;
+        const char* vu;
+    };
+    const Cas cas[] = {
+        {"modele inconnu", "UPDATE Morveline SET id_protection = 13 WHERE id = " + association,
+         "fenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : Protection de la liaison ALPHA - "
+         "BETA dont le modèle n'est pas dans la base : modèle 13 n° 1 ; elle ne peut pas être ouverte, ses valeurs "
+         "restent dans la base.\nfenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : "},
+        {"poste supprime", "DELETE FROM Poste WHERE nom = 'ALPHA'",
+         "fenetre de depart : Protection enregistrée dont la liaison n'est plus dans la base : PD3A n° 1 de (poste A "
+         "supprimé) - BETA ; elle ne peut pas être ouverte, ses valeurs restent dans la base.\nprotections : (Nouvelle "
+         "Protection)\nliaison choisie : \nfenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : "},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Endommager({c.damage});
+        const QString rangees = Sql("SELECT group_concat(id || ':' || id_protection || ':' || id_reglage, ' ') FROM Morveline").toString();
+        EXPECT_EQ(Derouler("depart:ALPHA|BETA;depart:ALPHA|BETA").join('\n').toStdString(), c.vu);
+        EXPECT_EQ(Sql("SELECT group_concat(id || ':' || id_protection || ':' || id_reglage, ' ') FROM Morveline").toString(), rangees);
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+    // A sound base says nothing.
+    Endommager({});
+    EXPECT_EQ(Derouler("depart:GAMMA|DELTA").join('\n').toStdString(),
+              "fenetre de depart : \nprotections : (Nouvelle Protection), RXAP\nliaison choisie : ");
+}
+
 // Superposed, a poste whose line record, made new for its gone one and saved by its study with no
 // dialog confirmed, holds no line is said and neither drawn nor saved; the other poste is.
 TEST_F(LiaisonsSaisies, UnPosteSurUneLigneAConfirmerNEstNiTraceNiSauve)
