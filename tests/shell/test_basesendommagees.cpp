@@ -416,6 +416,20 @@ QString EtatEtude()
 const support::Lien alphaBeta{"ALPHA", "BETA", 225, 10, "60", "70", "900", "800", "1100", "40", "2", "16", "8", "48"};
 const support::Lien gammaDelta{"GAMMA", "DELTA", 90, 5, "30", "35", "400", "350", "450", "12", "1,44", "4,8", "4,8", "14,4", 5};
 
+// What a new run of the program showed going through `etapes` (BasesEndommageesEnfant.Etapes...).
+QStringList Derouler(const QString& etapes)
+{
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "BasesEndommageesEnfant.EtapesDansUnNouveauProgramme",
+                                {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
+    EXPECT_TRUE(enfant.waitForFinished(120000));
+    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+    QStringList vu;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
 class LiaisonsSaisies : public BaseGardee {
 protected:
     void SetUp() override
@@ -424,20 +438,6 @@ protected:
         support::Etudier(3, alphaBeta);
         support::Etudier(11, gammaDelta);
         Garder();
-    }
-
-    // What a new run of the program showed going through `etapes` (BasesEndommageesEnfant.Etapes...).
-    static QStringList Derouler(const QString& etapes)
-    {
-        QProcess enfant;
-        support::DemarrerTestEnfant(enfant, "BasesEndommageesEnfant.EtapesDansUnNouveauProgramme",
-                                    {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
-        EXPECT_TRUE(enfant.waitForFinished(120000));
-        EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
-        QStringList vu;
-        for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
-            if (l.startsWith("VU|")) vu << l.mid(3);
-        return vu;
     }
 };
 
@@ -799,3 +799,35 @@ TEST_F(LiaisonsSaisies, UnPosteSurUneLigneAConfirmerNEstNiTraceNiSauve)
               "sauvegardee.\npostes : 11 0\nsauvegardes : Les reglages du poste 2 ne peuvent pas etre sauvegardes.");
     EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
 }
+
+namespace {
+class LigneRecreee : public BaseGardee, public ::testing::WithParamInterface<int16_t> {};
+} // namespace
+
+// Each model, saved through the dialogs on a 90 kV link, its line record then deleted: the opening
+// makes a new one and says so; saved with no dialog confirmed, the next opening says it is a line
+// to confirm, and computes, draws and proposes nothing of it; the list stays as stored.
+TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
+{
+    const int16_t type = GetParam();
+    support::ModelesCommeAuDemarrage();
+    const support::Lien lien{"KAPPA", "LAMBDA", 90, 15, "30", "35", "800", "700", "900", "12", "1,44", "4,8", "4,8", "14,4"};
+    support::Etudier(type, lien);
+    Garder();
+    const QString reglage = Reglage("KAPPA", "LAMBDA");
+    const QString stockees = ValeursTR(reglage);
+    ASSERT_FALSE(stockees.isEmpty());
+    Endommager({"DELETE FROM Ligne WHERE id = " + Ligne("KAPPA", "LAMBDA")});
+    const QString ouvrir = "ouvrir:KAPPA|LAMBDA|" + nomsProtections[type];
+    const QStringList premiere = Derouler(ouvrir + ";sauver");
+    ASSERT_GE(premiere.size(), 4);
+    EXPECT_TRUE(premiere[3].startsWith("dit : Enregistrement de la ligne manquant")) << premiere[3].toStdString();
+    EXPECT_EQ(Derouler(ouvrir).join('\n').toStdString(),
+              "ouverte : code 0 nouvelle -1\netude : ligne calculee 0 trace 0 Up 63 Ip 500 In 1\n"
+              "image de la ligne : 0 ; 0\ndit : Ligne de la liaison à confirmer : la protection a été réglée sur une "
+              "ligne que l'enregistrement de la liaison n'a pas (63 kV / 500 A, sans longueur ni impédance de "
+              "tronçon) ; à confirmer par les Options Réseau et les Valeurs Réseau.");
+    EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, LigneRecreee, ::testing::Range(int16_t(1), int16_t(13)));
