@@ -252,6 +252,13 @@ bool Existe(const QString& table, int32_t id)
     return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE id = ?"), {id}) && q.next();
 }
 
+QString Enumerer(const QStringList& noms)
+{
+    constexpr int plusieurs = 5, premiers = 4;
+    if (noms.size() <= plusieurs) return noms.join(QStringLiteral(", "));
+    return noms.mid(0, premiers).join(QStringLiteral(", ")) + QStringLiteral(" et %1 autres").arg(noms.size() - premiers);
+}
+
 QString CleNom(const QString& nom) { return nom.toCaseFolded(); }
 
 bool MemeNom(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 
@@ -26,6 +27,8 @@ QSqlDatabase Connexion();
 bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs = {});
 // A row of that table (one of the program's own) holds that id, 1 or more.
 bool Existe(const QString& table, int32_t id);
+// Names listed in a message: all of them up to five, else the first four and " et N autres".
+QString Enumerer(const QStringList& noms);
 // Name folded for comparison without regard to case, accented letters included.
 QString CleNom(const QString& nom);
 bool MemeNom(const QString& a, const QString& b);

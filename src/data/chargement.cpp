@@ -41,7 +41,10 @@ QString TexteReglagePerdu()
                               "perdus ; valeurs par défaut proposées.");
     case ReglagePerdu::SansValeur:
         return QStringLiteral("Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
-                              "ouverte comme une nouvelle protection.");
+                              "ouverte comme une nouvelle protection.") +
+               QStringLiteral("\nLe courant secondaire des TC, enregistré avec ses réglages, est perdu avec eux : "
+                              "rien n'est proposé ni sauvegardé avant qu'il soit confirmé par les Options Réseau "
+                              "(onglet TC et TT).");
     default: return QString();
     }
 }
@@ -54,6 +57,20 @@ QString TexteLigneRecreee()
     return ligneRecreee ? QStringLiteral("Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est "
                                          "proposée, à confirmer par les Options Réseau et les Valeurs Réseau.")
                         : QString();
+}
+
+// A saved protection's line record holds no line, though the protection was set on one.
+bool ligneNonSaisie = false;
+
+QString TexteLigneNonSaisie()
+{
+    return ligneNonSaisie ? QStringLiteral("Ligne de la liaison à confirmer : la protection a été réglée sur une ligne "
+                                           "que l'enregistrement de la liaison n'a pas (") +
+                                QString::number(tensionPrimaire) + QStringLiteral(" kV / ") +
+                                QString::number(courantPrimaireTC) +
+                                QStringLiteral(" A, sans longueur ni impédance de tronçon) ; à confirmer par les "
+                                               "Options Réseau et les Valeurs Réseau.")
+                          : QString();
 }
 
 bool CreerLiaison();
@@ -140,6 +157,8 @@ QString TextePosteNonCharge(int16_t poste)
         return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" a des valeurs nulles (") +
                libelles.join(QStringLiteral(", ")) + ')' + sansTrace;
     }
+    if (ligneNonLue && ligneNonSaisie)
+        return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas ete saisie") + sansTrace;
     if (ligneNonLue) return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas pu etre lue") + sansTrace;
     if (reglagesNonEnregistres)
         return QStringLiteral("Aucun reglage de la protection du poste ") + n +
@@ -232,6 +251,7 @@ void ChargerAssociation()
     colonnesLigneIllisibles.clear();
     colonnesLigneNulles.clear();
     ligneRecreee = false;
+    ligneNonSaisie = false;
     reglageNeuf = false;
     reglagePerdu = ReglagePerdu::Non;
     ChercherLiaison();
@@ -398,8 +418,10 @@ void LireReglage()
     PatienterEvenements();
     positionsIllisibles.clear();
     positionsManquantes.clear();
+    positionsEnDouble = PositionsEnDouble();
     valeursLuesTR = 0;
     reglagesAProposer = 0;
+    secondaireTCPerdu = 0;
     NoterLigneDeLaLiaison();
     // What the list does not hold, or holds unreadable, is a new run's: never the last study's.
     OublierReglagesModele(typeProtection);
@@ -421,11 +443,32 @@ void LireReglage()
             nouvelleLiaison = -1;
         }
     }
+    // The values lost, the CT secondary kept with them is lost too: nothing is proposed from a
+    // default one before the user confirms it in the network options (the line stays the link's).
+    if (reglagePerdu == ReglagePerdu::SansValeur && modeSuperposition == 0) {
+        secondaireTCPerdu = -1;
+        nouvelleLiaison = -1;
+    }
+    // A study set on a line (its list keeps the line as the relay saw it) whose link's record holds
+    // none (made new for it when its own was gone, never confirmed since) is computed from nothing
+    // of it: it opens as a new link, said at each opening until the network dialogs confirm a line.
+    // Superposed, the poste is neither drawn nor saved.
+    ligneNonSaisie = codeErreur != -1 && valeursLuesTR > 0 && !ligneRecreee && !LigneSaisie() &&
+                     (rLigne != 0 || xLigne != 0);
+    if (ligneNonSaisie && modeSuperposition != 0) {
+        ligneNonLue = -1;
+        codeErreur = -1;
+    } else if (ligneNonSaisie) {
+        nouvelleLiaison = -1;
+    }
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them; a poste not loaded is said by its window.
-    QStringList textes{TexteLigneRecreee(), TexteLigneIllisible(), TexteLigneNulle(), TexteLigneRelevee(),
-                       TexteReglagePerdu(), TexteReglagesIllisibles(), TexteReglagesManquants(), copies};
+    // A line that holds none has nothing to compare the study's copies with.
+    QStringList textes{TexteLigneRecreee(), TexteLigneNonSaisie(), TexteLigneIllisible(), TexteLigneNulle(),
+                       TexteLigneRelevee(), TexteReglagePerdu(), TexteReglagesIllisibles(), TexteReglagesManquants(),
+                       TexteReglagesEnDouble(),
+                       ligneRecreee || ligneNonSaisie ? QString() : copies};
     textes.removeAll(QString());
     if (modeSuperposition != 0 && (posteSuperpose == 0 || codeErreur == -1)) textes.clear();
     for (QString& t : textes) t = NommerPoste(t);

@@ -34,6 +34,8 @@ inline std::vector<int32_t> positionsIllisibles;
 // list, a hole, a null or empty number), and how many positions held one.
 inline std::vector<int32_t> positionsManquantes;
 inline int32_t valeursLuesTR = 0;
+// Positions of the value list read last that hold more than one row.
+inline std::vector<int32_t> positionsEnDouble;
 inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros
 inline int16_t suppressionDepart = 0;
 inline int16_t vueAppliquee = 0;

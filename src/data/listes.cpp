@@ -86,6 +86,85 @@ QStringList NomsProtectionsLiaison(bool voisinsSeulement)
     return gardes;
 }
 
+// What the start window says of saved protections it cannot list, each text once a run: their
+// rows stay in the base as they are.
+QStringList protectionsDites;
+
+void DireUneFois(const QString& texte)
+{
+    if (texte.isEmpty() || protectionsDites.contains(texte)) return;
+    protectionsDites << texte;
+    plateforme::BoiteMessage(texte, QStringLiteral("MORVELINE : attention !"));
+}
+
+QString NomModele(int32_t type, const QVariant& nom)
+{
+    if (!nom.isNull() && !nom.toString().isEmpty()) return nom.toString();
+    if (type >= 1 && type <= 12 && !nomsProtections[type].isEmpty()) return nomsProtections[type];
+    return QStringLiteral("modèle ") + QString::number(type);
+}
+
+QString PhraseProtections(const QString& une, const QString& plusieurs, const QStringList& protections)
+{
+    if (protections.isEmpty()) return QString();
+    return (protections.size() == 1 ? une : plusieurs) + stockage::Enumerer(protections) +
+           (protections.size() == 1 ? QStringLiteral(" ; elle ne peut pas être ouverte, ses valeurs restent dans la base.")
+                                    : QStringLiteral(" ; elles ne peuvent pas être ouvertes, leurs valeurs restent dans "
+                                                     "la base."));
+}
+
+// The link's saved protections of a model the base has no row for: the list cannot name them.
+void SignalerModelesInconnus()
+{
+    if (idPoste <= 0 || idDepart <= 0) return;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT m.id_protection, m.id_numero FROM Morveline m WHERE m.id_poste = ? AND "
+                                 "m.id_depart = ? AND m.id_piquage = ? AND m.id_numero >= 1 AND NOT EXISTS "
+                                 "(SELECT 1 FROM Protection p WHERE p.id = m.id_protection) ORDER BY m.id"),
+                  {idPoste, idDepart, stockage::PiquageDeLaLiaison()}))
+        return;
+    QStringList protections;
+    while (q.next())
+        protections << NomModele(q.value(0).toInt(), QVariant()) + QStringLiteral(" n° ") + q.value(1).toString();
+    const QString liaison = nomPoste + QStringLiteral(" - ") + nomDepart +
+                            (nomPiquage.isEmpty() ? QString() : QStringLiteral(" - ") + nomPiquage);
+    DireUneFois(PhraseProtections(QStringLiteral("Protection de la liaison ") + liaison +
+                                      QStringLiteral(" dont le modèle n'est pas dans la base : "),
+                                  QStringLiteral("Protections de la liaison ") + liaison +
+                                      QStringLiteral(" dont le modèle n'est pas dans la base : "),
+                                  protections));
+}
+
+// Saved protections whose substation, feeder or tap row is gone: no link of the lists reaches them.
+void SignalerLiaisonsDisparues()
+{
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT m.id_protection, p.nom, m.id_numero, po.id, po.nom, d.id, d.nom, m.id_piquage, "
+                                 "pq.id, pq.nom FROM Morveline m LEFT JOIN Protection p ON p.id = m.id_protection "
+                                 "LEFT JOIN Poste po ON po.id = m.id_poste LEFT JOIN Depart d ON d.id = m.id_depart "
+                                 "LEFT JOIN Piquage pq ON pq.id = m.id_piquage WHERE m.id_numero >= 1 AND (po.id IS NULL "
+                                 "OR d.id IS NULL OR (m.id_piquage <> 0 AND pq.id IS NULL)) ORDER BY m.id")))
+        return;
+    QStringList protections;
+    while (q.next()) {
+        auto extremite = [&](int id, int nom, const char* lettre) {
+            return q.value(id).isNull() ? QStringLiteral("(poste ") + QLatin1String(lettre) + QStringLiteral(" supprimé)")
+                                        : q.value(nom).toString();
+        };
+        QString liaison = extremite(3, 4, "A") + QStringLiteral(" - ") + extremite(5, 6, "B");
+        if (q.value(7).toInt() != 0) liaison += QStringLiteral(" - ") + extremite(8, 9, "C");
+        protections << NomModele(q.value(0).toInt(), q.value(1)) + QStringLiteral(" n° ") + q.value(2).toString() +
+                           QStringLiteral(" de ") + liaison;
+    }
+    DireUneFois(PhraseProtections(QStringLiteral("Protection enregistrée dont la liaison n'est plus dans la base : "),
+                                  QStringLiteral("Protections enregistrées dont la liaison n'est plus dans la base : "),
+                                  protections));
+}
+
 // The start window's protection list: "(Nouvelle Protection)" (when asked for), then the link's protections.
 void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeulement)
 {
@@ -116,6 +195,7 @@ void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeuleme
     if (avecNouvelle && (modeSuperposition == 0 || retourParChanger == 1)) liste->addItem(nouvelleProtection);
     typeProtection = typeProtectionChoisi;
     liste->addItems(NomsProtectionsLiaison(voisinsSeulement));
+    SignalerModelesInconnus();
     lectureEchouee = 0;
     const QString index = LireIni(QStringLiteral("Postes"), QStringLiteral("idxProtection"));
     if (lectureEchouee) {
@@ -146,6 +226,7 @@ void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* pi
     RemplirListePiquages(piquages);
     RemplirListeProtections(protections);
     RemplirListeNumeros(numeros);
+    SignalerLiaisonsDisparues();
 }
 
 void RemplirListePostes(QComboBox* liste)

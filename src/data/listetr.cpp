@@ -22,12 +22,14 @@ void Ecrire(const QVariant& valeur, int genre)
         ++positionTR;
         return;
     }
+    // The row of the position is updated, added when it has none: the table's key is not relied
+    // on, so that a table rebuilt without it (another tool) is written all the same.
     QSqlQuery q(stockage::Connexion());
-    stockage::Executer(q,
-                       QStringLiteral("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (?, ?, ?, ?) "
-                                      "ON CONFLICT (id_key, id_pos) DO UPDATE SET Valeur = excluded.Valeur, "
-                                      "genre = excluded.genre"),
-                       {idReglage, positionTR, valeur, genre});
+    if (stockage::Executer(q, QStringLiteral("UPDATE TR SET Valeur = ?, genre = ? WHERE id_key = ? AND id_pos = ?"),
+                           {valeur, genre, idReglage, positionTR}) &&
+        q.numRowsAffected() == 0)
+        stockage::Executer(q, QStringLiteral("INSERT INTO TR (id_key, id_pos, Valeur, genre) VALUES (?, ?, ?, ?)"),
+                           {idReglage, positionTR, valeur, genre});
     ++positionTR;
     plateforme::PatienterEvenements();
 }
@@ -105,6 +107,42 @@ QString TexteReglages(const QString& quoi, const std::vector<int32_t>& liste)
 } // namespace
 
 QString TexteReglagesIllisibles() { return TexteReglages(QStringLiteral("illisibles"), positionsIllisibles); }
+
+std::vector<int32_t> PositionsEnDouble()
+{
+    std::vector<int32_t> positions;
+    QSqlQuery q(stockage::Connexion());
+    q.setForwardOnly(true);
+    if (stockage::Executer(q,
+                           QStringLiteral("SELECT id_pos FROM TR WHERE id_key = ? GROUP BY id_pos HAVING count(*) > 1 "
+                                          "ORDER BY id_pos"),
+                           {idReglage}))
+        while (q.next()) positions.push_back(q.value(0).toInt());
+    return positions;
+}
+
+QString TexteReglagesEnDouble()
+{
+    if (positionsEnDouble.empty()) return QString();
+    QStringList positions;
+    for (const int32_t p : positionsEnDouble) positions << QString::number(p);
+    return QStringLiteral("Réglages en double : ") +
+           (positions.size() == 1 ? QStringLiteral("position ") : QStringLiteral("positions ")) +
+           positions.join(QStringLiteral(", ")) +
+           QStringLiteral(" ; la table TR y a plusieurs valeurs : la première, lue ici, est gardée, les autres "
+                          "sont effacées à la sauvegarde.");
+}
+
+void GarderValeursLuesTR()
+{
+    // Only a table without its key can hold them, and only such a table has row numbers.
+    if (PositionsEnDouble().empty()) return;
+    QSqlQuery q(stockage::Connexion());
+    stockage::Executer(q,
+                       QStringLiteral("DELETE FROM TR WHERE id_key = ? AND rowid NOT IN (SELECT min(rowid) FROM TR "
+                                      "WHERE id_key = ? GROUP BY id_pos)"),
+                       {idReglage, idReglage});
+}
 
 QString TexteReglagesManquants()
 {

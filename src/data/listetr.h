@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 void DebuterListeTR();
 // The stored value with the kind it was written with (short, int, float, double, QString, bool),
@@ -16,6 +17,14 @@ void NoterPositionIllisible(int32_t position);
 // "Réglages illisibles : positions 5, 12 ; valeurs par défaut proposées.", empty when every stored
 // value was read.
 QString TexteReglagesIllisibles();
+// The positions of the list of idReglage that hold more than one row (a table rebuilt without
+// its key by another tool); the loading reads the first of each.
+std::vector<int32_t> PositionsEnDouble();
+// What the opening says of positionsEnDouble; empty when there are none.
+QString TexteReglagesEnDouble();
+// Keeps, at each position of the list of idReglage, only the row the loading read: run by a save
+// before the list is written.
+void GarderValeursLuesTR();
 // "Réglages manquants : positions 30, 31 ; valeurs par défaut proposées." for the positions of a
 // stored list that hold no value (short, with holes, nulls); empty when it holds all, and when it
 // holds none at all (a new study's list).

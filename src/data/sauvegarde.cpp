@@ -15,6 +15,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmmessage.h"
 #include "shell/frmnumero.h"
 #include <QCryptographicHash>
@@ -264,6 +265,14 @@ QByteArray EmpreinteEtude()
 
 bool SauverDonnees()
 {
+    // A list written before the CT secondary is confirmed would store a default one as the relay's.
+    if (secondaireTCPerdu != 0 && optionsReseauValidees != -1) {
+        plateforme::BoiteMessage(QStringLiteral("Les valeurs n'ont pas été sauvegardées : le courant secondaire des "
+                                                "TC, perdu avec les réglages de la protection, n'est pas encore "
+                                                "confirmé par les Options Réseau."));
+        donneesModifiees = -1;
+        return false;
+    }
     sauvegardeEnCours = -1;
     stockage::GarderPointeur();
     stockage::MontrerSablier();
@@ -392,6 +401,7 @@ void EcrireReglage()
                                 "\"Height\" = ? WHERE id = ?"),
                  ValeursReglage() << idReglage);
     }
+    GarderValeursLuesTR();
     EcrireReglagesModele(typeProtection);
 }
 

@@ -6,6 +6,7 @@
 #include "plateforme/format.h"
 #include "plot/zonetransit.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include <QStringList>
 #include <cmath>
 #include <tuple>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace {
+
+// The dialog whose "&OK" confirms a column: the network options, the line values, or the two
+// together for the values the study computes once both are confirmed.
+enum class Dialogue { Options, Valeurs, Etude };
 
 // One column of Ligne and the line-record variable it holds. lc is stored negated. The label
 // names the value as the dialogs do (the box's label and its tab or section), or by what it holds
@@ -23,6 +28,7 @@ struct Colonne {
     QVariant nouvelleValeur;
     bool inverse = false;
     QString libelle;
+    Dialogue dialogue = Dialogue::Etude;
 };
 
 const std::vector<Colonne>& Colonnes()
@@ -60,7 +66,7 @@ const std::vector<Colonne>& Colonnes()
         // The values of a section are named by the line values dialog's boxes and the section.
         auto troncon = [&](const char* famille, TableTroncons* table, int i, const char* libelle) {
             c.push_back({QString::fromLatin1(famille) + QString::number(i - 1), &(*table)[i], 0.0, false,
-                         QString::fromUtf8(libelle) + QString::fromUtf8(" (tronçon %1)").arg(i)});
+                         QString::fromUtf8(libelle) + QString::fromUtf8(" (tronçon %1)").arg(i), Dialogue::Valeurs});
         };
         const std::tuple<const char*, TableTroncons*, const char*> troncons[] = {
             {"XL", &XL, "Réactance directe"},
@@ -115,6 +121,14 @@ const std::vector<Colonne>& Colonnes()
             {"phio", &phio, "Argument impédance homopolaire"}};
         for (int i = 1; i <= 3; ++i)
             for (const auto& [famille, table, libelle] : homopolaires) troncon(famille, table, i, libelle);
+        // What the network options dialog stores.
+        const QStringList options{"Tl",   "lc",     "cdg",   "alim", "Up",  "Ip",  "Icc",
+                                  "XAM",  "XAV",    "XAZ",   "X1PB", "Pmax", "Smax", "Itmono",
+                                  "Ittri", "Itmax", "ItA",   "ItB",  "ItC", "itclient"};
+        for (Colonne& colonne : c) {
+            if (options.contains(colonne.nom)) colonne.dialogue = Dialogue::Options;
+            if (colonne.nom == QLatin1String("kom")) colonne.dialogue = Dialogue::Valeurs;
+        }
         return c;
     }();
     return colonnes;
@@ -227,13 +241,7 @@ QString TexteLigneIllisible()
     for (const QString& nom : colonnesLigneIllisibles)
         for (const Colonne& c : Colonnes())
             if (c.nom == nom) libelles << c.libelle;
-    // Many are said by the first few and their number.
-    constexpr int plusieurs = 5, premieres = 4;
-    QString liste = libelles.join(QStringLiteral(", "));
-    if (libelles.size() > plusieurs)
-        liste = libelles.mid(0, premieres).join(QStringLiteral(", ")) +
-                QStringLiteral(" et %1 autres").arg(libelles.size() - premieres);
-    return QStringLiteral("Valeurs de la ligne illisibles : ") + liste +
+    return QStringLiteral("Valeurs de la ligne illisibles : ") + stockage::Enumerer(libelles) +
            QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
 }
 
@@ -277,11 +285,31 @@ QVariantList ValeursLigne()
     return valeurs;
 }
 
+namespace {
+// A column read unreadable holds a new record's value until the dialog that shows it is confirmed:
+// a save before then leaves it as stored.
+bool Confirmee(const Colonne& c)
+{
+    if (!colonnesLigneIllisibles.contains(c.nom)) return true;
+    const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
+    switch (c.dialogue) {
+    case Dialogue::Options: return options;
+    case Dialogue::Valeurs: return valeurs;
+    default: return options && valeurs;
+    }
+}
+} // namespace
+
 bool EcrireLigne()
 {
     QStringList affectations;
-    for (const Colonne& c : Colonnes()) affectations << c.nom + QStringLiteral(" = ?");
-    QVariantList valeurs = ValeursLigne();
+    QVariantList valeurs;
+    const QVariantList toutes = ValeursLigne();
+    for (size_t i = 0; i < Colonnes().size(); ++i) {
+        if (!Confirmee(Colonnes()[i])) continue;
+        affectations << Colonnes()[i].nom + QStringLiteral(" = ?");
+        valeurs << toutes[qsizetype(i)];
+    }
     valeurs << idLigne;
     QSqlQuery q(stockage::Connexion());
     const bool ok = stockage::Executer(

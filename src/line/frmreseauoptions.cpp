@@ -225,7 +225,8 @@ void frmReseauOptions::Form_Load()
         ChargerOptions();
         chargement = false;
         if (!nomPiquage.isEmpty()) typeLigneChoisi = 3;
-        AfficherOnglet(0);
+        // A CT secondary lost with the study's values is the first thing to confirm.
+        AfficherOnglet(secondaireTCPerdu != 0 && optionsReseauValidees != -1 ? 1 : 0);
     });
     chargement = false;
 }

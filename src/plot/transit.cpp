@@ -163,7 +163,12 @@ void TracerTransit()
             const Complexe bas = Point(Diviser(T + H, t), T + H);
             TracerSegmentTransit(a, bas, couleurImageLigne, 3, 1);
         });
-        Essayer([&] { TracerSegmentTransit(Point(0, 0), Point(rLigne, xLigne), couleurImageLigne, 0, 3); });
+        // The line as the relay sees it is the study's computed line: before it is computed (a new
+        // link, a line to confirm) the values a stored list left are no line of the study.
+        const bool calculee = ligneCalculee != 0;
+        Essayer([&] {
+            TracerSegmentTransit(Point(0, 0), calculee ? Point(rLigne, xLigne) : Point(0, 0), couleurImageLigne, 0, 3);
+        });
     }
 
     if (afficherDroites30 == -1 && typeLiaison == 0) {

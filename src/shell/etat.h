@@ -17,6 +17,9 @@ inline int16_t nouvelleLiaison = 0;
 // The study's settings record holds no value yet, on a link whose line record was read: its
 // opening proposes the settings from that line, as a new link's network dialogs do.
 inline int16_t reglagesAProposer = 0;
+// The study's stored values were lost, and with them the CT secondary current kept with each
+// relay's settings: nothing is proposed or saved before the network options confirm it.
+inline int16_t secondaireTCPerdu = 0;
 inline int16_t calculInteractif = 0;
 inline int16_t protectionInconnue = 0;
 inline int16_t transitsCalcules = 0;

@@ -4,6 +4,7 @@
 #include "line/etat.h"
 #include "outils.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmnumero.h"
 #include "relays/7sa511/etat.h"
@@ -49,6 +50,12 @@ void RepondreNumero(const QString& numero, bool confirmer = true)
 }
 
 int Lignes(const char* table) { return verif::Nombre(QStringLiteral("SELECT count(*) FROM ") + table); }
+
+// What the opening says of a saved protection whose value list holds no value.
+const QString sansValeur = "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme "
+                           "une nouvelle protection.\nLe courant secondaire des TC, enregistré avec ses réglages, est "
+                           "perdu avec eux : rien n'est proposé ni sauvegardé avant qu'il soit confirmé par les Options "
+                           "Réseau (onglet TC et TT).";
 
 } // namespace
 
@@ -251,6 +258,7 @@ TEST(Etude, ApostrophesEtAccentsPartout)
     Selectionner(poste, depart, QString::fromUtf8("Écully"), "EPAC", 4);
     Ouvrir();
     ASSERT_EQ(codeErreur, 0);
+    ASSERT_TRUE(SauverDonnees());
     EXPECT_EQ(verif::Valeur("SELECT nom FROM Poste").toString(), poste);
     EXPECT_EQ(verif::Valeur("SELECT nom FROM Depart").toString(), depart);
     const int32_t reglage = idReglage;
@@ -517,7 +525,7 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         {"courte", {"DELETE FROM TR WHERE id_pos >= 47"}, "positions 47, 48, 49"},
         {"trous", {"DELETE FROM TR WHERE id_pos IN (5, 12)"}, "positions 5, 12"},
         {"nulle", {"UPDATE TR SET Valeur = NULL WHERE id_pos = 13"}, "position 13"},
-        // Saved as number 3: a list without any value is said, and proposed from the line.
+        // Saved as number 3: a list without any value is said, with the CT secondary lost with it.
         {"sans valeur", {"DELETE FROM TR"}, ""},
     };
     for (const Cas& c : cas) {
@@ -529,10 +537,8 @@ TEST(Etude, DesReglagesManquantsSontDitsUneFoisApresLeChargement)
         nouvelleLiaison = 0;
         ChargerDonnees();
         EXPECT_EQ(codeErreur, 0) << c.nom;
-        const QString dit = c.attendu.isEmpty()
-                                ? "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
-                                  "ouverte comme une nouvelle protection."
-                                : "Réglages manquants : " + c.attendu + " ; valeurs par défaut proposées.";
+        const QString dit = c.attendu.isEmpty() ? sansValeur
+                                                : "Réglages manquants : " + c.attendu + " ; valeurs par défaut proposées.";
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{dit}) << c.nom;
         // The line of this base was never entered: the study starts as a new link's.
         EXPECT_EQ(nouvelleLiaison, c.attendu.isEmpty() ? -1 : 0) << c.nom;
@@ -562,8 +568,7 @@ TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
 {
     const QString perdu = "Enregistrement des réglages manquant : choix du report de charge et vue du tracé perdus ; "
                           "valeurs par défaut proposées.";
-    const QString vide = "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme "
-                         "une nouvelle protection.";
+    const QString vide = sansValeur;
     struct Cas {
         const char* nom;
         QStringList damages;
@@ -598,7 +603,10 @@ TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
         EXPECT_EQ(support::BoitesMessagesVues(), c.dit) << c.nom;
         EXPECT_EQ(reglages7SA511.ra1BT, c.valeursLues ? 8 : 0) << c.nom;
         EXPECT_EQ(reglagesAProposer, c.valeursLues ? 0 : -1) << c.nom;
-        EXPECT_EQ(nouvelleLiaison, 0) << c.nom;
+        // Without values, nothing is proposed before the network options confirm the CT secondary.
+        const bool perdues = !c.valeursLues && !c.dit.isEmpty();
+        EXPECT_EQ(nouvelleLiaison, perdues ? -1 : 0) << c.nom;
+        EXPECT_EQ(secondaireTCPerdu, perdues ? -1 : 0) << c.nom;
         EXPECT_EQ(modeReport, 0) << c.nom;
         EXPECT_EQ((std::array<double, 4>{vueGauche, vueLargeur, vueHaut, vueHauteur}), vueParDefaut) << c.nom;
         if (c.dit.isEmpty()) continue;
@@ -627,7 +635,18 @@ TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
         modeReport = 1;
         donneesModifiees = -1;
         support::BoitesMessagesVues();
+        if (secondaireTCPerdu) {
+            // Refused in words until the options confirm the secondary, then saved.
+            EXPECT_FALSE(SauverDonnees()) << c.nom;
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{"Les valeurs n'ont pas été sauvegardées : le courant secondaire des TC, perdu avec les "
+                                  "réglages de la protection, n'est pas encore confirmé par les Options Réseau."})
+                << c.nom;
+            EXPECT_EQ(Lignes("TR"), 0) << c.nom;
+            optionsReseauValidees = -1; // as their "&OK" leaves it
+        }
         ASSERT_TRUE(SauverDonnees()) << c.nom;
+        optionsReseauValidees = 0;
         EXPECT_EQ(ReglagesOrphelins(), "0 record(s), 0 list(s)") << c.nom;
         EXPECT_EQ(Lignes("Reglage"), 1) << c.nom;
         EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline m JOIN Reglage r ON r.id = m.id_reglage "

@@ -83,6 +83,7 @@ void Interconnexion225kV()
     phiLigne = 75 * PI / 180;
     rLigne = 30 * std::cos(phiLigne);
     xLigne = 30 * std::sin(phiLigne);
+    ligneCalculee = -1; // as the line computation leaves it
     CalculerZoneTransit();
 }
 

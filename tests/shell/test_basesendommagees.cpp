@@ -4,7 +4,15 @@
 #include "data/etat.h"
 #include "data/sauvegarde.h"
 #include "line/etat.h"
+#include "line/frmreseauoptions.h"
+#include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "plot/complexe.h"
+#include "plot/etat.h"
+#include "print/etat.h"
+#include "print/impression.h"
+#include "print/pdf.h"
 #include "relays/7sa511/etat.h"
 #include "relays/pds/etat.h"
 #include "relays/pxlc/etat.h"
@@ -13,14 +21,19 @@
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
+#include "shell/frmdemarre.h"
+#include "shell/frmtitre.h"
 #include "superposition/etat.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
@@ -32,6 +45,7 @@ namespace {
 
 const char* const variableDossier = "MORVELINE_BASE_ENDOMMAGEE";
 const char* const variableOuverture = "MORVELINE_OUVERTURE_ENDOMMAGEE";
+const char* const variableEtapes = "MORVELINE_ETAPES_ENDOMMAGEE";
 
 void CommeAuDemarrage()
 {
@@ -79,7 +93,29 @@ QString ValeursTR(const QString& reglage)
         .toString();
 }
 
-class BasesEndommagees : public ::testing::Test {
+// A base made in SetUp, kept, then damaged for each case.
+class BaseGardee : public ::testing::Test {
+protected:
+    void Garder()
+    {
+        support::BoitesMessagesVues();
+        base = QDir(support::DossierTest()).filePath("bd1.db");
+        QFile::remove(base + ".garde");
+        ASSERT_TRUE(QFile::copy(base, base + ".garde"));
+    }
+
+    // The base as this run left it, then damaged by those statements.
+    void Endommager(const QStringList& damages)
+    {
+        QFile::remove(base);
+        ASSERT_TRUE(QFile::copy(base + ".garde", base));
+        for (const QString& d : damages) Sql(d);
+    }
+
+    QString base;
+};
+
+class BasesEndommagees : public BaseGardee {
 protected:
     // Avoine - Chinon a 7SA511, Chinon - Avoine a PXLC, Avoine - Tours a PDS, each saved as number 1
     // on its own 225 kV line, by this run; the file kept to start each case from it.
@@ -96,18 +132,7 @@ protected:
             for (int z : {1, 2, 4, 5}) reglagesPXLC.reactancesZones[z].regleeBT = 2 * z + 2;
         });
         support::EnregistrerProtection("Avoine", "Tours", "PDS", 30, 0, [] {});
-        support::BoitesMessagesVues();
-        base = QDir(support::DossierTest()).filePath("bd1.db");
-        QFile::remove(base + ".garde");
-        ASSERT_TRUE(QFile::copy(base, base + ".garde"));
-    }
-
-    // The base as this run left it, then damaged by those statements.
-    void Endommager(const QStringList& damages)
-    {
-        QFile::remove(base);
-        ASSERT_TRUE(QFile::copy(base + ".garde", base));
-        for (const QString& d : damages) Sql(d);
+        Garder();
     }
 
     // What a new run of the program showed opening `ouverture` ("etude|poste|depart|protection" or
@@ -123,8 +148,6 @@ protected:
             if (l.startsWith("VU|")) vu << l.mid(3);
         return vu;
     }
-
-    QString base;
 };
 
 // The values of the model that the opening shows and that its damage used to leave at defaults.
@@ -157,7 +180,11 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
     const QStringList etude = qEnvironmentVariable(variableOuverture).split('|');
     ASSERT_EQ(etude.size(), etude[0] == "etude" ? 4 : 3);
     QStringList vu;
-    auto dit = [&](const char* quand) { vu << QString(quand) + " : " + support::BoitesMessagesVues().join(" | "); };
+    auto dit = [&](const char* quand) {
+        QStringList boites = support::BoitesMessagesVues();
+        for (QString& b : boites) b.replace('\n', " / ");
+        vu << QString(quand) + " : " + boites.join(" | ");
+    };
     if (etude[0] == "etude") {
         support::OuvrirDepuisLeDepart(etude[1], etude[2], etude[3]);
         vu << QString("ouverte : code %1 nouvelle %2 a proposer %3").arg(codeErreur).arg(nouvelleLiaison).arg(reglagesAProposer);
@@ -190,9 +217,9 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
 }
 
 // A protection saved as number 1 whose value list was emptied, its settings record kept or
-// deleted too, opens as a new protection of its link: said, proposed from its line (never the
-// model's defaults: a PXLC's 0,01 ohm, a PDS's zero reaches), saved with the proposal; both damages
-// alike.
+// deleted too, opens as a new protection of its link: said, with its CT secondary lost with its
+// values; nothing is proposed, drawn or saved before the network options confirm it (a save is
+// refused in words and writes no list); both damages alike.
 TEST_F(BasesEndommagees, UneProtectionSansValeurSOuvreCommeUneNouvelle)
 {
     const std::pair<const char*, const char*> liaisons[] = {{"Chinon", "Avoine"}, {"Avoine", "Tours"}};
@@ -211,16 +238,18 @@ TEST_F(BasesEndommagees, UneProtectionSansValeurSOuvreCommeUneNouvelle)
         }
         const QStringList& vu = vus[1];
         ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
-        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0 a proposer -1");
-        EXPECT_EQ(vu[1].left(32).toStdString(), "etude : ligne calculee -1 trace ");
-        EXPECT_EQ(vu[1].mid(32, 2).toStdString(), "-1");
-        EXPECT_FALSE(vu[2].contains("0.01") || vu[2].endsWith(" 0")) << vu[2].toStdString();
+        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1 a proposer -1");
+        EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee 0 trace 0 options reseau 0 ")) << vu[1].toStdString();
         EXPECT_EQ(vu[3].toStdString(), "dit : Réglages manquants : aucun réglage de la protection n'est enregistré ; elle "
-                                       "est ouverte comme une nouvelle protection.");
-        EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+                                       "est ouverte comme une nouvelle protection. / Le courant secondaire des TC, "
+                                       "enregistré avec ses réglages, est perdu avec eux : rien n'est proposé ni "
+                                       "sauvegardé avant qu'il soit confirmé par les Options Réseau (onglet TC et TT).");
+        EXPECT_EQ(vu.mid(4).join('\n').toStdString(),
+                  "sauvee 0\nsauvegarde : Les valeurs n'ont pas été sauvegardées : le courant secondaire des TC, perdu "
+                  "avec les réglages de la protection, n'est pas encore confirmé par les Options Réseau.");
         EXPECT_EQ(vus[0].join('\n').toStdString(), vu.join('\n').toStdString());
-        EXPECT_EQ(sauvees[1].count('='), protection == "PXLC" ? 36 : 29) << sauvees[1].toStdString();
-        EXPECT_EQ(sauvees[0].toStdString(), sauvees[1].toStdString());
+        EXPECT_EQ(sauvees[1].toStdString(), "");
+        EXPECT_EQ(sauvees[0].toStdString(), "");
     }
 }
 
@@ -307,6 +336,7 @@ TEST_F(BasesEndommagees, UnPosteInutilisableEstDitEtNiTraceNiSauve)
                        "La ligne du poste " + n + " n'a pas pu etre lue" + sansTrace});
         cas.push_back({"disparue", p, "DELETE FROM Ligne WHERE id = " + ligne(p),
                        "La ligne du poste " + n + " n'a pas pu etre lue" + sansTrace});
+
     }
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + " poste " + std::to_string(c.poste));
@@ -357,3 +387,447 @@ TEST_F(BasesEndommagees, LEchecDeLaSauvegardeDUnPosteLeNomme)
     plateforme::Decharger<frmsuperposer>();
     modeSuperposition = 0;
 }
+
+namespace {
+
+// The thick segment of the line image, from the origin to the line as the relay sees it.
+QString ImageDeLaLigne()
+{
+    for (int i = 1; i <= nbSegmentsTraces; ++i) {
+        const Segment& s = segmentsTraces[i];
+        if (s.couleur == couleurImageLigne && s.epaisseurTrait == 3)
+            return QString("image de la ligne : %1 ; %2").arg(s.fin.re).arg(s.fin.im);
+    }
+    return "image de la ligne : aucune";
+}
+
+QString EtatEtude()
+{
+    return QString("etude : ligne calculee %1 trace %2 Up %3 Ip %4 In %5")
+        .arg(ligneCalculee)
+        .arg(reglageTrace)
+        .arg(tensionPrimaire)
+        .arg(courantPrimaireTC)
+        .arg(courantSecondaireTC);
+}
+
+// PD3A n° 1 on ALPHA - BETA (225 kV, CT 1000/1) and RXAP n° 1 on GAMMA - DELTA (90 kV, CT 500/5),
+// each made from the start window through the network dialogs, its proposal accepted.
+const support::Lien alphaBeta{"ALPHA", "BETA", 225, 10, "60", "70", "900", "800", "1100", "40", "2", "16", "8", "48"};
+const support::Lien gammaDelta{"GAMMA", "DELTA", 90, 5, "30", "35", "400", "350", "450", "12", "1,44", "4,8", "4,8", "14,4", 5};
+
+// What a new run of the program showed going through `etapes` (BasesEndommageesEnfant.Etapes...).
+QStringList Derouler(const QString& etapes)
+{
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "BasesEndommageesEnfant.EtapesDansUnNouveauProgramme",
+                                {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
+    EXPECT_TRUE(enfant.waitForFinished(120000));
+    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
+    QStringList vu;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+class LiaisonsSaisies : public BaseGardee {
+protected:
+    void SetUp() override
+    {
+        support::ModelesCommeAuDemarrage();
+        support::Etudier(3, alphaBeta);
+        support::Etudier(11, gammaDelta);
+        Garder();
+    }
+};
+
+} // namespace
+
+// Run by the LiaisonsSaisies tests as a new process on their base: the steps, separated by ';',
+// each a verb and its arguments after ':' separated by '|':
+//   ouvrir:poste|depart|protection   the study opened from the start window, its window shown;
+//   options:kV|primary option|secondary[|XA A|XA B|I tri|I mono|I max]   "Options Réseau..." as the
+//                                    user fills it, then what follows it accepted;
+//   valeurs[:length|R|X|R0|X0]       "Valeurs Réseau..." typed (or confirmed as shown), then what
+//                                    follows it accepted, the proposal included;
+//   imprimer                         the whole study printed: the kz and first-zone lines;
+//   sauver                           the save button;
+//   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
+//                                    window, then each poste's save menu;
+//   depart:poste|depart              the start window opened, the link typed, then left.
+TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
+{
+    const QString dossier = qEnvironmentVariable(variableDossier);
+    if (dossier.isEmpty() || qEnvironmentVariable(variableEtapes).isEmpty()) GTEST_SKIP() << "run by LiaisonsSaisies";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    support::ModelesCommeAuDemarrage();
+    support::FermerLesModauxImprevus();
+    support::BoitesMessagesVues();
+    QStringList vu;
+    frmDemarre* f = nullptr;
+    auto dit = [&](const QString& quand) {
+        QStringList boites = support::BoitesMessagesVues();
+        for (QString& b : boites) b.replace('\n', " / ");
+        vu << quand + " : " + boites.join(" | ");
+    };
+    auto suite = [&](QAction* menu, const std::function<void(QWidget*)>& premiere) {
+        QStringList boites;
+        support::MenuPuisSuite(menu, premiere, boites);
+        vu << "puis : " + boites.join(", ");
+        vu << EtatEtude();
+        dit("dit");
+    };
+    for (const QString& etape : qEnvironmentVariable(variableEtapes).split(';')) {
+        const QString verbe = etape.section(':', 0, 0);
+        const QStringList a = etape.section(':', 1).split('|', Qt::SkipEmptyParts);
+        if (verbe == "ouvrir") {
+            support::OuvrirDepuisLeDepart(a[0], a[1], a[2]);
+            vu << QString("ouverte : code %1 nouvelle %2").arg(codeErreur).arg(nouvelleLiaison);
+            f = support::MontrerEtude();
+            vu << EtatEtude() << ImageDeLaLigne();
+            dit("dit");
+        } else if (verbe == "options") {
+            suite(f->mnuOptionsReseau, [&](QWidget* w) {
+                auto* o = qobject_cast<frmReseauOptions*>(w);
+                ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                vu << QString("options : page %1").arg(o->ongletCourant);
+                support::Cliquer(o->onglets[1].titre);
+                support::CliquerOption(o->Option3d4[a[0].toInt()]);
+                support::CliquerOption(o->Option3D1[a[1].toInt()]);
+                support::CliquerOption(o->Option3d2[a[2].toInt()]);
+                if (a.size() > 3) {
+                    support::Cliquer(o->onglets[2].titre);
+                    support::Taper(o->txtxam, a[3]);
+                    support::Taper(o->txtxav, a[4]);
+                    support::Cliquer(o->onglets[3].titre);
+                    support::Taper(o->txtittri, a[5]);
+                    support::Taper(o->txtitmono, a[6]);
+                    support::Taper(o->txtitmax, a[7]);
+                }
+                support::Cliquer(o->Command1);
+            });
+        } else if (verbe == "valeurs") {
+            suite(f->mnuValeursReseau, [&](QWidget* w) {
+                auto* v = qobject_cast<frmreseauvaleurs*>(w);
+                ASSERT_NE(v, nullptr) << w->metaObject()->className();
+                QLineEdit* const zones[] = {v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
+                for (int i = 0; i < a.size() && i < 5; ++i) support::Taper(zones[i], a[i]);
+                support::Cliquer(v->Command1);
+            });
+        } else if (verbe == "imprimer") {
+            partiesImpression = {-1, -1, -1};
+            nombreCopies = 1;
+            ImprimerEtude();
+            support::BoitesMessagesVues();
+            const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
+            const QString texte = fichiers.isEmpty() ? QString() : pdf::Texte(fichiers.last());
+            for (const QString& l : texte.split('\n'))
+                if (l.contains("kz :")) vu << "imprime : " + l.mid(l.indexOf("kz :")).simplified();
+                else if (l.contains("Reactance de premiere zone")) vu << "imprime : " + l.simplified();
+        } else if (verbe == "sauver") {
+            donneesModifiees = -1;
+            support::Cliquer(f->cmdsave);
+            vu << QString("sauvee %1").arg(donneesModifiees == 0);
+            dit("sauvegarde");
+        } else if (verbe == "superposer") {
+            frmsuperposer* sup = support::SuperposerDepuisLeDepart(a[0], a[1], a[2], a[3], a[4], a[5]);
+            vu << QString("superposee : %1").arg(sup != nullptr);
+            dit("dit");
+            if (sup) {
+                vu << QString("postes : %1 %2").arg(typeProtectionPoste1).arg(typeProtectionPoste2);
+                sup->mnusauve1->trigger();
+                sup->mnusauve2->trigger();
+                dit("sauvegardes");
+                support::QuitterSuperposition(sup);
+            }
+        } else if (verbe == "depart") {
+            frmtitre* t = plateforme::Charger<frmtitre>();
+            t->show();
+            QApplication::processEvents();
+            dit("fenetre de depart");
+            support::Taper(t->txtposte, a[0]);
+            support::Taper(t->txtDepart, a[1]);
+            support::Focaliser(t->txtProtection);
+            QStringList protections;
+            for (int i = 0; i < t->txtProtection->count(); ++i) protections << t->txtProtection->itemText(i);
+            vu << "protections : " + protections.join(", ");
+            dit("liaison choisie");
+            plateforme::Decharger<frmtitre>();
+        } else {
+            ADD_FAILURE() << etape.toStdString();
+        }
+    }
+    if (f) support::FermerEtude(f);
+    for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+namespace {
+
+struct LigneAbimee {
+    const char* nom;
+    const char* damage; // on the PD3A's line record, `%1` its id
+    const char* dit;    // at the first opening
+    const char* redit;  // at the next one, after a save with no dialog confirmed
+};
+
+void PrintTo(const LigneAbimee& c, std::ostream* os) { *os << c.nom; }
+
+const char* const illisibleUp = "Valeurs de la ligne illisibles : tension du primaire (TC et TT) ; valeurs par défaut "
+                                "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+const char* const illisibleIp = "Valeurs de la ligne illisibles : intensité du primaire (TC et TT) ; valeurs par défaut "
+                                "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+
+const LigneAbimee lignesAbimees[] = {
+    {"UpNul", "UPDATE Ligne SET Up = NULL WHERE id = %1", illisibleUp, illisibleUp},
+    {"UpTexte", "UPDATE Ligne SET Up = 'abc' WHERE id = %1", illisibleUp, illisibleUp},
+    {"IpNul", "UPDATE Ligne SET Ip = NULL WHERE id = %1", illisibleIp, illisibleIp},
+    {"Supprimee", "DELETE FROM Ligne WHERE id = %1",
+     "Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est proposée, à confirmer par les Options "
+     "Réseau et les Valeurs Réseau.",
+     "Ligne de la liaison à confirmer : la protection a été réglée sur une ligne que l'enregistrement de la liaison n'a "
+     "pas (63 kV / 500 A, sans longueur ni impédance de tronçon) ; à confirmer par les Options Réseau et les Valeurs "
+     "Réseau."},
+};
+
+class LigneEndommagee : public LiaisonsSaisies, public ::testing::WithParamInterface<LigneAbimee> {};
+
+// The PD3A's line record as stored: the VT, the CT primary, section 1, the load coefficient and
+// current.
+QString LigneStockee()
+{
+    return Sql("SELECT quote(Up) || ' ' || quote(Ip) || ' ' || quote(Longueur0) || ' ' || quote(XL0) || ' ' || "
+               "quote(RL0) || ' ' || quote(CRt) || ' ' || quote(Ittri) FROM Ligne WHERE id = " +
+               Ligne("ALPHA", "BETA"))
+        .toString();
+}
+
+QStringList Filtrer(const QStringList& vu, const QString& debut) { return vu.filter(QRegularExpression("^" + debut)); }
+
+} // namespace
+
+// A line voltage or CT primary that cannot be read (null, a text), or a line record that is gone:
+// the study opens as a new link's, said, nothing computed, drawn or proposed from a default. A
+// save with no dialog confirmed writes neither the default over the stored column nor a default
+// line, and leaves the settings list as stored; the next opening says it again (the new record
+// made for a gone one as a line to confirm, never compared with the protection's copies) and
+// prints what the first printed. Once "Options Réseau..." and "Valeurs Réseau..." are confirmed
+// with the link's values, the study is the one saved through the dialogs: same print (kz 2,25), its
+// line stored, and the next opening says nothing.
+TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
+{
+    const LigneAbimee& c = GetParam();
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString ouvrir = "ouvrir:ALPHA|BETA|PD3A;";
+    const QStringList saine = Derouler(ouvrir + "imprimer");
+    ASSERT_EQ(Filtrer(saine, "imprime").join('\n').toStdString(),
+              "imprime : kz : 2,25\nimprime : Reactance de premiere zone : X1 K1 = 6 5,63 Ω/ph 12,68 Ω/ph");
+    ASSERT_EQ(Filtrer(saine, "image").join('\n').toStdString(), "image de la ligne : 2 ; 16");
+    const QString stockees = ValeursTR(reglage);
+    const QString ligneSaine = LigneStockee();
+    ASSERT_EQ(ligneSaine.toStdString(), "225 1000 40.0 16.0 2.0 1.851 900.0");
+
+    Endommager({QString(c.damage).arg(Ligne("ALPHA", "BETA"))});
+    const QString abimee = LigneStockee();
+    QStringList vus[2];
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QStringList& vu = vus[fois] = Derouler(ouvrir + "imprimer;sauver");
+        ASSERT_EQ(vu.size(), 8) << vu.join('\n').toStdString();
+        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
+        EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee 0 trace 0 ")) << vu[1].toStdString();
+        EXPECT_EQ(vu[2].toStdString(), "image de la ligne : 0 ; 0");
+        EXPECT_EQ(vu[3].toStdString(), std::string("dit : ") + (fois == 0 ? c.dit : c.redit));
+        // No zone set from the defaults: the BT reach stays unset beside the stored HT one.
+        EXPECT_TRUE(vu[5].endsWith("X1 K1 = 0 0 Ω/ph 12,68 Ω/ph")) << vu[5].toStdString();
+        EXPECT_EQ(vu.mid(6).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(LigneStockee().toStdString(), (std::string(c.nom) == "Supprimee"
+                                                     ? std::string("63 500 0.0 0.0 0.0 0.0 1.0")
+                                                     : abimee.toStdString()));
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+    EXPECT_EQ(Filtrer(vus[1], "imprime"), Filtrer(vus[0], "imprime"));
+
+    // The dialogs confirmed as the user entered the link.
+    const QStringList confirmee =
+        Derouler(ouvrir + "options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;imprimer;sauver");
+    EXPECT_EQ(Filtrer(confirmee, "options").join('\n').toStdString(), "options : page 0");
+    EXPECT_EQ(Filtrer(confirmee, "puis").join('\n').toStdString(),
+              "puis : \npuis : boite : frmValeurs, boite : frmReportCharge CRt 1,851, boite : frmPD3A");
+    EXPECT_EQ(Filtrer(confirmee, "imprime"), Filtrer(saine, "imprime"));
+    EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(LigneStockee().toStdString(), ligneSaine.toStdString());
+    const QStringList rouverte = Derouler(ouvrir + "imprimer");
+    EXPECT_EQ(rouverte.mid(0, 4).join('\n').toStdString(),
+              "ouverte : code 0 nouvelle 0\netude : ligne calculee -1 trace -1 Up 225 Ip 1000 In 1\n"
+              "image de la ligne : 2 ; 16\ndit : ");
+    EXPECT_EQ(Filtrer(rouverte, "imprime"), Filtrer(saine, "imprime"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ligne, LigneEndommagee, ::testing::ValuesIn(lignesAbimees),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A protection whose values were all lost (its settings record kept or gone too) opens as a new
+// protection and says that its CT secondary, kept with its values, was lost with them: nothing is
+// proposed or drawn, a save is refused in words and writes nothing; "Options Réseau..." opens on
+// its "TC et TT" page, and once it is confirmed with 5 A the proposal is made on 5 A, the one the
+// study made through the dialogs made: same print, same list stored.
+TEST_F(LiaisonsSaisies, DesReglagesPerdusAttendentLeSecondaireConfirme)
+{
+    const QString reglage = Reglage("GAMMA", "DELTA");
+    const QString ouvrir = "ouvrir:GAMMA|DELTA|RXAP;";
+    const QStringList saine = Derouler(ouvrir + "imprimer");
+    ASSERT_EQ(Filtrer(saine, "imprime").join('\n').toStdString(),
+              "imprime : kz : 9,\nimprime : Reactance de premiere zone : X1 N1 = 0,84 0,42 Ω/ph 3,78 Ω/ph");
+    const QString stockees = ValeursTR(reglage);
+    ASSERT_TRUE(stockees.endsWith(" 27=5.0")) << stockees.toStdString();
+    for (const bool reglageGarde : {true, false}) {
+        SCOPED_TRACE(reglageGarde);
+        QStringList damages{"DELETE FROM TR WHERE id_key = " + reglage};
+        if (!reglageGarde) damages << "DELETE FROM Reglage WHERE id = " + reglage;
+        Endommager(damages);
+        const QStringList vu = Derouler(ouvrir + "sauver;options:90|5|5;imprimer;sauver");
+        EXPECT_EQ(vu.mid(0, 6).join('\n').toStdString(),
+                  "ouverte : code 0 nouvelle -1\n"
+                  "etude : ligne calculee 0 trace 0 Up 90 Ip 500 In 1\n"
+                  "image de la ligne : 0 ; 0\n"
+                  "dit : Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme "
+                  "une nouvelle protection. / Le courant secondaire des TC, enregistré avec ses réglages, est perdu "
+                  "avec eux : rien n'est proposé ni sauvegardé avant qu'il soit confirmé par les Options Réseau "
+                  "(onglet TC et TT).\n"
+                  "sauvee 0\n"
+                  "sauvegarde : Les valeurs n'ont pas été sauvegardées : le courant secondaire des TC, perdu avec les "
+                  "réglages de la protection, n'est pas encore confirmé par les Options Réseau.");
+        EXPECT_EQ(vu.mid(6, 4).join('\n').toStdString(),
+                  "options : page 1\npuis : boite : frmValeurs, boite : frmReportCharge CRt 1,950, boite : frmRXAP\n"
+                  "etude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\ndit : ");
+        EXPECT_EQ(Filtrer(vu, "imprime"), Filtrer(saine, "imprime"));
+        EXPECT_EQ(vu.mid(vu.size() - 2).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+}
+
+// Two rows for one position of a list (the value table rebuilt without its key, by another tool,
+// a second row added): said at the opening with its cause; the save goes through, keeping the row
+// the opening read, and leaves one row per position. Rebuilt without its key and without a
+// second row, the table is saved into as before, with nothing said.
+TEST_F(LiaisonsSaisies, DeuxValeursPourUnePositionSontDites)
+{
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString stockees = ValeursTR(reglage);
+    const QStringList sansCle{"CREATE TABLE TR2 (id_key INTEGER, id_pos INTEGER, Valeur, genre INTEGER)",
+                              "INSERT INTO TR2 SELECT * FROM TR ORDER BY id_key, id_pos", "DROP TABLE TR",
+                              "ALTER TABLE TR2 RENAME TO TR"};
+    struct Cas {
+        const char* nom;
+        QStringList damages;
+        const char* dit;
+    };
+    const Cas cas[] = {
+        {"sans cle", sansCle, ""},
+        {"en double", sansCle + QStringList{"INSERT INTO TR VALUES (" + reglage + ", 5, 77.5, 5)", "INSERT INTO TR VALUES (" + reglage + ", 12, 3, 2)"},
+         "Réglages en double : positions 5, 12 ; la table TR y a plusieurs valeurs : la première, lue ici, est gardée, "
+         "les autres sont effacées à la sauvegarde."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Endommager(c.damages);
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+        EXPECT_EQ(vu.join('\n').toStdString(),
+                  "ouverte : code 0 nouvelle 0\netude : ligne calculee -1 trace -1 Up 225 Ip 1000 In 1\n"
+                  "image de la ligne : 2 ; 16\ndit : " +
+                      std::string(c.dit) + "\nsauvee 1\nsauvegarde : ");
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+        EXPECT_EQ(Sql("SELECT count(*) - count(DISTINCT id_pos) FROM TR WHERE id_key = " + reglage).toInt(), 0);
+        // Said once: the save left one row per position.
+        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A").mid(3).join('\n').toStdString(), "dit : ");
+    }
+}
+
+// A saved protection whose model the base has no row for (id 13), or whose substation row is gone,
+// cannot be listed: the start window says it, once a run, when the link is chosen or as it opens;
+// its rows and values stay in the base as they were.
+TEST_F(LiaisonsSaisies, UneProtectionQueLaBaseNeRelieplusEstDite)
+{
+    // The ids, as the damages leave the names unable to find them.
+    const QString reglage = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    const QString association = Sql("SELECT " + QString(Reglage("ALPHA", "BETA")).replace("m.id_reglage", "m.id")).toString();
+    const QString stockees = ValeursTR(reglage);
+    struct Cas {
+        const char* nom;
+        QString damage;
+        const char* vu;
+    };
+    const Cas cas[] = {
+        {"modele inconnu", "UPDATE Morveline SET id_protection = 13 WHERE id = " + association,
+         "fenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : Protection de la liaison ALPHA - "
+         "BETA dont le modèle n'est pas dans la base : modèle 13 n° 1 ; elle ne peut pas être ouverte, ses valeurs "
+         "restent dans la base.\nfenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : "},
+        {"poste supprime", "DELETE FROM Poste WHERE nom = 'ALPHA'",
+         "fenetre de depart : Protection enregistrée dont la liaison n'est plus dans la base : PD3A n° 1 de (poste A "
+         "supprimé) - BETA ; elle ne peut pas être ouverte, ses valeurs restent dans la base.\nprotections : (Nouvelle "
+         "Protection)\nliaison choisie : \nfenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : "},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Endommager({c.damage});
+        const QString rangees = Sql("SELECT group_concat(id || ':' || id_protection || ':' || id_reglage, ' ') FROM Morveline").toString();
+        EXPECT_EQ(Derouler("depart:ALPHA|BETA;depart:ALPHA|BETA").join('\n').toStdString(), c.vu);
+        EXPECT_EQ(Sql("SELECT group_concat(id || ':' || id_protection || ':' || id_reglage, ' ') FROM Morveline").toString(), rangees);
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+    // A sound base says nothing.
+    Endommager({});
+    EXPECT_EQ(Derouler("depart:GAMMA|DELTA").join('\n').toStdString(),
+              "fenetre de depart : \nprotections : (Nouvelle Protection), RXAP\nliaison choisie : ");
+}
+
+// Superposed, a poste whose line record, made new for its gone one and saved by its study with no
+// dialog confirmed, holds no line is said and neither drawn nor saved; the other poste is.
+TEST_F(LiaisonsSaisies, UnPosteSurUneLigneAConfirmerNEstNiTraceNiSauve)
+{
+    const QString reglage = Reglage("ALPHA", "BETA");
+    Endommager({"DELETE FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA")});
+    Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+    const QString stockees = ValeursTR(reglage);
+    EXPECT_EQ(Derouler("superposer:ALPHA|BETA|PD3A|GAMMA|DELTA|RXAP").join('\n').toStdString(),
+              "superposee : 1\ndit : La ligne du poste 1 n'a pas ete saisie : sa protection ne sera ni tracee ni "
+              "sauvegardee.\npostes : 0 11\nsauvegardes : Les reglages du poste 1 ne peuvent pas etre sauvegardes.");
+    EXPECT_EQ(Derouler("superposer:GAMMA|DELTA|RXAP|ALPHA|BETA|PD3A").join('\n').toStdString(),
+              "superposee : 1\ndit : La ligne du poste 2 n'a pas ete saisie : sa protection ne sera ni tracee ni "
+              "sauvegardee.\npostes : 11 0\nsauvegardes : Les reglages du poste 2 ne peuvent pas etre sauvegardes.");
+    EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+}
+
+namespace {
+class LigneRecreee : public BaseGardee, public ::testing::WithParamInterface<int16_t> {};
+} // namespace
+
+// Each model, saved through the dialogs on a 90 kV link, its line record then deleted: the opening
+// makes a new one and says so; saved with no dialog confirmed, the next opening says it is a line
+// to confirm, and computes, draws and proposes nothing of it; the list stays as stored.
+TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
+{
+    const int16_t type = GetParam();
+    support::ModelesCommeAuDemarrage();
+    const support::Lien lien{"KAPPA", "LAMBDA", 90, 15, "30", "35", "800", "700", "900", "12", "1,44", "4,8", "4,8", "14,4"};
+    support::Etudier(type, lien);
+    Garder();
+    const QString reglage = Reglage("KAPPA", "LAMBDA");
+    const QString stockees = ValeursTR(reglage);
+    ASSERT_FALSE(stockees.isEmpty());
+    Endommager({"DELETE FROM Ligne WHERE id = " + Ligne("KAPPA", "LAMBDA")});
+    const QString ouvrir = "ouvrir:KAPPA|LAMBDA|" + nomsProtections[type];
+    const QStringList premiere = Derouler(ouvrir + ";sauver");
+    ASSERT_GE(premiere.size(), 4);
+    EXPECT_TRUE(premiere[3].startsWith("dit : Enregistrement de la ligne manquant")) << premiere[3].toStdString();
+    EXPECT_EQ(Derouler(ouvrir).join('\n').toStdString(),
+              "ouverte : code 0 nouvelle -1\netude : ligne calculee 0 trace 0 Up 63 Ip 500 In 1\n"
+              "image de la ligne : 0 ; 0\ndit : Ligne de la liaison à confirmer : la protection a été réglée sur une "
+              "ligne que l'enregistrement de la liaison n'a pas (63 kV / 500 A, sans longueur ni impédance de "
+              "tronçon) ; à confirmer par les Options Réseau et les Valeurs Réseau.");
+    EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, LigneRecreee, ::testing::Range(int16_t(1), int16_t(13)));

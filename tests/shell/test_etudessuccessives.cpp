@@ -735,7 +735,7 @@ QVariant ValeurLigne(const char* colonne, int32_t ligne)
 // The line record of Avoine - Tours (6 + j 30 ohm) holding a reactance that cannot be read, opened
 // after a study of Avoine - Chinon (j 24 ohm): nothing of Chinon's line stands for it. The opening
 // names the value; the line counts as not computed (network dialogs first, no check, no proposal);
-// the report and a save take a new record's value, not Chinon's.
+// the report takes a new record's value, not Chinon's, and a save leaves the value as stored.
 TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedente)
 {
     support::EnregistrerProtection("Avoine", "Chinon", "PDS", 24, 0, ReglerPDS);
@@ -784,7 +784,7 @@ TEST_F(EtudesSuccessives, UneValeurIllisibleDeLaLigneNeVientPasDeLEtudePrecedent
         EXPECT_FALSE(zd.first().contains("24")) << zd.first().toStdString();
         ASSERT_TRUE(SauverDonnees());
         support::OublierReponses();
-        EXPECT_EQ(ValeurLigne("XL0", ligneTours).toDouble(), 0);
+        EXPECT_EQ(ValeurLigne("XL0", ligneTours).toString(), valeur.toString());
         EXPECT_EQ(ValeurLigne("RL0", ligneTours).toDouble(), 6);
         support::Changer(f);
     }

@@ -5,6 +5,7 @@
 #include "data/sauvegarde.h"
 #include "data/stockage.h"
 #include "line/etat.h"
+#include "line/frmreseauoptions.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
@@ -308,11 +309,12 @@ QString Positions(const QStringList& lignes)
 } // namespace
 
 // A protection saved as number 1 whose settings record was then emptied holds no value: opened
-// again from the start window, it is said and opens as a new protection of its link, proposed from
-// the link's line, never on its defaults. Set to null, a list that keeps its empty texts (values) is
-// a short one, said by position and opened on its defaults in those places; one without texts holds
-// no value. One whose association names no settings record yet was never saved: it is proposed
-// with nothing said.
+// again from the start window, it is said and opens as a new protection of its link, its CT
+// secondary (kept with its values) lost with them: nothing is proposed before "Options Réseau...",
+// which opens on its "TC et TT" page, is confirmed; then it is proposed from the link's line, never
+// on its defaults. Set to null, a list that keeps its empty texts (values) is a short one, said by
+// position and opened on its defaults in those places; one without texts holds no value. One whose
+// association names no settings record yet was never saved: it is proposed with nothing said.
 TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
 {
     const int16_t type = GetParam();
@@ -332,6 +334,7 @@ TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
         {"Nulle", "UPDATE TR SET Valeur = NULL WHERE id_key = ?", true},
         {"Jamais", "UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", false},
     };
+    QList<int16_t> proposees;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.depart);
         support::EnregistrerProtection("Avoine", c.depart, nomsProtections[type], 20, 0, [] {});
@@ -360,19 +363,48 @@ TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
         ASSERT_EQ(codeErreur, 0);
         const QStringList vus = support::BoitesMessagesVues();
         const bool courte = c.dit && manquantes.size() < stockees.size();
+        const bool perdues = c.dit && !courte;
         EXPECT_EQ(reglagesAProposer, courte ? 0 : -1);
-        EXPECT_EQ(nouvelleLiaison, 0);
+        EXPECT_EQ(nouvelleLiaison, perdues ? -1 : 0);
+        EXPECT_EQ(secondaireTCPerdu, perdues ? -1 : 0);
         if (courte) {
             EXPECT_EQ(vus.join(" | ").toStdString(),
                       ("Réglages manquants : " + Positions(manquantes) + " ; valeurs par défaut proposées.").toStdString());
         } else if (c.dit) {
-            EXPECT_EQ(vus.join(" | ").toStdString(), "Réglages manquants : aucun réglage de la protection n'est "
-                                                     "enregistré ; elle est ouverte comme une nouvelle protection.");
+            EXPECT_EQ(vus.join(" | ").toStdString(),
+                      "Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est ouverte comme une "
+                      "nouvelle protection.\nLe courant secondaire des TC, enregistré avec ses réglages, est perdu avec "
+                      "eux : rien n'est proposé ni sauvegardé avant qu'il soit confirmé par les Options Réseau (onglet "
+                      "TC et TT).");
         } else {
             EXPECT_EQ(vus.join(" | ").toStdString(), "");
         }
-        support::Changer(support::MontrerEtude());
+        frmDemarre* f = support::MontrerEtude();
+        if (perdues) {
+            EXPECT_EQ(reglageTrace, 0);
+            EXPECT_EQ(ligneCalculee, 0);
+            // The options confirmed as they open (1 A, the new run's secondary): then proposed.
+            QStringList vu;
+            int16_t page = -1;
+            support::MenuPuisSuite(
+                f->mnuOptionsReseau,
+                [&page](QWidget* w) {
+                    auto* o = qobject_cast<frmReseauOptions*>(w);
+                    ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                    page = o->ongletCourant;
+                    support::Cliquer(o->Command1);
+                },
+                vu);
+            EXPECT_EQ(page, 1);
+            EXPECT_EQ(ligneCalculee, -1);
+            EXPECT_EQ(courantSecondaireTC, 1);
+        }
+        // Proposed as a protection never saved is at its opening (a RAZOA's proposal fails on this line).
+        proposees << reglageTrace;
+        support::BoitesMessagesVues();
+        support::Changer(f);
     }
+    EXPECT_EQ(proposees, QList<int16_t>(3, proposees.last()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, ReglagesSansValeur, ::testing::Range(int16_t(1), int16_t(13)));

@@ -40,17 +40,7 @@ using namespace plateforme;
 
 namespace {
 
-// A link as the user enters it in "Options Réseau..." (interconnection, short line) and "Valeurs
-// Réseau...": its voltage and CT primary by their options (CT secondary 1 A), its transformer
-// reactances, its load currents, then its section's length, R, X, R0 and X0.
-struct Lien {
-    const char* poste;
-    const char* depart;
-    int tension;
-    int primaireTC; // the option's code: hundreds of amperes
-    const char *xam, *xav, *itri, *imono, *imax;
-    const char *longueur, *r, *x, *r0, *x0;
-};
+using support::Lien;
 
 const Lien gammaDelta{"GAMMA", "DELTA", 90, 15, "30", "35", "800", "700", "900", "12", "1,44", "4,8", "4,8", "14,4"};
 const Lien thetaIota{"THETA", "IOTA", 225, 5, "150", "160", "1200", "1000", "1400", "60", "1,8", "24", "9", "72"};
@@ -112,68 +102,13 @@ void CommeAuDemarrage()
     support::CouleursDistinctes();
 }
 
-// A protection of that model on the link, from the start window through its two network dialogs
-// and every box that follows (the load-transfer coefficient and the settings proposed accepted),
-// saved as number 1 and left through "Changer...".
-void Etudier(int16_t type, const Lien& l)
-{
-    support::BoitesMessagesVues();
-    support::CreerDepuisLeDepart(l.poste, l.depart, type);
-    ASSERT_EQ(codeErreur, 0);
-    ASSERT_EQ(typeProtection, type);
-    frmDemarre* f = support::MontrerEtude();
-    QStringList vu;
-    support::MenuPuisSuite(
-        f->mnuOptionsReseau,
-        [&l](QWidget* w) {
-            auto* o = qobject_cast<frmReseauOptions*>(w);
-            ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            support::CliquerOption(o->chkinterconnexion);
-            support::Cliquer(o->onglets[1].titre);
-            support::CliquerOption(o->Option3d4[l.tension]);
-            support::CliquerOption(o->Option3D1[l.primaireTC]);
-            support::CliquerOption(o->Option3d2[1]);
-            support::Cliquer(o->onglets[2].titre);
-            support::Taper(o->txtxam, l.xam);
-            support::Taper(o->txtxav, l.xav);
-            support::Cliquer(o->onglets[3].titre);
-            const std::pair<QWidget*, const char*> courants[] = {
-                {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}};
-            for (const auto& [zone, courant] : courants)
-                if (zone->isVisible()) support::Taper(zone, courant);
-            support::Cliquer(o->Command1);
-        },
-        vu);
-    support::MenuPuisSuite(
-        f->mnuValeursReseau,
-        [&l](QWidget* w) {
-            auto* v = qobject_cast<frmreseauvaleurs*>(w);
-            ASSERT_NE(v, nullptr) << w->metaObject()->className();
-            const std::pair<QLineEdit*, const char*> zones[] = {{v->txtlongueur[1], l.longueur},
-                                                                 {v->txtrl[1], l.r},
-                                                                 {v->txtxl[1], l.x},
-                                                                 {v->txtro[1], l.r0},
-                                                                 {v->txtxo[1], l.x0}};
-            for (const auto& [zone, texte] : zones) support::Taper(zone, texte);
-            support::Cliquer(v->Command1);
-        },
-        vu);
-    EXPECT_FALSE(vu.filter("boite : frmReportCharge").isEmpty()) << vu.join(" | ").toStdString();
-    support::NumeroPuisOK("1");
-    support::Cliquer(f->cmdsave);
-    support::OublierReponses();
-    EXPECT_EQ(donneesModifiees, 0) << vu.join(" | ").toStdString();
-    support::Changer(f);
-    support::BoitesMessagesVues();
-}
-
 // The two studies of the case, the one of the poste checked first: the other one is the last
 // computed in the run.
 void EnregistrerLesEtudes(const Cas& c)
 {
     const bool premierAbord = c.poste == 1;
-    Etudier(premierAbord ? c.type1 : c.type2, premierAbord ? *c.lien1 : *c.lien2);
-    Etudier(premierAbord ? c.type2 : c.type1, premierAbord ? *c.lien2 : *c.lien1);
+    support::Etudier(premierAbord ? c.type1 : c.type2, premierAbord ? *c.lien1 : *c.lien2);
+    support::Etudier(premierAbord ? c.type2 : c.type1, premierAbord ? *c.lien2 : *c.lien1);
 }
 
 // The form as it opens: its caption, then each control in order, its text or its state.

@@ -155,6 +155,58 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& de
     return s;
 }
 
+void Etudier(int16_t type, const Lien& l)
+{
+    BoitesMessagesVues();
+    CreerDepuisLeDepart(l.poste, l.depart, type);
+    ASSERT_EQ(codeErreur, 0);
+    ASSERT_EQ(typeProtection, type);
+    frmDemarre* f = MontrerEtude();
+    QStringList vu;
+    MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [&l](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            CliquerOption(o->chkinterconnexion);
+            Cliquer(o->onglets[1].titre);
+            CliquerOption(o->Option3d4[l.tension]);
+            CliquerOption(o->Option3D1[l.primaireTC]);
+            CliquerOption(o->Option3d2[l.secondaireTC]);
+            Cliquer(o->onglets[2].titre);
+            Taper(o->txtxam, l.xam);
+            Taper(o->txtxav, l.xav);
+            Cliquer(o->onglets[3].titre);
+            const std::pair<QWidget*, const char*> courants[] = {
+                {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}};
+            for (const auto& [zone, courant] : courants)
+                if (zone->isVisible()) Taper(zone, courant);
+            Cliquer(o->Command1);
+        },
+        vu);
+    MenuPuisSuite(
+        f->mnuValeursReseau,
+        [&l](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr) << w->metaObject()->className();
+            const std::pair<QLineEdit*, const char*> zones[] = {{v->txtlongueur[1], l.longueur},
+                                                                 {v->txtrl[1], l.r},
+                                                                 {v->txtxl[1], l.x},
+                                                                 {v->txtro[1], l.r0},
+                                                                 {v->txtxo[1], l.x0}};
+            for (const auto& [zone, texte] : zones) Taper(zone, texte);
+            Cliquer(v->Command1);
+        },
+        vu);
+    EXPECT_FALSE(vu.filter("boite : frmReportCharge").isEmpty()) << vu.join(" | ").toStdString();
+    NumeroPuisOK("1");
+    Cliquer(f->cmdsave);
+    OublierReponses();
+    EXPECT_EQ(donneesModifiees, 0) << vu.join(" | ").toStdString();
+    Changer(f);
+    BoitesMessagesVues();
+}
+
 void ModelesCommeAuDemarrage()
 {
     for (int t = 1; t <= 12; ++t) {
@@ -414,6 +466,7 @@ void EnregistrerProtection(const QString& poste, const QString& depart, const QS
     nomPiquage.clear();
     nomProtection = modele;
     idNumero = 0;
+    codeErreur = 0; // as "&Ouvrir" starts: an error of the last study is not this link's
     RepondreAuProchainModal("&Creer");
     ChargerDonnees();
     OublierReponses();

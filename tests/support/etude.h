@@ -95,6 +95,24 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QStrin
 frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
                                         const QString& poste2, const QString& depart2, const QString& protection2);
 
+// A link as the user enters it in "Options Réseau..." (interconnection, short line) and "Valeurs
+// Réseau...": its voltage and CT primary by their options (CT secondary 1 A unless given), its
+// transformer reactances, its load currents, then its section's length, R, X, R0 and X0.
+struct Lien {
+    const char* poste;
+    const char* depart;
+    int tension;
+    int primaireTC; // the option's code: hundreds of amperes
+    const char *xam, *xav, *itri, *imono, *imax;
+    const char *longueur, *r, *x, *r0, *x0;
+    int secondaireTC = 1;
+};
+
+// A protection of that model on the link, from the start window through its two network dialogs
+// and every box that follows (the load-transfer coefficient and the settings proposed accepted),
+// saved as number 1 and left through "Changer...".
+void Etudier(int16_t type, const Lien& l);
+
 // The relay models' captions and load-transfer cases as the program's start sets them, and the
 // user's colours (CouleursDistinctes).
 void ModelesCommeAuDemarrage();
