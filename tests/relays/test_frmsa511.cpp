@@ -600,6 +600,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         SCOPED_TRACE(int(c));
         PreparerEtude();
         reglerTout = 0;
+        reglages7SA511.ra1BT = 30.06;
         frmsa511* f = Ouvrir();
         f->show();
         f->activateWindow();
@@ -608,6 +609,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         ASSERT_EQ(f->ongletCourant, 1);
         const double ra1 = reglages7SA511.ra1BT;
         const QString avant = f->txtra1->text();
+        ASSERT_EQ(avant, "30,06");
         support::Taper(f->txtra1, "abc");
         support::BoitesMessagesVues();
         plateforme::interceptionBoiteMessage = nullptr; // the real box, which takes the activation
