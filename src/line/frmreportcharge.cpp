@@ -301,9 +301,11 @@ void frmReportCharge::Command2_Click()
         if (zone) {
             const QVariant v = LireValeur(zone);
             if (!vb::EstNumerique(v)) {
-                // A coefficient that is no number cannot be confirmed: said, and the dialog stays.
+                // A coefficient that is no number cannot be confirmed: said, and the dialog stays with
+                // the box's last accepted value, to be mended.
                 plateforme::BoiteMessage(QString::fromUtf8("Valeur non numérique : ") + zone->text(),
                                          QStringLiteral("MORVELINE : Attention !"));
+                zone->Refuser();
                 zone->setFocus();
                 return;
             }

@@ -42,8 +42,23 @@ void BoiteMessage(const QString& texte, const QString& titre)
     QMessageBox boite(QMessageBox::NoIcon, titre.isEmpty() ? QStringLiteral("MORVELINE") : titre, texte,
                       QMessageBox::Ok);
     PreparerBoiteDevant(&boite);
+    const ActivationRendue activation;
     boite.exec();
 }
+
+namespace {
+uint64_t arrets = 0;
+}
+
+void SignalerArret(const QString& texte, const QString& titre)
+{
+    ++arrets;
+    BoiteMessage(texte, titre);
+}
+
+void SignalerArret(int32_t numeroProcedure) { SignalerArret(QStringLiteral(" erreur") + QString::number(numeroProcedure)); }
+
+uint64_t NombreArrets() { return arrets; }
 
 void SignalerErreurNonPiegee(int32_t numero, const QString& texte)
 {

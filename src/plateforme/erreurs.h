@@ -56,6 +56,13 @@ private:
     MessagesDeLOuverture* enCours;
 };
 
+// A procedure stops on its own message: " erreur" + its number (or the words of its own trap).
+// The stops are counted, so that a confirmation that ran a box's exit knows whether the exit went
+// through or stopped there.
+void SignalerArret(int32_t numeroProcedure);
+void SignalerArret(const QString& texte, const QString& titre = QString());
+uint64_t NombreArrets();
+
 // Runs the body; on a run-time error stores its number in codeErreur, shows " erreur" + the
 // procedure's number, and returns false.
 template <class F> bool Pieger(int32_t numeroProcedure, F&& corps)
@@ -65,7 +72,7 @@ template <class F> bool Pieger(int32_t numeroProcedure, F&& corps)
         return true;
     } catch (const vb::ErreurExecution& e) {
         codeErreur = e.numero;
-        BoiteMessage(QStringLiteral(" erreur") + QString::number(numeroProcedure));
+        SignalerArret(numeroProcedure);
         return false;
     }
 }

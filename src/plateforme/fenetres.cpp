@@ -34,12 +34,28 @@ void PreparerBoiteDevant(QDialog* boite)
     boite->windowHandle()->setTransientParent(devant->windowHandle());
 }
 
+ActivationRendue::ActivationRendue() : devant(QApplication::activeWindow()) {}
+
+ActivationRendue::~ActivationRendue()
+{
+    QWidget* actif = QApplication::activeWindow();
+    if (actif && actif->isVisible()) return; // given back already
+    QWidget* cible = QApplication::activeModalWidget();
+    if (!cible) cible = devant;
+    if (!cible || !cible->isVisible()) return;
+    if (auto* f = qobject_cast<Feuille*>(cible); f && f->estDechargee()) return;
+    cible->activateWindow();
+    // At once, so that what follows the box (a refused box given the focus back) gets its events.
+    QApplication::setActiveWindow(cible);
+}
+
 QColor ChoisirCouleur(const QColor& initiale, const QString& titre)
 {
     QColorDialog dialogue(initiale);
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (!titre.isEmpty()) dialogue.setWindowTitle(titre);
     PreparerBoiteDevant(&dialogue);
+    const ActivationRendue activation;
     if (dialogue.exec() != QDialog::Accepted) return QColor();
     return dialogue.selectedColor();
 }
@@ -82,6 +98,17 @@ public:
         if (!parent) return false;
         for (QEvent* e : enCours)
             if (e == evenement) return false; // the delivery below
+        if (evenement->type() == QEvent::MouseButtonPress) {
+            // The focus this press moved ran a box's exit that refused or stopped on its message: the
+            // button is not pressed, and a box that took back its value has the focus back.
+            const ZoneNumerique::SortieInterrompue sortie = ZoneNumerique::PrendreSortieInterrompueParClic();
+            if (sortie.zone && qobject_cast<QAbstractButton*>(w)) {
+                if (sortie.refus && sortie.zone->isVisible() && sortie.zone->isEnabled())
+                    sortie.zone->setFocus(Qt::OtherFocusReason);
+                evenement->accept();
+                return true;
+            }
+        }
         enCours.push_back(evenement);
         bool accepte = true;
         QPointer<Feuille> feuille(static_cast<Feuille*>(parent));
@@ -178,6 +205,7 @@ void Feuille::AfficherModal(bool chargeeALInstant)
     PileModale().push_back(this);
     QPointer<Feuille> moi(this);
     {
+        const ActivationRendue activation;
         const HorsDesOuvertures horsDesOuvertures;
         exec();
     }
@@ -215,13 +243,22 @@ bool Feuille::QuitterSaisie(QAbstractButton* bouton)
     QPointer<QWidget> saisie = focusWidget();
     // A button the click does not give the focus to leaves the box being edited as it is.
     if (!saisie || saisie == bouton || !(bouton->focusPolicy() & Qt::ClickFocus)) return true;
+    // The user acts on this window: one the desktop left inactive would not run the box's exit.
+    if (QApplication::activeWindow() != this) {
+        activateWindow();
+        QApplication::setActiveWindow(this);
+    }
     const uint64_t refus = ZoneNumerique::NombreRefus();
+    const uint64_t arrets = NombreArrets();
     QPointer<Feuille> moi(this);
     bouton->setFocus(Qt::OtherFocusReason);
     if (!moi || dechargee) return false;
-    if (ZoneNumerique::NombreRefus() == refus) return true;
-    if (saisie && saisie->isVisible() && saisie->isEnabled()) saisie->setFocus(Qt::OtherFocusReason);
-    return false;
+    if (ZoneNumerique::NombreRefus() != refus) {
+        if (saisie && saisie->isVisible() && saisie->isEnabled()) saisie->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // Stopped on its own message, the exit keeps what it left: confirming again takes that.
+    return NombreArrets() == arrets;
 }
 
 // The button Return or Enter presses, as the dialog finds it: the default one shown.
@@ -232,22 +269,34 @@ static QPushButton* BoutonParDefaut(QDialog* d)
     return nullptr;
 }
 
+void Feuille::PresserApresSaisie(QPushButton* bouton)
+{
+    QPointer<QPushButton> b(bouton);
+    if (bouton->isEnabled() && QuitterSaisie(bouton) && b && b->isVisible() && b->isEnabled()) b->click();
+}
+
 void Feuille::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         e->accept();
-        if (boutonAnnulation) boutonAnnulation->click();
+        if (!boutonAnnulation) return;
+        // A confirming button (the default one) is pressed as Return presses it; a cancelling one
+        // leaves the box unjudged.
+        auto* confirmation = qobject_cast<QPushButton*>(boutonAnnulation);
+        if (confirmation && confirmation == BoutonParDefaut(this)) PresserApresSaisie(confirmation);
+        else boutonAnnulation->click();
         return;
     }
+    // The keys QDialog takes for its default button: Return or Enter alone, the keypad's Enter with
+    // Shift or Control too.
     const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const bool sansModificateur = !e->modifiers() || (e->modifiers() == Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+    const bool sansModificateur = !e->modifiers() || ((e->modifiers() & Qt::KeypadModifier) && e->key() == Qt::Key_Enter);
     if (entree && sansModificateur) {
         if (QPushButton* bouton = BoutonParDefaut(this)) {
             // Pressed as a click presses it: the box being edited is left first, and a box that
             // refuses what it holds keeps the dialog open.
             e->accept();
-            QPointer<QPushButton> b(bouton);
-            if (bouton->isEnabled() && QuitterSaisie(bouton) && b && b->isVisible() && b->isEnabled()) b->click();
+            PresserApresSaisie(bouton);
             return;
         }
     }

@@ -15,6 +15,7 @@ class QAbstractButton;
 class QColor;
 class QCloseEvent;
 class QKeyEvent;
+class QPushButton;
 
 namespace plateforme {
 
@@ -56,8 +57,9 @@ public:
     void TerminerLivraison();
 
     // Runs the exit of the control being edited, its checks and conversions, as the focus moving
-    // to the button does when the button is clicked. False when that exit refused what a box held:
-    // the box then has the focus back, and the button is not to be pressed.
+    // to the button does when the button is clicked. False when that exit refused what a box held
+    // (the box then has the focus back, its text selected) or stopped on its own message (the focus
+    // stays where the exit sent it, as after Tab): the button is not to be pressed.
     bool QuitterSaisie(QAbstractButton* bouton);
 
     bool apercuTouches = false; // KeyPreview
@@ -79,6 +81,8 @@ protected:
     bool ActivationSuitLeChargement() { return std::exchange(activationApresChargement, false); }
 
 private:
+    // Presses the button as a click does, the box being edited left first.
+    void PresserApresSaisie(QPushButton* bouton);
     bool activationApresChargement = false;
     std::map<QObject*, std::function<QString()>> aides;
     bool dechargee = false;
@@ -99,6 +103,21 @@ public:
 
 private:
     Feuille* feuille;
+};
+
+// Held while a box or dialog is shown modally: when it closes, the window that was in front (or the
+// modal window now in front) is made the active one again, as a window manager does; there may be
+// none (offscreen, a bare display). A window that is not active gets no focus events and no
+// shortcuts: its boxes' exits would not run and an Alt+letter would not reach its button.
+class ActivationRendue {
+public:
+    ActivationRendue();
+    ~ActivationRendue();
+    ActivationRendue(const ActivationRendue&) = delete;
+    ActivationRendue& operator=(const ActivationRendue&) = delete;
+
+private:
+    QPointer<QWidget> devant;
 };
 
 // Prepares a box or dialog of the platform (message box, colour chooser) to be shown modally over

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace plateforme {
 
@@ -113,6 +115,10 @@ QString FormaterNombre(const QVariant& valeur, const QString& motif)
     return FormaterNombre(v, motif);
 }
 
+namespace {
+ZoneNumerique::SortieInterrompue interrompueParClic;
+}
+
 ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(parent), motif_(motif)
 {
     // A text set by the program leaves the box unmodified; the user's typing modifies it.
@@ -148,13 +154,28 @@ void ZoneNumerique::focusOutEvent(QFocusEvent* e)
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return;
     if (!aLeFocus_) return;
     aLeFocus_ = false;
+    const uint64_t refus = refus_, arrets = NombreArrets();
     emit perteFocus();
+    if (e->reason() != Qt::MouseFocusReason || (refus_ == refus && NombreArrets() == arrets)) return;
+    interrompueParClic = {this, refus_ != refus};
+    QTimer::singleShot(0, [] { interrompueParClic = {}; });
+}
+
+ZoneNumerique::SortieInterrompue ZoneNumerique::PrendreSortieInterrompueParClic()
+{
+    return std::exchange(interrompueParClic, {});
 }
 
 } // namespace plateforme
 
 void plateforme::ZoneNumerique::keyPressEvent(QKeyEvent* e)
 {
+    // Alt and a letter is a button's shortcut, never a character of the box (AltGr is not Alt).
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
     const bool avant = saisieEnCours_;
     saisieEnCours_ = true;
     QLineEdit::keyPressEvent(e);

@@ -2,6 +2,7 @@
 // that carries its own pattern.
 #pragma once
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -36,6 +37,14 @@ public:
     void Refuser() { Refuser(textePrecedent_); }
     void Refuser(const QString& repris);
     static uint64_t NombreRefus() { return refus_; }
+    // The box whose exit the mouse press being delivered ran, when that exit refused what the box
+    // held (refus) or stopped on its own message: the press is then to press nothing, as the
+    // message took the click. Taken once; it lapses as soon as events run again.
+    struct SortieInterrompue {
+        QPointer<ZoneNumerique> zone;
+        bool refus = false;
+    };
+    static SortieInterrompue PrendreSortieInterrompueParClic();
     // True while a key the user pressed changes the text (its Change handlers run then).
     bool saisieEnCours() const { return saisieEnCours_; }
 

@@ -11,6 +11,7 @@
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QAction>
+#include "plateforme/erreurs.h"
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -401,4 +402,54 @@ TEST(ReportDeChargeDansUneEtude, UnCoefficientRefuseNEstNiCalculeNiEnregistre)
     const QStringList tr = support::LignesTR(idReglage);
     EXPECT_TRUE(tr.contains("19=10")) << tr.join(' ').toStdString();
     support::FermerEtude(f);
+}
+
+// After a refusal in the load-transfer dialog (1e308 or "abc" left by Return, each message box closed by a click on its OK) the box has taken back its last
+// accepted value and has the focus, its text selected; the coefficient typed next is confirmed by
+// "&Continuer"'s Alt+C or by Escape, which presses it: no letter goes into the box.
+TEST_F(FenetreReportCharge, ApresUnRefusAltCEtEchapContinuent)
+{
+    struct Refus { const char* texte; QString message; };
+    const Refus refus[] = {
+        {"1e308", QString::fromUtf8("coefficient de report de charge triphasé : valeur hors limites (1e308)")},
+        {"abc", QString::fromUtf8("coefficient de report de charge triphasé : valeur non numérique (abc)")},
+    };
+    const auto interception = interceptionBoiteMessage;
+    for (const Refus& r : refus)
+        for (bool echap : {false, true}) {
+            SCOPED_TRACE(std::string(r.texte) + (echap ? ", Echap" : ", Alt+C"));
+            reportTriConfirme = 0;
+            frmReportCharge* f = Ouvrir();
+            f->show();
+            QApplication::processEvents();
+            ASSERT_EQ(f->txtcrt->text(), "2,145");
+            support::Taper(f->txtcrt, r.texte);
+            support::BoitesMessagesVues();
+            interceptionBoiteMessage = nullptr; // the real box, which takes the activation
+            support::CliquerAuProchainModal("OK");
+            QTest::keyClick(f->txtcrt, Qt::Key_Return);
+            QApplication::processEvents();
+            interceptionBoiteMessage = interception;
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{r.message});
+            ASSERT_TRUE(EstChargee<frmReportCharge>());
+            EXPECT_EQ(reportTriConfirme, 0);
+            EXPECT_EQ(QApplication::activeWindow(), f);
+            EXPECT_EQ(QApplication::focusWidget(), f->txtcrt);
+            EXPECT_EQ(f->txtcrt->text(), "2,145");
+            EXPECT_EQ(f->txtcrt->selectedText(), "2,145");
+            QTest::keyClicks(f->txtcrt, "1,5");
+            if (echap) {
+                QTest::keyClick(f->txtcrt, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(f->txtcrt, Qt::Key_C, Qt::AltModifier);
+                QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+            }
+            EXPECT_FALSE(EstChargee<frmReportCharge>());
+            EXPECT_DOUBLE_EQ(CRt, 1.5);
+            EXPECT_EQ(reportTriConfirme, -1);
+            if (EstChargee<frmReportCharge>()) Decharger<frmReportCharge>();
+            QApplication::processEvents();
+        }
 }

@@ -6,12 +6,15 @@
 #include "plateforme/vb.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include "plateforme/erreurs.h"
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
 
 namespace {
 
@@ -782,4 +785,89 @@ TEST_F(SaisieValeursReseau, OkRefuseUnK0EnregistreQuiDonneZ0Negatif)
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 30);
     EXPECT_DOUBLE_EQ(ko[1], 0.639);
+}
+
+// A value refused at its exit (1e308 left by Return or Alt+O, its message box closed by a click on
+// its OK) leaves the dialog the active window and the box the focus, its text selected: the X0 typed
+// next, left by Return, Tab (then a click on "&OK") or Alt+O, is converted as a first one is, and
+// the line record holds the Z0 and k0 of that X0, as the same dialog filled with no refusal before
+// stores them. On a two-ended line and on a leg of a three-ended one.
+TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
+{
+    enum class Sortie { Retour, Tab, AltO };
+    const auto sortir = [](frmreseauvaleurs* f, plateforme::ZoneNumerique* z, Sortie s) {
+        switch (s) {
+        case Sortie::Retour: QTest::keyClick(z, Qt::Key_Return); break;
+        case Sortie::Tab:
+            QTest::keyClick(z, Qt::Key_Tab);
+            if (EstChargee<frmreseauvaleurs>()) QTest::mouseClick(f->Command1, Qt::LeftButton);
+            break;
+        case Sortie::AltO:
+            QTest::keyClick(z, Qt::Key_O, Qt::AltModifier);
+            QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+            break;
+        }
+        QApplication::processEvents();
+    };
+    struct Liaison { const char* nom; int16_t type; int troncon; };
+    const Liaison liaisons[] = {{"deux extremites", 0, 1}, {"trois extremites, deuxieme branche", 3, 2}};
+    const auto interception = interceptionBoiteMessage;
+    for (const Liaison& l : liaisons) {
+        typeLigne = l.type;
+        Longueur = {0, 12, 8, 5};
+        XL = {0, 4.8, 3.2, 2};
+        RL = {0, 1.02, 0.7, 0.4};
+        Ro = {0, 3, 2, 1};
+        Xo = {0, 14, 10, 6};
+        ordreExtremites = {0, 1, 2, 3};
+        const auto depart = ligne::SauverTroncons();
+        const int t = l.troncon;
+        for (Sortie seconde : {Sortie::Retour, Sortie::Tab, Sortie::AltO}) {
+            SCOPED_TRACE(std::string(l.nom) + ", seconde sortie " + std::to_string(int(seconde)));
+            // X0 43 typed with no refusal before.
+            ligne::RestaurerTroncons(depart);
+            frmreseauvaleurs* f = Montrer();
+            if (t != 1) support::Cliquer(f->onglets[t].titre);
+            support::Taper(f->txtxo[t], "43");
+            sortir(f, f->txtxo[t], seconde);
+            ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
+            const auto attendu = ligne::SauverTroncons().tables;
+            ASSERT_DOUBLE_EQ(Xo[t], 43);
+            ASSERT_GT(zo[t], 43); // converted from R0 and X0
+            const double zoAttendu = zo[t], koAttendu = ko[t];
+            for (Sortie premiere : {Sortie::Retour, Sortie::AltO}) {
+                SCOPED_TRACE("premiere sortie " + std::to_string(int(premiere)));
+                ligne::RestaurerTroncons(depart);
+                f = Montrer();
+                if (t != 1) support::Cliquer(f->onglets[t].titre);
+                plateforme::ZoneNumerique* z = f->txtxo[t];
+                const QString avant = z->text();
+                support::Taper(z, "1e308");
+                support::BoitesMessagesVues();
+                interceptionBoiteMessage = nullptr; // the real box, which takes the activation
+                support::CliquerAuProchainModal("OK");
+                sortir(f, z, premiere);
+                interceptionBoiteMessage = interception;
+                EXPECT_TRUE(support::ReponsesEpuisees());
+                support::OublierReponses();
+                const QStringList vues = support::BoitesMessagesVues();
+                ASSERT_EQ(vues.size(), 1);
+                EXPECT_TRUE(vues.front().startsWith(QString::fromUtf8("Réactance homopolaire")) &&
+                            vues.front().endsWith("valeur hors limites (1e308)"))
+                    << vues.front().toStdString();
+                ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+                EXPECT_EQ(QApplication::activeWindow(), f);
+                EXPECT_EQ(QApplication::focusWidget(), z);
+                EXPECT_EQ(z->text(), avant);
+                EXPECT_EQ(z->selectedText(), avant);
+                QTest::keyClicks(z, "43");
+                EXPECT_EQ(z->text(), "43");
+                sortir(f, z, seconde);
+                ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
+                EXPECT_EQ(ligne::SauverTroncons().tables, attendu);
+                EXPECT_DOUBLE_EQ(zo[t], zoAttendu);
+                EXPECT_DOUBLE_EQ(ko[t], koAttendu);
+            }
+        }
+    }
 }

@@ -18,6 +18,7 @@
 using namespace plateforme;
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(" | ").toStdString() << '}'; }
 
 namespace {
 struct Journal { QStringList evenements; };
@@ -179,21 +180,25 @@ TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
 }
 
 namespace {
-// A box whose exit converts what it holds into the label, or refuses a number below 0; an OK that
-// notes what it finds.
+// A box whose exit converts what it holds into the label, or refuses a number below 0 (saying so
+// when told how); an OK that notes what it finds, pressed by Escape too.
 class FeuilleConfirmee : public Feuille {
 public:
     ZoneNumerique* zone = new ZoneNumerique(this, "##0.00");
     QLabel* converti = new QLabel(this);
     QPushButton* ok = new QPushButton("&OK", this);
     QStringList journal;
+    std::function<void()> direRefus;
     FeuilleConfirmee()
     {
         ok->setDefault(true);
         ok->move(0, 40);
+        boutonAnnulation = ok;
+        connect(zone, &ZoneNumerique::priseFocus, this, [this] { zone->selectAll(); });
         connect(zone, &ZoneNumerique::perteFocus, this, [this] {
             journal << "sortie " + zone->text();
             if (zone->text().startsWith('-')) {
+                if (direRefus) direRefus();
                 zone->Refuser();
             } else {
                 zone->retenirTexte();
@@ -205,13 +210,16 @@ public:
 };
 } // namespace
 
-// Return, Enter and the OK's shortcut press OK as a click does: the box being edited is left first,
-// its exit run; a refusal there leaves OK unpressed, the box keeping the focus.
+// Return, Enter (Shift held too), the OK's shortcut and Escape when it presses OK press OK as a click
+// does: the box being edited is left first, its exit run; a refusal there leaves OK unpressed, the
+// box keeping the focus.
 TEST(ConfirmationParLeClavier, LaCaseEstQuitteeAvantLeBouton)
 {
     struct Cas { int touche; Qt::KeyboardModifiers modificateurs; QString texte; };
     const Cas cas[] = {{Qt::Key_Return, Qt::NoModifier, "\r"},
                        {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+                       {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, "\r"},
+                       {Qt::Key_Escape, Qt::NoModifier, QString()}, // Escape presses a confirming OK
                        {Qt::Key_O, Qt::AltModifier, QString()}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.touche);
@@ -285,5 +293,82 @@ TEST(BoitesDevantLaFenetre, CentreesSurElleSansLuiAppartenir)
         support::OublierReponses();
         QApplication::processEvents();
     }
+    interceptionBoiteMessage = interception;
+}
+
+
+namespace {
+enum class Sortie { Retour, Entree, MajEntree, AltO, Echap, Tab, ClicOK };
+
+const char* NomSortie(Sortie s)
+{
+    static const char* noms[] = {"Retour", "Entree", "Maj+Entree", "Alt+O", "Echap", "Tab", "clic sur OK"};
+    return noms[int(s)];
+}
+
+// The box left as the user leaves it, keys and clicks sent to the controls as they come.
+void Sortir(FeuilleConfirmee* f, Sortie s)
+{
+    switch (s) {
+    case Sortie::Retour: QTest::keyClick(f->zone, Qt::Key_Return); break;
+    case Sortie::Entree: QTest::keyClick(f->zone, Qt::Key_Enter, Qt::KeypadModifier); break;
+    case Sortie::MajEntree: QTest::keyClick(f->zone, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier); break;
+    case Sortie::AltO: QTest::keyClick(f->zone, Qt::Key_O, Qt::AltModifier); break;
+    case Sortie::Echap: QTest::keyClick(f->zone, Qt::Key_Escape); break;
+    case Sortie::Tab: QTest::keyClick(f->zone, Qt::Key_Tab); break;
+    case Sortie::ClicOK: QTest::mouseClick(f->ok, Qt::LeftButton); break; // the press moves the focus
+    }
+    // A shortcut's click comes once the button has shown itself pressed.
+    if (s == Sortie::AltO) QTest::qWait(150);
+    else QApplication::processEvents();
+}
+} // namespace
+
+// A refusal's message box (the platform's, or a window of the program) closed by a click on its
+// button: the window that showed it is the active one again, the refused box has the focus with its
+// text selected, so that what is typed replaces it, and the box's next exit, whatever it is, judges
+// and converts what it holds as a first exit does. Alt and a letter that no button has types nothing.
+TEST(ConfirmationParLeClavier, ApresUnRefusLaSortieSuivanteConvertitCommeLaPremiere)
+{
+    const auto interception = interceptionBoiteMessage;
+    interceptionBoiteMessage = nullptr; // the real boxes, which take the activation
+    struct Message { const char* nom; std::function<void()> montrer; const char* bouton; };
+    const Message messages[] = {
+        {"boite de la plateforme", [] { BoiteMessage("valeur négative"); }, "OK"},
+        {"fenetre du programme", [] { AfficherModal<FeuilleEssai>(); }, "&Fermer"},
+    };
+    for (const Message& m : messages)
+        for (Sortie premiere : {Sortie::Retour, Sortie::AltO, Sortie::ClicOK})
+            for (Sortie seconde : {Sortie::Retour, Sortie::Entree, Sortie::MajEntree, Sortie::AltO, Sortie::Echap,
+                                   Sortie::Tab, Sortie::ClicOK}) {
+                SCOPED_TRACE(std::string(m.nom) + ", " + NomSortie(premiere) + " puis " + NomSortie(seconde));
+                auto* f = Charger<FeuilleConfirmee>();
+                f->direRefus = m.montrer;
+                f->zone->setText("5,00");
+                f->show();
+                QApplication::processEvents();
+                support::Taper(f->zone, "-3"); // the user clicks in the box and types
+                support::CliquerAuProchainModal(m.bouton);
+                Sortir(f, premiere);
+                EXPECT_TRUE(support::ReponsesEpuisees());
+                support::OublierReponses();
+                EXPECT_EQ(f->journal, QStringList{"sortie -3"});
+                EXPECT_EQ(QApplication::activeWindow(), f);
+                EXPECT_EQ(QApplication::focusWidget(), f->zone);
+                EXPECT_EQ(f->zone->text(), "5,00");
+                EXPECT_EQ(f->zone->selectedText(), "5,00");
+                QTest::keyClick(f->zone, Qt::Key_Z, Qt::AltModifier);
+                QTest::keyClicks(f->zone, "12");
+                EXPECT_EQ(f->zone->text(), "12");
+                Sortir(f, seconde);
+                if (seconde == Sortie::Tab) {
+                    EXPECT_EQ(f->journal, (QStringList{"sortie -3", "sortie 12"}));
+                    EXPECT_EQ(f->converti->text(), "12");
+                } else {
+                    EXPECT_EQ(f->journal, (QStringList{"sortie -3", "sortie 12", "OK 12"}));
+                }
+                EXPECT_TRUE(Decharger<FeuilleConfirmee>());
+                QApplication::processEvents();
+            }
     interceptionBoiteMessage = interception;
 }

@@ -55,6 +55,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <tuple>
 #include <gtest/gtest.h>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -65,6 +66,18 @@ using plateforme::ZoneNumerique;
 namespace {
 
 enum class Confirmation { Tab, Entree, OK };
+
+const char* NomConfirmation(Confirmation c)
+{
+    switch (c) {
+    case Confirmation::Tab: return "Tab";
+    case Confirmation::Entree: return "Entree";
+    case Confirmation::OK: return "OK";
+    }
+    return "";
+}
+
+void PrintTo(Confirmation c, std::ostream* os) { *os << NomConfirmation(c); }
 
 struct Texte {
     QString texte;
@@ -391,11 +404,13 @@ QStringList ValeursNonFinies()
     return fautes;
 }
 
-class SaisiesHostiles : public ::testing::TestWithParam<Dialogue> {};
+// One dialog, one way of confirming: each one alone stays well within its time limit.
+class SaisiesHostiles : public ::testing::TestWithParam<std::tuple<Dialogue, Confirmation>> {};
 
 TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
 {
-    const Dialogue& d = GetParam();
+    const Dialogue& d = std::get<0>(GetParam());
+    const Confirmation c = std::get<1>(GetParam());
     PreparerEtude();
     QPointer<QWidget> sousTest;
     QTimer reponses;
@@ -409,111 +424,113 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
     std::map<size_t, int> chemins;
     std::set<size_t> horsDePortee;
     const std::vector<Texte> textes = TextesHostiles();
-    for (Confirmation c : {Confirmation::Tab, Confirmation::Entree, Confirmation::OK}) {
-        for (const Texte& t : textes) {
-            // Each box in turn; the dialog is opened again when a confirmation closed it.
-            size_t suivante = 0;
-            for (int ouvertures = 0; ouvertures < 200; ++ouvertures) {
-                d.preparer();
-                bool fini = false;
-                support::AgirSurProchainModal([&](QWidget* w) {
-                    sousTest = w;
-                    const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
-                    zonesTotal = std::max<int>(zonesTotal, zones.size());
-                    QPointer<QWidget> f(w);
-                    for (; suivante < size_t(zones.size()); ++suivante) {
-                        ZoneNumerique* z = zones.at(int(suivante));
-                        if (!f || !f->isVisible()) return;
-                        if (horsDePortee.count(suivante)) continue;
-                        const Portee portee = Atteindre(w, z, chemins.try_emplace(suivante, -1).first->second);
-                        if (portee == Portee::Fermee || !f || !f->isVisible()) {
-                            ++suivante;
-                            return;
-                        }
-                        if (portee == Portee::HorsDePortee) {
-                            horsDePortee.insert(suivante);
-                            continue;
-                        }
-                        if (c == Confirmation::Tab && t.texte == textes.front().texte) ++zonesVues;
-                        support::BoitesMessagesVues();
-                        autresFenetres = 0;
-                        Saisir(z, t.texte);
-                        // A box may refuse keys or take fewer characters than typed.
-                        if (!t.texte.isEmpty() && z->text() == t.texte.left(z->maxLength())) ++saisiesEntieres;
-                        const QString tape = z->text();
-                        const std::string quoi = z->motif().toStdString() + " " + std::to_string(z->x()) + "," + std::to_string(z->y()) + " " + z->parentWidget()->metaObject()->className();
-                        QPointer<ZoneNumerique> zp(z);
-                        Confirmer(w, z, c, d);
-                        const QStringList messages = support::BoitesMessagesVues();
-                        const bool ferme = !f || !f->isVisible() || !zp;
-                        // An error that got out of its handler is not the dialog's message.
-                        for (const QString& m : messages)
-                            EXPECT_FALSE(m.startsWith(QStringLiteral("Erreur d'exécution")))
-                                << d.nom << " box " << suivante << " '" << t.texte.left(20).toStdString() << "' "
-                                << m.toStdString();
-                        if (d.refuseHorsLimites && t.hors) {
-                            EXPECT_FALSE(messages.isEmpty()) << d.nom << " box " << suivante << " " << quoi;
-                            // Left by Tab, the box takes back its value.
-                            if (!ferme && c == Confirmation::Tab)
-                                EXPECT_NE(zp->text(), tape) << d.nom << " box " << suivante << " " << quoi;
-                        }
-                        if (c == Confirmation::OK && !t.nombre && d.signaleAuOK) {
-                            // Refused with a message, or brought back to a number by the box's own rule.
-                            const bool corrige = !ferme && zp->text() != tape && vb::EstNumerique(zp->text());
-                            EXPECT_TRUE(!messages.isEmpty() || autresFenetres > 0 || corrige)
-                                << d.nom << " box " << suivante << " '" << t.texte.left(20).toStdString() << "' " << quoi << " ferme " << ferme;
-                        }
-                        if (ferme) {
-                            ++suivante;
-                            return;
-                        }
+    for (const Texte& t : textes) {
+        // Each box in turn; the dialog is opened again when a confirmation closed it.
+        size_t suivante = 0;
+        for (int ouvertures = 0; ouvertures < 200; ++ouvertures) {
+            d.preparer();
+            bool fini = false;
+            support::AgirSurProchainModal([&](QWidget* w) {
+                sousTest = w;
+                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                zonesTotal = std::max<int>(zonesTotal, zones.size());
+                QPointer<QWidget> f(w);
+                for (; suivante < size_t(zones.size()); ++suivante) {
+                    ZoneNumerique* z = zones.at(int(suivante));
+                    if (!f || !f->isVisible()) return;
+                    if (horsDePortee.count(suivante)) continue;
+                    const Portee portee = Atteindre(w, z, chemins.try_emplace(suivante, -1).first->second);
+                    if (portee == Portee::Fermee || !f || !f->isVisible()) {
+                        ++suivante;
+                        return;
                     }
-                    fini = true;
-                    if (f && f->isVisible()) {
-                        // Leaves the dialog the way that stores nothing more.
-                        if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
+                    if (portee == Portee::HorsDePortee) {
+                        horsDePortee.insert(suivante);
+                        continue;
                     }
-                });
-                d.afficher();
-                QApplication::processEvents();
-                sousTest = nullptr;
-                if (fini || suivante >= size_t(zonesTotal)) break;
-            }
-            EXPECT_TRUE(support::ReponsesEpuisees()) << d.nom;
-            support::OublierReponses();
-            // Whatever was typed, the study can be saved and holds only finite numbers.
-            idNumero = 1;
-            EXPECT_TRUE(SauverDonnees()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
-            EXPECT_EQ(ValeursNonFinies(), QStringList()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
-            // Huge numbers typed into a relay's settings or the line never print as "inf" or "nan",
-            // nor as another number than their own (clipped to what a Long holds).
-            if ((!d.signaleAuOK || d.refuseHorsLimites) && (t.texte == "1e308" || t.texte == "99999999999")) {
-                partiesImpression = {-1, -1, -1};
-                nombreCopies = 1;
-                impressionAnnulee = 0;
-                ImprimerEtude();
-                ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty()) << d.nom;
-                const QString pdfTexte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false);
-                for (const QString& mot : pdfTexte.split(QRegularExpression("\\s+"))) {
-                    EXPECT_NE(mot.toLower(), "inf") << d.nom << " '" << t.texte.toStdString() << "'";
-                    EXPECT_NE(mot.toLower(), "nan") << d.nom << " '" << t.texte.toStdString() << "'";
+                    if (t.texte == textes.front().texte) ++zonesVues;
+                    support::BoitesMessagesVues();
+                    autresFenetres = 0;
+                    Saisir(z, t.texte);
+                    // A box may refuse keys or take fewer characters than typed.
+                    if (!t.texte.isEmpty() && z->text() == t.texte.left(z->maxLength())) ++saisiesEntieres;
+                    const QString tape = z->text();
+                    const std::string quoi = z->motif().toStdString() + " " + std::to_string(z->x()) + "," + std::to_string(z->y()) + " " + z->parentWidget()->metaObject()->className();
+                    QPointer<ZoneNumerique> zp(z);
+                    Confirmer(w, z, c, d);
+                    const QStringList messages = support::BoitesMessagesVues();
+                    const bool ferme = !f || !f->isVisible() || !zp;
+                    // An error that got out of its handler is not the dialog's message.
+                    for (const QString& m : messages)
+                        EXPECT_FALSE(m.startsWith(QStringLiteral("Erreur d'exécution")))
+                            << d.nom << " box " << suivante << " '" << t.texte.left(20).toStdString() << "' "
+                            << m.toStdString();
+                    if (d.refuseHorsLimites && t.hors) {
+                        EXPECT_FALSE(messages.isEmpty()) << d.nom << " box " << suivante << " " << quoi;
+                        // Left by Tab, the box takes back its value.
+                        if (!ferme && c == Confirmation::Tab)
+                            EXPECT_NE(zp->text(), tape) << d.nom << " box " << suivante << " " << quoi;
+                    }
+                    if (c == Confirmation::OK && !t.nombre && d.signaleAuOK) {
+                        // Refused with a message, or brought back to a number by the box's own rule.
+                        const bool corrige = !ferme && zp->text() != tape && vb::EstNumerique(zp->text());
+                        EXPECT_TRUE(!messages.isEmpty() || autresFenetres > 0 || corrige)
+                            << d.nom << " box " << suivante << " '" << t.texte.left(20).toStdString() << "' " << quoi << " ferme " << ferme;
+                    }
+                    if (ferme) {
+                        ++suivante;
+                        return;
+                    }
                 }
-                EXPECT_FALSE(pdfTexte.contains(QRegularExpression("\\binf\\b|\\bnan\\b|E\\+3\\d\\d|2147483647",
-                                                                  QRegularExpression::CaseInsensitiveOption)))
-                    << d.nom << " '" << t.texte.toStdString() << "'";
-                support::BoitesMessagesVues();
+                fini = true;
+                if (f && f->isVisible()) {
+                    // Leaves the dialog the way that stores nothing more.
+                    if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
+                }
+            });
+            d.afficher();
+            QApplication::processEvents();
+            sousTest = nullptr;
+            if (fini || suivante >= size_t(zonesTotal)) break;
+        }
+        EXPECT_TRUE(support::ReponsesEpuisees()) << d.nom;
+        support::OublierReponses();
+        // Whatever was typed, the study can be saved and holds only finite numbers.
+        idNumero = 1;
+        EXPECT_TRUE(SauverDonnees()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
+        EXPECT_EQ(ValeursNonFinies(), QStringList()) << d.nom << " '" << t.texte.left(20).toStdString() << "'";
+        // Huge numbers typed into a relay's settings or the line never print as "inf" or "nan",
+        // nor as another number than their own (clipped to what a Long holds).
+        if ((!d.signaleAuOK || d.refuseHorsLimites) && (t.texte == "1e308" || t.texte == "99999999999")) {
+            partiesImpression = {-1, -1, -1};
+            nombreCopies = 1;
+            impressionAnnulee = 0;
+            ImprimerEtude();
+            ASSERT_FALSE(plateforme::Printer().FichiersEcrits().isEmpty()) << d.nom;
+            const QString pdfTexte = pdf::Texte(plateforme::Printer().FichiersEcrits().last(), false);
+            for (const QString& mot : pdfTexte.split(QRegularExpression("\\s+"))) {
+                EXPECT_NE(mot.toLower(), "inf") << d.nom << " '" << t.texte.toStdString() << "'";
+                EXPECT_NE(mot.toLower(), "nan") << d.nom << " '" << t.texte.toStdString() << "'";
             }
+            EXPECT_FALSE(pdfTexte.contains(QRegularExpression("\\binf\\b|\\bnan\\b|E\\+3\\d\\d|2147483647",
+                                                              QRegularExpression::CaseInsensitiveOption)))
+                << d.nom << " '" << t.texte.toStdString() << "'";
             support::BoitesMessagesVues();
         }
+        support::BoitesMessagesVues();
     }
     // The boxes out of reach belong to sections or options this study does not have.
     EXPECT_GT(zonesVues, 0) << d.nom;
     EXPECT_GT(saisiesEntieres, 0) << d.nom; // the texts did reach the boxes
-    std::cout << d.nom << " " << zonesVues << "/" << zonesTotal << std::endl;
+    std::cout << d.nom << " " << NomConfirmation(c) << " " << zonesVues << "/" << zonesTotal << std::endl;
     RecordProperty("zones", std::to_string(zonesVues) + "/" + std::to_string(zonesTotal));
 }
 
-INSTANTIATE_TEST_SUITE_P(ChaqueDialogue, SaisiesHostiles, ::testing::ValuesIn(Dialogues()),
-                         [](const ::testing::TestParamInfo<Dialogue>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(ChaqueDialogue, SaisiesHostiles,
+                         ::testing::Combine(::testing::ValuesIn(Dialogues()),
+                                            ::testing::Values(Confirmation::Tab, Confirmation::Entree, Confirmation::OK)),
+                         [](const ::testing::TestParamInfo<std::tuple<Dialogue, Confirmation>>& i) {
+                             return std::string(std::get<0>(i.param).nom) + "_" + NomConfirmation(std::get<1>(i.param));
+                         });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/etat.h"
 #include "line/etat.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
@@ -537,7 +538,7 @@ TEST_F(Formulaire7SA511, LiaisonCentralePosteMesureJusquaXPlusAProposee)
 TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
 {
     // Typed with the keys, confirmed by a click on OK: outside the range of its label a value gets
-    // one message and the setting stays; inside it is stored.
+    // one message, the setting stays and the form stays open; inside it is stored.
     reglerTout = 0;
     const auto& r = reglages7SA511;
     const std::function<double()> bande = [&] { return r.bandeAntipompageBT; };
@@ -567,15 +568,73 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         f->activateWindow();
         QApplication::processEvents();
         plateforme::ZoneNumerique* z = f->*(c.zone);
-        z->setFocus(Qt::TabFocusReason);
+        support::Focaliser(z);
         QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(z, c.tape);
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList()); // nothing said while typing
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // A refusal keeps the form open, as after Tab; the next click confirms what the box shows.
+        EXPECT_EQ(EstChargee<frmsa511>(), !c.message.isEmpty());
+        if (EstChargee<frmsa511>()) {
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        }
         EXPECT_FLOAT_EQ(c.reglage(), c.attendu);
         EXPECT_FALSE(EstChargee<frmsa511>());
+        QApplication::processEvents();
+    }
+}
+
+// A text that is no number typed in RA1 (a box whose only handler is its Change) is refused by the
+// box's exit however the box is confirmed, by Tab, Return, Alt+O or a click on OK: " erreur2" (its
+// message box closed by a click on its OK), the box takes back its value and the form stays open;
+// confirmed otherwise than by Tab, the box has the focus back, its text selected.
+TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
+{
+    enum class Confirmation { Tab, Retour, AltO, ClicOK };
+    const auto interception = plateforme::interceptionBoiteMessage;
+    for (Confirmation c : {Confirmation::Tab, Confirmation::Retour, Confirmation::AltO, Confirmation::ClicOK}) {
+        SCOPED_TRACE(int(c));
+        PreparerEtude();
+        reglerTout = 0;
+        reglages7SA511.ra1BT = 30.06;
+        frmsa511* f = Ouvrir();
+        f->show();
+        f->activateWindow();
+        QApplication::processEvents();
+        support::Cliquer(f->TitreOnglet[1]);
+        ASSERT_EQ(f->ongletCourant, 1);
+        const double ra1 = reglages7SA511.ra1BT;
+        const QString avant = f->txtra1->text();
+        ASSERT_EQ(avant, "30,06");
+        support::Taper(f->txtra1, "abc");
+        support::BoitesMessagesVues();
+        plateforme::interceptionBoiteMessage = nullptr; // the real box, which takes the activation
+        support::CliquerAuProchainModal("OK");
+        switch (c) {
+        case Confirmation::Tab: QTest::keyClick(f->txtra1, Qt::Key_Tab); break;
+        case Confirmation::Retour: QTest::keyClick(f->txtra1, Qt::Key_Return); break;
+        case Confirmation::AltO: QTest::keyClick(f->txtra1, Qt::Key_O, Qt::AltModifier); break;
+        case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break;
+        }
+        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        plateforme::interceptionBoiteMessage = interception;
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+        ASSERT_TRUE(EstChargee<frmsa511>());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->txtra1->text(), avant);
+        EXPECT_EQ(reglages7SA511.ra1BT, ra1);
+        EXPECT_EQ(QApplication::activeWindow(), f);
+        if (c != Confirmation::Tab) {
+            EXPECT_EQ(QApplication::focusWidget(), f->txtra1);
+            EXPECT_EQ(f->txtra1->selectedText(), avant);
+        }
+        plateforme::Decharger<frmsa511>();
         QApplication::processEvents();
     }
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
@@ -173,6 +174,23 @@ void AgirSurProchainModal(std::function<void(QWidget*)> action)
 {
     File().push_back({QString(), std::move(action)});
     Demarrer();
+}
+
+void CliquerAuProchainModal(const QString& legende)
+{
+    AgirSurProchainModal([legende](QWidget* modal) {
+        Boites() << TexteFenetre(modal);
+        for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || SansEsperluette(b->text()) != SansEsperluette(legende)) continue;
+            const QPoint p = b->rect().center();
+            QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(b, &appui);
+            QMouseEvent relache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(b, &relache);
+            return;
+        }
+    });
 }
 
 bool ReponsesEpuisees() { return File().empty(); }

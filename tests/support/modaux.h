@@ -15,6 +15,10 @@ void RepondreAuProchainModal(const QString& legende);
 void RepondreAuxProchainsModaux(const QStringList& legendes);
 // Runs an action on the next modal window (to type into it, check it...), instead of a click.
 void AgirSurProchainModal(std::function<void(QWidget*)> action);
+// Closes the next modal window as the user closes it: a mouse press and release on its button with
+// that caption, its text noted among the message boxes'. Nothing makes a window active: the box's
+// closing is left to do it (the tests of the platform's boxes, shown with their interception off).
+void CliquerAuProchainModal(const QString& legende);
 // True when every queued answer was used.
 bool ReponsesEpuisees();
 void OublierReponses();

@@ -170,7 +170,7 @@ bool PiegerPoste(int32_t numeroProcedure, const std::function<void()>& corps)
         return true;
     } catch (const vb::ErreurExecution& e) {
         codeErreurSuperposition = e.numero;
-        plateforme::BoiteMessage(QStringLiteral(" erreur") + QString::number(numeroProcedure));
+        plateforme::SignalerArret(numeroProcedure);
         return false;
     }
 }

@@ -103,13 +103,15 @@ double LireNombre(plateforme::ZoneNumerique* zone)
 
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
 {
-    if (SaisieHorsLimites(zone)) {
+    double v = 0;
+    // Typed: a text the program put in the box is left to the form.
+    const bool pasUnNombre = zone->isModified() && !NombreAffiche(zone, v);
+    if (pasUnNombre || SaisieHorsLimites(zone)) {
         // The box, and the labels that follow it, show their previous value while the message is up.
         zone->Refuser();
         plateforme::BoiteMessage(QStringLiteral(" erreur2"));
         return;
     }
-    double v = 0;
     if (!zone->property(proprieteNom).isValid() || !NombreAffiche(zone, v)) return;
     const QString motif = MotifNegatif(zone, v);
     if (!motif.isEmpty()) RefuserNegatifTape(zone, motif);

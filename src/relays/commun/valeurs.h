@@ -14,9 +14,10 @@
 // study discard its settings.
 // A number typed whose derived values would not be finite (DeriveesFinies) is refused the same way.
 double LireNombre(plateforme::ZoneNumerique* zone);
-// The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter), before any
-// handler of the form reads it: one " erreur2", the box takes back its previous value. Every value
-// box of the settings forms is watched so; there a box given a rule by RefuserNegatif (below) also
+// The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter, a click), before
+// any handler of the form reads it: one " erreur2", the box takes back its previous value. So is a
+// text typed that is no number, the mistake LireNombre would point out later. Every value box of
+// the settings forms is watched so; there a box given a rule by RefuserNegatif (below) also
 // refuses a number typed against it.
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone);
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone);

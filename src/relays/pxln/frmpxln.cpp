@@ -84,9 +84,9 @@ template <class F> bool PiegerCalcul(F&& corps)
         case 11: cause = QStringLiteral("Division par zero"); break;
         default: cause = QStringLiteral("Erreur \"") + vb::TexteErreur(e.numero) + QStringLiteral("\""); break;
         }
-        plateforme::BoiteMessage(QStringLiteral("Le calcul est impossible avec les valeurs saisies.") +
-                                     QStringLiteral("\r\n\r\n(") + cause + QStringLiteral(")"),
-                                 QStringLiteral("MORVELINE : Attention !"));
+        plateforme::SignalerArret(QStringLiteral("Le calcul est impossible avec les valeurs saisies.") +
+                                      QStringLiteral("\r\n\r\n(") + cause + QStringLiteral(")"),
+                                  QStringLiteral("MORVELINE : Attention !"));
         return false;
     }
 }
@@ -563,7 +563,7 @@ void frmPXLN::txt_deltar_LostFocus()
         r = avant;
         distancesTransitTriphase = triphase;
         distancesTransitMaximal = maximal;
-        AfficherValeur(txt_deltar, r.bandeAntipompageBT);
+        txt_deltar->Refuser(FormaterNombre(r.bandeAntipompageBT, txt_deltar->motif()));
     }
 }
 

@@ -554,10 +554,12 @@ void frmRAZOA::txtZf_bt_LostFocus()
     const double zf = LireNombre(txtZf_bt);
     int16_t a = 0;
     float b = 0;
-    // A reach the relay cannot be set to is refused: the settings, the labels and codeErreur stay.
+    // A reach the relay cannot be set to is refused: the box takes back the reach the settings hold,
+    // and the settings, the labels and codeErreur stay. Kept as typed, A and B would hold a step out
+    // of the relay's range that OK, which computes from the next page, would store and print.
     if (!Essayer([&] { ChoisirABRAZOA(zf, a, b, true); })) {
         plateforme::BoiteMessage(QStringLiteral(" erreur375"));
-        AfficherValeur(txtZf_bt, r.razoaZfDesireBT);
+        txtZf_bt->Refuser(plateforme::FormaterNombre(r.razoaZfDesireBT, txtZf_bt->motif()));
         return;
     }
     Pieger(375, [&] {

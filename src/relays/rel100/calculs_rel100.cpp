@@ -169,7 +169,7 @@ bool frmREL100::CalculerReglagesInitiaux()
             if (!ProposerReglagesREL100()) {
                 refuse = true;
                 codeErreur = 20;
-                plateforme::BoiteMessage(QStringLiteral(" erreur385"));
+                plateforme::SignalerArret(385);
                 return;
             }
         }

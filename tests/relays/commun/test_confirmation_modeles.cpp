@@ -183,11 +183,13 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
             QApplication::processEvents();
             if (c.page != f->ongletCourant) f->ChangerOnglet(c.page);
             plateforme::ZoneNumerique* z = c.zone(f);
+            const QPointer<FeuilleReglages> feuille(f);
             support::Taper(z, c.texte);
             ASSERT_EQ(QApplication::focusWidget(), z);
             support::BoitesMessagesVues();
             ConfirmerLaCase(f, z, touche);
-            EXPECT_FALSE(f->isVisible()); // OK hides the form
+            // OK hides the form, or unloads it (the 7SA511's): it is read only while it lives.
+            EXPECT_TRUE(!feuille || !feuille->isVisible());
             EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
             support::NumeroPuisOK("1");
             ASSERT_TRUE(SauverDonnees());

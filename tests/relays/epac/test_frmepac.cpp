@@ -509,7 +509,7 @@ TEST_F(FormulaireEPAC, DelaiQuiNEstPasUnNombreReprendSaValeur)
 TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
 {
     // Typed with the keys on its page, confirmed by a click on OK: outside the range its label
-    // states a value gets one message and the setting stays; inside it is stored.
+    // states a value gets one message, the setting stays and the form stays open; inside it is stored.
     reglerTout = 0;
     auto& r = reglagesEPAC;
     const QString resistance = "Valeur hors limites (entre 0 et 200)", zone = "Valeur hors limites (entre 0,1 et 200)";
@@ -551,6 +551,13 @@ TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         PatienterEvenements();
         EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // A refusal keeps the form open, as after Tab; the next click confirms what the box shows.
+        EXPECT_EQ(f->isVisible(), !c.message.isEmpty());
+        if (f->isVisible()) {
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            PatienterEvenements();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        }
         EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
         EXPECT_FALSE(f->isVisible());
         plateforme::Decharger<frmEpac>();

@@ -1,5 +1,6 @@
 #include "data/etat.h"
 #include "line/etat.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "print/etat.h"
@@ -303,6 +304,43 @@ TEST_F(FormulairePXLN, LaBandeRecalculeLesResistancesEtLEcartDeFrequence)
     const QStringList vues = support::BoitesMessagesVues();
     ASSERT_EQ(vues.size(), 1);
     EXPECT_TRUE(vues.first().startsWith(QStringLiteral("Le calcul est impossible avec les valeurs saisies.")));
+}
+
+// The band whose computation fails, confirmed by Return: its exit stops on "Le calcul est
+// impossible..." (the message box closed by a click on its OK) and puts the band back; the form
+// stays open, as after Tab, the box given the focus back with its text selected. Return again
+// confirms the band put back.
+TEST_F(FormulairePXLN, UneBandeDontLeCalculEchoueGardeLeFormulaireOuvert)
+{
+    reglerTout = 0;
+    Stocker();
+    frmPXLN* f = Ouvrir();
+    f->show();
+    QApplication::processEvents();
+    xLigne = 0;
+    XS = 0;
+    support::Taper(f->txt_deltar, "3");
+    const auto interception = plateforme::interceptionBoiteMessage;
+    plateforme::interceptionBoiteMessage = nullptr; // the real box, which takes the activation
+    support::CliquerAuProchainModal("OK");
+    QTest::keyClick(f->txt_deltar, Qt::Key_Return);
+    QApplication::processEvents();
+    plateforme::interceptionBoiteMessage = interception;
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    const QStringList vues = support::BoitesMessagesVues();
+    ASSERT_EQ(vues.size(), 1);
+    EXPECT_TRUE(vues.first().startsWith(QStringLiteral("Le calcul est impossible avec les valeurs saisies.")));
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(reglagesPXLN.bandeAntipompageBT, 1.5);
+    EXPECT_EQ(QApplication::activeWindow(), f);
+    EXPECT_EQ(QApplication::focusWidget(), f->txt_deltar);
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(f->txt_deltar->selectedText(), QStringLiteral("1,5"));
+    xLigne = 10;
+    QTest::keyClick(f->txt_deltar, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(reglagesPXLN.bandeAntipompageBT, 1.5);
 }
 
 TEST_F(FormulairePXLN, OngletsAuClavierEtQuestionEnRecalcul)

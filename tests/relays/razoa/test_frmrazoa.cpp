@@ -15,7 +15,9 @@
 #include "shell/etat.h"
 #include "shell/routines.h"
 #include "support/support.h"
+#include "plateforme/erreurs.h"
 #include <QApplication>
+#include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -307,6 +309,57 @@ TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)
     Saisir(f->txtZr_bt, "50", f->txtZf_bt);
     EXPECT_EQ(reglagesRAZOA.razoaDD, 1);
     EXPECT_EQ(f->txtZr_bt->text(), QStringLiteral("10,00"));
+}
+
+// Confirmed by Return, Alt+O or a click on OK, a Zf the relay cannot take is refused by the box's
+// exit as after Tab (" erreur375", its message box closed by a click on its OK): the form stays open,
+// the box shows the reach the settings hold, has the focus and its text selected, and nothing of the
+// settings changes. Confirmed again, the form closes with that reach.
+TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
+{
+    enum class Confirmation { Retour, AltO, ClicOK };
+    const auto confirmer = [](frmRAZOA* f, Confirmation c) {
+        switch (c) {
+        case Confirmation::Retour: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+        case Confirmation::AltO: QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier); break;
+        case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break; // the press moves the focus
+        }
+        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+    };
+    const auto interception = plateforme::interceptionBoiteMessage;
+    for (Confirmation c : {Confirmation::Retour, Confirmation::AltO, Confirmation::ClicOK}) {
+        SCOPED_TRACE(int(c));
+        PreparerEtude();
+        frmRAZOA* f = Ouvrir();
+        Cliquer(f->TitreOnglet[2]);
+        ASSERT_EQ(f->ongletCourant, 2);
+        const ReglagesRAZOA avant = reglagesRAZOA;
+        const QString aa = f->txtAA->text(), regle = f->txtZfreg_BT->text(), zf = f->txtZf_bt->text();
+        codeErreur = 0;
+        support::Taper(f->txtZf_bt, "0,2"); // 25 / 0,2 is above 10.5 for In = 1 A
+        plateforme::interceptionBoiteMessage = nullptr; // the real box, which takes the activation
+        support::CliquerAuProchainModal("OK");
+        confirmer(f, c);
+        plateforme::interceptionBoiteMessage = interception;
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur375"});
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_EQ(reglagesRAZOA, avant);
+        EXPECT_EQ(f->txtAA->text(), aa);
+        EXPECT_EQ(f->txtZfreg_BT->text(), regle);
+        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtZf_bt);
+        EXPECT_EQ(f->txtZf_bt->text(), zf);
+        EXPECT_EQ(f->txtZf_bt->selectedText(), zf);
+        confirmer(f, c);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_FALSE(f->isVisible()); // OK hides the form
+        EXPECT_NEAR(reglagesRAZOA.razoaZfDesireBT, avant.razoaZfDesireBT, 0.005); // as its box shows it
+        plateforme::Decharger<frmRAZOA>();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
