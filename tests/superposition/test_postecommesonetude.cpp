@@ -50,12 +50,19 @@ struct Lien {
     int primaireTC; // the option's code: hundreds of amperes
     const char *xam, *xav, *itri, *imono, *imax;
     const char *longueur, *r, *x, *r0, *x0;
+    bool longue = false; // "ligne longue" chosen
+    bool centrale = false; // a plant link ("centrale coté A, poste coté B"), of that power (MW) and MVA
+    const char *pmax = "", *smax = "";
 };
 
 const Lien gammaDelta{"GAMMA", "DELTA", 90, 15, "30", "35", "800", "700", "900", "12", "1,44", "4,8", "4,8", "14,4"};
 const Lien thetaIota{"THETA", "IOTA", 225, 5, "150", "160", "1200", "1000", "1400", "60", "1,8", "24", "9", "72"};
 const Lien epsilonZeta{"EPSILON", "ZETA", 400, 20, "50", "60", "2500", "2200", "3000", "100", "2,8", "32", "20", "100"};
 const Lien phiChi{"PHI", "CHI", 225, 10, "60", "70", "900", "800", "1100", "40", "2", "16", "8", "48"};
+// Links on which a model's proposal fails: a long 225 kV line with a CT of 3000/1 (the RAZOA's
+// zones cannot be set), a plant link (PD3A, PXLC, RAZOA and REL 100 propose nothing for it).
+const Lien vesoulGray{"VESOUL", "GRAY", 225, 30, "70", "85", "1500", "1300", "1750", "85", "4,25", "34", "17", "110", true};
+const Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24", false, true, "300", "350"};
 
 // The other poste of the matrix: an EPAC, a PXLC or a PXLP, each on its own link.
 const Lien& LienPartenaire(int16_t type) { return type == 2 ? thetaIota : type == 5 ? epsilonZeta : phiChi; }
@@ -83,6 +90,13 @@ std::vector<Cas> TousLesCas()
     // Two postes of one model on two links (the EPAC, PXLC and PXLP pairs are above).
     for (int16_t type : {1, 3, 4, 7, 8, 9, 10, 11, 12})
         cas.push_back({type, &thetaIota, type, &gammaDelta, 2, false});
+    // A poste whose proposal fails, against a PXLN on another link, each way.
+    const std::pair<int16_t, const Lien*> echecs[] = {
+        {8, &vesoulGray}, {3, &bugeyLoyettes}, {5, &bugeyLoyettes}, {8, &bugeyLoyettes}, {9, &bugeyLoyettes}};
+    for (const auto& [type, lien] : echecs) {
+        cas.push_back({type, lien, 7, &gammaDelta, 1, false});
+        cas.push_back({7, &gammaDelta, type, lien, 2, false});
+    }
     // The program just started: a REL 100 and an EPAC on two links, a 7SA511 and a REL 100 on one.
     for (int poste : {1, 2}) {
         cas.push_back({9, &gammaDelta, 2, &thetaIota, poste, true});
@@ -110,6 +124,8 @@ void CommeAuDemarrage()
     }
     for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
     support::CouleursDistinctes();
+    // A warning no step answers (a plant link's at each page of some forms) is noted and closed.
+    support::FermerLesModauxImprevus();
 }
 
 // A protection of that model on the link, from the start window through its two network dialogs
@@ -128,14 +144,17 @@ void Etudier(int16_t type, const Lien& l)
         [&l](QWidget* w) {
             auto* o = qobject_cast<frmReseauOptions*>(w);
             ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            support::CliquerOption(o->chkinterconnexion);
+            support::CliquerOption(l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion);
+            if (l.longue) support::CliquerOption(o->chklignelongue);
             support::Cliquer(o->onglets[1].titre);
             support::CliquerOption(o->Option3d4[l.tension]);
             support::CliquerOption(o->Option3D1[l.primaireTC]);
             support::CliquerOption(o->Option3d2[1]);
             support::Cliquer(o->onglets[2].titre);
-            support::Taper(o->txtxam, l.xam);
+            if (o->txtxam->isVisible()) support::Taper(o->txtxam, l.xam);
             support::Taper(o->txtxav, l.xav);
+            if (o->txtpmax->isVisible()) support::Taper(o->txtpmax, l.pmax);
+            if (o->txtsmax->isVisible()) support::Taper(o->txtsmax, l.smax);
             support::Cliquer(o->onglets[3].titre);
             const std::pair<QWidget*, const char*> courants[] = {
                 {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}};
@@ -158,7 +177,8 @@ void Etudier(int16_t type, const Lien& l)
             support::Cliquer(v->Command1);
         },
         vu);
-    EXPECT_FALSE(vu.filter("boite : frmReportCharge").isEmpty()) << vu.join(" | ").toStdString();
+    // A plant link's load comes from its group's power: no coefficient to confirm.
+    EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale) << vu.join(" | ").toStdString();
     support::NumeroPuisOK("1");
     support::Cliquer(f->cmdsave);
     support::OublierReponses();
@@ -296,11 +316,17 @@ Vu EtudeDuPoste(const Cas& c)
         support::OublierReponses();
         vu.append({etape, support::LignesTR(idReglage)});
     };
-    vu.append({"poste", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    // A "poste" button opens the form on the poste's settings: "Modifier" (a study whose opening
+    // failed shows "Retour"), then "Régler".
+    auto modifier = [f](QStringList& v, const auto& voir) {
+        support::Cliquer(f->chkpanneauprotection);
+        support::Regler(f, v, false, voir);
+    };
+    vu.append({"poste", OuvrirFormulaire(modifier)});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, true, voir); })});
     sauver("enregistre apres retour");
-    vu.append({"poste apres retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    vu.append({"poste apres retour", OuvrirFormulaire(modifier)});
     sauver("enregistre apres poste apres retour");
     donneesModifiees = 0;
     support::Changer(f);
@@ -334,6 +360,13 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     sauver("enregistre apres poste apres retour");
     vu.append({"trace", Trace(n)});
     vu.append({"page", PageDuPoste(n)});
+    // Nothing of poste n is said again by a redraw, nor by the other poste's button.
+    support::BoitesMessagesVues();
+    s->mnuclearscreen->trigger();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList()) << "Redessiner";
+    QStringList autre;
+    support::ReglerPar(n == 1 ? s->cmdregposte2 : s->cmdregposte1, autre);
+    EXPECT_EQ(autre.filter(" erreur"), QStringList()) << "the other poste's button";
     s->posteModifie = {};
     donneesModifiees = 0;
     changerPoste = -1;
