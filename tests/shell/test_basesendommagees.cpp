@@ -154,7 +154,10 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
     CommeAuDemarrage();
     support::FermerLesModauxImprevus();
     support::BoitesMessagesVues();
-    const QStringList etude = qEnvironmentVariable(variableOuverture).split('|');
+    QStringList etude = qEnvironmentVariable(variableOuverture).split('|');
+    // "... sans sauvegarde": left as opened.
+    const bool sauver = !etude.last().endsWith(" sans sauvegarde");
+    etude.last().remove(" sans sauvegarde");
     ASSERT_EQ(etude.size(), etude[0] == "etude" ? 4 : 3);
     QStringList vu;
     auto dit = [&](const char* quand) { vu << QString(quand) + " : " + support::BoitesMessagesVues().join(" | "); };
@@ -170,9 +173,11 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
                   .arg(courantPrimaireTC);
         vu << ValeursDuModele();
         dit("dit");
-        donneesModifiees = -1;
-        vu << QString("sauvee %1").arg(SauverDonnees());
-        dit("sauvegarde");
+        if (sauver) {
+            donneesModifiees = -1;
+            vu << QString("sauvee %1").arg(SauverDonnees());
+            dit("sauvegarde");
+        }
         support::FermerEtude(f);
     } else {
         frmsuperposer* s = support::SuperposerDepuisLeDepart(etude[1], etude[2]);
@@ -180,9 +185,11 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
         dit("dit");
         if (s) {
             vu << QString("postes : %1 %2").arg(typeProtectionPoste1).arg(typeProtectionPoste2);
-            s->mnusauve1->trigger();
-            s->mnusauve2->trigger();
-            dit("sauvegardes");
+            if (sauver) {
+                s->mnusauve1->trigger();
+                s->mnusauve2->trigger();
+                dit("sauvegardes");
+            }
         }
     }
     for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
@@ -356,4 +363,39 @@ TEST_F(BasesEndommagees, LEchecDeLaSauvegardeDUnPosteLeNomme)
     changerPoste = -1;
     plateforme::Decharger<frmsuperposer>();
     modeSuperposition = 0;
+}
+
+// A numbered protection whose association names no settings record (its record and values gone):
+// an opening left without a save, alone or superposed, adds no record, however often; the
+// superposed poste is loaded and proposed from its line as its study is, and its save (F1) adds
+// the one record its association then names.
+TEST_F(BasesEndommagees, UneAssociationSansReglageNeLaissePasDeReglageOrphelin)
+{
+    const QString id = Sql("SELECT " + Reglage("Avoine", "Chinon")).toString();
+    Endommager({"UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = " + id, "DELETE FROM Reglage WHERE id = " + id,
+                "DELETE FROM TR WHERE id_key = " + id});
+    const int reglages = Sql("SELECT count(*) FROM Reglage").toInt();
+    const QString orphelins = "SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)";
+    const char* const ouvertures[] = {"etude|Avoine|Chinon|7 SA 511", "etude|Avoine|Chinon|7 SA 511",
+                                      "superposition|7 SA 511|PXLC", "superposition|7 SA 511|PXLC"};
+    for (const char* o : ouvertures) {
+        SCOPED_TRACE(o);
+        const QStringList vu = Ouvrir(QString(o) + " sans sauvegarde");
+        ASSERT_FALSE(vu.isEmpty());
+        if (std::string(o).starts_with("etude")) {
+            EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0 a proposer -1");
+            EXPECT_EQ(vu[1].left(34).toStdString(), "etude : ligne calculee -1 trace -1");
+        } else {
+            EXPECT_EQ(vu.join('\n').toStdString(), "ouverte : 1\ndit : \npostes : 1 5");
+        }
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+        EXPECT_EQ(Sql(orphelins).toInt(), 0);
+    }
+    const QStringList vu = Ouvrir("superposition|7 SA 511|PXLC");
+    EXPECT_EQ(vu.join('\n').toStdString(), "ouverte : 1\ndit : \npostes : 1 5\nsauvegardes : ");
+    EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+    EXPECT_EQ(Sql(orphelins).toInt(), 0);
+    // The proposal from the line, not zero reaches.
+    EXPECT_EQ(Sql("SELECT count(*) FROM TR WHERE id_key = " + Reglage("Avoine", "Chinon")).toInt(), 50);
+    EXPECT_GT(Sql("SELECT Valeur FROM TR WHERE id_pos = 1 AND id_key = " + Reglage("Avoine", "Chinon")).toDouble(), 0);
 }

@@ -21,6 +21,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,7 @@ const Lien phiChi{"PHI", "CHI", 225, 10, "60", "70", "900", "800", "1100", "40",
 // Links on which a model's proposal fails: a long 225 kV line with a CT of 3000/1 (the RAZOA's
 // zones cannot be set), a plant link (PD3A, PXLC, RAZOA and REL 100 propose nothing for it).
 const Lien vesoulGray{"VESOUL", "GRAY", 225, 30, "70", "85", "1500", "1300", "1750", "85", "4,25", "34", "17", "110", true};
+const Lien mouthePontarlier{"MOUTHE", "PONTARLIER", 63, 10, "20", "25", "400", "350", "500", "15", "1,8", "6", "5,4", "18"};
 const Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24", false, true, "300", "350"};
 
 // The other poste of the matrix: an EPAC, a PXLC or a PXLP, each on its own link.
@@ -74,6 +76,9 @@ struct Cas {
     const Lien* lien2;
     int poste;     // the poste set through its buttons and saved (1 or 2)
     bool premiere; // the superposition is the first study of the run
+    // Poste n's association then names no settings record, its record and values gone (a damaged
+    // base): both open it as a new protection of its link, saved at once too.
+    bool sansReglage = false;
 };
 
 const char* const NomsTypes[13] = {"",     "SA511", "EPAC",  "PD3A", "PDS",  "PXLC", "PXLP",
@@ -97,6 +102,9 @@ std::vector<Cas> TousLesCas()
         cas.push_back({type, lien, 7, &gammaDelta, 1, false});
         cas.push_back({7, &gammaDelta, type, lien, 2, false});
     }
+    // A PXLC, a 7SA511 and a REL 100 whose association names no settings record, against an EPAC.
+    for (int16_t type : {5, 1, 9}) cas.push_back({type, &gammaDelta, 2, &thetaIota, 1, false, true});
+    cas.push_back({5, &mouthePontarlier, 2, &thetaIota, 1, false, true});
     // The program just started: a REL 100 and an EPAC on two links, a 7SA511 and a REL 100 on one.
     for (int poste : {1, 2}) {
         cas.push_back({9, &gammaDelta, 2, &thetaIota, poste, true});
@@ -322,6 +330,7 @@ Vu EtudeDuPoste(const Cas& c)
         support::Cliquer(f->chkpanneauprotection);
         support::Regler(f, v, false, voir);
     };
+    if (c.sansReglage) sauver("enregistre a l'ouverture");
     vu.append({"poste", OuvrirFormulaire(modifier)});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, true, voir); })});
@@ -352,6 +361,7 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     };
     QPushButton* poste = n == 1 ? s->cmdregposte1 : s->cmdregposte2;
     QPushButton* retour = n == 1 ? s->cmdretour1 : s->cmdretour2;
+    if (c.sansReglage) sauver("enregistre a l'ouverture");
     vu.append({"poste", OuvrirFormulaire([poste](QStringList& v, const auto& voir) { support::ReglerPar(poste, v, voir); })});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([retour](QStringList& v, const auto& voir) { support::ReglerPar(retour, v, voir); })});
@@ -399,6 +409,20 @@ void CopierBase(const QString& dossier)
     }
 }
 
+// The protection's association made to name no settings record, its record and values deleted.
+void OterReglage(const Lien& l, int16_t type)
+{
+    const int reglage = verif::Nombre("SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste JOIN "
+                                      "Depart d ON d.id = m.id_depart WHERE p.nom = ? AND d.nom = ? AND "
+                                      "m.id_protection = ? AND m.id_numero = 1",
+                                      {l.poste, l.depart, int(type)});
+    ASSERT_GT(reglage, 0);
+    ASSERT_TRUE(verif::Executer("UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", {reglage}));
+    ASSERT_TRUE(verif::Executer("DELETE FROM Reglage WHERE id = ?", {reglage}));
+    ASSERT_TRUE(verif::Executer("DELETE FROM TR WHERE id_key = ?", {reglage}));
+    QSqlDatabase::database("verification").close();
+}
+
 void Demarrer(QProcess& enfant, size_t cas, const QString& dossier, const char* action)
 {
     support::DemarrerTestEnfant(enfant, "PosteCommeSonEtude.Enfant",
@@ -444,6 +468,7 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
         EnregistrerLesEtudes(c);
         ASSERT_FALSE(HasFailure());
     }
+    if (c.sansReglage) OterReglage(c.poste == 1 ? *c.lien1 : *c.lien2, c.poste == 1 ? c.type1 : c.type2);
     CopierBase(dossierPropre);
     QProcess enfant;
     Demarrer(enfant, GetParam(), dossierPropre, "poste");
@@ -468,7 +493,8 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
 INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), Table().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                              const Cas& c = Table()[i.param];
-                             return std::string(c.premiere ? "Premiere_" : "") + NomsTypes[c.type1] + "_" +
+                             return std::string(c.premiere ? "Premiere_" : "") + (c.sansReglage ? "SansReglage_" : "") +
+                                    NomsTypes[c.type1] + "_" +
                                     c.lien1->poste + "_" + NomsTypes[c.type2] + "_" + c.lien2->poste + "_retour" +
                                     std::to_string(c.poste);
                          });
