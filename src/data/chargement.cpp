@@ -149,6 +149,9 @@ bool PoserQuestionEtude(const QString& texte, const QString& bouton)
 
 void ChargerDonnees(bool seulementProtection)
 {
+    // What a poste's line or settings were found to be is this load's finding, never an earlier one's.
+    ligneNonLue = 0;
+    reglagesNonEnregistres = 0;
     stockage::GarderPointeur();
     stockage::MontrerSablier();
     PatienterEvenements();

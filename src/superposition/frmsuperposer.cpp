@@ -560,6 +560,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         idAssociation = idLigne = idReglage = 0;
         nouvelleLiaison = 0;
         codeErreur = 0;
+        ligneNonLue = reglagesNonEnregistres = 0;
         OuvrirBase();
         const bool lisible = stockage::BaseOuverte();
         FermerBase();

@@ -13,6 +13,7 @@
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include "shell/frmchoixprotection.h"
+#include "shell/frmtitre.h"
 #include "superposition/etat.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
@@ -398,4 +399,37 @@ TEST_F(BasesEndommagees, UneAssociationSansReglageNeLaissePasDeReglageOrphelin)
     // The proposal from the line, not zero reaches.
     EXPECT_EQ(Sql("SELECT count(*) FROM TR WHERE id_key = " + Reglage("Avoine", "Chinon")).toInt(), 50);
     EXPECT_GT(Sql("SELECT Valeur FROM TR WHERE id_pos = 1 AND id_key = " + Reglage("Avoine", "Chinon")).toDouble(), 0);
+}
+
+// The start window's OK on a base of another structure (a table renamed while it was open) says so
+// and the window stays open, whatever the last study found: a superposition whose poste 2's line
+// could not be read, left through "Changer", leaves nothing that stands for this load's findings.
+TEST_F(BasesEndommagees, UneBaseDUneAutreStructureLaisseLaFenetreDeDepartOuverte)
+{
+    const QString autreStructure =
+        "La base de données n'est pas celle de cette version de MORVELINE : il y manque la table Piquage.";
+    auto ouvrir = [&] {
+        support::BoitesMessagesVues();
+        choixValide = 0; // as the study loop shows the start window
+        frmsuperposer* s = support::SuperposerDepuisLeDepart("Avoine", "Chinon", "7 SA 511", "Chinon", "Avoine", "PXLC",
+                                                             [] { Sql("ALTER TABLE Piquage RENAME TO PiquageAutre"); });
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(choixValide, 0);
+        EXPECT_TRUE(plateforme::EstChargee<frmtitre>());
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), autreStructure.toStdString());
+        if (s) support::QuitterSuperposition(s);
+        if (plateforme::EstChargee<frmtitre>()) plateforme::Decharger<frmtitre>();
+        Sql("ALTER TABLE PiquageAutre RENAME TO Piquage");
+    };
+    {
+        SCOPED_TRACE("first study of the run");
+        ouvrir();
+    }
+    SCOPED_TRACE("after a superposition whose poste 2's line could not be read");
+    Endommager({"UPDATE Ligne SET Up = NULL WHERE id = " + Ligne("Chinon", "Avoine")});
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->posteCharge[2]);
+    support::QuitterSuperposition(s);
+    ouvrir();
 }

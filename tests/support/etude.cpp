@@ -130,7 +130,8 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QStrin
 }
 
 frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
-                                        const QString& poste2, const QString& depart2, const QString& protection2)
+                                        const QString& poste2, const QString& depart2, const QString& protection2,
+                                        const std::function<void()>& avantOK)
 {
     frmtitre* titre = plateforme::Charger<frmtitre>();
     titre->show();
@@ -144,6 +145,7 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& de
     Taper(titre->txtdepart2, depart2);
     Choisir(titre->txtprotection2, protection2);
     Choisir(titre->txtnumero2, "1");
+    if (avantOK) avantOK();
     Focaliser(titre->cmdOK);
     Cliquer(titre->cmdOK);
     if (codeErreur != 0 || modeSuperposition != -1) return nullptr;

@@ -87,9 +87,11 @@ void FermerEtude(frmDemarre* principale);
 // its protection and number chosen, then OK; then what the study loop does with it: prepared and the
 // superposition window shown.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2);
-// The same with each poste's link named: poste 1 at poste1 - depart1, poste 2 at poste2 - depart2.
+// The same with each poste's link named: poste 1 at poste1 - depart1, poste 2 at poste2 - depart2;
+// `avantOK` runs once the selection is made, before OK.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
-                                        const QString& poste2, const QString& depart2, const QString& protection2);
+                                        const QString& poste2, const QString& depart2, const QString& protection2,
+                                        const std::function<void()>& avantOK = {});
 
 // The relay models' captions and load-transfer cases as the program's start sets them, and the
 // user's colours (CouleursDistinctes).
