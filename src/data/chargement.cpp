@@ -74,12 +74,17 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
     return true;
 }
 
+// A stored link whose settings record is being put back: a failure then names that record, not the link.
+bool reglageRetabli = false;
+
 // The study cannot be opened on rows that were not written.
 void SignalerCreationImpossible()
 {
     idPoste = idDepart = idPiquage = idAssociation = idReglage = idLigne = 0;
     stockage::RemettrePointeur();
-    plateforme::BoiteMessage(NommerPoste(stockage::TexteLiaisonNonCreee()), QStringLiteral("MORVELINE : attention !"));
+    plateforme::BoiteMessage(NommerPoste(reglageRetabli ? stockage::TexteReglageNonRetabli()
+                                                        : stockage::TexteLiaisonNonCreee()),
+                             QStringLiteral("MORVELINE : attention !"));
     stockage::MontrerSablier();
     codeErreur = -1;
 }
@@ -228,6 +233,7 @@ void ChargerAssociation()
         ChercherLiaison();
     }
     // The rows of a new link are written as one whole, or not at all.
+    reglageRetabli = false;
     if (!stockage::DebuterTransaction()) {
         SignalerCreationImpossible();
         return;
@@ -290,10 +296,13 @@ bool CreerLiaison()
             // A record gone from the base (damaged, edited elsewhere) is put back under its id: the
             // values stored under it are read, and saved there again, never left named by nothing.
             const bool valeurs = ValeursStockees(idReglage);
+            reglageRetabli = true;
             RetablirReglage(idReglage);
             reglageNeuf = !valeurs;
             if (idNumero >= 1) reglagePerdu = valeurs ? ReglagePerdu::ValeursGardees : ReglagePerdu::SansValeur;
         }
+        // A record that could not be written is what failed: nothing read after it says otherwise.
+        if (stockage::TransactionEchouee()) return false;
         if (!stockage::Existe(QStringLiteral("Ligne"), idLigne)) {
             if (modeSuperposition != 0) {
                 // Superposing, a poste is drawn and saved only over the line it read: none is made for it.

@@ -433,3 +433,90 @@ TEST_F(BasesEndommagees, UneBaseDUneAutreStructureLaisseLaFenetreDeDepartOuverte
     support::QuitterSuperposition(s);
     ouvrir();
 }
+
+
+// On a full disk, superposed: an association that names no settings record opens with nothing to
+// write, both postes drawn; a settings record gone from the base, which the opening puts back, is
+// said as what could not be written, with the disk's cause, never as the link or its line.
+TEST_F(BasesEndommagees, UnDisquePleinALOuvertureDitCeQuiNAPasPuEtreEcrit)
+{
+    const QString plein = "la base de données ne peut pas être écrite (le disque est plein).";
+    struct Cas {
+        const char* nom;
+        int poste;
+        bool sansReglage; // else the record alone is gone
+        std::string vu;
+    };
+    const Cas cas[] = {
+        {"sans reglage", 1, true, "ouverte : 1 | postes : 1 5"},
+        {"reglage disparu", 2, false,
+         ("ouverte : 1 | postes : 1 0 | Poste 2 : L'enregistrement des réglages n'a pas été rétabli : " + plein +
+          " | La protection du poste 2 n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee.")
+             .toStdString()},
+        // Poste 1 is read by the start window's OK, which stays open: its load failed.
+        {"reglage disparu", 1, false,
+         ("ouverte : 0 | postes : 0 0 | Poste 1 : L'enregistrement des réglages n'a pas été rétabli : " + plein)
+             .toStdString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " poste " + std::to_string(c.poste));
+        const QString id =
+            Sql("SELECT " + (c.poste == 1 ? Reglage("Avoine", "Chinon") : Reglage("Chinon", "Avoine"))).toString();
+        QStringList damages{"DELETE FROM Reglage WHERE id = " + id};
+        if (c.sansReglage)
+            damages << "UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = " + id << "DELETE FROM TR WHERE id_key = " + id;
+        Endommager(damages);
+        const int reglages = Sql("SELECT count(*) FROM Reglage").toInt();
+        support::BoitesMessagesVues();
+        choixValide = 0;
+        typeProtectionPoste1 = typeProtectionPoste2 = 0;
+        frmsuperposer* s = nullptr;
+        {
+            const support::LimiteTailleFichiers plein(0);
+            s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+        }
+        QStringList vu{QString("ouverte : %1").arg(s != nullptr),
+                       QString("postes : %1 %2").arg(typeProtectionPoste1).arg(typeProtectionPoste2)};
+        vu << support::BoitesMessagesVues();
+        EXPECT_EQ(vu.join(" | ").toStdString(), c.vu);
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+        if (s) support::QuitterSuperposition(s);
+        if (plateforme::EstChargee<frmtitre>()) plateforme::Decharger<frmtitre>();
+        modeSuperposition = 0;
+    }
+}
+
+// A save of one superposed poste on a disk too full for its last pages (the file may not grow past
+// 8 KiB: the statements go through, the commit fails) says the disk's cause, as the single study's
+// save says it.
+TEST_F(BasesEndommagees, LaSauvegardeDUnPosteSurUnDisquePleinDitSaCause)
+{
+    const std::string plein =
+        "Les valeurs n'ont pas été sauvegardées : la base de données ne peut pas être écrite (le disque est plein).";
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    support::BoitesMessagesVues();
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        const QString avant = ValeursTR(n == 1 ? Reglage("Avoine", "Chinon") : Reglage("Chinon", "Avoine"));
+        {
+            const support::LimiteTailleFichiers presquePlein(8192);
+            (n == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
+        }
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "Poste " + std::to_string(n) + " : " + plein);
+        EXPECT_EQ(ValeursTR(n == 1 ? Reglage("Avoine", "Chinon") : Reglage("Chinon", "Avoine")).toStdString(),
+                  avant.toStdString());
+    }
+    support::QuitterSuperposition(s);
+    // The single study's save on the same disk.
+    support::OuvrirDepuisLeDepart("Avoine", "Chinon", "7 SA 511");
+    frmDemarre* f = support::MontrerEtude();
+    support::BoitesMessagesVues();
+    donneesModifiees = -1;
+    {
+        const support::LimiteTailleFichiers presquePlein(8192);
+        EXPECT_FALSE(SauverDonnees());
+    }
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), plein);
+    support::FermerEtude(f);
+}
