@@ -434,7 +434,6 @@ TEST_F(BasesEndommagees, UneBaseDUneAutreStructureLaisseLaFenetreDeDepartOuverte
     ouvrir();
 }
 
-
 // On a full disk, superposed: an association that names no settings record opens with nothing to
 // write, both postes drawn; a settings record gone from the base, which the opening puts back, is
 // said as what could not be written, with the disk's cause, never as the link or its line.

@@ -2,7 +2,8 @@
 // its F1 / F2 save, give the form, the stored list, the drawing and the printed page that the
 // poste's own study gives with "Régler" (then "Retour" and "Régler") in a new run of the program,
 // whatever the other poste's model and link and whatever study came before, the superposition as
-// the first study of a run included.
+// the first study of a run included; where the poste's proposal fails (no form opens, the settings
+// stay) and where its association names no settings record (proposed from its line at the opening).
 #include "data/etat.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
