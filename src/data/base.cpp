@@ -283,7 +283,9 @@ bool TerminerTransaction()
     if (!echecTransaction && bd.commit()) return true;
     if (ErreurOccupation(bd.lastError())) {
         baseOccupee = true;
-    } else if (!echecTransaction && ErreurEcriture(bd.lastError())) {
+    } else if (!echecTransaction) {
+        // The driver gives no code for a failed commit (a full disk's last pages): what the system
+        // says of the folder tells why.
         NoterCauseEchec(TexteBaseNonEcrite(bd.lastError()));
     }
     bd.rollback();
@@ -340,6 +342,11 @@ QString CauseNonEcrite()
 } // namespace
 
 QString TexteLiaisonNonCreee() { return QStringLiteral("La liaison n'a pas été créée : ") + CauseNonEcrite(); }
+
+QString TexteReglageNonRetabli()
+{
+    return QStringLiteral("L'enregistrement des réglages n'a pas été rétabli : ") + CauseNonEcrite();
+}
 
 QString TexteSuppressionNonFaite() { return QStringLiteral("La suppression n'a pas été faite : ") + CauseNonEcrite(); }
 

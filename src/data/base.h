@@ -52,6 +52,8 @@ bool SignalerOccupationUneFois();
 QString TexteBaseOccupee();
 // Why a new link could not be written.
 QString TexteLiaisonNonCreee();
+// Why a stored link's settings record, gone from the base, could not be put back.
+QString TexteReglageNonRetabli();
 // Why a deletion was not made (the other program holding the base, what failed...).
 QString TexteSuppressionNonFaite();
 bool TransactionEchouee();

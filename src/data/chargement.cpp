@@ -16,7 +16,6 @@
 #include "shell/frmchoixprotection.h"
 #include "shell/frmquery.h"
 #include <cmath>
-#include <utility>
 
 using plateforme::PatienterEvenements;
 using stockage::Connexion;
@@ -75,28 +74,6 @@ QString TexteLigneNonSaisie()
 
 bool CreerLiaison();
 
-// The record the last load made for an association that names none: association, record.
-std::pair<int32_t, int32_t> reglageFaitPour{0, 0};
-
-// That association's record made by an earlier load, while it is still named by nothing and holds
-// no value; 0 otherwise. A study loaded twice before its save (a superposed poste is read by the
-// start window, then by its own window) gets the same record back: its save names it, and no
-// record is left that nothing names.
-int32_t ReglageDejaFait(int32_t association)
-{
-    const int32_t reglage = reglageFaitPour.first == association ? reglageFaitPour.second : 0;
-    if (reglage <= 0 || !stockage::Existe(QStringLiteral("Reglage"), reglage)) return 0;
-    QSqlQuery q(Connexion());
-    q.setForwardOnly(true);
-    if (!Executer(q,
-                  QStringLiteral("SELECT (SELECT count(*) FROM Morveline WHERE id_reglage = ?) + "
-                                 "(SELECT count(*) FROM TR WHERE id_key = ?)"),
-                  {reglage, reglage}) ||
-        !q.next() || q.value(0).toInt() != 0)
-        return 0;
-    return reglage;
-}
-
 // The association of the selection: id, id_reglage, id_ligne of its first row.
 bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
 {
@@ -114,12 +91,17 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
     return true;
 }
 
+// A stored link whose settings record is being put back: a failure then names that record, not the link.
+bool reglageRetabli = false;
+
 // The study cannot be opened on rows that were not written.
 void SignalerCreationImpossible()
 {
     idPoste = idDepart = idPiquage = idAssociation = idReglage = idLigne = 0;
     stockage::RemettrePointeur();
-    plateforme::BoiteMessage(NommerPoste(stockage::TexteLiaisonNonCreee()), QStringLiteral("MORVELINE : attention !"));
+    plateforme::BoiteMessage(NommerPoste(reglageRetabli ? stockage::TexteReglageNonRetabli()
+                                                        : stockage::TexteLiaisonNonCreee()),
+                             QStringLiteral("MORVELINE : attention !"));
     stockage::MontrerSablier();
     codeErreur = -1;
 }
@@ -191,6 +173,9 @@ bool PoserQuestionEtude(const QString& texte, const QString& bouton)
 
 void ChargerDonnees(bool seulementProtection)
 {
+    // What a poste's line or settings were found to be is this load's finding, never an earlier one's.
+    ligneNonLue = 0;
+    reglagesNonEnregistres = 0;
     stockage::GarderPointeur();
     stockage::MontrerSablier();
     PatienterEvenements();
@@ -268,6 +253,7 @@ void ChargerAssociation()
         ChercherLiaison();
     }
     // The rows of a new link are written as one whole, or not at all.
+    reglageRetabli = false;
     if (!stockage::DebuterTransaction()) {
         SignalerCreationImpossible();
         return;
@@ -323,18 +309,20 @@ bool CreerLiaison()
         idReglage = reglage;
         idLigne = ligne;
         if (idReglage == 0) {
-            idReglage = ReglageDejaFait(idAssociation);
-            if (idReglage == 0) AjouterReglage();
-            reglageFaitPour = {idAssociation, idReglage};
+            // An association that names no settings record gets none by an opening: its save adds
+            // the one it names, so that no opening leaves a record that nothing names.
             reglageNeuf = true;
         } else if (!stockage::Existe(QStringLiteral("Reglage"), idReglage)) {
             // A record gone from the base (damaged, edited elsewhere) is put back under its id: the
             // values stored under it are read, and saved there again, never left named by nothing.
             const bool valeurs = ValeursStockees(idReglage);
+            reglageRetabli = true;
             RetablirReglage(idReglage);
             reglageNeuf = !valeurs;
             if (idNumero >= 1) reglagePerdu = valeurs ? ReglagePerdu::ValeursGardees : ReglagePerdu::SansValeur;
         }
+        // A record that could not be written is what failed: nothing read after it says otherwise.
+        if (stockage::TransactionEchouee()) return false;
         if (!stockage::Existe(QStringLiteral("Ligne"), idLigne)) {
             if (modeSuperposition != 0) {
                 // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
@@ -409,7 +397,11 @@ void LireReglage()
         vueGauche = vue[0], vueLargeur = vue[1], vueHaut = vue[2], vueHauteur = vue[3];
         return true;
     };
-    if (!lire()) {
+    if (idReglage == 0) {
+        // No record yet: the case and view of a new one.
+        modeReport = 0;
+        vueGauche = vueParDefaut[0], vueLargeur = vueParDefaut[1], vueHaut = vueParDefaut[2], vueHauteur = vueParDefaut[3];
+    } else if (!lire()) {
         AjouterReglage();
         reglageNeuf = true;
         lire();
@@ -431,13 +423,15 @@ void LireReglage()
     // study with default values in their places, as one with unreadable values. A new study of a
     // known link whose line is entered is proposed from it, never loaded as default reaches; on a
     // line never entered it starts as a new link does. A numbered protection's record was written
-    // by its save: without any value it is said, and superposed it is neither drawn nor saved.
+    // by its save: without any value it is said, and superposed it is neither drawn nor saved; nor
+    // is a superposed poste with nothing to propose from.
     if (lectureEchouee && valeursLuesTR == 0) {
         if (idNumero >= 1 && !reglageNeuf) reglagePerdu = ReglagePerdu::SansValeur;
-        if (modeSuperposition != 0 && reglagePerdu == ReglagePerdu::SansValeur) {
+        const bool proposable = nouvelleLiaison == 0 && LigneSaisie();
+        if (modeSuperposition != 0 && (reglagePerdu == ReglagePerdu::SansValeur || !proposable)) {
             reglagesNonEnregistres = -1;
             codeErreur = -1;
-        } else if (nouvelleLiaison == 0 && modeSuperposition == 0 && LigneSaisie()) {
+        } else if (proposable) {
             reglagesAProposer = -1;
         } else {
             nouvelleLiaison = -1;

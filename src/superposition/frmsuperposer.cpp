@@ -560,6 +560,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         idAssociation = idLigne = idReglage = 0;
         nouvelleLiaison = 0;
         codeErreur = 0;
+        ligneNonLue = reglagesNonEnregistres = 0;
         OuvrirBase();
         const bool lisible = stockage::BaseOuverte();
         FermerBase();
@@ -568,8 +569,9 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         posteSuperpose = n;
         if (lisible && nommee) ChargerDonnees(false);
         posteSuperpose = 0;
-        const bool charge = lisible && nommee && codeErreur == 0 && idAssociation != 0 && idReglage != 0 &&
-                            typeProtection >= 1 && typeProtection <= 12;
+        // An association may name no settings record yet: its save adds the one it names.
+        const bool charge = lisible && nommee && codeErreur == 0 && idAssociation != 0 && typeProtection >= 1 &&
+                            typeProtection <= 12;
         posteCharge[n] = charge;
         posteModifie[n] = false;
         empreintePoste[n] = charge ? empreinteEtude : QByteArray();
@@ -589,12 +591,30 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         // for each load case, then its case's load area and coefficient.
         CalculerLigneDeLEtude();
         CalculerZoneDuPoste();
+        // A protection without stored settings is proposed from its line, as its study opens.
+        if (reglagesAProposer != 0) ProposerReglagesPoste();
         nouvelleLiaison = 0;
         ligneEtude[n] = LigneCourante();
         ligneCalculeePoste[n] = ligneCalculee;
         codeErreur = 0;
     });
     idsPoste(n) = {idAssociation, idLigne, idReglage, idPoste, idDepart, idPiquage};
+}
+
+void frmsuperposer::ProposerReglagesPoste()
+{
+    const ModeleRelais& modele = Modele(typeProtection);
+    const int16_t mode = reglerTout;
+    reglerTout = -1;
+    DefinirReactancesTransfo();
+    // The form's load proposes, as the study's opening loads it; the poste's buttons load it afresh.
+    AppelerModele(modele.dechargerFormulaire);
+    codeErreur = 0;
+    AppelerModele(modele.chargerFormulaire);
+    AppelerModele(modele.dechargerFormulaire);
+    reglerTout = mode;
+    reglagesAProposer = 0;
+    CalculerZoneDuPoste();
 }
 
 std::array<int32_t, 6>& frmsuperposer::idsPoste(int16_t poste) { return poste == 1 ? idsPoste1 : idsPoste2; }

@@ -37,6 +37,8 @@ public:
 
     // Loading, dispositions, line images and the automatic scale.
     void ChargerPoste(int16_t poste);
+    // The settings of the poste being loaded proposed from its line, when none are stored.
+    void ProposerReglagesPoste();
     void CalculerImageLigne(int16_t poste);
     void CadrerSuperposition();
     // The plot bounds from the two postes' boxes; false when one is out of the picture's range.

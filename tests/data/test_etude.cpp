@@ -310,8 +310,22 @@ TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
     support::RepondreAuProchainModal("&Creer"); // superposing too, nothing is created without the question
     ChargerDonnees();
     EXPECT_TRUE(support::ReponsesEpuisees());
-    EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(Lignes("Morveline"), 1);
+    // A new link's protection has no line to be proposed from: the poste is neither drawn nor saved.
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(reglagesNonEnregistres, -1);
+    // Its study saved, with the case and view of a new record.
+    modeSuperposition = 0;
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    ChargerDonnees();
+    ASSERT_EQ(codeErreur, 0);
+    modeReport = 0;
+    vueGauche = -20;
+    ASSERT_TRUE(SauverDonnees());
+    modeSuperposition = -1;
+    Selectionner("Avoine", "Chinon", "", "EPAC", 1);
+    ChargerDonnees();
+    ASSERT_EQ(codeErreur, 0);
     modeReport = 2;
     vueGauche = 5;
     donneesModifiees = -1;

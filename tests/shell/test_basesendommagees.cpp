@@ -177,7 +177,10 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
     CommeAuDemarrage();
     support::FermerLesModauxImprevus();
     support::BoitesMessagesVues();
-    const QStringList etude = qEnvironmentVariable(variableOuverture).split('|');
+    QStringList etude = qEnvironmentVariable(variableOuverture).split('|');
+    // "... sans sauvegarde": left as opened.
+    const bool sauver = !etude.last().endsWith(" sans sauvegarde");
+    etude.last().remove(" sans sauvegarde");
     ASSERT_EQ(etude.size(), etude[0] == "etude" ? 4 : 3);
     QStringList vu;
     auto dit = [&](const char* quand) {
@@ -197,9 +200,11 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
                   .arg(courantPrimaireTC);
         vu << ValeursDuModele();
         dit("dit");
-        donneesModifiees = -1;
-        vu << QString("sauvee %1").arg(SauverDonnees());
-        dit("sauvegarde");
+        if (sauver) {
+            donneesModifiees = -1;
+            vu << QString("sauvee %1").arg(SauverDonnees());
+            dit("sauvegarde");
+        }
         support::FermerEtude(f);
     } else {
         frmsuperposer* s = support::SuperposerDepuisLeDepart(etude[1], etude[2]);
@@ -207,9 +212,11 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
         dit("dit");
         if (s) {
             vu << QString("postes : %1 %2").arg(typeProtectionPoste1).arg(typeProtectionPoste2);
-            s->mnusauve1->trigger();
-            s->mnusauve2->trigger();
-            dit("sauvegardes");
+            if (sauver) {
+                s->mnusauve1->trigger();
+                s->mnusauve2->trigger();
+                dit("sauvegardes");
+            }
         }
     }
     for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
@@ -831,3 +838,157 @@ TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, LigneRecreee, ::testing::Range(int16_t(1), int16_t(13)));
+
+// A numbered protection whose association names no settings record (its record and values gone):
+// an opening left without a save, alone or superposed, adds no record, however often; the
+// superposed poste is loaded and proposed from its line as its study is, and its save (F1) adds
+// the one record its association then names.
+TEST_F(BasesEndommagees, UneAssociationSansReglageNeLaissePasDeReglageOrphelin)
+{
+    const QString id = Sql("SELECT " + Reglage("Avoine", "Chinon")).toString();
+    Endommager({"UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = " + id, "DELETE FROM Reglage WHERE id = " + id,
+                "DELETE FROM TR WHERE id_key = " + id});
+    const int reglages = Sql("SELECT count(*) FROM Reglage").toInt();
+    const QString orphelins = "SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)";
+    const char* const ouvertures[] = {"etude|Avoine|Chinon|7 SA 511", "etude|Avoine|Chinon|7 SA 511",
+                                      "superposition|7 SA 511|PXLC", "superposition|7 SA 511|PXLC"};
+    for (const char* o : ouvertures) {
+        SCOPED_TRACE(o);
+        const QStringList vu = Ouvrir(QString(o) + " sans sauvegarde");
+        ASSERT_FALSE(vu.isEmpty());
+        if (std::string(o).starts_with("etude")) {
+            EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0 a proposer -1");
+            EXPECT_EQ(vu[1].left(34).toStdString(), "etude : ligne calculee -1 trace -1");
+        } else {
+            EXPECT_EQ(vu.join('\n').toStdString(), "ouverte : 1\ndit : \npostes : 1 5");
+        }
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+        EXPECT_EQ(Sql(orphelins).toInt(), 0);
+    }
+    const QStringList vu = Ouvrir("superposition|7 SA 511|PXLC");
+    EXPECT_EQ(vu.join('\n').toStdString(), "ouverte : 1\ndit : \npostes : 1 5\nsauvegardes : ");
+    EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+    EXPECT_EQ(Sql(orphelins).toInt(), 0);
+    // The proposal from the line, not zero reaches.
+    EXPECT_EQ(Sql("SELECT count(*) FROM TR WHERE id_key = " + Reglage("Avoine", "Chinon")).toInt(), 50);
+    EXPECT_GT(Sql("SELECT Valeur FROM TR WHERE id_pos = 1 AND id_key = " + Reglage("Avoine", "Chinon")).toDouble(), 0);
+}
+
+// The start window's OK on a base of another structure (a table renamed while it was open) says so
+// and the window stays open, whatever the last study found: a superposition whose poste 2's line
+// could not be read, left through "Changer", leaves nothing that stands for this load's findings.
+TEST_F(BasesEndommagees, UneBaseDUneAutreStructureLaisseLaFenetreDeDepartOuverte)
+{
+    const QString autreStructure =
+        "La base de données n'est pas celle de cette version de MORVELINE : il y manque la table Piquage.";
+    auto ouvrir = [&] {
+        support::BoitesMessagesVues();
+        choixValide = 0; // as the study loop shows the start window
+        frmsuperposer* s = support::SuperposerDepuisLeDepart("Avoine", "Chinon", "7 SA 511", "Chinon", "Avoine", "PXLC",
+                                                             [] { Sql("ALTER TABLE Piquage RENAME TO PiquageAutre"); });
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(choixValide, 0);
+        EXPECT_TRUE(plateforme::EstChargee<frmtitre>());
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), autreStructure.toStdString());
+        if (s) support::QuitterSuperposition(s);
+        if (plateforme::EstChargee<frmtitre>()) plateforme::Decharger<frmtitre>();
+        Sql("ALTER TABLE PiquageAutre RENAME TO Piquage");
+    };
+    {
+        SCOPED_TRACE("first study of the run");
+        ouvrir();
+    }
+    SCOPED_TRACE("after a superposition whose poste 2's line could not be read");
+    Endommager({"UPDATE Ligne SET Up = NULL WHERE id = " + Ligne("Chinon", "Avoine")});
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->posteCharge[2]);
+    support::QuitterSuperposition(s);
+    ouvrir();
+}
+
+// On a full disk, superposed: an association that names no settings record opens with nothing to
+// write, both postes drawn; a settings record gone from the base, which the opening puts back, is
+// said as what could not be written, with the disk's cause, never as the link or its line.
+TEST_F(BasesEndommagees, UnDisquePleinALOuvertureDitCeQuiNAPasPuEtreEcrit)
+{
+    const QString plein = "la base de données ne peut pas être écrite (le disque est plein).";
+    struct Cas {
+        const char* nom;
+        int poste;
+        bool sansReglage; // else the record alone is gone
+        std::string vu;
+    };
+    const Cas cas[] = {
+        {"sans reglage", 1, true, "ouverte : 1 | postes : 1 5"},
+        {"reglage disparu", 2, false,
+         ("ouverte : 1 | postes : 1 0 | Poste 2 : L'enregistrement des réglages n'a pas été rétabli : " + plein +
+          " | La protection du poste 2 n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee.")
+             .toStdString()},
+        // Poste 1 is read by the start window's OK, which stays open: its load failed.
+        {"reglage disparu", 1, false,
+         ("ouverte : 0 | postes : 0 0 | Poste 1 : L'enregistrement des réglages n'a pas été rétabli : " + plein)
+             .toStdString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " poste " + std::to_string(c.poste));
+        const QString id =
+            Sql("SELECT " + (c.poste == 1 ? Reglage("Avoine", "Chinon") : Reglage("Chinon", "Avoine"))).toString();
+        QStringList damages{"DELETE FROM Reglage WHERE id = " + id};
+        if (c.sansReglage)
+            damages << "UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = " + id << "DELETE FROM TR WHERE id_key = " + id;
+        Endommager(damages);
+        const int reglages = Sql("SELECT count(*) FROM Reglage").toInt();
+        support::BoitesMessagesVues();
+        choixValide = 0;
+        typeProtectionPoste1 = typeProtectionPoste2 = 0;
+        frmsuperposer* s = nullptr;
+        {
+            const support::LimiteTailleFichiers plein(0);
+            s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+        }
+        QStringList vu{QString("ouverte : %1").arg(s != nullptr),
+                       QString("postes : %1 %2").arg(typeProtectionPoste1).arg(typeProtectionPoste2)};
+        vu << support::BoitesMessagesVues();
+        EXPECT_EQ(vu.join(" | ").toStdString(), c.vu);
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+        if (s) support::QuitterSuperposition(s);
+        if (plateforme::EstChargee<frmtitre>()) plateforme::Decharger<frmtitre>();
+        modeSuperposition = 0;
+    }
+}
+
+// A save of one superposed poste on a disk too full for its last pages (the file may not grow past
+// 8 KiB: the statements go through, the commit fails) says the disk's cause, as the single study's
+// save says it.
+TEST_F(BasesEndommagees, LaSauvegardeDUnPosteSurUnDisquePleinDitSaCause)
+{
+    const std::string plein =
+        "Les valeurs n'ont pas été sauvegardées : la base de données ne peut pas être écrite (le disque est plein).";
+    frmsuperposer* s = support::SuperposerDepuisLeDepart("7 SA 511", "PXLC");
+    ASSERT_NE(s, nullptr);
+    support::BoitesMessagesVues();
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        const QString avant = ValeursTR(n == 1 ? Reglage("Avoine", "Chinon") : Reglage("Chinon", "Avoine"));
+        {
+            const support::LimiteTailleFichiers presquePlein(8192);
+            (n == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
+        }
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "Poste " + std::to_string(n) + " : " + plein);
+        EXPECT_EQ(ValeursTR(n == 1 ? Reglage("Avoine", "Chinon") : Reglage("Chinon", "Avoine")).toStdString(),
+                  avant.toStdString());
+    }
+    support::QuitterSuperposition(s);
+    // The single study's save on the same disk.
+    support::OuvrirDepuisLeDepart("Avoine", "Chinon", "7 SA 511");
+    frmDemarre* f = support::MontrerEtude();
+    support::BoitesMessagesVues();
+    donneesModifiees = -1;
+    {
+        const support::LimiteTailleFichiers presquePlein(8192);
+        EXPECT_FALSE(SauverDonnees());
+    }
+    EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), plein);
+    support::FermerEtude(f);
+}

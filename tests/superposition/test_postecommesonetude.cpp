@@ -2,7 +2,8 @@
 // its F1 / F2 save, give the form, the stored list, the drawing and the printed page that the
 // poste's own study gives with "Régler" (then "Retour" and "Régler") in a new run of the program,
 // whatever the other poste's model and link and whatever study came before, the superposition as
-// the first study of a run included.
+// the first study of a run included; where the poste's proposal fails (no form opens, the settings
+// stay) and where its association names no settings record (proposed from its line at the opening).
 #include "data/etat.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
@@ -21,6 +22,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -46,6 +48,11 @@ const Lien gammaDelta{"GAMMA", "DELTA", 90, 15, "30", "35", "800", "700", "900",
 const Lien thetaIota{"THETA", "IOTA", 225, 5, "150", "160", "1200", "1000", "1400", "60", "1,8", "24", "9", "72"};
 const Lien epsilonZeta{"EPSILON", "ZETA", 400, 20, "50", "60", "2500", "2200", "3000", "100", "2,8", "32", "20", "100"};
 const Lien phiChi{"PHI", "CHI", 225, 10, "60", "70", "900", "800", "1100", "40", "2", "16", "8", "48"};
+// Links on which a model's proposal fails: a long 225 kV line with a CT of 3000/1 (the RAZOA's
+// zones cannot be set), a plant link (PD3A, PXLC, RAZOA and REL 100 propose nothing for it).
+const Lien vesoulGray{"VESOUL", "GRAY", 225, 30, "70", "85", "1500", "1300", "1750", "85", "4,25", "34", "17", "110", 1, true};
+const Lien mouthePontarlier{"MOUTHE", "PONTARLIER", 63, 10, "20", "25", "400", "350", "500", "15", "1,8", "6", "5,4", "18"};
+const Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24", 1, false, true, "300", "350"};
 
 // The other poste of the matrix: an EPAC, a PXLC or a PXLP, each on its own link.
 const Lien& LienPartenaire(int16_t type) { return type == 2 ? thetaIota : type == 5 ? epsilonZeta : phiChi; }
@@ -57,6 +64,9 @@ struct Cas {
     const Lien* lien2;
     int poste;     // the poste set through its buttons and saved (1 or 2)
     bool premiere; // the superposition is the first study of the run
+    // Poste n's association then names no settings record, its record and values gone (a damaged
+    // base): both open it as a new protection of its link, saved at once too.
+    bool sansReglage = false;
 };
 
 const char* const NomsTypes[13] = {"",     "SA511", "EPAC",  "PD3A", "PDS",  "PXLC", "PXLP",
@@ -73,6 +83,16 @@ std::vector<Cas> TousLesCas()
     // Two postes of one model on two links (the EPAC, PXLC and PXLP pairs are above).
     for (int16_t type : {1, 3, 4, 7, 8, 9, 10, 11, 12})
         cas.push_back({type, &thetaIota, type, &gammaDelta, 2, false});
+    // A poste whose proposal fails, against a PXLN on another link, each way.
+    const std::pair<int16_t, const Lien*> echecs[] = {
+        {8, &vesoulGray}, {3, &bugeyLoyettes}, {5, &bugeyLoyettes}, {8, &bugeyLoyettes}, {9, &bugeyLoyettes}};
+    for (const auto& [type, lien] : echecs) {
+        cas.push_back({type, lien, 7, &gammaDelta, 1, false});
+        cas.push_back({7, &gammaDelta, type, lien, 2, false});
+    }
+    // A PXLC, a 7SA511 and a REL 100 whose association names no settings record, against an EPAC.
+    for (int16_t type : {5, 1, 9}) cas.push_back({type, &gammaDelta, 2, &thetaIota, 1, false, true});
+    cas.push_back({5, &mouthePontarlier, 2, &thetaIota, 1, false, true});
     // The program just started: a REL 100 and an EPAC on two links, a 7SA511 and a REL 100 on one.
     for (int poste : {1, 2}) {
         cas.push_back({9, &gammaDelta, 2, &thetaIota, poste, true});
@@ -100,6 +120,8 @@ void CommeAuDemarrage()
     }
     for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
     support::CouleursDistinctes();
+    // A warning no step answers (a plant link's at each page of some forms) is noted and closed.
+    support::FermerLesModauxImprevus();
 }
 
 // The two studies of the case, the one of the poste checked first: the other one is the last
@@ -231,11 +253,18 @@ Vu EtudeDuPoste(const Cas& c)
         support::OublierReponses();
         vu.append({etape, support::LignesTR(idReglage)});
     };
-    vu.append({"poste", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    // A "poste" button opens the form on the poste's settings: "Modifier" (a study whose opening
+    // failed shows "Retour"), then "Régler".
+    auto modifier = [f](QStringList& v, const auto& voir) {
+        support::Cliquer(f->chkpanneauprotection);
+        support::Regler(f, v, false, voir);
+    };
+    if (c.sansReglage) sauver("enregistre a l'ouverture");
+    vu.append({"poste", OuvrirFormulaire(modifier)});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, true, voir); })});
     sauver("enregistre apres retour");
-    vu.append({"poste apres retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, false, voir); })});
+    vu.append({"poste apres retour", OuvrirFormulaire(modifier)});
     sauver("enregistre apres poste apres retour");
     donneesModifiees = 0;
     support::Changer(f);
@@ -261,6 +290,7 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     };
     QPushButton* poste = n == 1 ? s->cmdregposte1 : s->cmdregposte2;
     QPushButton* retour = n == 1 ? s->cmdretour1 : s->cmdretour2;
+    if (c.sansReglage) sauver("enregistre a l'ouverture");
     vu.append({"poste", OuvrirFormulaire([poste](QStringList& v, const auto& voir) { support::ReglerPar(poste, v, voir); })});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([retour](QStringList& v, const auto& voir) { support::ReglerPar(retour, v, voir); })});
@@ -269,6 +299,13 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     sauver("enregistre apres poste apres retour");
     vu.append({"trace", Trace(n)});
     vu.append({"page", PageDuPoste(n)});
+    // Nothing of poste n is said again by a redraw, nor by the other poste's button.
+    support::BoitesMessagesVues();
+    s->mnuclearscreen->trigger();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList()) << "Redessiner";
+    QStringList autre;
+    support::ReglerPar(n == 1 ? s->cmdregposte2 : s->cmdregposte1, autre);
+    EXPECT_EQ(autre.filter(" erreur"), QStringList()) << "the other poste's button";
     s->posteModifie = {};
     donneesModifiees = 0;
     changerPoste = -1;
@@ -299,6 +336,20 @@ void CopierBase(const QString& dossier)
         QFile::remove(QDir(dossier).filePath(fichier));
         if (QFile::exists(source)) ASSERT_TRUE(QFile::copy(source, QDir(dossier).filePath(fichier)));
     }
+}
+
+// The protection's association made to name no settings record, its record and values deleted.
+void OterReglage(const Lien& l, int16_t type)
+{
+    const int reglage = verif::Nombre("SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste JOIN "
+                                      "Depart d ON d.id = m.id_depart WHERE p.nom = ? AND d.nom = ? AND "
+                                      "m.id_protection = ? AND m.id_numero = 1",
+                                      {l.poste, l.depart, int(type)});
+    ASSERT_GT(reglage, 0);
+    ASSERT_TRUE(verif::Executer("UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", {reglage}));
+    ASSERT_TRUE(verif::Executer("DELETE FROM Reglage WHERE id = ?", {reglage}));
+    ASSERT_TRUE(verif::Executer("DELETE FROM TR WHERE id_key = ?", {reglage}));
+    QSqlDatabase::database("verification").close();
 }
 
 void Demarrer(QProcess& enfant, size_t cas, const QString& dossier, const char* action)
@@ -346,6 +397,7 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
         EnregistrerLesEtudes(c);
         ASSERT_FALSE(HasFailure());
     }
+    if (c.sansReglage) OterReglage(c.poste == 1 ? *c.lien1 : *c.lien2, c.poste == 1 ? c.type1 : c.type2);
     CopierBase(dossierPropre);
     QProcess enfant;
     Demarrer(enfant, GetParam(), dossierPropre, "poste");
@@ -370,7 +422,8 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
 INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), Table().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                              const Cas& c = Table()[i.param];
-                             return std::string(c.premiere ? "Premiere_" : "") + NomsTypes[c.type1] + "_" +
+                             return std::string(c.premiere ? "Premiere_" : "") + (c.sansReglage ? "SansReglage_" : "") +
+                                    NomsTypes[c.type1] + "_" +
                                     c.lien1->poste + "_" + NomsTypes[c.type2] + "_" + c.lien2->poste + "_retour" +
                                     std::to_string(c.poste);
                          });

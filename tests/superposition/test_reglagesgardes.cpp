@@ -1,6 +1,7 @@
 // A poste's settings proposed again ("retour") on a line where the proposal fails before its boxes
-// get the settings: the form shows the study's settings in their boxes, its OK computes from them,
-// and the poste drawn, saved and printed is the one its study's settings give ("poste2", OK).
+// get the settings: no form opens, as none opens in its study, the form keeps the study's settings
+// in its boxes, and the poste drawn, saved and printed is the one its study's settings give
+// ("poste2", OK).
 #include "data/etat.h"
 #include "data/stockage.h"
 #include "line/etat.h"
@@ -70,7 +71,7 @@ struct Cas {
     const char* nom;
     QString message;                            // the proposal's failure
     bool ouverte;                               // the form stays open after it
-    std::function<void(FeuilleReglages*)> voir; // the boxes as the form opens, against the poste's store
+    std::function<void(FeuilleReglages*)> voir; // the boxes of the form left hidden, against the poste's store
 };
 
 } // namespace
@@ -82,7 +83,7 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
 {
     support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 22, 0, support::Regler7SA511);
     const Cas cas[] = {
-        {2, "EPAC", QStringLiteral(" erreur210"), true,
+        {2, "EPAC", QStringLiteral(" erreur210"), false,
          [](FeuilleReglages* w) {
              auto* f = qobject_cast<frmEpac*>(w);
              ASSERT_NE(f, nullptr);
@@ -94,7 +95,7 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
              Montre(f->txt_tempo, e.tempoDeverrouillage);
              Montre(f->txtt[2], e.temporisations[2]);
          }},
-        {7, "PXLN", QStringLiteral(" erreur325"), true,
+        {7, "PXLN", QStringLiteral(" erreur325"), false,
          [](FeuilleReglages* w) {
              auto* f = qobject_cast<frmPXLN*>(w);
              ASSERT_NE(f, nullptr);
@@ -106,10 +107,10 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
              for (int i = 1; i <= 5; ++i) Montre(f->txtX[i], e.xZones[i]);
              Montre(f->txtTd, e.tempoMaintienDirectionnel);
          }},
-        // Forms that keep nothing of the study's after the failure (the PD3A's hides itself): the
-        // poste's store keeps its settings.
+        // Forms that keep nothing of the study's after the failure: the poste's store keeps its
+        // settings.
         {3, "PD3A", QStringLiteral(" erreur284"), false, nullptr},
-        {5, "PXLC", QStringLiteral(" erreur214"), true, nullptr},
+        {5, "PXLC", QStringLiteral(" erreur214"), false, nullptr},
         // The REL 100 hides itself after the failure, in a superposition too: no OK.
         {9, "REL 100", QStringLiteral(" erreur385"), false, nullptr},
     };
@@ -122,13 +123,11 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
         const int32_t reglage = s->idsPoste2[2];
 
         // The form opened on the study's settings ("poste2"), each of its messages closed, and its
-        // OK clicked; `voir` looks at it first.
+        // OK clicked.
         bool vu = false;
-        std::function<void(FeuilleReglages*)> voir;
         std::function<void(QWidget*)> regler = [&](QWidget* w) {
             if (auto* f = qobject_cast<FeuilleReglages*>(w)) {
                 vu = true;
-                if (voir) voir(f);
                 support::Focaliser(f->Command1);
                 support::Cliquer(f->Command1);
                 return;
@@ -158,9 +157,16 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
         ligne.typeLiaison = 1;
         ligne.Xprim3 = -1e6;
         support::BoitesMessagesVues();
-        voir = c.voir;
         ouvrir(s->cmdretour2, c.ouverte);
         EXPECT_TRUE(support::BoitesMessagesVues().contains(c.message));
+        if (c.voir) {
+            FeuilleReglages* cachee = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FeuilleReglages*>(w)) cachee = f;
+            ASSERT_NE(cachee, nullptr);
+            EXPECT_TRUE(cachee->isHidden());
+            c.voir(cachee);
+        }
         EXPECT_EQ(Trace(2), trace);
         s->mnusauve2->trigger();
         EXPECT_EQ(support::LignesTR(reglage), enregistres);

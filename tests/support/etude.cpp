@@ -131,7 +131,8 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QStrin
 }
 
 frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
-                                        const QString& poste2, const QString& depart2, const QString& protection2)
+                                        const QString& poste2, const QString& depart2, const QString& protection2,
+                                        const std::function<void()>& avantOK)
 {
     frmtitre* titre = plateforme::Charger<frmtitre>();
     titre->show();
@@ -145,6 +146,7 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& de
     Taper(titre->txtdepart2, depart2);
     Choisir(titre->txtprotection2, protection2);
     Choisir(titre->txtnumero2, "1");
+    if (avantOK) avantOK();
     Focaliser(titre->cmdOK);
     Cliquer(titre->cmdOK);
     if (codeErreur != 0 || modeSuperposition != -1) return nullptr;
@@ -168,14 +170,17 @@ void Etudier(int16_t type, const Lien& l)
         [&l](QWidget* w) {
             auto* o = qobject_cast<frmReseauOptions*>(w);
             ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            CliquerOption(o->chkinterconnexion);
+            CliquerOption(l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion);
+            if (l.longue) CliquerOption(o->chklignelongue);
             Cliquer(o->onglets[1].titre);
             CliquerOption(o->Option3d4[l.tension]);
             CliquerOption(o->Option3D1[l.primaireTC]);
             CliquerOption(o->Option3d2[l.secondaireTC]);
             Cliquer(o->onglets[2].titre);
-            Taper(o->txtxam, l.xam);
+            if (o->txtxam->isVisible()) Taper(o->txtxam, l.xam);
             Taper(o->txtxav, l.xav);
+            if (o->txtpmax->isVisible()) Taper(o->txtpmax, l.pmax);
+            if (o->txtsmax->isVisible()) Taper(o->txtsmax, l.smax);
             Cliquer(o->onglets[3].titre);
             const std::pair<QWidget*, const char*> courants[] = {
                 {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}};
@@ -198,7 +203,8 @@ void Etudier(int16_t type, const Lien& l)
             Cliquer(v->Command1);
         },
         vu);
-    EXPECT_FALSE(vu.filter("boite : frmReportCharge").isEmpty()) << vu.join(" | ").toStdString();
+    // A plant link's load comes from its group's power: no coefficient to confirm.
+    EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale) << vu.join(" | ").toStdString();
     NumeroPuisOK("1");
     Cliquer(f->cmdsave);
     OublierReponses();

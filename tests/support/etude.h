@@ -91,13 +91,15 @@ void FermerEtude(frmDemarre* principale);
 // its protection and number chosen, then OK; then what the study loop does with it: prepared and the
 // superposition window shown.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& protection1, const QString& protection2);
-// The same with each poste's link named: poste 1 at poste1 - depart1, poste 2 at poste2 - depart2.
+// The same with each poste's link named: poste 1 at poste1 - depart1, poste 2 at poste2 - depart2;
+// `avantOK` runs once the selection is made, before OK.
 frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& depart1, const QString& protection1,
-                                        const QString& poste2, const QString& depart2, const QString& protection2);
+                                        const QString& poste2, const QString& depart2, const QString& protection2,
+                                        const std::function<void()>& avantOK = {});
 
-// A link as the user enters it in "Options Réseau..." (interconnection, short line) and "Valeurs
-// Réseau...": its voltage and CT primary by their options (CT secondary 1 A unless given), its
-// transformer reactances, its load currents, then its section's length, R, X, R0 and X0.
+// A link as the user enters it in "Options Réseau..." (interconnection, short line, unless given) and
+// "Valeurs Réseau...": its voltage and CT primary by their options (CT secondary 1 A unless given),
+// its transformer reactances, its load currents, then its section's length, R, X, R0 and X0.
 struct Lien {
     const char* poste;
     const char* depart;
@@ -106,6 +108,9 @@ struct Lien {
     const char *xam, *xav, *itri, *imono, *imax;
     const char *longueur, *r, *x, *r0, *x0;
     int secondaireTC = 1;
+    bool longue = false;   // "ligne longue" chosen
+    bool centrale = false; // a plant link ("centrale coté A, poste coté B"), of that power (MW) and MVA
+    const char *pmax = "", *smax = "";
 };
 
 // A protection of that model on the link, from the start window through its two network dialogs

@@ -59,17 +59,10 @@ void FeuilleReglages::PlacerBoutonOK(const QString& legende, double gauche, doub
 
 void FeuilleReglages::Reagir(ApresErreur reaction)
 {
-    const bool superposition = modeSuperposition != 0;
     switch (reaction) {
     case ApresErreur::Rien: break;
     case ApresErreur::Cacher: hide(); break;
-    case ApresErreur::CacherHorsSuperposition:
-        if (!superposition) hide();
-        break;
     case ApresErreur::Decharger: Decharger(); break;
-    case ApresErreur::DechargerHorsSuperposition:
-        if (!superposition) Decharger();
-        break;
     }
 }
 

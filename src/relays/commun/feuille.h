@@ -24,13 +24,12 @@ class QGroupBox;
 class QLabel;
 class QMouseEvent;
 
-// What a form does after an error met while it opens or activates.
+// What a form does after an error met while it opens or activates. A superposed poste's form does
+// what its study's form does: a poste opens no form where its study opens none.
 enum class ApresErreur : int16_t {
     Rien,
-    Cacher,                    // also while superposing
-    CacherHorsSuperposition,
-    Decharger,                 // also while superposing
-    DechargerHorsSuperposition,
+    Cacher,
+    Decharger,
 };
 
 struct ParametresFeuille {
@@ -42,8 +41,8 @@ struct ParametresFeuille {
     int32_t erreurChangement = 0;     // ChangerOnglet
     // Page keys after an Alt-click: upper-case letter i chooses page i; empty for none.
     QString lettresOnglets;
-    ApresErreur apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
-    ApresErreur apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    ApresErreur apresErreurInitialisation = ApresErreur::Cacher;
+    ApresErreur apresErreurActivation = ApresErreur::Cacher;
     // The page change computes the page being left even after a cancelled operation (codeErreur -1).
     bool calculerApresAnnulation = false;
     // The page change clears codeErreur once the page left is computed.

@@ -101,8 +101,8 @@ ParametresFeuille ParametresEPAC()
     p.erreurInitialisation = 211;
     p.erreurChangement = 212;
     p.lettresOnglets = QStringLiteral("ARZTL");
-    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
-    p.apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Cacher;
     p.calculerApresAnnulation = true;
     p.plafondVue = 1000;
     p.dechargerSurOK = false;

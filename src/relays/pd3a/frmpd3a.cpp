@@ -31,7 +31,7 @@ ParametresFeuille Parametres()
     p.erreurInitialisation = 292;
     p.erreurChangement = 293;
     p.lettresOnglets = QStringLiteral("AMZ"); // pages 0 to 2: any other letter does nothing
-    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Cacher;
     p.apresErreurActivation = ApresErreur::Decharger;
     p.modeleSansCentralePoste = QStringLiteral("PD3A");
     p.plafondVue = 1000;

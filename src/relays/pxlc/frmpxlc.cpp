@@ -29,8 +29,8 @@ ParametresFeuille ParametresPXLC()
     p.erreurActivation = 221;
     p.erreurInitialisation = 225;
     p.erreurChangement = 226;
-    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
-    p.apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Cacher;
     p.modeleSansCentralePoste = QStringLiteral("PXLC");
     p.texteQuestionOnglet =
         QStringLiteral("Attention, en mode ") + QChar('"') + QStringLiteral("Retour") + QChar('"') +

@@ -33,8 +33,8 @@ ParametresFeuille ParametresPXLN()
     p.erreurInitialisation = 326;
     p.erreurChangement = 327;
     p.lettresOnglets = QStringLiteral("ARZTLY");
-    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
-    p.apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Cacher;
     // Every page change computes the page left; the form never clears an error itself.
     p.calculerApresAnnulation = true;
     p.effacerErreurAuChangement = false;

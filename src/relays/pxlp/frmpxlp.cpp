@@ -30,8 +30,8 @@ ParametresFeuille ParametresPXLP()
     p.erreurChargement = 335;
     p.erreurInitialisation = 337;
     p.erreurChangement = 338;
-    p.apresErreurInitialisation = ApresErreur::DechargerHorsSuperposition;
-    p.apresErreurActivation = ApresErreur::DechargerHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Decharger;
+    p.apresErreurActivation = ApresErreur::Decharger;
     // Every page change computes the page left, and an error stays for the caller.
     p.calculerApresAnnulation = true;
     p.effacerErreurAuChangement = false;

@@ -37,8 +37,8 @@ ParametresFeuille Parametres()
     p.erreurInitialisation = 367;
     p.erreurChangement = 368;
     p.lettresOnglets = QStringLiteral("ZDTP");
-    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
-    p.apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Cacher;
     p.modeleSansCentralePoste = QStringLiteral("RAZOA");
     p.okDepuisPageSuivante = true;
     return p;
@@ -420,7 +420,10 @@ void frmRAZOA::AfficherZones()
 void frmRAZOA::CalculerZones()
 {
     const bool reussi = Pieger(357, [&] {
+        const ReglagesRAZOA etude = reglagesRAZOA;
         if (reglerTout == -1 && !ProposerZonesRAZOA()) {
+            // Zones that cannot be set stay as the study has them, never proposed halfway.
+            reglagesRAZOA = etude;
             AfficherMessage(QStringLiteral("Reglage impossible"));
             vb::Lever(20);
         }

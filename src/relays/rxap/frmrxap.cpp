@@ -39,8 +39,8 @@ ParametresFeuille Parametres()
     p.erreurInitialisation = 448;
     p.erreurChangement = 449;
     p.lettresOnglets = QStringLiteral("ZDTP");
-    p.apresErreurInitialisation = ApresErreur::CacherHorsSuperposition;
-    p.apresErreurActivation = ApresErreur::CacherHorsSuperposition;
+    p.apresErreurInitialisation = ApresErreur::Cacher;
+    p.apresErreurActivation = ApresErreur::Cacher;
     p.modeleSansCentralePoste = QStringLiteral("RXAP");
     p.okDepuisPageSuivante = true;
     p.plafondVue = 1000;

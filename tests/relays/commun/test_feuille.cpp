@@ -140,12 +140,13 @@ TEST_F(FeuilleDeReglages, ApresUneErreurSelonLeModeleEtLaSuperposition)
         bool cachee, dechargee;
     };
     const Cas cas[] = {
-        {ApresErreur::CacherHorsSuperposition, 0, true, false},
-        {ApresErreur::CacherHorsSuperposition, -1, false, false},
+        // A superposed poste's form does what its study's does.
+        {ApresErreur::Cacher, 0, true, false},
         {ApresErreur::Cacher, -1, true, false},
-        {ApresErreur::DechargerHorsSuperposition, -1, false, false},
+        {ApresErreur::Decharger, -1, true, true},
         {ApresErreur::Decharger, 0, true, true},
         {ApresErreur::Rien, 0, false, false},
+        {ApresErreur::Rien, -1, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.reaction));

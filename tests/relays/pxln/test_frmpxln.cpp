@@ -558,15 +558,14 @@ TEST_F(FormulairePXLN, LiaisonCentraleSansDistancesDeTransitGardeLesReglagesDeLE
 
 // A proposal that fails before any box got the settings, before its load-area distances (a plant
 // link whose distance is the square root of a negative number) or after them (no impedance ratio):
-// the study's settings stay and are shown in their boxes; OK, the form shown as the superposition
-// shows it, computes from them. Without an impedance ratio the checks cannot be made, as for a
-// stored study: " erreur312".
-TEST_F(FormulairePXLN, PropositionEchoueeGardeLesReglagesDeLEtudeJusquAuOK)
+// no form opens, alone as superposed, and the study's settings stay and are shown in its boxes.
+// Without an impedance ratio the checks cannot be made, as for a stored study: " erreur312".
+TEST_F(FormulairePXLN, PropositionEchoueeGardeLesReglagesDeLEtude)
 {
     struct Cas {
         const char* nom;
         std::function<void()> ligne;
-        QStringList aLOuverture, aLOK;
+        QStringList dits;
     };
     const Cas cas[] = {
         {"sans distances",
@@ -578,26 +577,30 @@ TEST_F(FormulairePXLN, PropositionEchoueeGardeLesReglagesDeLEtudeJusquAuOK)
              Smax = 2;
              Xprim3 = -1e6;
          },
-         {QStringLiteral(" erreur325")},
-         {}},
+         {QStringLiteral(" erreur325")}},
         {"sans rapport d'impedance", [] { rapportImpedance = 0; },
-         {QStringLiteral(" erreur325"), QStringLiteral(" erreur312")}, {QStringLiteral(" erreur312")}},
+         {QStringLiteral(" erreur325"), QStringLiteral(" erreur312")}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        SetUp();
-        Stocker();
-        c.ligne();
-        modeSuperposition = -1;
-        auto& r = reglagesPXLN;
-        const ReglagesPXLN etude = r;
-        support::BoitesMessagesVues();
-        bool vu = false;
-        support::AgirSurProchainModal([&](QWidget* w) {
-            auto* f = qobject_cast<frmPXLN*>(w);
-            ASSERT_NE(f, nullptr);
-            vu = true;
-            EXPECT_EQ(support::BoitesMessagesVues(), c.aLOuverture);
+        for (int16_t superposition : {int16_t(0), int16_t(-1)}) {
+            SCOPED_TRACE(std::string(c.nom) + (superposition ? " superposee" : ""));
+            SetUp();
+            Stocker();
+            c.ligne();
+            modeSuperposition = superposition;
+            auto& r = reglagesPXLN;
+            const ReglagesPXLN etude = r;
+            support::BoitesMessagesVues();
+            bool vu = false;
+            support::AgirSurProchainModal([&](QWidget*) { vu = true; });
+            plateforme::AfficherModal<frmPXLN>();
+            QApplication::processEvents();
+            EXPECT_FALSE(vu);
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(), c.dits);
+            ASSERT_TRUE(EstChargee<frmPXLN>());
+            frmPXLN* f = Charger<frmPXLN>();
+            EXPECT_TRUE(f->isHidden());
             EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("1,5"));
             EXPECT_EQ(f->txt_Io->text(), QStringLiteral("30"));
             EXPECT_EQ(f->txt_tempo->text(), QStringLiteral("2000"));
@@ -605,27 +608,21 @@ TEST_F(FormulairePXLN, PropositionEchoueeGardeLesReglagesDeLEtudeJusquAuOK)
             EXPECT_EQ(f->txt_rmoc_bt->text(), QStringLiteral("20"));
             EXPECT_EQ(f->txtX[4]->text(), QStringLiteral("400"));
             EXPECT_EQ(f->txtT2->text(), QStringLiteral("350"));
-            support::Focaliser(f->Command1);
-            support::Cliquer(f->Command1);
-        });
-        plateforme::AfficherModal<frmPXLN>();
-        QApplication::processEvents();
-        ASSERT_TRUE(vu);
-        EXPECT_EQ(support::BoitesMessagesVues(), c.aLOK);
-        EXPECT_EQ(r.bandeAntipompageBT, etude.bandeAntipompageBT);
-        EXPECT_EQ(r.seuilIo, etude.seuilIo);
-        EXPECT_EQ(r.tempoDeverrouillage, etude.tempoDeverrouillage);
-        EXPECT_EQ(r.zonesVerrouillees, etude.zonesVerrouillees);
-        EXPECT_EQ(r.rmocBT, etude.rmocBT);
-        EXPECT_EQ(r.rmorBT, etude.rmorBT);
-        EXPECT_EQ(r.xZones, etude.xZones);
-        EXPECT_EQ(r.temporisations, etude.temporisations);
-        EXPECT_EQ(r.tempoMaintienDirectionnel, etude.tempoMaintienDirectionnel);
-        EXPECT_EQ(r.zoneSignal, etude.zoneSignal);
-        EXPECT_EQ(r.declenchementMonophase, etude.declenchementMonophase);
-        if (EstChargee<frmPXLN>()) plateforme::Decharger<frmPXLN>();
-        QApplication::processEvents();
-        codeErreur = 0;
+            EXPECT_EQ(r.bandeAntipompageBT, etude.bandeAntipompageBT);
+            EXPECT_EQ(r.seuilIo, etude.seuilIo);
+            EXPECT_EQ(r.tempoDeverrouillage, etude.tempoDeverrouillage);
+            EXPECT_EQ(r.zonesVerrouillees, etude.zonesVerrouillees);
+            EXPECT_EQ(r.rmocBT, etude.rmocBT);
+            EXPECT_EQ(r.rmorBT, etude.rmorBT);
+            EXPECT_EQ(r.xZones, etude.xZones);
+            EXPECT_EQ(r.temporisations, etude.temporisations);
+            EXPECT_EQ(r.tempoMaintienDirectionnel, etude.tempoMaintienDirectionnel);
+            EXPECT_EQ(r.zoneSignal, etude.zoneSignal);
+            EXPECT_EQ(r.declenchementMonophase, etude.declenchementMonophase);
+            if (EstChargee<frmPXLN>()) plateforme::Decharger<frmPXLN>();
+            QApplication::processEvents();
+            codeErreur = 0;
+        }
     }
     modeSuperposition = 0;
 }

@@ -444,7 +444,8 @@ TEST_F(FormulaireRXAP, EllipseRefuseeSurUnDepartClientEstDiteAChaquePassage)
     EXPECT_TRUE(f->isVisible());
 }
 
-TEST_F(FormulaireRXAP, ErreurALOuvertureCacheLaFeuilleHorsSuperposition)
+// Superposed too: a poste's form does what its study's does.
+TEST_F(FormulaireRXAP, ErreurALOuvertureCacheLaFeuilleMemeSuperposee)
 {
     rapportImpedance = 0; // the guide's reaches cannot be brought to BT
     frmRXAP* f = Charger<frmRXAP>();
@@ -458,7 +459,7 @@ TEST_F(FormulaireRXAP, ErreurALOuvertureCacheLaFeuilleHorsSuperposition)
     codeErreur = 0;
     f = Ouvrir(true);
     EXPECT_EQ(codeErreur, 11);
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isHidden());
 }
 
 TEST_F(FormulaireRXAP, LiaisonCentralePosteAvertitSansBoucler)
