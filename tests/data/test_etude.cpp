@@ -314,11 +314,14 @@ TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
     // A new link's protection has no line to be proposed from: the poste is neither drawn nor saved.
     EXPECT_EQ(codeErreur, -1);
     EXPECT_EQ(reglagesNonEnregistres, -1);
-    // Its study saved, with the case and view of a new record.
+    // Its study saved, with the case and view of a new record, once its CT secondary (lost with the
+    // values its numbered protection never got) is confirmed in the network options.
     modeSuperposition = 0;
     Selectionner("Avoine", "Chinon", "", "EPAC", 1);
     ChargerDonnees();
     ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(secondaireTCPerdu, -1);
+    optionsReseauValidees = -1;
     modeReport = 0;
     vueGauche = -20;
     ASSERT_TRUE(SauverDonnees());
@@ -333,6 +336,7 @@ TEST(Etude, EnSuperpositionSeulesLesValeursDuModeleSontSauvees)
     EXPECT_EQ(donneesModifiees, 0);
     EXPECT_EQ(verif::Nombre("SELECT TypeReportCharge FROM Reglage WHERE id = ?", {idReglage}), 0);
     EXPECT_EQ(verif::Nombre("SELECT \"Left\" FROM Reglage WHERE id = ?", {idReglage}), -20);
+    optionsReseauValidees = 0;
 }
 
 // A write that fails and takes the transaction with it (a full disk does so): nothing after it is
