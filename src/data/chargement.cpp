@@ -310,8 +310,11 @@ bool CreerLiaison()
         idLigne = ligne;
         if (idReglage == 0) {
             // An association that names no settings record gets none by an opening: its save adds
-            // the one it names, so that no opening leaves a record that nothing names.
-            reglageNeuf = true;
+            // the one it names, so that no opening leaves a record that nothing names. This program
+            // never writes a numbered one so: its values, and the CT secondary kept with them, are
+            // lost, as from an emptied record.
+            if (idNumero >= 1) reglagePerdu = ReglagePerdu::SansValeur;
+            else reglageNeuf = true;
         } else if (!stockage::Existe(QStringLiteral("Reglage"), idReglage)) {
             // A record gone from the base (damaged, edited elsewhere) is put back under its id: the
             // values stored under it are read, and saved there again, never left named by nothing.

@@ -581,7 +581,9 @@ QString ReglagesOrphelins()
 // with its values still stored, they are read, the record is put back under its id with a new
 // record's load case and view, and the opening says that those were lost; with none, the opening
 // says that its settings are missing and proposes new ones; an association that names no record
-// (never saved) says nothing. Saved, no record or value list is left that no association names.
+// (which this program never writes for a numbered protection) has lost its values as well: said
+// alike, where it once opened in silence as a new record, and given no record by its opening.
+// Saved, no record or value list is left that no association names.
 TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
 {
     const QString perdu = "Enregistrement des réglages manquant : choix du report de charge et vue du tracé perdus ; "
@@ -592,11 +594,13 @@ TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
         QStringList damages;
         QStringList dit;
         bool valeursLues;
+        bool nomme; // the association still names its record
     };
     const Cas cas[] = {
-        {"values kept", {"DELETE FROM Reglage"}, {perdu}, true},
-        {"no value", {"DELETE FROM Reglage", "DELETE FROM TR"}, {vide}, false},
-        {"never saved", {"UPDATE Morveline SET id_reglage = 0", "DELETE FROM Reglage", "DELETE FROM TR"}, {}, false},
+        {"values kept", {"DELETE FROM Reglage"}, {perdu}, true, true},
+        {"no value", {"DELETE FROM Reglage", "DELETE FROM TR"}, {vide}, false, true},
+        {"names none", {"UPDATE Morveline SET id_reglage = 0", "DELETE FROM Reglage", "DELETE FROM TR"}, {vide}, false,
+         false},
     };
     for (const Cas& c : cas) {
         QSqlDatabase::database("verification").close();
@@ -627,7 +631,12 @@ TEST(Etude, UnEnregistrementDeReglagesDisparuEstDitEtSesValeursRestent)
         EXPECT_EQ(secondaireTCPerdu, perdues ? -1 : 0) << c.nom;
         EXPECT_EQ(modeReport, 0) << c.nom;
         EXPECT_EQ((std::array<double, 4>{vueGauche, vueLargeur, vueHaut, vueHauteur}), vueParDefaut) << c.nom;
-        if (c.dit.isEmpty()) continue;
+        if (!c.nomme) {
+            // No record is made for it by the opening: its save adds the one it names.
+            EXPECT_EQ(idReglage, 0) << c.nom;
+            EXPECT_EQ(Lignes("Reglage"), 0) << c.nom;
+            continue;
+        }
         // Back under its id, as a new record is written.
         EXPECT_EQ(idReglage, reglage) << c.nom;
         EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage WHERE id = ? AND TypeReportCharge = 0 AND \"Left\" = -20 "

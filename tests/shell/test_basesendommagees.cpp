@@ -136,7 +136,8 @@ protected:
     }
 
     // What a new run of the program showed opening `ouverture` ("etude|poste|depart|protection" or
-    // "superposition|protection 1|protection 2") on the base, then saving it.
+    // "superposition|protection 1|protection 2") on the base, then saving it (a study, its "Options
+    // Réseau..." confirmed as they show first when it ends with " options confirmees").
     static QStringList Ouvrir(const QString& ouverture)
     {
         QProcess enfant;
@@ -181,6 +182,8 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
     // "... sans sauvegarde": left as opened.
     const bool sauver = !etude.last().endsWith(" sans sauvegarde");
     etude.last().remove(" sans sauvegarde");
+    const bool options = etude.last().endsWith(" options confirmees");
+    etude.last().remove(" options confirmees");
     ASSERT_EQ(etude.size(), etude[0] == "etude" ? 4 : 3);
     QStringList vu;
     auto dit = [&](const char* quand) {
@@ -200,6 +203,20 @@ TEST(BasesEndommageesEnfant, OuvertureDansUnNouveauProgramme)
                   .arg(courantPrimaireTC);
         vu << ValeursDuModele();
         dit("dit");
+        if (options) {
+            QStringList boites;
+            support::MenuPuisSuite(
+                f->mnuOptionsReseau,
+                [&vu](QWidget* w) {
+                    auto* o = qobject_cast<frmReseauOptions*>(w);
+                    ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                    vu << QString("options : page %1").arg(o->ongletCourant);
+                    support::Cliquer(o->Command1);
+                },
+                boites);
+            vu << "puis : " + boites.join(", ");
+            dit("dit");
+        }
         if (sauver) {
             donneesModifiees = -1;
             vu << QString("sauvee %1").arg(SauverDonnees());
@@ -675,11 +692,13 @@ TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
 INSTANTIATE_TEST_SUITE_P(Ligne, LigneEndommagee, ::testing::ValuesIn(lignesAbimees),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// A protection whose values were all lost (its settings record kept or gone too) opens as a new
-// protection and says that its CT secondary, kept with its values, was lost with them: nothing is
-// proposed or drawn, a save is refused in words and writes nothing; "Options Réseau..." opens on
-// its "TC et TT" page, and once it is confirmed with 5 A the proposal is made on 5 A, the one the
-// study made through the dialogs made: same print, same list stored.
+// A protection whose values were all lost (its settings record kept or gone too, or its association
+// naming no record at all, which this program never writes) opens as a new protection and says that
+// its CT secondary, kept with its values, was lost with them: nothing is proposed or drawn, a save is
+// refused in words and writes nothing; "Options Réseau..." opens on its "TC et TT" page, and once it
+// is confirmed with 5 A the proposal is made on 5 A, the one the study made through the dialogs made:
+// same print, same list stored, in the one record its association names. Superposed first, it is
+// said and neither drawn nor saved, and leaves no record that nothing names.
 TEST_F(LiaisonsSaisies, DesReglagesPerdusAttendentLeSecondaireConfirme)
 {
     const QString reglage = Reglage("GAMMA", "DELTA");
@@ -689,11 +708,32 @@ TEST_F(LiaisonsSaisies, DesReglagesPerdusAttendentLeSecondaireConfirme)
               "imprime : kz : 9,\nimprime : Reactance de premiere zone : X1 N1 = 0,84 0,42 Ω/ph 3,78 Ω/ph");
     const QString stockees = ValeursTR(reglage);
     ASSERT_TRUE(stockees.endsWith(" 27=5.0")) << stockees.toStdString();
-    for (const bool reglageGarde : {true, false}) {
-        SCOPED_TRACE(reglageGarde);
-        QStringList damages{"DELETE FROM TR WHERE id_key = " + reglage};
-        if (!reglageGarde) damages << "DELETE FROM Reglage WHERE id = " + reglage;
-        Endommager(damages);
+    const QString id = Sql("SELECT " + reglage).toString();
+    const QString orphelins = "SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)";
+    struct Perte {
+        const char* nom;
+        QStringList damages;
+        bool aucunNomme; // the association names no record
+    };
+    const Perte pertes[] = {
+        {"reglage garde", {"DELETE FROM TR WHERE id_key = " + id}, false},
+        {"reglage supprime", {"DELETE FROM TR WHERE id_key = " + id, "DELETE FROM Reglage WHERE id = " + id}, false},
+        {"association sans reglage",
+         {"UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = " + id, "DELETE FROM TR WHERE id_key = " + id,
+          "DELETE FROM Reglage WHERE id = " + id},
+         true},
+    };
+    for (const Perte& p : pertes) {
+        SCOPED_TRACE(p.nom);
+        Endommager(p.damages);
+        const int reglages = Sql("SELECT count(*) FROM Reglage").toInt();
+        EXPECT_EQ(Derouler("superposer:GAMMA|DELTA|RXAP|ALPHA|BETA|PD3A").join('\n').toStdString(),
+                  "superposee : 1\ndit : Aucun reglage de la protection du poste 1 n'est enregistre : elle ne sera ni "
+                  "tracee ni sauvegardee.\npostes : 0 3\nsauvegardes : Les reglages du poste 1 ne peuvent pas etre "
+                  "sauvegardes.");
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), "");
+        EXPECT_EQ(Sql(orphelins).toInt(), 0);
+        if (p.aucunNomme) EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
         const QStringList vu = Derouler(ouvrir + "sauver;options:90|5|5;imprimer;sauver");
         EXPECT_EQ(vu.mid(0, 6).join('\n').toStdString(),
                   "ouverte : code 0 nouvelle -1\n"
@@ -712,6 +752,9 @@ TEST_F(LiaisonsSaisies, DesReglagesPerdusAttendentLeSecondaireConfirme)
         EXPECT_EQ(Filtrer(vu, "imprime"), Filtrer(saine, "imprime"));
         EXPECT_EQ(vu.mid(vu.size() - 2).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
         EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+        EXPECT_EQ(Sql(orphelins).toInt(), 0);
+        // Named by nothing, the save adds the one record the association then names.
+        if (p.aucunNomme) EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
     }
 }
 
@@ -839,10 +882,11 @@ TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
 
 INSTANTIATE_TEST_SUITE_P(Modeles, LigneRecreee, ::testing::Range(int16_t(1), int16_t(13)));
 
-// A numbered protection whose association names no settings record (its record and values gone):
-// an opening left without a save, alone or superposed, adds no record, however often; the
-// superposed poste is loaded and proposed from its line as its study is, and its save (F1) adds
-// the one record its association then names.
+// A numbered protection whose association names no settings record (its record and values gone,
+// which this program never writes): an opening, alone or superposed, adds no record, however often.
+// Its values lost, and its CT secondary with them, it is said (once loaded superposed and proposed
+// from its line, now neither drawn nor saved there, F1 refused); alone it is saved only once its
+// network options are confirmed, and that save adds the one record its association then names.
 TEST_F(BasesEndommagees, UneAssociationSansReglageNeLaissePasDeReglageOrphelin)
 {
     const QString id = Sql("SELECT " + Reglage("Avoine", "Chinon")).toString();
@@ -850,6 +894,12 @@ TEST_F(BasesEndommagees, UneAssociationSansReglageNeLaissePasDeReglageOrphelin)
                 "DELETE FROM TR WHERE id_key = " + id});
     const int reglages = Sql("SELECT count(*) FROM Reglage").toInt();
     const QString orphelins = "SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)";
+    const std::string perdus = "dit : Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
+                               "ouverte comme une nouvelle protection. / Le courant secondaire des TC, enregistré avec "
+                               "ses réglages, est perdu avec eux : rien n'est proposé ni sauvegardé avant qu'il soit "
+                               "confirmé par les Options Réseau (onglet TC et TT).";
+    const std::string superpose = "ouverte : 1\ndit : Aucun reglage de la protection du poste 1 n'est enregistre : "
+                                  "elle ne sera ni tracee ni sauvegardee.\npostes : 0 5";
     const char* const ouvertures[] = {"etude|Avoine|Chinon|7 SA 511", "etude|Avoine|Chinon|7 SA 511",
                                       "superposition|7 SA 511|PXLC", "superposition|7 SA 511|PXLC"};
     for (const char* o : ouvertures) {
@@ -857,18 +907,29 @@ TEST_F(BasesEndommagees, UneAssociationSansReglageNeLaissePasDeReglageOrphelin)
         const QStringList vu = Ouvrir(QString(o) + " sans sauvegarde");
         ASSERT_FALSE(vu.isEmpty());
         if (std::string(o).starts_with("etude")) {
-            EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0 a proposer -1");
-            EXPECT_EQ(vu[1].left(34).toStdString(), "etude : ligne calculee -1 trace -1");
+            ASSERT_EQ(vu.size(), 4) << vu.join('\n').toStdString();
+            EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1 a proposer -1");
+            EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee 0 trace 0 options reseau 0 ")) << vu[1].toStdString();
+            EXPECT_EQ(vu[3].toStdString(), perdus);
         } else {
-            EXPECT_EQ(vu.join('\n').toStdString(), "ouverte : 1\ndit : \npostes : 1 5");
+            EXPECT_EQ(vu.join('\n').toStdString(), superpose);
         }
         EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
         EXPECT_EQ(Sql(orphelins).toInt(), 0);
     }
-    const QStringList vu = Ouvrir("superposition|7 SA 511|PXLC");
-    EXPECT_EQ(vu.join('\n').toStdString(), "ouverte : 1\ndit : \npostes : 1 5\nsauvegardes : ");
+    // Saved superposed: refused, nothing written.
+    EXPECT_EQ(Ouvrir("superposition|7 SA 511|PXLC").join('\n').toStdString(),
+              superpose + "\nsauvegardes : Les reglages du poste 1 ne peuvent pas etre sauvegardes.");
+    EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+    EXPECT_EQ(Sql("SELECT id_reglage FROM Morveline WHERE id_protection = 1").toInt(), 0);
+    // Saved alone once its options are confirmed (1 A, this line's secondary).
+    const QStringList vu = Ouvrir("etude|Avoine|Chinon|7 SA 511 options confirmees");
+    ASSERT_EQ(vu.size(), 9) << vu.join('\n').toStdString();
+    EXPECT_EQ(vu[4].toStdString(), "options : page 1");
+    EXPECT_EQ(vu.mid(6).join('\n').toStdString(), "dit : \nsauvee 1\nsauvegarde : ");
     EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
     EXPECT_EQ(Sql(orphelins).toInt(), 0);
+    EXPECT_GT(Sql("SELECT id_reglage FROM Morveline WHERE id_protection = 1").toInt(), 0);
     // The proposal from the line, not zero reaches.
     EXPECT_EQ(Sql("SELECT count(*) FROM TR WHERE id_key = " + Reglage("Avoine", "Chinon")).toInt(), 50);
     EXPECT_GT(Sql("SELECT Valeur FROM TR WHERE id_pos = 1 AND id_key = " + Reglage("Avoine", "Chinon")).toDouble(), 0);
@@ -908,8 +969,9 @@ TEST_F(BasesEndommagees, UneBaseDUneAutreStructureLaisseLaFenetreDeDepartOuverte
 }
 
 // On a full disk, superposed: an association that names no settings record opens with nothing to
-// write, both postes drawn; a settings record gone from the base, which the opening puts back, is
-// said as what could not be written, with the disk's cause, never as the link or its line.
+// write, said as its values lost are (once drawn, proposed from its line), never as a failed write;
+// a settings record gone from the base, which the opening puts back, is said as what could not be
+// written, with the disk's cause, never as the link or its line.
 TEST_F(BasesEndommagees, UnDisquePleinALOuvertureDitCeQuiNAPasPuEtreEcrit)
 {
     const QString plein = "la base de données ne peut pas être écrite (le disque est plein).";
@@ -920,7 +982,9 @@ TEST_F(BasesEndommagees, UnDisquePleinALOuvertureDitCeQuiNAPasPuEtreEcrit)
         std::string vu;
     };
     const Cas cas[] = {
-        {"sans reglage", 1, true, "ouverte : 1 | postes : 1 5"},
+        {"sans reglage", 1, true,
+         "ouverte : 1 | postes : 0 5 | Aucun reglage de la protection du poste 1 n'est enregistre : elle ne sera ni "
+         "tracee ni sauvegardee."},
         {"reglage disparu", 2, false,
          ("ouverte : 1 | postes : 1 0 | Poste 2 : L'enregistrement des réglages n'a pas été rétabli : " + plein +
           " | La protection du poste 2 n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee.")

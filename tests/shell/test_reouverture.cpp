@@ -314,7 +314,8 @@ QString Positions(const QStringList& lignes)
 // which opens on its "TC et TT" page, is confirmed; then it is proposed from the link's line, never
 // on its defaults. Set to null, a list that keeps its empty texts (values) is a short one, said by
 // position and opened on its defaults in those places; one without texts holds no value. One whose
-// association names no settings record yet was never saved: it is proposed with nothing said.
+// association names no settings record (which this program never writes for a numbered protection,
+// once opened in silence as a new record) has lost its values as well: said and opened alike.
 TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
 {
     const int16_t type = GetParam();
@@ -328,11 +329,12 @@ TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
         const char* depart;
         const char* damage;
         bool dit;
+        bool toutes; // every value lost, not only those the damage nulled
     };
     const Cas cas[] = {
-        {"Videe", "DELETE FROM TR WHERE id_key = ?", true},
-        {"Nulle", "UPDATE TR SET Valeur = NULL WHERE id_key = ?", true},
-        {"Jamais", "UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", false},
+        {"Videe", "DELETE FROM TR WHERE id_key = ?", true, true},
+        {"Nulle", "UPDATE TR SET Valeur = NULL WHERE id_key = ?", true, false},
+        {"Jamais", "UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", true, true},
     };
     QList<int16_t> proposees;
     for (const Cas& c : cas) {
@@ -355,7 +357,7 @@ TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
             ASSERT_TRUE(q.exec());
         }
         FermerBase();
-        if (std::string(c.depart) == "Videe") manquantes = stockees;
+        if (c.toutes) manquantes = stockees;
         support::BoitesMessagesVues();
         support::Utilisateur utilisateur;
 

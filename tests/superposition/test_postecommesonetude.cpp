@@ -3,7 +3,9 @@
 // poste's own study gives with "Régler" (then "Retour" and "Régler") in a new run of the program,
 // whatever the other poste's model and link and whatever study came before, the superposition as
 // the first study of a run included; where the poste's proposal fails (no form opens, the settings
-// stay) and where its association names no settings record (proposed from its line at the opening).
+// stay). Where its association names no settings record (its values lost, and the CT secondary kept
+// with them) the superposed poste is said and neither drawn nor saved, and its study alone says so,
+// then, its network options confirmed, gives what the sound study gives.
 #include "data/etat.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
@@ -65,7 +67,8 @@ struct Cas {
     int poste;     // the poste set through its buttons and saved (1 or 2)
     bool premiere; // the superposition is the first study of the run
     // Poste n's association then names no settings record, its record and values gone (a damaged
-    // base): both open it as a new protection of its link, saved at once too.
+    // base): superposed it is said, neither drawn nor saved; its study alone says its values and CT
+    // secondary lost, saves nothing before its network options are confirmed, then is the sound one.
     bool sansReglage = false;
 };
 
@@ -236,16 +239,26 @@ frmsuperposer* Superposer(const Cas& c)
                                              c.lien2->poste, c.lien2->depart, nomsProtections[c.type2]);
 }
 
+// The boxes said since the last look, each as one line.
+QStringList Dit()
+{
+    QStringList l;
+    for (QString b : support::BoitesMessagesVues()) l << "dit : " + b.replace('\n', " / ");
+    return l;
+}
+
 // Poste n's own study in this run (a new one): opened from the start window, "Régler", its OK and
 // "Sauvegarde"; then "Retour", "Régler", OK and "Sauvegarde"; "Régler", OK and "Sauvegarde" again;
-// then the pair superposed again, its drawing and page of poste n.
-Vu EtudeDuPoste(const Cas& c)
+// then the pair superposed again, its drawing and page of poste n. With its values lost, what the
+// opening says and a save at once, then "Options Réseau..." confirmed with the link's values first.
+Vu EtudeDuPoste(const Cas& c, bool perdus)
 {
     const Lien& l = c.poste == 1 ? *c.lien1 : *c.lien2;
     const int16_t type = c.poste == 1 ? c.type1 : c.type2;
     Vu vu;
     support::OuvrirDepuisLeDepart(l.poste, l.depart, nomsProtections[type]);
     EXPECT_EQ(codeErreur, 0);
+    const int16_t nouvelle = nouvelleLiaison;
     frmDemarre* f = support::MontrerEtude();
     auto sauver = [&](const QString& etape) {
         support::RepondreAuProchainModal("OK");
@@ -259,7 +272,34 @@ Vu EtudeDuPoste(const Cas& c)
         support::Cliquer(f->chkpanneauprotection);
         support::Regler(f, v, false, voir);
     };
-    if (c.sansReglage) sauver("enregistre a l'ouverture");
+    if (perdus) {
+        vu.append({"ouverture", QStringList{QString("nouvelle %1 ligne calculee %2 trace %3")
+                                                .arg(nouvelle)
+                                                .arg(ligneCalculee)
+                                                .arg(reglageTrace)}
+                                    << Dit()});
+        support::Cliquer(f->cmdsave);
+        vu.append({"enregistre a l'ouverture", support::LignesTR(idReglage) << Dit()});
+        QStringList options;
+        support::MenuPuisSuite(
+            f->mnuOptionsReseau,
+            [&](QWidget* w) {
+                auto* o = qobject_cast<frmReseauOptions*>(w);
+                ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                options << QString("page %1").arg(o->ongletCourant);
+                support::Cliquer(o->onglets[1].titre);
+                support::CliquerOption(o->Option3d4[l.tension]);
+                support::CliquerOption(o->Option3D1[l.primaireTC]);
+                support::CliquerOption(o->Option3d2[l.secondaireTC]);
+                support::Cliquer(o->Command1);
+            },
+            options);
+        options << QString("ligne calculee %1 trace %2 In %3")
+                       .arg(ligneCalculee)
+                       .arg(reglageTrace)
+                       .arg(courantSecondaireTC);
+        vu.append({"options", options << Dit()});
+    }
     vu.append({"poste", OuvrirFormulaire(modifier)});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([f](QStringList& v, const auto& voir) { support::Regler(f, v, true, voir); })});
@@ -281,12 +321,19 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     Vu vu;
     frmsuperposer* s = Superposer(c);
     if (!s) return {{"superposition", {"non ouverte"}}};
-    EXPECT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
     const int n = c.poste;
+    if (c.sansReglage)
+        vu.append({"ouverture", QStringList{QString("postes charges : %1 %2")
+                                                .arg(int(s->posteCharge[1]))
+                                                .arg(int(s->posteCharge[2]))}
+                                    << Dit()});
+    else
+        EXPECT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
     auto sauver = [&](const QString& etape) {
         (n == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
         support::OublierReponses();
         vu.append({etape, support::LignesTR(s->idsPoste(int16_t(n))[2])});
+        if (c.sansReglage) vu.last().second << Dit();
     };
     QPushButton* poste = n == 1 ? s->cmdregposte1 : s->cmdregposte2;
     QPushButton* retour = n == 1 ? s->cmdretour1 : s->cmdretour2;
@@ -375,18 +422,50 @@ TEST(PosteCommeSonEtude, Enfant)
     repertoireDonnees = dossier;
     const Cas& c = Table().at(size_t(qEnvironmentVariableIntValue(variableCas)));
     CommeAuDemarrage();
-    if (qEnvironmentVariable(variableAction) == "etudes") EnregistrerLesEtudes(c);
-    else MontrerVu(EtudeDuPoste(c));
+    const QString action = qEnvironmentVariable(variableAction);
+    if (action == "etudes") EnregistrerLesEtudes(c);
+    else MontrerVu(EtudeDuPoste(c, c.sansReglage && action == "poste"));
+}
+
+// Each step `reference` shows, shown alike by `vu`.
+void Comparer(const Vu& vu, const Vu& reference)
+{
+    for (const auto& [etape, lignes] : reference) {
+        SCOPED_TRACE(etape.toStdString());
+        QStringList lignesVues;
+        for (const auto& [e, l] : vu)
+            if (e == etape) lignesVues = l;
+        EXPECT_TRUE(lignesVues == lignes) << Differences(lignesVues, lignes);
+    }
+}
+
+// The steps of poste n's study that a child process showed.
+Vu VuParLEnfant(QProcess& enfant)
+{
+    // The window's event loops may have seen it end already.
+    EXPECT_TRUE(enfant.state() == QProcess::NotRunning || enfant.waitForFinished(120000));
+    const QByteArray sortie = enfant.readAllStandardOutput();
+    EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    const Vu vu = LireVu(sortie);
+    EXPECT_FALSE(vu.isEmpty()) << sortie.toStdString();
+    return vu;
 }
 
 // Poste n set through its "poste" button (OK, F n), its "retour" button (OK, F n), then its "poste"
 // button again (OK, F n): each time
 // the form opens with the boxes and options its own study's "Régler" shows in a new run, F n stores
 // the list that study's save stores, and the poste is drawn and printed as its study's values give.
+// A poste whose association names no settings record (once proposed from its line here as at its
+// study's opening) is now said and neither drawn nor saved, F n storing nothing and adding no
+// record; its study alone says its values and CT secondary lost, refuses a save at once and opens
+// "Options Réseau..." on its "TC et TT" page; confirmed with the link's values, its steps are the
+// sound study's (before the damage) in a new run.
 TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
 {
     const Cas& c = Table().at(GetParam());
     const QString dossierPropre = QDir(support::DossierTest()).filePath("propre");
+    const QString dossierSain = QDir(support::DossierTest()).filePath("sain");
     if (c.premiere) {
         // The studies entered by another run: this one starts with the superposition.
         QProcess etudes;
@@ -397,25 +476,70 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
         EnregistrerLesEtudes(c);
         ASSERT_FALSE(HasFailure());
     }
-    if (c.sansReglage) OterReglage(c.poste == 1 ? *c.lien1 : *c.lien2, c.poste == 1 ? c.type1 : c.type2);
+    QProcess sain;
+    if (c.sansReglage) {
+        CopierBase(dossierSain);
+        Demarrer(sain, GetParam(), dossierSain, "poste sain");
+        OterReglage(c.poste == 1 ? *c.lien1 : *c.lien2, c.poste == 1 ? c.type1 : c.type2);
+    }
     CopierBase(dossierPropre);
     QProcess enfant;
     Demarrer(enfant, GetParam(), dossierPropre, "poste");
 
+    const int reglages = verif::Nombre("SELECT count(*) FROM Reglage");
     const Vu ici = ReglerDansLaSuperposition(c);
-    // The window's event loops may have seen it end already.
-    ASSERT_TRUE(enfant.state() == QProcess::NotRunning || enfant.waitForFinished(120000));
-    const QByteArray sortie = enfant.readAllStandardOutput();
-    const Vu seule = LireVu(sortie);
-    ASSERT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
-    ASSERT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
-    ASSERT_FALSE(seule.isEmpty()) << sortie.toStdString();
-    for (const auto& [etape, lignes] : seule) {
-        SCOPED_TRACE(etape.toStdString());
-        QStringList lignesIci;
-        for (const auto& [e, l] : ici)
-            if (e == etape) lignesIci = l;
-        EXPECT_TRUE(lignesIci == lignes) << Differences(lignesIci, lignes);
+    const Vu seule = VuParLEnfant(enfant);
+    ASSERT_FALSE(HasFailure());
+    if (!c.sansReglage) {
+        Comparer(ici, seule);
+        return;
+    }
+    const QString n = QString::number(c.poste);
+    const QStringList refusee{"dit : Les reglages du poste " + n + " ne peuvent pas etre sauvegardes."};
+    const Vu superposee{
+        {"ouverture", {QString("postes charges : %1 %2").arg(c.poste == 1 ? 0 : 1).arg(c.poste == 1 ? 1 : 0),
+                       "dit : Aucun reglage de la protection du poste " + n +
+                           " n'est enregistre : elle ne sera ni tracee ni sauvegardee."}},
+        {"enregistre a l'ouverture", refusee},
+        {"poste", {}},
+        {"enregistre apres poste", refusee},
+        {"retour", {}},
+        {"enregistre apres retour", refusee},
+        {"poste apres retour", {}},
+        {"enregistre apres poste apres retour", refusee},
+        {"trace", {"cadre 0.0000 0.0000 0.0000 0.0000"}},
+        // Its block of the page holds nothing but its heading.
+        {"page", {"REGLAGES DU POSTE " + n + ":"}},
+    };
+    {
+        SCOPED_TRACE("superposee");
+        Comparer(ici, superposee);
+        EXPECT_EQ(ici.size(), superposee.size());
+        EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage"), reglages);
+        EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)"), 0);
+    }
+    const Vu perdue{
+        {"ouverture", {"nouvelle -1 ligne calculee 0 trace 0",
+                       "dit : Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
+                       "ouverte comme une nouvelle protection. / Le courant secondaire des TC, enregistré avec ses "
+                       "réglages, est perdu avec eux : rien n'est proposé ni sauvegardé avant qu'il soit confirmé par "
+                       "les Options Réseau (onglet TC et TT)."}},
+        {"enregistre a l'ouverture", {"dit : Les valeurs n'ont pas été sauvegardées : le courant secondaire des TC, "
+                                      "perdu avec les réglages de la protection, n'est pas encore confirmé par les "
+                                      "Options Réseau."}},
+    };
+    {
+        SCOPED_TRACE("etude seule");
+        Comparer(seule, perdue);
+        QStringList options;
+        for (const auto& [e, l] : seule)
+            if (e == "options") options = l;
+        ASSERT_GE(options.size(), 2) << options.join('\n').toStdString();
+        EXPECT_EQ(options.first().toStdString(), "page 1");
+        EXPECT_EQ(options.last().toStdString(), "ligne calculee -1 trace -1 In 1");
+        EXPECT_EQ(options.filter(" erreur"), QStringList());
+        // Then the sound study's steps.
+        Comparer(seule, VuParLEnfant(sain));
     }
 }
 
