@@ -263,8 +263,19 @@ QByteArray EmpreinteEtude()
     return QCryptographicHash::hash(octets, QCryptographicHash::Sha256);
 }
 
+namespace {
+// Set while a save runs; whatever way the save ends, the next study finds it as after no save.
+struct SauvegardeEnCours {
+    SauvegardeEnCours() { sauvegardeEnCours = -1; }
+    ~SauvegardeEnCours() { sauvegardeEnCours = 0; }
+    SauvegardeEnCours(const SauvegardeEnCours&) = delete;
+    SauvegardeEnCours& operator=(const SauvegardeEnCours&) = delete;
+};
+} // namespace
+
 bool SauverDonnees()
 {
+    const SauvegardeEnCours enCours;
     // A list written before the CT secondary is confirmed would store a default one as the relay's.
     if (secondaireTCPerdu != 0 && optionsReseauValidees != -1) {
         plateforme::BoiteMessage(QStringLiteral("Les valeurs n'ont pas été sauvegardées : le courant secondaire des "
@@ -273,7 +284,6 @@ bool SauverDonnees()
         donneesModifiees = -1;
         return false;
     }
-    sauvegardeEnCours = -1;
     stockage::GarderPointeur();
     stockage::MontrerSablier();
     PatienterEvenements();
@@ -294,7 +304,6 @@ bool SauverDonnees()
     FermerBase();
     stockage::RemettrePointeur();
     PatienterEvenements();
-    sauvegardeEnCours = 0;
     return ecrite;
 }
 

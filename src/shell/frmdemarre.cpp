@@ -1018,15 +1018,11 @@ void frmDemarre::mnuImprimer_Click()
 
 void frmDemarre::cmdsave_Click()
 {
-    Pieger(21, [] {
-        sauvegardeEnCours = -1;
-        SauverDonnees();
-    });
+    Pieger(21, [] { SauverDonnees(); });
 }
 
 void frmDemarre::mnuSauvegarde_Click()
 {
-    sauvegardeEnCours = -1;
     SauverDonnees();
 }
 

@@ -478,7 +478,10 @@ protected:
 //   sauver                           the save button;
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
 //                                    window, then each poste's save menu;
-//   depart:poste|depart              the start window opened, the link typed, then left.
+//   depart:poste|depart              the start window opened, the link typed, then left;
+//   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
+//                                    new protection of that model on that new link, entered as
+//                                    ALPHA - BETA was (support::Etudier) and saved.
 TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
@@ -578,6 +581,15 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             vu << "protections : " + protections.join(", ");
             dit("liaison choisie");
             plateforme::Decharger<frmtitre>();
+        } else if (verbe == "etudier") {
+            if (f) support::Changer(f);
+            f = nullptr;
+            const QByteArray poste = a[1].toUtf8(), depart = a[2].toUtf8();
+            support::Lien lien = alphaBeta;
+            lien.poste = poste.constData();
+            lien.depart = depart.constData();
+            support::Etudier(int16_t(a[0].toInt()), lien);
+            dit("etudiee");
         } else {
             ADD_FAILURE() << etape.toStdString();
         }
@@ -755,6 +767,41 @@ TEST_F(LiaisonsSaisies, DesReglagesPerdusAttendentLeSecondaireConfirme)
         EXPECT_EQ(Sql(orphelins).toInt(), 0);
         // Named by nothing, the save adds the one record the association then names.
         if (p.aucunNomme) EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+    }
+}
+
+// A refused save (a PD3A whose values were lost with their CT secondary, its record on the
+// single-phase case, or on the maximal transit that every model has) leaves nothing of itself: the
+// next study of the run, a new protection on a new link entered through the dialogs and saved, is
+// the one a fresh run makes (its load case, its line, its settings), for a 7SA511 as for a PD3A.
+TEST_F(LiaisonsSaisies, UneSauvegardeRefuseeNeLaisseRienALEtudeSuivante)
+{
+    const QString id = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    auto nouvelle = [] {
+        const QString reglage = Reglage("EPSILON", "ZETA");
+        return (Sql("SELECT quote(TypeReportCharge) FROM Reglage WHERE id = " + reglage).toString() + " | " +
+                Sql("SELECT quote(CRt) || ' ' || quote(CRm) || ' ' || quote(XS) || ' ' || quote(n1) FROM Ligne "
+                    "WHERE id = " + Ligne("EPSILON", "ZETA"))
+                    .toString() +
+                " | " + ValeursTR(reglage))
+            .toStdString();
+    };
+    const std::pair<int, int> cas[] = {{1, 2}, {3, 1}, {3, 2}}; // the new study's model, the refused one's case
+    for (const auto& [type, report] : cas) {
+        SCOPED_TRACE(QString("modele %1 cas %2").arg(type).arg(report).toStdString());
+        const QStringList damages{"DELETE FROM TR WHERE id_key = " + id,
+                                  QString("UPDATE Reglage SET TypeReportCharge = %1 WHERE id = %2").arg(report).arg(id)};
+        const QString etudier = QString("etudier:%1|EPSILON|ZETA").arg(type);
+        Endommager(damages);
+        Derouler(etudier);
+        const std::string fraiche = nouvelle();
+        ASSERT_TRUE(fraiche.starts_with("0 | 1.")) << fraiche;
+        Endommager(damages);
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver;" + etudier);
+        EXPECT_EQ(Filtrer(vu, "sauvee").join('\n').toStdString(), "sauvee 0");
+        EXPECT_TRUE(Filtrer(vu, "sauvegarde").join('\n').startsWith("sauvegarde : Les valeurs n'ont pas été sauvegardées"))
+            << vu.join('\n').toStdString();
+        EXPECT_EQ(nouvelle(), fraiche);
     }
 }
 
