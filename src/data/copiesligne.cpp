@@ -54,10 +54,6 @@ void ConfirmerReportDansLaLigne()
 
 void ConfirmerExtremiteDansLaLigne() { copiesLiaison.positionProtection = positionProtection; }
 
-CopiesLigne CopiesPourLaLigne()
-{
-    const CopiesLigne en = CopiesEnCours(), &e = copiesEtude, &l = copiesLiaison;
-    return {en.CRt != e.CRt ? en.CRt : l.CRt, en.CRm != e.CRm ? en.CRm : l.CRm, en.XLA != e.XLA ? en.XLA : l.XLA,
-            en.UnA != e.UnA ? en.UnA : l.UnA,
-            en.positionProtection != e.positionProtection ? en.positionProtection : l.positionProtection};
-}
+// A copy the study's computations changed (a coefficient below 1 read as 1) is no value the user
+// confirmed: the line keeps its own until a dialog confirms one.
+CopiesLigne CopiesPourLaLigne() { return copiesLiaison; }

@@ -26,6 +26,5 @@ QString NoterCopiesDeLEtude();
 // The load-transfer dialog left, or the relay end dialog confirmed: the values it set are the link's.
 void ConfirmerReportDansLaLigne();
 void ConfirmerExtremiteDansLaLigne();
-// What a save writes into the line record: the study's value where it changed since its opening,
-// the link's otherwise.
+// What a save writes into the line record: the link's values, as read and as the dialogs confirmed them.
 CopiesLigne CopiesPourLaLigne();

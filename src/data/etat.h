@@ -39,6 +39,9 @@ inline std::vector<int32_t> positionsEnDouble;
 inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros
 inline int16_t suppressionDepart = 0;
 inline int16_t vueAppliquee = 0;
+// -1 when the study's settings record holds a load case that cannot be read (no number, not a
+// case): the study takes case 0, and a save leaves the stored value until the user chooses a case.
+inline int16_t casReportIllisible = 0;
 // -1 when the last loading found the link's line record missing or unreadable (superposing, the
 // poste is then not loaded).
 inline int16_t ligneNonLue = 0;

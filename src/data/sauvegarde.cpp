@@ -94,7 +94,7 @@ void NommerReglageDansAssociation(int32_t reglageEtude)
     q.setForwardOnly(true);
     if (!Executer(q, QStringLiteral("SELECT id_reglage FROM Morveline WHERE id = ?"), {idAssociation}) || !q.next())
         return;
-    const int32_t nomme = q.value(0).toInt();
+    const int32_t nomme = stockage::IdentifiantLu(q.value(0));
     q.finish();
     idReglage = nomme;
     if (ReglageExiste(nomme)) return;
@@ -404,11 +404,18 @@ QVariantList ValeursReglage()
 void EcrireReglage()
 {
     if (modeSuperposition != -1) {
+        QVariantList valeurs = ValeursReglage() << idReglage;
+        QString colonnes = QStringLiteral("TypeReportCharge = ?, ");
+        // A stored case that could not be read stays as stored until the user chooses one.
+        if (casReportIllisible) {
+            valeurs.removeFirst();
+            colonnes.clear();
+        }
         QSqlQuery q(Connexion());
         Executer(q,
-                 QStringLiteral("UPDATE Reglage SET TypeReportCharge = ?, \"Left\" = ?, \"Width\" = ?, \"Top\" = ?, "
-                                "\"Height\" = ? WHERE id = ?"),
-                 ValeursReglage() << idReglage);
+                 QStringLiteral("UPDATE Reglage SET ") + colonnes +
+                     QStringLiteral("\"Left\" = ?, \"Width\" = ?, \"Top\" = ?, \"Height\" = ? WHERE id = ?"),
+                 valeurs);
     }
     GarderValeursLuesTR();
     EcrireReglagesModele(typeProtection);

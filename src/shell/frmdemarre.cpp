@@ -776,6 +776,8 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
     static const int numeros[3][2] = {{11, 12}, {8, 9}, {6, 7}};
     Pieger(numeros[cas][doubleClic ? 1 : 0], [&] {
         descriptionReport = QString::fromLatin1(texteCas[cas]);
+        // A case chosen by the user is the study's, whatever the record held before.
+        if (chargementFenetre == 0) casReportIllisible = 0;
         // The load computes silently: the confirmed coefficients stand, so no dialog proposes them.
         if (chargementFenetre == 0) {
             if (cas != 0) reportMonoConfirme = 0;

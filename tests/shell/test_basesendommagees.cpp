@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -479,6 +480,7 @@ protected:
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
 //                                    window, then each poste's save menu;
 //   depart:poste|depart              the start window opened, the link typed, then left;
+//   cas:0|1|2                        the load-transfer case option clicked;
 //   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
 //                                    new protection of that model on that new link, entered as
 //                                    ALPHA - BETA was (support::Etudier) and saved.
@@ -581,6 +583,10 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             vu << "protections : " + protections.join(", ");
             dit("liaison choisie");
             plateforme::Decharger<frmtitre>();
+        } else if (verbe == "cas") {
+            QRadioButton* const options[] = {f->chktriphase, f->chkmonophase, f->chkmaximal};
+            support::CliquerOption(options[a[0].toInt()]);
+            dit("cas");
         } else if (verbe == "etudier") {
             if (f) support::Changer(f);
             f = nullptr;
@@ -802,6 +808,93 @@ TEST_F(LiaisonsSaisies, UneSauvegardeRefuseeNeLaisseRienALEtudeSuivante)
         EXPECT_TRUE(Filtrer(vu, "sauvegarde").join('\n').startsWith("sauvegarde : Les valeurs n'ont pas été sauvegardées"))
             << vu.join('\n').toStdString();
         EXPECT_EQ(nouvelle(), fraiche);
+    }
+}
+
+// The settings list's copy of the three-phase coefficient damaged (0,5, 0, -1: the study reads it
+// as 1): the opening says the line changes only if it is confirmed, and a save leaves the line's
+// 1,851 as stored, so that the next opening says it again (the list now holding the 1 it read).
+TEST_F(LiaisonsSaisies, UneCopieEndommageeNeChangePasLaLigne)
+{
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString crt = "SELECT quote(CRt) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+    ASSERT_EQ(Sql(crt).toString().toStdString(), "1.851");
+    const std::pair<const char*, const char*> copies[] = {{"0.5", "0,5"}, {"0", "0"}, {"-1", "-1"}};
+    for (const auto& [copie, dite] : copies) {
+        SCOPED_TRACE(copie);
+        Endommager({QString("UPDATE TR SET Valeur = %1 WHERE id_pos = 19 AND id_key = %2").arg(copie, reglage)});
+        for (int fois = 0; fois < 2; ++fois) {
+            SCOPED_TRACE(fois);
+            const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+            ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+            EXPECT_TRUE(vu[3].contains(QString("- coefficient de report triphasé : %1 pour la protection, 1,851 pour la "
+                                               "ligne / Elle garde les siennes ; la ligne ne change que si elles sont "
+                                               "confirmées dans leur fenêtre.")
+                                           .arg(fois == 0 ? dite : "1")))
+                << vu[3].toStdString();
+            EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+            EXPECT_EQ(Sql(crt).toString().toStdString(), "1.851");
+        }
+    }
+}
+
+// A load case of the settings record that cannot be read (a text, null, not a case) is said at the
+// opening, which takes the three-phase case, and stays as stored through a save; once the user
+// clicks a case, the save writes it and the next opening says nothing.
+TEST_F(LiaisonsSaisies, UnCasDeReportIllisibleEstDitEtGarde)
+{
+    const QString id = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    const QString cas = "SELECT quote(TypeReportCharge) FROM Reglage WHERE id = " + id;
+    const char* const illisibles[] = {"'x'", "NULL", "7"};
+    for (const char* illisible : illisibles) {
+        SCOPED_TRACE(illisible);
+        Endommager({QString("UPDATE Reglage SET TypeReportCharge = %1 WHERE id = %2").arg(illisible, id)});
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+        EXPECT_EQ(vu.mid(3).join('\n').toStdString(),
+                  "dit : Choix du report de charge illisible : le report triphasé est proposé ; la valeur enregistrée "
+                  "est gardée tant qu'aucun cas n'est choisi.\nsauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(cas).toString().toStdString(), illisible);
+        const QStringList choisi = Derouler("ouvrir:ALPHA|BETA|PD3A;cas:2;sauver");
+        EXPECT_EQ(Filtrer(choisi, "sauv").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(cas).toString().toStdString(), "2");
+        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A").mid(3).join('\n').toStdString(), "dit : ");
+    }
+}
+
+// An association naming a settings record that no row can have (-1, 9e15) opens as one that names
+// none: its values lost are said, no opening adds a record, a save is refused before the network
+// options confirm the CT secondary; the save after them adds the one record the association then
+// names, and no later opening adds another.
+TEST_F(LiaisonsSaisies, UneAssociationAuReglageImpossibleNeLaissePasDOrphelin)
+{
+    const QString id = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    const QString association =
+        Sql("SELECT " + QString(Reglage("ALPHA", "BETA")).replace("m.id_reglage", "m.id")).toString();
+    const QString orphelins = "SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)";
+    const QString nomme = "SELECT id_reglage FROM Morveline WHERE id = " + association;
+    for (const char* impossible : {"-1", "9e15"}) {
+        SCOPED_TRACE(impossible);
+        Endommager({QString("UPDATE Morveline SET id_reglage = %1 WHERE id = %2").arg(impossible, association)});
+        const int reglages = Sql("SELECT count(*) FROM Reglage").toInt(), seuls = Sql(orphelins).toInt();
+        for (int fois = 0; fois < 2; ++fois) {
+            SCOPED_TRACE(fois);
+            const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+            ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+            EXPECT_TRUE(vu[3].startsWith("dit : Réglages manquants : aucun réglage de la protection n'est enregistré"))
+                << vu[3].toStdString();
+            EXPECT_EQ(vu[4].toStdString(), "sauvee 0");
+            EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+            EXPECT_EQ(Sql(orphelins).toInt(), seuls);
+        }
+        const QStringList confirmee = Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1;sauver");
+        EXPECT_EQ(Filtrer(confirmee, "sauv").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+        EXPECT_EQ(Sql(orphelins).toInt(), seuls);
+        const int nouveau = Sql(nomme).toInt();
+        EXPECT_EQ(Sql(QString("SELECT count(*) FROM Reglage WHERE id = %1").arg(nouveau)).toInt(), 1);
+        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A").mid(3).join('\n').toStdString(), "dit : ");
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+        EXPECT_EQ(Sql(nomme).toInt(), nouveau);
     }
 }
 
