@@ -245,6 +245,7 @@ void ChargerAssociation()
     colonnesLigneNulles.clear();
     ligneRecreee = false;
     ligneNonSaisie = false;
+    ligneAConfirmer = 0;
     reglageNeuf = false;
     reglagePerdu = ReglagePerdu::Non;
     ChercherLiaison();
@@ -469,6 +470,11 @@ void LireReglage()
     } else if (ligneNonSaisie) {
         nouvelleLiaison = -1;
     }
+    ligneAConfirmer = modeSuperposition == 0 && codeErreur != -1 &&
+                              (ligneRecreee || ligneNonSaisie || !colonnesLigneIllisibles.isEmpty() ||
+                               !colonnesLigneNulles.isEmpty())
+                          ? -1
+                          : 0;
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them; a poste not loaded is said by its window.

@@ -285,11 +285,17 @@ QVariantList ValeursLigne()
     return valeurs;
 }
 
+bool LigneConfirmee() { return ligneAConfirmer == 0 || (optionsReseauValidees == -1 && valeursReseauValidees == -1); }
+
 namespace {
 // A column read unreadable holds a new record's value until the dialog that shows it is confirmed:
-// a save before then leaves it as stored.
+// a save before then leaves it as stored. What the study computes from its line (source reactance,
+// load area, guide reaches) is the default line's until the line is confirmed: left as stored too.
+// The values the settings lists keep copies of follow their own rule (CopiesPourLaLigne).
 bool Confirmee(const Colonne& c)
 {
+    static const QStringList copies{"CRt", "CRm", "XLA", "UnA", "pp"};
+    if (c.dialogue == Dialogue::Etude && !copies.contains(c.nom) && !LigneConfirmee()) return false;
     if (!colonnesLigneIllisibles.contains(c.nom)) return true;
     const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
     switch (c.dialogue) {
@@ -309,6 +315,12 @@ bool EcrireLigne()
         if (!Confirmee(Colonnes()[i])) continue;
         affectations << Colonnes()[i].nom + QStringLiteral(" = ?");
         valeurs << toutes[qsizetype(i)];
+    }
+    // Nothing to write (every value unreadable, none confirmed): the row is left as stored.
+    if (affectations.isEmpty()) {
+        if (!stockage::Existe(QStringLiteral("Ligne"), idLigne)) return false;
+        donneesModifiees = 0;
+        return true;
     }
     valeurs << idLigne;
     QSqlQuery q(stockage::Connexion());

@@ -426,6 +426,16 @@ QString ImageDeLaLigne()
     return "image de la ligne : aucune";
 }
 
+// The load area's arcs and the two transformer limits (dotted) on the plot.
+QString ZoneDeTransit()
+{
+    int arcs = 0, limites = 0;
+    for (int i = 1; i <= nbArcsTraces; ++i) arcs += arcsTraces[i].couleur == couleurTransit;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        limites += segmentsTraces[i].couleur == couleurTransit && segmentsTraces[i].styleTrait == 2;
+    return QString("trace : zone de transit %1 arcs, %2 limites des transformateurs").arg(arcs).arg(limites);
+}
+
 QString EtatEtude()
 {
     return QString("etude : ligne calculee %1 trace %2 Up %3 Ip %4 In %5")
@@ -475,11 +485,13 @@ protected:
 //                                    user fills it, then what follows it accepted;
 //   valeurs[:length|R|X|R0|X0]       "Valeurs Réseau..." typed (or confirmed as shown), then what
 //                                    follows it accepted, the proposal included;
-//   imprimer                         the whole study printed: the kz and first-zone lines;
+//   imprimer                         the whole study printed by "Imprimer..." (Ctrl+P), its three parts:
+//                                    the kz and first-zone lines, or what a refusal says;
 //   sauver                           the save button;
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
 //                                    window, then each poste's save menu;
 //   depart:poste|depart              the start window opened, the link typed, then left;
+//   trace                            the load area's arcs and transformer limits on the plot;
 //   cas:0|1|2                        the load-transfer case option clicked;
 //   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
 //                                    new protection of that model on that new link, entered as
@@ -547,10 +559,14 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
         } else if (verbe == "imprimer") {
             partiesImpression = {-1, -1, -1};
             nombreCopies = 1;
-            ImprimerEtude();
-            support::BoitesMessagesVues();
+            const qsizetype avant = plateforme::Printer().FichiersEcrits().size();
+            support::RepondreAuProchainModal("&OK");
+            f->mnuImprimer->trigger();
+            support::OublierReponses();
+            QStringList boites = support::BoitesMessagesVues().filter(QRegularExpression("^(?!Le document a été enregistré)"));
+            if (!boites.isEmpty()) vu << "impression : " + boites.join(" | ");
             const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
-            const QString texte = fichiers.isEmpty() ? QString() : pdf::Texte(fichiers.last());
+            const QString texte = fichiers.size() == avant ? QString() : pdf::Texte(fichiers.last());
             for (const QString& l : texte.split('\n'))
                 if (l.contains("kz :")) vu << "imprime : " + l.mid(l.indexOf("kz :")).simplified();
                 else if (l.contains("Reactance de premiere zone")) vu << "imprime : " + l.simplified();
@@ -583,6 +599,8 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             vu << "protections : " + protections.join(", ");
             dit("liaison choisie");
             plateforme::Decharger<frmtitre>();
+        } else if (verbe == "trace") {
+            vu << ZoneDeTransit();
         } else if (verbe == "cas") {
             QRadioButton* const options[] = {f->chktriphase, f->chkmonophase, f->chkmaximal};
             support::CliquerOption(options[a[0].toInt()]);
@@ -650,56 +668,69 @@ QStringList Filtrer(const QStringList& vu, const QString& debut) { return vu.fil
 } // namespace
 
 // A line voltage or CT primary that cannot be read (null, a text), or a line record that is gone:
-// the study opens as a new link's, said, nothing computed, drawn or proposed from a default. A
-// save with no dialog confirmed writes neither the default over the stored column nor a default
-// line, and leaves the settings list as stored; the next opening says it again (the new record
-// made for a gone one as a line to confirm, never compared with the protection's copies) and
-// prints what the first printed. Once "Options Réseau..." and "Valeurs Réseau..." are confirmed
-// with the link's values, the study is the one saved through the dialogs: same print (kz 2,25), its
-// line stored, and the next opening says nothing.
+// the study opens as a new link's, said, nothing computed, drawn or proposed from a default: no
+// load area nor transformer limit on the plot, and its report is not printed (said in words: its
+// ratio, HT reaches and percentages would be the default line's). A save with no dialog confirmed
+// writes neither the default over the stored column nor a default line, nor the source reactance
+// and load area computed from it, and leaves the settings list as stored; the next opening says it
+// again (the new record made for a gone one as a line to confirm, never compared with the
+// protection's copies) and refuses the print again. Once "Options Réseau..." and "Valeurs
+// Réseau..." are confirmed with the link's values, the study is the one saved through the dialogs:
+// same print (kz 2,25), same plot, its line stored, and the next opening says nothing.
 TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
 {
     const LigneAbimee& c = GetParam();
     const QString reglage = Reglage("ALPHA", "BETA");
     const QString ouvrir = "ouvrir:ALPHA|BETA|PD3A;";
-    const QStringList saine = Derouler(ouvrir + "imprimer");
+    const QStringList saine = Derouler(ouvrir + "trace;imprimer");
     ASSERT_EQ(Filtrer(saine, "imprime").join('\n').toStdString(),
               "imprime : kz : 2,25\nimprime : Reactance de premiere zone : X1 K1 = 6 5,63 Ω/ph 12,68 Ω/ph");
     ASSERT_EQ(Filtrer(saine, "image").join('\n').toStdString(), "image de la ligne : 2 ; 16");
+    ASSERT_TRUE(Filtrer(saine, "trace").join('\n').contains(
+        QRegularExpression("^trace : zone de transit [1-9][0-9]* arcs, 2 limites des transformateurs$")))
+        << saine.join('\n').toStdString();
     const QString stockees = ValeursTR(reglage);
     const QString ligneSaine = LigneStockee();
     ASSERT_EQ(ligneSaine.toStdString(), "225 1000 40.0 16.0 2.0 1.851 900.0");
+    const QString derivees = "SELECT quote(XS) || ' ' || quote(n1) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+    const QString deriveesSaines = Sql(derivees).toString();
+    ASSERT_FALSE(deriveesSaines.startsWith("0.0")) << deriveesSaines.toStdString();
 
     Endommager({QString(c.damage).arg(Ligne("ALPHA", "BETA"))});
     const QString abimee = LigneStockee();
+    const bool supprimee = std::string(c.nom) == "Supprimee";
     QStringList vus[2];
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);
-        const QStringList& vu = vus[fois] = Derouler(ouvrir + "imprimer;sauver");
+        const QStringList& vu = vus[fois] = Derouler(ouvrir + "trace;imprimer;sauver");
         ASSERT_EQ(vu.size(), 8) << vu.join('\n').toStdString();
         EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
         EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee 0 trace 0 ")) << vu[1].toStdString();
         EXPECT_EQ(vu[2].toStdString(), "image de la ligne : 0 ; 0");
         EXPECT_EQ(vu[3].toStdString(), std::string("dit : ") + (fois == 0 ? c.dit : c.redit));
-        // No zone set from the defaults: the BT reach stays unset beside the stored HT one.
-        EXPECT_TRUE(vu[5].endsWith("X1 K1 = 0 0 Ω/ph 12,68 Ω/ph")) << vu[5].toStdString();
+        EXPECT_EQ(vu[4].toStdString(), "trace : zone de transit 0 arcs, 0 limites des transformateurs");
+        EXPECT_EQ(vu[5].toStdString(),
+                  "impression : L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par les Options "
+                  "Réseau et les Valeurs Réseau ; rien n'est imprimé de la ligne proposée par défaut.");
         EXPECT_EQ(vu.mid(6).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
-        EXPECT_EQ(LigneStockee().toStdString(), (std::string(c.nom) == "Supprimee"
-                                                     ? std::string("63 500 0.0 0.0 0.0 0.0 1.0")
-                                                     : abimee.toStdString()));
+        EXPECT_EQ(LigneStockee().toStdString(),
+                  (supprimee ? std::string("63 500 0.0 0.0 0.0 0.0 1.0") : abimee.toStdString()));
+        EXPECT_EQ(Sql(derivees).toString().toStdString(), supprimee ? "0.0 0.0" : deriveesSaines.toStdString());
         EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
     }
-    EXPECT_EQ(Filtrer(vus[1], "imprime"), Filtrer(vus[0], "imprime"));
 
     // The dialogs confirmed as the user entered the link.
     const QStringList confirmee =
-        Derouler(ouvrir + "options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;imprimer;sauver");
+        Derouler(ouvrir + "options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;trace;imprimer;sauver");
     EXPECT_EQ(Filtrer(confirmee, "options").join('\n').toStdString(), "options : page 0");
     EXPECT_EQ(Filtrer(confirmee, "puis").join('\n').toStdString(),
               "puis : \npuis : boite : frmValeurs, boite : frmReportCharge CRt 1,851, boite : frmPD3A");
     EXPECT_EQ(Filtrer(confirmee, "imprime"), Filtrer(saine, "imprime"));
+    EXPECT_EQ(Filtrer(confirmee, "impression").join('\n').toStdString(), "");
+    EXPECT_EQ(Filtrer(confirmee, "trace"), Filtrer(saine, "trace"));
     EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
     EXPECT_EQ(LigneStockee().toStdString(), ligneSaine.toStdString());
+    EXPECT_EQ(Sql(derivees).toString().toStdString(), deriveesSaines.toStdString());
     const QStringList rouverte = Derouler(ouvrir + "imprimer");
     EXPECT_EQ(rouverte.mid(0, 4).join('\n').toStdString(),
               "ouverte : code 0 nouvelle 0\netude : ligne calculee -1 trace -1 Up 225 Ip 1000 In 1\n"
@@ -709,6 +740,44 @@ TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
 
 INSTANTIATE_TEST_SUITE_P(Ligne, LigneEndommagee, ::testing::ValuesIn(lignesAbimees),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A line record whose every value is null (another tool's) is said, and a save before the network
+// dialogs leaves it as stored, as other unreadable columns are, and goes through with the settings
+// list as stored; once the dialogs confirm the link's line, the save writes it.
+TEST_F(LiaisonsSaisies, UneLigneToutIllisibleResteCommeEnregistree)
+{
+    const QString ligne = Ligne("ALPHA", "BETA");
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString stockees = ValeursTR(reglage);
+    const QString ligneSaine = LigneStockee();
+    const QString nulles =
+        Sql("SELECT group_concat(name || ' = NULL', ', ') FROM pragma_table_info('Ligne') WHERE name <> 'id'").toString();
+    ASSERT_TRUE(nulles.contains("XS = NULL")) << nulles.toStdString();
+    const QString renseignees = "SELECT " +
+                                Sql("SELECT group_concat('(' || name || ' IS NOT NULL)', ' + ') FROM "
+                                    "pragma_table_info('Ligne') WHERE name <> 'id'")
+                                    .toString() +
+                                " FROM Ligne WHERE id = " + ligne;
+    Endommager({"UPDATE Ligne SET " + nulles + " WHERE id = " + ligne});
+    ASSERT_EQ(Sql(renseignees).toInt(), 0);
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+        ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
+        EXPECT_TRUE(vu[3].contains("Valeurs de la ligne illisibles : Type de ligne, ligne courte ou longue "
+                                     "(Type de ligne), cables de garde (Type de ligne), type de liaison (Type de "
+                                     "ligne) et "))
+            << vu[3].toStdString();
+        EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(renseignees).toInt(), 0);
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+    const QStringList confirmee =
+        Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;sauver");
+    EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(LigneStockee().toStdString(), ligneSaine.toStdString());
+}
 
 // A protection whose values were all lost (its settings record kept or gone too, or its association
 // naming no record at all, which this program never writes) opens as a new protection and says that
