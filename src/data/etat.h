@@ -50,7 +50,8 @@ inline int16_t ligneAConfirmer = 0;
 // poste is then not loaded).
 inline int16_t ligneNonLue = 0;
 // Columns of the line record read last whose value could not be read (null, no number, past its
-// variable's range): their variables hold a new record's value, nothing of the study before.
+// variable's range, a value no line can have): their variables hold a new record's value, nothing
+// of the study before.
 inline QStringList colonnesLigneIllisibles;
 // Columns of the line record read last holding 0 where the line needs a value (VT primary voltage,
 // CT primary current): the network options dialog takes 63 kV and 500 A in their place.

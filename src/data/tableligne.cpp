@@ -181,6 +181,23 @@ bool Affecter(const Colonne& c, const QVariant& lu)
         c.variable);
 }
 
+// A value no line can have, stored by another tool: past any line's magnitude, a negative voltage,
+// CT primary, short-circuit current, section length or impedance modulus, a k0 below the line
+// values dialog's -1/3. It is read as an unreadable one. The values the study computes are not
+// judged here; a negative section R or X is raised by the computation and said apart.
+bool HorsDomaine(const Colonne& c, const QVariant& lu)
+{
+    if (c.dialogue == Dialogue::Etude) return false;
+    const double x = lu.toDouble();
+    constexpr double plusGrandeValeur = 1e6;
+    if (std::fabs(x) > plusGrandeValeur) return true;
+    const QString famille = c.dialogue == Dialogue::Valeurs && c.nom != QLatin1String("kom") ? c.nom.chopped(1) : c.nom;
+    static const QStringList positives{"Up", "Ip", "Icc", "Longueur", "ZL", "zo"};
+    if (positives.contains(famille)) return x < 0;
+    if (famille == QLatin1String("ko")) return x < -1.0 / 3;
+    return false;
+}
+
 } // namespace
 
 void AjouterLigne()
@@ -209,7 +226,7 @@ bool LireLigne()
     colonnesLigneIllisibles.clear();
     for (size_t i = 0; i < colonnes.size(); ++i) {
         // What the variable holds belongs to the study before, maybe of another link.
-        if (lu && !Affecter(colonnes[i], q.value(int(i)))) {
+        if (lu && (!Affecter(colonnes[i], q.value(int(i))) || HorsDomaine(colonnes[i], q.value(int(i))))) {
             Affecter(colonnes[i], colonnes[i].nouvelleValeur);
             colonnesLigneIllisibles << colonnes[i].nom;
         }

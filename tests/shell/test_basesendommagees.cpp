@@ -639,10 +639,20 @@ const char* const illisibleUp = "Valeurs de la ligne illisibles : tension du pri
 const char* const illisibleIp = "Valeurs de la ligne illisibles : intensité du primaire (TC et TT) ; valeurs par défaut "
                                 "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
 
+const char* const illisibleXL0 = "Valeurs de la ligne illisibles : Réactance directe (tronçon 1) ; valeurs par défaut "
+                                 "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+const char* const illisibleLongueur0 = "Valeurs de la ligne illisibles : Longueur de la ligne (tronçon 1) ; valeurs par "
+                                       "défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+
 const LigneAbimee lignesAbimees[] = {
     {"UpNul", "UPDATE Ligne SET Up = NULL WHERE id = %1", illisibleUp, illisibleUp},
     {"UpTexte", "UPDATE Ligne SET Up = 'abc' WHERE id = %1", illisibleUp, illisibleUp},
     {"IpNul", "UPDATE Ligne SET Ip = NULL WHERE id = %1", illisibleIp, illisibleIp},
+    // Values no line can have.
+    {"IpNegatif", "UPDATE Ligne SET Ip = -1 WHERE id = %1", illisibleIp, illisibleIp},
+    {"UpNegatif", "UPDATE Ligne SET Up = -1 WHERE id = %1", illisibleUp, illisibleUp},
+    {"XL0Immense", "UPDATE Ligne SET XL0 = 1e308 WHERE id = %1", illisibleXL0, illisibleXL0},
+    {"Longueur0Immense", "UPDATE Ligne SET Longueur0 = 9e15 WHERE id = %1", illisibleLongueur0, illisibleLongueur0},
     {"Supprimee", "DELETE FROM Ligne WHERE id = %1",
      "Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est proposée, à confirmer par les Options "
      "Réseau et les Valeurs Réseau.",
