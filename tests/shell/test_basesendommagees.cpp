@@ -1075,7 +1075,7 @@ class LigneRecreee : public BaseGardee, public ::testing::WithParamInterface<int
 
 // Each model, saved through the dialogs on a 90 kV link, its line record then deleted: the opening
 // makes a new one and says so; saved with no dialog confirmed, the next opening says it is a line
-// to confirm, and computes, draws and proposes nothing of it; the list stays as stored.
+// to confirm, and computes, draws, proposes and prints nothing of it; the list stays as stored.
 TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
 {
     const int16_t type = GetParam();
@@ -1091,11 +1091,13 @@ TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
     const QStringList premiere = Derouler(ouvrir + ";sauver");
     ASSERT_GE(premiere.size(), 4);
     EXPECT_TRUE(premiere[3].startsWith("dit : Enregistrement de la ligne manquant")) << premiere[3].toStdString();
-    EXPECT_EQ(Derouler(ouvrir).join('\n').toStdString(),
+    EXPECT_EQ(Derouler(ouvrir + ";imprimer").join('\n').toStdString(),
               "ouverte : code 0 nouvelle -1\netude : ligne calculee 0 trace 0 Up 63 Ip 500 In 1\n"
               "image de la ligne : 0 ; 0\ndit : Ligne de la liaison à confirmer : la protection a été réglée sur une "
               "ligne que l'enregistrement de la liaison n'a pas (63 kV / 500 A, sans longueur ni impédance de "
-              "tronçon) ; à confirmer par les Options Réseau et les Valeurs Réseau.");
+              "tronçon) ; à confirmer par les Options Réseau et les Valeurs Réseau.\nimpression : L'étude n'est pas "
+              "imprimée : la ligne de la liaison est à confirmer par les Options Réseau et les Valeurs Réseau ; rien "
+              "n'est imprimé de la ligne proposée par défaut.");
     EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
 }
 
