@@ -729,14 +729,17 @@ TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
         EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
     }
 
-    // The dialogs confirmed as the user entered the link.
-    const QStringList confirmee =
-        Derouler(ouvrir + "options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;trace;imprimer;sauver");
+    // The dialogs confirmed as the user entered the link; between the two, the print still waits
+    // for the line values.
+    const QStringList confirmee = Derouler(
+        ouvrir + "options:225|10|1|60|70|900|800|1100;imprimer;valeurs:40|2|16|8|48;trace;imprimer;sauver");
     EXPECT_EQ(Filtrer(confirmee, "options").join('\n').toStdString(), "options : page 0");
     EXPECT_EQ(Filtrer(confirmee, "puis").join('\n').toStdString(),
               "puis : \npuis : boite : frmValeurs, boite : frmReportCharge CRt 1,851, boite : frmPD3A");
     EXPECT_EQ(Filtrer(confirmee, "imprime"), Filtrer(saine, "imprime"));
-    EXPECT_EQ(Filtrer(confirmee, "impression").join('\n').toStdString(), "");
+    EXPECT_EQ(Filtrer(confirmee, "impression").join('\n').toStdString(),
+              "impression : L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par les Valeurs "
+              "Réseau ; rien n'est imprimé de la ligne proposée par défaut.");
     EXPECT_EQ(Filtrer(confirmee, "trace"), Filtrer(saine, "trace"));
     EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
     EXPECT_EQ(LigneStockee().toStdString(), ligneSaine.toStdString());
