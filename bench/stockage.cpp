@@ -1,4 +1,6 @@
-// Opening and saving one study, and filling the substation list, in a bd1.db of 10 000 studies.
+// Opening and saving one study, and filling the substation list and the start window's lists, in a
+// bd1.db of 10 000 studies (MORVELINE_POSTES_MESURES substations of 10 feeders each when set: 5000
+// for 50 000 studies).
 // The studies are copies of one the program creates and saves first, as the user does: a 7SA511
 // on a 225 kV line, its settings proposed. Run by hand: build/bench_stockage (each must stay well
 // under 50 ms, the list under 100 ms).
@@ -28,7 +30,12 @@
 
 namespace {
 
-constexpr int nombrePostes = 1000, departsParPoste = 10;
+constexpr int departsParPoste = 10;
+const int nombrePostes = [] {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("MORVELINE_POSTES_MESURES", &ok);
+    return ok && n > 0 ? n : 1000;
+}();
 
 // The values a save of the opened study would write: those of the study saved first.
 QVariantList valeursEtude;
@@ -247,6 +254,23 @@ void BM_RemplirListePostes(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_RemplirListePostes)->Unit(benchmark::kMillisecond);
+
+// The five lists of the start window, as each of its showings fills them.
+void BM_RemplirListesSelection(benchmark::State& etat)
+{
+    QComboBox postes, departs, piquages, protections, numeros;
+    for (QComboBox* liste : {&postes, &departs, &piquages, &protections}) liste->setEditable(true);
+    for (auto _ : etat) {
+        Selectionner();
+        RemplirListesSelection(&postes, &departs, &piquages, &protections, &numeros);
+        if (!mesures::SansBoite(etat)) break;
+        if (postes.count() != nombrePostes) {
+            mesures::Echouer(etat, "liste incomplète");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RemplirListesSelection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

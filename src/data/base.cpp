@@ -252,6 +252,14 @@ bool Existe(const QString& table, int32_t id)
     return id > 0 && Executer(q, QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE id = ?"), {id}) && q.next();
 }
 
+int32_t IdentifiantLu(const QVariant& valeur)
+{
+    bool ok = false;
+    const double id = valeur.toDouble(&ok);
+    if (valeur.isNull() || !ok || !(id >= 1 && id <= INT32_MAX) || id != std::trunc(id)) return 0;
+    return static_cast<int32_t>(id);
+}
+
 QString Enumerer(const QStringList& noms)
 {
     constexpr int plusieurs = 5, premiers = 4;

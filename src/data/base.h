@@ -27,6 +27,9 @@ QSqlDatabase Connexion();
 bool Executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs = {});
 // A row of that table (one of the program's own) holds that id, 1 or more.
 bool Existe(const QString& table, int32_t id);
+// An id column's value as read: a whole number from 1 to the largest Long, 0 for any other (null,
+// a text, 0 or below, a fraction, past a Long), which names no row.
+int32_t IdentifiantLu(const QVariant& valeur);
 // Names listed in a message: all of them up to five, else the first four and " et N autres".
 QString Enumerer(const QStringList& noms);
 // Name folded for comparison without regard to case, accented letters included.

@@ -72,6 +72,13 @@ QString TexteLigneNonSaisie()
                           : QString();
 }
 
+QString TexteCasReportIllisible()
+{
+    return casReportIllisible ? QStringLiteral("Choix du report de charge illisible : le report triphasé est proposé ; "
+                                               "la valeur enregistrée est gardée tant qu'aucun cas n'est choisi.")
+                              : QString();
+}
+
 bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
@@ -86,8 +93,9 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
         !q.next())
         return false;
     id = q.value(0).toInt();
-    reglage = q.value(1).toInt();
-    ligne = q.value(2).toInt();
+    // A record id that no row can have names none, as 0 does.
+    reglage = stockage::IdentifiantLu(q.value(1));
+    ligne = stockage::IdentifiantLu(q.value(2));
     return true;
 }
 
@@ -237,6 +245,7 @@ void ChargerAssociation()
     colonnesLigneNulles.clear();
     ligneRecreee = false;
     ligneNonSaisie = false;
+    ligneAConfirmer = 0;
     reglageNeuf = false;
     reglagePerdu = ReglagePerdu::Non;
     ChercherLiaison();
@@ -386,8 +395,10 @@ void LireReglage()
         // A stored case or view that the study cannot use (edited, damaged) gives the new record's,
         // so that the study can be drawn and saved again.
         bool ok = false;
-        const int report = q.value(0).toInt(&ok);
-        modeReport = ok && report >= 0 && report <= 2 ? int16_t(report) : int16_t(0);
+        const double report = q.value(0).toDouble(&ok);
+        const bool casLu = ok && !q.value(0).isNull() && (report == 0 || report == 1 || report == 2);
+        modeReport = casLu ? int16_t(report) : int16_t(0);
+        casReportIllisible = casLu ? 0 : -1;
         std::array<double, 4> vue{};
         bool utilisable = true;
         for (int i = 0; i < 4; ++i) {
@@ -400,6 +411,7 @@ void LireReglage()
         vueGauche = vue[0], vueLargeur = vue[1], vueHaut = vue[2], vueHauteur = vue[3];
         return true;
     };
+    casReportIllisible = 0;
     if (idReglage == 0) {
         // No record yet: the case and view of a new one.
         modeReport = 0;
@@ -458,13 +470,18 @@ void LireReglage()
     } else if (ligneNonSaisie) {
         nouvelleLiaison = -1;
     }
+    ligneAConfirmer = modeSuperposition == 0 && codeErreur != -1 &&
+                              (ligneRecreee || ligneNonSaisie || !colonnesLigneIllisibles.isEmpty() ||
+                               !colonnesLigneNulles.isEmpty())
+                          ? -1
+                          : 0;
     lectureEchouee = 0;
     FermerBase();
     // Said once, before the user can save over them; a poste not loaded is said by its window.
     // A line that holds none has nothing to compare the study's copies with.
     QStringList textes{TexteLigneRecreee(), TexteLigneNonSaisie(), TexteLigneIllisible(), TexteLigneNulle(),
                        TexteLigneRelevee(), TexteReglagePerdu(), TexteReglagesIllisibles(), TexteReglagesManquants(),
-                       TexteReglagesEnDouble(),
+                       TexteReglagesEnDouble(), TexteCasReportIllisible(),
                        ligneRecreee || ligneNonSaisie ? QString() : copies};
     textes.removeAll(QString());
     if (modeSuperposition != 0 && (posteSuperpose == 0 || codeErreur == -1)) textes.clear();

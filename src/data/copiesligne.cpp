@@ -54,10 +54,14 @@ void ConfirmerReportDansLaLigne()
 
 void ConfirmerExtremiteDansLaLigne() { copiesLiaison.positionProtection = positionProtection; }
 
+// A copy the opening found as the line's follows the study (the study computed or confirmed it);
+// one the opening said differs from the line's (another tool's, damaged) changes the line only when
+// its dialog confirms it (copiesLiaison), never by the study's own reading of it (below 1 read as 1).
 CopiesLigne CopiesPourLaLigne()
 {
     const CopiesLigne en = CopiesEnCours(), &e = copiesEtude, &l = copiesLiaison;
-    return {en.CRt != e.CRt ? en.CRt : l.CRt, en.CRm != e.CRm ? en.CRm : l.CRm, en.XLA != e.XLA ? en.XLA : l.XLA,
-            en.UnA != e.UnA ? en.UnA : l.UnA,
-            en.positionProtection != e.positionProtection ? en.positionProtection : l.positionProtection};
+    auto suivre = [](auto etude, auto ouverture, auto ligne) { return ouverture == ligne ? etude : ligne; };
+    return {suivre(en.CRt, e.CRt, l.CRt), suivre(en.CRm, e.CRm, l.CRm), suivre(en.XLA, e.XLA, l.XLA),
+            suivre(en.UnA, e.UnA, l.UnA),
+            static_cast<int16_t>(suivre(en.positionProtection, e.positionProtection, l.positionProtection))};
 }

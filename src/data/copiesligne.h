@@ -26,6 +26,6 @@ QString NoterCopiesDeLEtude();
 // The load-transfer dialog left, or the relay end dialog confirmed: the values it set are the link's.
 void ConfirmerReportDansLaLigne();
 void ConfirmerExtremiteDansLaLigne();
-// What a save writes into the line record: the study's value where it changed since its opening,
-// the link's otherwise.
+// What a save writes into the line record: the study's value where the opening found it as the
+// line's, the link's (as read, or as a dialog confirmed it) where it differed.
 CopiesLigne CopiesPourLaLigne();

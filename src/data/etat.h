@@ -39,11 +39,19 @@ inline std::vector<int32_t> positionsEnDouble;
 inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros
 inline int16_t suppressionDepart = 0;
 inline int16_t vueAppliquee = 0;
+// -1 when the study's settings record holds a load case that cannot be read (no number, not a
+// case): the study takes case 0, and a save leaves the stored value until the user chooses a case.
+inline int16_t casReportIllisible = 0;
+// -1 when the single study's opening found its line record unreadable in part, null, gone or
+// holding no line: until both network dialogs confirm the line, the study's values derived from the
+// default one are neither printed nor saved, nor its load area drawn.
+inline int16_t ligneAConfirmer = 0;
 // -1 when the last loading found the link's line record missing or unreadable (superposing, the
 // poste is then not loaded).
 inline int16_t ligneNonLue = 0;
 // Columns of the line record read last whose value could not be read (null, no number, past its
-// variable's range): their variables hold a new record's value, nothing of the study before.
+// variable's range, a value no line can have): their variables hold a new record's value, nothing
+// of the study before.
 inline QStringList colonnesLigneIllisibles;
 // Columns of the line record read last holding 0 where the line needs a value (VT primary voltage,
 // CT primary current): the network options dialog takes 63 kV and 500 A in their place.

@@ -138,8 +138,13 @@ void SignalerModelesInconnus()
 }
 
 // Saved protections whose substation, feeder or tap row is gone: no link of the lists reaches them.
+// Looked for once a run, at the first showing that reads the base: what it finds is said once a run,
+// and the search reads every saved protection, which no later showing should pay for.
+bool liaisonsDisparuesCherchees = false;
+
 void SignalerLiaisonsDisparues()
 {
+    if (liaisonsDisparuesCherchees) return;
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
     if (!Executer(q,
@@ -149,6 +154,7 @@ void SignalerLiaisonsDisparues()
                                  "LEFT JOIN Piquage pq ON pq.id = m.id_piquage WHERE m.id_numero >= 1 AND (po.id IS NULL "
                                  "OR d.id IS NULL OR (m.id_piquage <> 0 AND pq.id IS NULL)) ORDER BY m.id")))
         return;
+    liaisonsDisparuesCherchees = true;
     QStringList protections;
     while (q.next()) {
         auto extremite = [&](int id, int nom, const char* lettre) {

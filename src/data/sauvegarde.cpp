@@ -94,7 +94,7 @@ void NommerReglageDansAssociation(int32_t reglageEtude)
     q.setForwardOnly(true);
     if (!Executer(q, QStringLiteral("SELECT id_reglage FROM Morveline WHERE id = ?"), {idAssociation}) || !q.next())
         return;
-    const int32_t nomme = q.value(0).toInt();
+    const int32_t nomme = stockage::IdentifiantLu(q.value(0));
     q.finish();
     idReglage = nomme;
     if (ReglageExiste(nomme)) return;
@@ -263,8 +263,19 @@ QByteArray EmpreinteEtude()
     return QCryptographicHash::hash(octets, QCryptographicHash::Sha256);
 }
 
+namespace {
+// Set while a save runs; whatever way the save ends, the next study finds it as after no save.
+struct SauvegardeEnCours {
+    SauvegardeEnCours() { sauvegardeEnCours = -1; }
+    ~SauvegardeEnCours() { sauvegardeEnCours = 0; }
+    SauvegardeEnCours(const SauvegardeEnCours&) = delete;
+    SauvegardeEnCours& operator=(const SauvegardeEnCours&) = delete;
+};
+} // namespace
+
 bool SauverDonnees()
 {
+    const SauvegardeEnCours enCours;
     // A list written before the CT secondary is confirmed would store a default one as the relay's.
     if (secondaireTCPerdu != 0 && optionsReseauValidees != -1) {
         plateforme::BoiteMessage(QStringLiteral("Les valeurs n'ont pas été sauvegardées : le courant secondaire des "
@@ -273,7 +284,6 @@ bool SauverDonnees()
         donneesModifiees = -1;
         return false;
     }
-    sauvegardeEnCours = -1;
     stockage::GarderPointeur();
     stockage::MontrerSablier();
     PatienterEvenements();
@@ -294,7 +304,6 @@ bool SauverDonnees()
     FermerBase();
     stockage::RemettrePointeur();
     PatienterEvenements();
-    sauvegardeEnCours = 0;
     return ecrite;
 }
 
@@ -395,11 +404,18 @@ QVariantList ValeursReglage()
 void EcrireReglage()
 {
     if (modeSuperposition != -1) {
+        QVariantList valeurs = ValeursReglage() << idReglage;
+        QString colonnes = QStringLiteral("TypeReportCharge = ?, ");
+        // A stored case that could not be read stays as stored until the user chooses one.
+        if (casReportIllisible) {
+            valeurs.removeFirst();
+            colonnes.clear();
+        }
         QSqlQuery q(Connexion());
         Executer(q,
-                 QStringLiteral("UPDATE Reglage SET TypeReportCharge = ?, \"Left\" = ?, \"Width\" = ?, \"Top\" = ?, "
-                                "\"Height\" = ? WHERE id = ?"),
-                 ValeursReglage() << idReglage);
+                 QStringLiteral("UPDATE Reglage SET ") + colonnes +
+                     QStringLiteral("\"Left\" = ?, \"Width\" = ?, \"Top\" = ?, \"Height\" = ? WHERE id = ?"),
+                 valeurs);
     }
     GarderValeursLuesTR();
     EcrireReglagesModele(typeProtection);

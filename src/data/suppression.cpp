@@ -61,7 +61,7 @@ void SupprimerProtectionCourante()
                   valeurs) ||
         !q.next())
         return;
-    idReglage = q.value(0).toInt();
+    idReglage = stockage::IdentifiantLu(q.value(0));
     q.finish();
     if (lignes > 1 || suppressionDepart != 0) {
         Supprimer(QStringLiteral("DELETE FROM Morveline WHERE ") + conditionProtection, valeurs);

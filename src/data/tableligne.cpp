@@ -181,6 +181,23 @@ bool Affecter(const Colonne& c, const QVariant& lu)
         c.variable);
 }
 
+// A value no line can have, stored by another tool: past any line's magnitude, a negative voltage,
+// CT primary, short-circuit current, section length or impedance modulus, a k0 below the line
+// values dialog's -1/3. It is read as an unreadable one. The values the study computes are not
+// judged here; a negative section R or X is raised by the computation and said apart.
+bool HorsDomaine(const Colonne& c, const QVariant& lu)
+{
+    if (c.dialogue == Dialogue::Etude) return false;
+    const double x = lu.toDouble();
+    constexpr double plusGrandeValeur = 1e6;
+    if (std::fabs(x) > plusGrandeValeur) return true;
+    const QString famille = c.dialogue == Dialogue::Valeurs && c.nom != QLatin1String("kom") ? c.nom.chopped(1) : c.nom;
+    static const QStringList positives{"Up", "Ip", "Icc", "Longueur", "ZL", "zo"};
+    if (positives.contains(famille)) return x < 0;
+    if (famille == QLatin1String("ko")) return x < -1.0 / 3;
+    return false;
+}
+
 } // namespace
 
 void AjouterLigne()
@@ -209,7 +226,7 @@ bool LireLigne()
     colonnesLigneIllisibles.clear();
     for (size_t i = 0; i < colonnes.size(); ++i) {
         // What the variable holds belongs to the study before, maybe of another link.
-        if (lu && !Affecter(colonnes[i], q.value(int(i)))) {
+        if (lu && (!Affecter(colonnes[i], q.value(int(i))) || HorsDomaine(colonnes[i], q.value(int(i))))) {
             Affecter(colonnes[i], colonnes[i].nouvelleValeur);
             colonnesLigneIllisibles << colonnes[i].nom;
         }
@@ -285,11 +302,17 @@ QVariantList ValeursLigne()
     return valeurs;
 }
 
+bool LigneConfirmee() { return ligneAConfirmer == 0 || (optionsReseauValidees == -1 && valeursReseauValidees == -1); }
+
 namespace {
 // A column read unreadable holds a new record's value until the dialog that shows it is confirmed:
-// a save before then leaves it as stored.
+// a save before then leaves it as stored. What the study computes from its line (source reactance,
+// load area, guide reaches) is the default line's until the line is confirmed: left as stored too.
+// The values the settings lists keep copies of follow their own rule (CopiesPourLaLigne).
 bool Confirmee(const Colonne& c)
 {
+    static const QStringList copies{"CRt", "CRm", "XLA", "UnA", "pp"};
+    if (c.dialogue == Dialogue::Etude && !copies.contains(c.nom) && !LigneConfirmee()) return false;
     if (!colonnesLigneIllisibles.contains(c.nom)) return true;
     const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
     switch (c.dialogue) {
@@ -309,6 +332,12 @@ bool EcrireLigne()
         if (!Confirmee(Colonnes()[i])) continue;
         affectations << Colonnes()[i].nom + QStringLiteral(" = ?");
         valeurs << toutes[qsizetype(i)];
+    }
+    // Nothing to write (every value unreadable, none confirmed): the row is left as stored.
+    if (affectations.isEmpty()) {
+        if (!stockage::Existe(QStringLiteral("Ligne"), idLigne)) return false;
+        donneesModifiees = 0;
+        return true;
     }
     valeurs << idLigne;
     QSqlQuery q(stockage::Connexion());

@@ -18,6 +18,9 @@ QString TexteLigneRelevee();
 // Whether the line record read holds a line: a section with a length or an impedance. A record as
 // the link's creation wrote it holds none.
 bool LigneSaisie();
+// The study's line is the one the user gave: not a line found damaged at the opening (ligneAConfirmer)
+// whose network dialogs are not both confirmed yet.
+bool LigneConfirmee();
 // False when the row could not be written (a save then rolls back).
 bool EcrireLigne();
 // The values EcrireLigne would write, column by column.

@@ -1,4 +1,5 @@
 #include "plot/transit.h"
+#include "data/tableligne.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -180,7 +181,10 @@ void TracerTransit()
         }
     }
 
-    if (afficherTransit == -1) {
+    // A line found damaged and not confirmed yet is the default one: no load area or transformer
+    // limit is drawn from it.
+    const bool ligneDeLEtude = LigneConfirmee();
+    if (afficherTransit == -1 && ligneDeLEtude) {
         Essayer([&] {
             const double xf = (0.9 * zLigne + 0.8 * xTransfoAval) / 1.15;
             TracerSegmentTransit(Point(L, xf), Point(L + W, xf), couleurTransit, 2, 1);
@@ -191,7 +195,7 @@ void TracerTransit()
         });
     }
 
-    if (afficherImageLigne == -1 && (b.points || b.noms)) {
+    if (afficherImageLigne == -1 && ligneDeLEtude && (b.points || b.noms)) {
         const auto& P = pointsTransit;
         if (typeLiaison == 0) {
             for (int i = 1; i <= 6; ++i) {
@@ -210,7 +214,7 @@ void TracerTransit()
         }
     }
 
-    if (afficherTransit == -1) {
+    if (afficherTransit == -1 && ligneDeLEtude) {
         const double vmin = tensionSimpleMin, vmax = tensionSimpleMax;
         const Complexe O = Point(0, 0);
         const Complexe ZL = Point(rLigne, xLigne);

@@ -3,6 +3,7 @@
 #include "data/ini.h"
 #include "data/sauvegarde.h"
 #include "data/suppression.h"
+#include "data/tableligne.h"
 #include "line/calcul.h"
 #include "line/etat.h"
 #include "line/frmdeuxbouts.h"
@@ -776,6 +777,8 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
     static const int numeros[3][2] = {{11, 12}, {8, 9}, {6, 7}};
     Pieger(numeros[cas][doubleClic ? 1 : 0], [&] {
         descriptionReport = QString::fromLatin1(texteCas[cas]);
+        // A case chosen by the user is the study's, whatever the record held before.
+        if (chargementFenetre == 0) casReportIllisible = 0;
         // The load computes silently: the confirmed coefficients stand, so no dialog proposes them.
         if (chargementFenetre == 0) {
             if (cas != 0) reportMonoConfirme = 0;
@@ -967,6 +970,23 @@ void frmDemarre::cmdDiagnostics_Click()
     Pieger(13, [] { plateforme::AfficherModal<frmDiagnostics>(); });
 }
 
+namespace {
+// A line found damaged at the opening is a default one until the network dialogs confirm it: its
+// ratios, HT reaches and percentages are no values of the link, and the report is not printed.
+bool ImpressionRefusee()
+{
+    if (LigneConfirmee()) return false;
+    QStringList dialogues;
+    if (optionsReseauValidees != -1) dialogues << QStringLiteral("les Options Réseau");
+    if (valeursReseauValidees != -1) dialogues << QStringLiteral("les Valeurs Réseau");
+    plateforme::BoiteMessage(QStringLiteral("L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par ") +
+                                 dialogues.join(QStringLiteral(" et ")) +
+                                 QStringLiteral(" ; rien n'est imprimé de la ligne proposée par défaut."),
+                             QStringLiteral("MORVELINE : impression"));
+    return true;
+}
+} // namespace
+
 void frmDemarre::ImprimerApresOptions(bool demanderOptions)
 {
     // The print reads this window's plot texts while the user's events run: a quit clicked or
@@ -994,6 +1014,7 @@ void frmDemarre::ImprimerApresOptions(bool demanderOptions)
 
 void frmDemarre::cmdprint_Click()
 {
+    if (ImpressionRefusee()) return;
     const bool ok = Pieger(20, [&] { ImprimerApresOptions(true); });
     if (!ok) {
         Logo->show();
@@ -1003,6 +1024,7 @@ void frmDemarre::cmdprint_Click()
 
 void frmDemarre::mnuImprimer_Click()
 {
+    if (ImpressionRefusee()) return;
     const bool ok = Pieger(32, [&] {
         codeErreur = 0;
         plateforme::AfficherModal<frmPrint>();
@@ -1018,15 +1040,11 @@ void frmDemarre::mnuImprimer_Click()
 
 void frmDemarre::cmdsave_Click()
 {
-    Pieger(21, [] {
-        sauvegardeEnCours = -1;
-        SauverDonnees();
-    });
+    Pieger(21, [] { SauverDonnees(); });
 }
 
 void frmDemarre::mnuSauvegarde_Click()
 {
-    sauvegardeEnCours = -1;
     SauverDonnees();
 }
 

@@ -387,34 +387,44 @@ TEST(Etude, UneValeurNonFinieNEstJamaisEnregistree)
 
 // A stored view that cannot be drawn or written back (infinite, past a Single, not a number, no
 // size) gives the new record's view, a load case outside 0..2 gives case 0: the study saves again.
+// The case that could not be read is said and stays as stored (no case chosen since); the view is
+// written back.
 TEST(Etude, UneVueOuUnCasEnregistreInutilisableEstRemplaceEtLEtudeSeSauve)
 {
     Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
     Ouvrir();
     ASSERT_TRUE(SauverDonnees());
+    const QString illisible = "Choix du report de charge illisible : le report triphasé est proposé ; la valeur "
+                              "enregistrée est gardée tant qu'aucun cas n'est choisi.";
     const struct {
         const char* colonnes;
         int cas;
+        const char* garde; // TypeReportCharge after the save
+        bool dit;
     } fautes[] = {
-        {"\"Left\" = 9e999, \"Width\" = -9e999, TypeReportCharge = 7", 0},
-        {"\"Left\" = 1e300, TypeReportCharge = -1", 0},
-        {"\"Top\" = 'haut', TypeReportCharge = 'x'", 0},
-        {"\"Width\" = NULL, TypeReportCharge = 2", 2},
-        {"\"Height\" = 0, TypeReportCharge = 1", 1},
+        {"\"Left\" = 9e999, \"Width\" = -9e999, TypeReportCharge = 7", 0, "7", true},
+        {"\"Left\" = 1e300, TypeReportCharge = -1", 0, "-1", true},
+        {"\"Top\" = 'haut', TypeReportCharge = 'x'", 0, "'x'", true},
+        {"TypeReportCharge = NULL", 0, "NULL", true},
+        {"TypeReportCharge = 1.5", 0, "1.5", true},
+        {"\"Width\" = NULL, TypeReportCharge = 2", 2, "2", false},
+        {"\"Height\" = 0, TypeReportCharge = 1", 1, "1", false},
     };
     for (const auto& faute : fautes) {
         ASSERT_TRUE(verif::Executer(QStringLiteral("UPDATE Reglage SET ") + faute.colonnes));
+        support::BoitesMessagesVues();
         Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
         ChargerDonnees();
         ASSERT_EQ(codeErreur, 0) << faute.colonnes;
         EXPECT_EQ(modeReport, faute.cas) << faute.colonnes;
         EXPECT_EQ((std::array<double, 4>{vueGauche, vueLargeur, vueHaut, vueHauteur}), vueParDefaut) << faute.colonnes;
-        support::BoitesMessagesVues();
+        EXPECT_EQ(support::BoitesMessagesVues(), faute.dit ? QStringList{illisible} : QStringList{}) << faute.colonnes;
         donneesModifiees = -1;
         EXPECT_TRUE(SauverDonnees()) << faute.colonnes;
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << faute.colonnes;
         EXPECT_EQ(verif::Nombre("SELECT \"Width\" FROM Reglage"), 40) << faute.colonnes;
-        EXPECT_EQ(verif::Nombre("SELECT TypeReportCharge FROM Reglage"), faute.cas) << faute.colonnes;
+        EXPECT_EQ(verif::Valeur("SELECT quote(TypeReportCharge) FROM Reglage").toString().toStdString(), faute.garde)
+            << faute.colonnes;
     }
 }
 

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -425,6 +426,16 @@ QString ImageDeLaLigne()
     return "image de la ligne : aucune";
 }
 
+// The load area's arcs and the two transformer limits (dotted) on the plot.
+QString ZoneDeTransit()
+{
+    int arcs = 0, limites = 0;
+    for (int i = 1; i <= nbArcsTraces; ++i) arcs += arcsTraces[i].couleur == couleurTransit;
+    for (int i = 1; i <= nbSegmentsTraces; ++i)
+        limites += segmentsTraces[i].couleur == couleurTransit && segmentsTraces[i].styleTrait == 2;
+    return QString("trace : zone de transit %1 arcs, %2 limites des transformateurs").arg(arcs).arg(limites);
+}
+
 QString EtatEtude()
 {
     return QString("etude : ligne calculee %1 trace %2 Up %3 Ip %4 In %5")
@@ -474,11 +485,17 @@ protected:
 //                                    user fills it, then what follows it accepted;
 //   valeurs[:length|R|X|R0|X0]       "Valeurs Réseau..." typed (or confirmed as shown), then what
 //                                    follows it accepted, the proposal included;
-//   imprimer                         the whole study printed: the kz and first-zone lines;
+//   imprimer                         the whole study printed by "Imprimer..." (Ctrl+P), its three parts:
+//                                    the kz and first-zone lines, or what a refusal says;
 //   sauver                           the save button;
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
 //                                    window, then each poste's save menu;
-//   depart:poste|depart              the start window opened, the link typed, then left.
+//   depart:poste|depart              the start window opened, the link typed, then left;
+//   trace                            the load area's arcs and transformer limits on the plot;
+//   cas:0|1|2                        the load-transfer case option clicked;
+//   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
+//                                    new protection of that model on that new link, entered as
+//                                    ALPHA - BETA was (support::Etudier) and saved.
 TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
@@ -542,10 +559,14 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
         } else if (verbe == "imprimer") {
             partiesImpression = {-1, -1, -1};
             nombreCopies = 1;
-            ImprimerEtude();
-            support::BoitesMessagesVues();
+            const qsizetype avant = plateforme::Printer().FichiersEcrits().size();
+            support::RepondreAuProchainModal("&OK");
+            f->mnuImprimer->trigger();
+            support::OublierReponses();
+            QStringList boites = support::BoitesMessagesVues().filter(QRegularExpression("^(?!Le document a été enregistré)"));
+            if (!boites.isEmpty()) vu << "impression : " + boites.join(" | ");
             const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
-            const QString texte = fichiers.isEmpty() ? QString() : pdf::Texte(fichiers.last());
+            const QString texte = fichiers.size() == avant ? QString() : pdf::Texte(fichiers.last());
             for (const QString& l : texte.split('\n'))
                 if (l.contains("kz :")) vu << "imprime : " + l.mid(l.indexOf("kz :")).simplified();
                 else if (l.contains("Reactance de premiere zone")) vu << "imprime : " + l.simplified();
@@ -578,6 +599,21 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             vu << "protections : " + protections.join(", ");
             dit("liaison choisie");
             plateforme::Decharger<frmtitre>();
+        } else if (verbe == "trace") {
+            vu << ZoneDeTransit();
+        } else if (verbe == "cas") {
+            QRadioButton* const options[] = {f->chktriphase, f->chkmonophase, f->chkmaximal};
+            support::CliquerOption(options[a[0].toInt()]);
+            dit("cas");
+        } else if (verbe == "etudier") {
+            if (f) support::Changer(f);
+            f = nullptr;
+            const QByteArray poste = a[1].toUtf8(), depart = a[2].toUtf8();
+            support::Lien lien = alphaBeta;
+            lien.poste = poste.constData();
+            lien.depart = depart.constData();
+            support::Etudier(int16_t(a[0].toInt()), lien);
+            dit("etudiee");
         } else {
             ADD_FAILURE() << etape.toStdString();
         }
@@ -603,10 +639,20 @@ const char* const illisibleUp = "Valeurs de la ligne illisibles : tension du pri
 const char* const illisibleIp = "Valeurs de la ligne illisibles : intensité du primaire (TC et TT) ; valeurs par défaut "
                                 "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
 
+const char* const illisibleXL0 = "Valeurs de la ligne illisibles : Réactance directe (tronçon 1) ; valeurs par défaut "
+                                 "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+const char* const illisibleLongueur0 = "Valeurs de la ligne illisibles : Longueur de la ligne (tronçon 1) ; valeurs par "
+                                       "défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+
 const LigneAbimee lignesAbimees[] = {
     {"UpNul", "UPDATE Ligne SET Up = NULL WHERE id = %1", illisibleUp, illisibleUp},
     {"UpTexte", "UPDATE Ligne SET Up = 'abc' WHERE id = %1", illisibleUp, illisibleUp},
     {"IpNul", "UPDATE Ligne SET Ip = NULL WHERE id = %1", illisibleIp, illisibleIp},
+    // Values no line can have.
+    {"IpNegatif", "UPDATE Ligne SET Ip = -1 WHERE id = %1", illisibleIp, illisibleIp},
+    {"UpNegatif", "UPDATE Ligne SET Up = -1 WHERE id = %1", illisibleUp, illisibleUp},
+    {"XL0Immense", "UPDATE Ligne SET XL0 = 1e308 WHERE id = %1", illisibleXL0, illisibleXL0},
+    {"Longueur0Immense", "UPDATE Ligne SET Longueur0 = 9e15 WHERE id = %1", illisibleLongueur0, illisibleLongueur0},
     {"Supprimee", "DELETE FROM Ligne WHERE id = %1",
      "Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est proposée, à confirmer par les Options "
      "Réseau et les Valeurs Réseau.",
@@ -632,56 +678,72 @@ QStringList Filtrer(const QStringList& vu, const QString& debut) { return vu.fil
 } // namespace
 
 // A line voltage or CT primary that cannot be read (null, a text), or a line record that is gone:
-// the study opens as a new link's, said, nothing computed, drawn or proposed from a default. A
-// save with no dialog confirmed writes neither the default over the stored column nor a default
-// line, and leaves the settings list as stored; the next opening says it again (the new record
-// made for a gone one as a line to confirm, never compared with the protection's copies) and
-// prints what the first printed. Once "Options Réseau..." and "Valeurs Réseau..." are confirmed
-// with the link's values, the study is the one saved through the dialogs: same print (kz 2,25), its
-// line stored, and the next opening says nothing.
+// the study opens as a new link's, said, nothing computed, drawn or proposed from a default: no
+// load area nor transformer limit on the plot, and its report is not printed (said in words: its
+// ratio, HT reaches and percentages would be the default line's). A save with no dialog confirmed
+// writes neither the default over the stored column nor a default line, nor the source reactance
+// and load area computed from it, and leaves the settings list as stored; the next opening says it
+// again (the new record made for a gone one as a line to confirm, never compared with the
+// protection's copies) and refuses the print again. Once "Options Réseau..." and "Valeurs
+// Réseau..." are confirmed with the link's values, the study is the one saved through the dialogs:
+// same print (kz 2,25), same plot, its line stored, and the next opening says nothing.
 TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
 {
     const LigneAbimee& c = GetParam();
     const QString reglage = Reglage("ALPHA", "BETA");
     const QString ouvrir = "ouvrir:ALPHA|BETA|PD3A;";
-    const QStringList saine = Derouler(ouvrir + "imprimer");
+    const QStringList saine = Derouler(ouvrir + "trace;imprimer");
     ASSERT_EQ(Filtrer(saine, "imprime").join('\n').toStdString(),
               "imprime : kz : 2,25\nimprime : Reactance de premiere zone : X1 K1 = 6 5,63 Ω/ph 12,68 Ω/ph");
     ASSERT_EQ(Filtrer(saine, "image").join('\n').toStdString(), "image de la ligne : 2 ; 16");
+    ASSERT_TRUE(Filtrer(saine, "trace").join('\n').contains(
+        QRegularExpression("^trace : zone de transit [1-9][0-9]* arcs, 2 limites des transformateurs$")))
+        << saine.join('\n').toStdString();
     const QString stockees = ValeursTR(reglage);
     const QString ligneSaine = LigneStockee();
     ASSERT_EQ(ligneSaine.toStdString(), "225 1000 40.0 16.0 2.0 1.851 900.0");
+    const QString derivees = "SELECT quote(XS) || ' ' || quote(n1) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+    const QString deriveesSaines = Sql(derivees).toString();
+    ASSERT_FALSE(deriveesSaines.startsWith("0.0")) << deriveesSaines.toStdString();
 
     Endommager({QString(c.damage).arg(Ligne("ALPHA", "BETA"))});
     const QString abimee = LigneStockee();
+    const bool supprimee = std::string(c.nom) == "Supprimee";
     QStringList vus[2];
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);
-        const QStringList& vu = vus[fois] = Derouler(ouvrir + "imprimer;sauver");
+        const QStringList& vu = vus[fois] = Derouler(ouvrir + "trace;imprimer;sauver");
         ASSERT_EQ(vu.size(), 8) << vu.join('\n').toStdString();
         EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
         EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee 0 trace 0 ")) << vu[1].toStdString();
         EXPECT_EQ(vu[2].toStdString(), "image de la ligne : 0 ; 0");
         EXPECT_EQ(vu[3].toStdString(), std::string("dit : ") + (fois == 0 ? c.dit : c.redit));
-        // No zone set from the defaults: the BT reach stays unset beside the stored HT one.
-        EXPECT_TRUE(vu[5].endsWith("X1 K1 = 0 0 Ω/ph 12,68 Ω/ph")) << vu[5].toStdString();
+        EXPECT_EQ(vu[4].toStdString(), "trace : zone de transit 0 arcs, 0 limites des transformateurs");
+        EXPECT_EQ(vu[5].toStdString(),
+                  "impression : L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par les Options "
+                  "Réseau et les Valeurs Réseau ; rien n'est imprimé de la ligne proposée par défaut.");
         EXPECT_EQ(vu.mid(6).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
-        EXPECT_EQ(LigneStockee().toStdString(), (std::string(c.nom) == "Supprimee"
-                                                     ? std::string("63 500 0.0 0.0 0.0 0.0 1.0")
-                                                     : abimee.toStdString()));
+        EXPECT_EQ(LigneStockee().toStdString(),
+                  (supprimee ? std::string("63 500 0.0 0.0 0.0 0.0 1.0") : abimee.toStdString()));
+        EXPECT_EQ(Sql(derivees).toString().toStdString(), supprimee ? "0.0 0.0" : deriveesSaines.toStdString());
         EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
     }
-    EXPECT_EQ(Filtrer(vus[1], "imprime"), Filtrer(vus[0], "imprime"));
 
-    // The dialogs confirmed as the user entered the link.
-    const QStringList confirmee =
-        Derouler(ouvrir + "options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;imprimer;sauver");
+    // The dialogs confirmed as the user entered the link; between the two, the print still waits
+    // for the line values.
+    const QStringList confirmee = Derouler(
+        ouvrir + "options:225|10|1|60|70|900|800|1100;imprimer;valeurs:40|2|16|8|48;trace;imprimer;sauver");
     EXPECT_EQ(Filtrer(confirmee, "options").join('\n').toStdString(), "options : page 0");
     EXPECT_EQ(Filtrer(confirmee, "puis").join('\n').toStdString(),
               "puis : \npuis : boite : frmValeurs, boite : frmReportCharge CRt 1,851, boite : frmPD3A");
     EXPECT_EQ(Filtrer(confirmee, "imprime"), Filtrer(saine, "imprime"));
+    EXPECT_EQ(Filtrer(confirmee, "impression").join('\n').toStdString(),
+              "impression : L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par les Valeurs "
+              "Réseau ; rien n'est imprimé de la ligne proposée par défaut.");
+    EXPECT_EQ(Filtrer(confirmee, "trace"), Filtrer(saine, "trace"));
     EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
     EXPECT_EQ(LigneStockee().toStdString(), ligneSaine.toStdString());
+    EXPECT_EQ(Sql(derivees).toString().toStdString(), deriveesSaines.toStdString());
     const QStringList rouverte = Derouler(ouvrir + "imprimer");
     EXPECT_EQ(rouverte.mid(0, 4).join('\n').toStdString(),
               "ouverte : code 0 nouvelle 0\netude : ligne calculee -1 trace -1 Up 225 Ip 1000 In 1\n"
@@ -691,6 +753,44 @@ TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
 
 INSTANTIATE_TEST_SUITE_P(Ligne, LigneEndommagee, ::testing::ValuesIn(lignesAbimees),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A line record whose every value is null (another tool's) is said, and a save before the network
+// dialogs leaves it as stored, as other unreadable columns are, and goes through with the settings
+// list as stored; once the dialogs confirm the link's line, the save writes it.
+TEST_F(LiaisonsSaisies, UneLigneToutIllisibleResteCommeEnregistree)
+{
+    const QString ligne = Ligne("ALPHA", "BETA");
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString stockees = ValeursTR(reglage);
+    const QString ligneSaine = LigneStockee();
+    const QString nulles =
+        Sql("SELECT group_concat(name || ' = NULL', ', ') FROM pragma_table_info('Ligne') WHERE name <> 'id'").toString();
+    ASSERT_TRUE(nulles.contains("XS = NULL")) << nulles.toStdString();
+    const QString renseignees = "SELECT " +
+                                Sql("SELECT group_concat('(' || name || ' IS NOT NULL)', ' + ') FROM "
+                                    "pragma_table_info('Ligne') WHERE name <> 'id'")
+                                    .toString() +
+                                " FROM Ligne WHERE id = " + ligne;
+    Endommager({"UPDATE Ligne SET " + nulles + " WHERE id = " + ligne});
+    ASSERT_EQ(Sql(renseignees).toInt(), 0);
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+        ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
+        EXPECT_TRUE(vu[3].contains("Valeurs de la ligne illisibles : Type de ligne, ligne courte ou longue "
+                                     "(Type de ligne), cables de garde (Type de ligne), type de liaison (Type de "
+                                     "ligne) et "))
+            << vu[3].toStdString();
+        EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(renseignees).toInt(), 0);
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+    const QStringList confirmee =
+        Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48;sauver");
+    EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(LigneStockee().toStdString(), ligneSaine.toStdString());
+}
 
 // A protection whose values were all lost (its settings record kept or gone too, or its association
 // naming no record at all, which this program never writes) opens as a new protection and says that
@@ -755,6 +855,128 @@ TEST_F(LiaisonsSaisies, DesReglagesPerdusAttendentLeSecondaireConfirme)
         EXPECT_EQ(Sql(orphelins).toInt(), 0);
         // Named by nothing, the save adds the one record the association then names.
         if (p.aucunNomme) EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+    }
+}
+
+// A refused save (a PD3A whose values were lost with their CT secondary, its record on the
+// single-phase case, or on the maximal transit that every model has) leaves nothing of itself: the
+// next study of the run, a new protection on a new link entered through the dialogs and saved, is
+// the one a fresh run makes (its load case, its line, its settings), for a 7SA511 as for a PD3A.
+TEST_F(LiaisonsSaisies, UneSauvegardeRefuseeNeLaisseRienALEtudeSuivante)
+{
+    const QString id = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    auto nouvelle = [] {
+        const QString reglage = Reglage("EPSILON", "ZETA");
+        return (Sql("SELECT quote(TypeReportCharge) FROM Reglage WHERE id = " + reglage).toString() + " | " +
+                Sql("SELECT quote(CRt) || ' ' || quote(CRm) || ' ' || quote(XS) || ' ' || quote(n1) FROM Ligne "
+                    "WHERE id = " + Ligne("EPSILON", "ZETA"))
+                    .toString() +
+                " | " + ValeursTR(reglage))
+            .toStdString();
+    };
+    const std::pair<int, int> cas[] = {{1, 2}, {3, 1}, {3, 2}}; // the new study's model, the refused one's case
+    for (const auto& [type, report] : cas) {
+        SCOPED_TRACE(QString("modele %1 cas %2").arg(type).arg(report).toStdString());
+        const QStringList damages{"DELETE FROM TR WHERE id_key = " + id,
+                                  QString("UPDATE Reglage SET TypeReportCharge = %1 WHERE id = %2").arg(report).arg(id)};
+        const QString etudier = QString("etudier:%1|EPSILON|ZETA").arg(type);
+        Endommager(damages);
+        Derouler(etudier);
+        const std::string fraiche = nouvelle();
+        ASSERT_TRUE(fraiche.starts_with("0 | 1.")) << fraiche;
+        Endommager(damages);
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver;" + etudier);
+        EXPECT_EQ(Filtrer(vu, "sauvee").join('\n').toStdString(), "sauvee 0");
+        EXPECT_TRUE(Filtrer(vu, "sauvegarde").join('\n').startsWith("sauvegarde : Les valeurs n'ont pas été sauvegardées"))
+            << vu.join('\n').toStdString();
+        EXPECT_EQ(nouvelle(), fraiche);
+    }
+}
+
+// The settings list's copy of the three-phase coefficient damaged (0,5, 0, -1: the study reads it
+// as 1): the opening says the line changes only if it is confirmed, and a save leaves the line's
+// 1,851 as stored, so that the next opening says it again (the list now holding the 1 it read).
+TEST_F(LiaisonsSaisies, UneCopieEndommageeNeChangePasLaLigne)
+{
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString crt = "SELECT quote(CRt) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+    ASSERT_EQ(Sql(crt).toString().toStdString(), "1.851");
+    const std::pair<const char*, const char*> copies[] = {{"0.5", "0,5"}, {"0", "0"}, {"-1", "-1"}};
+    for (const auto& [copie, dite] : copies) {
+        SCOPED_TRACE(copie);
+        Endommager({QString("UPDATE TR SET Valeur = %1 WHERE id_pos = 19 AND id_key = %2").arg(copie, reglage)});
+        for (int fois = 0; fois < 2; ++fois) {
+            SCOPED_TRACE(fois);
+            const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+            ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+            EXPECT_TRUE(vu[3].contains(QString("- coefficient de report triphasé : %1 pour la protection, 1,851 pour la "
+                                               "ligne / Elle garde les siennes ; la ligne ne change que si elles sont "
+                                               "confirmées dans leur fenêtre.")
+                                           .arg(fois == 0 ? dite : "1")))
+                << vu[3].toStdString();
+            EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+            EXPECT_EQ(Sql(crt).toString().toStdString(), "1.851");
+        }
+    }
+}
+
+// A load case of the settings record that cannot be read (a text, null, not a case) is said at the
+// opening, which takes the three-phase case, and stays as stored through a save; once the user
+// clicks a case, the save writes it and the next opening says nothing.
+TEST_F(LiaisonsSaisies, UnCasDeReportIllisibleEstDitEtGarde)
+{
+    const QString id = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    const QString cas = "SELECT quote(TypeReportCharge) FROM Reglage WHERE id = " + id;
+    const char* const illisibles[] = {"'x'", "NULL", "7"};
+    for (const char* illisible : illisibles) {
+        SCOPED_TRACE(illisible);
+        Endommager({QString("UPDATE Reglage SET TypeReportCharge = %1 WHERE id = %2").arg(illisible, id)});
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+        EXPECT_EQ(vu.mid(3).join('\n').toStdString(),
+                  "dit : Choix du report de charge illisible : le report triphasé est proposé ; la valeur enregistrée "
+                  "est gardée tant qu'aucun cas n'est choisi.\nsauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(cas).toString().toStdString(), illisible);
+        const QStringList choisi = Derouler("ouvrir:ALPHA|BETA|PD3A;cas:2;sauver");
+        EXPECT_EQ(Filtrer(choisi, "sauv").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(cas).toString().toStdString(), "2");
+        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A").mid(3).join('\n').toStdString(), "dit : ");
+    }
+}
+
+// An association naming a settings record that no row can have (-1, 9e15) opens as one that names
+// none: its values lost are said, no opening adds a record, a save is refused before the network
+// options confirm the CT secondary; the save after them adds the one record the association then
+// names, and no later opening adds another.
+TEST_F(LiaisonsSaisies, UneAssociationAuReglageImpossibleNeLaissePasDOrphelin)
+{
+    const QString id = Sql("SELECT " + Reglage("ALPHA", "BETA")).toString();
+    const QString association =
+        Sql("SELECT " + QString(Reglage("ALPHA", "BETA")).replace("m.id_reglage", "m.id")).toString();
+    const QString orphelins = "SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)";
+    const QString nomme = "SELECT id_reglage FROM Morveline WHERE id = " + association;
+    for (const char* impossible : {"-1", "9e15"}) {
+        SCOPED_TRACE(impossible);
+        Endommager({QString("UPDATE Morveline SET id_reglage = %1 WHERE id = %2").arg(impossible, association)});
+        const int reglages = Sql("SELECT count(*) FROM Reglage").toInt(), seuls = Sql(orphelins).toInt();
+        for (int fois = 0; fois < 2; ++fois) {
+            SCOPED_TRACE(fois);
+            const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+            ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+            EXPECT_TRUE(vu[3].startsWith("dit : Réglages manquants : aucun réglage de la protection n'est enregistré"))
+                << vu[3].toStdString();
+            EXPECT_EQ(vu[4].toStdString(), "sauvee 0");
+            EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages);
+            EXPECT_EQ(Sql(orphelins).toInt(), seuls);
+        }
+        const QStringList confirmee = Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1;sauver");
+        EXPECT_EQ(Filtrer(confirmee, "sauv").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+        EXPECT_EQ(Sql(orphelins).toInt(), seuls);
+        const int nouveau = Sql(nomme).toInt();
+        EXPECT_EQ(Sql(QString("SELECT count(*) FROM Reglage WHERE id = %1").arg(nouveau)).toInt(), 1);
+        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A").mid(3).join('\n').toStdString(), "dit : ");
+        EXPECT_EQ(Sql("SELECT count(*) FROM Reglage").toInt(), reglages + 1);
+        EXPECT_EQ(Sql(nomme).toInt(), nouveau);
     }
 }
 
@@ -856,7 +1078,7 @@ class LigneRecreee : public BaseGardee, public ::testing::WithParamInterface<int
 
 // Each model, saved through the dialogs on a 90 kV link, its line record then deleted: the opening
 // makes a new one and says so; saved with no dialog confirmed, the next opening says it is a line
-// to confirm, and computes, draws and proposes nothing of it; the list stays as stored.
+// to confirm, and computes, draws, proposes and prints nothing of it; the list stays as stored.
 TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
 {
     const int16_t type = GetParam();
@@ -872,11 +1094,13 @@ TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
     const QStringList premiere = Derouler(ouvrir + ";sauver");
     ASSERT_GE(premiere.size(), 4);
     EXPECT_TRUE(premiere[3].startsWith("dit : Enregistrement de la ligne manquant")) << premiere[3].toStdString();
-    EXPECT_EQ(Derouler(ouvrir).join('\n').toStdString(),
+    EXPECT_EQ(Derouler(ouvrir + ";imprimer").join('\n').toStdString(),
               "ouverte : code 0 nouvelle -1\netude : ligne calculee 0 trace 0 Up 63 Ip 500 In 1\n"
               "image de la ligne : 0 ; 0\ndit : Ligne de la liaison à confirmer : la protection a été réglée sur une "
               "ligne que l'enregistrement de la liaison n'a pas (63 kV / 500 A, sans longueur ni impédance de "
-              "tronçon) ; à confirmer par les Options Réseau et les Valeurs Réseau.");
+              "tronçon) ; à confirmer par les Options Réseau et les Valeurs Réseau.\nimpression : L'étude n'est pas "
+              "imprimée : la ligne de la liaison est à confirmer par les Options Réseau et les Valeurs Réseau ; rien "
+              "n'est imprimé de la ligne proposée par défaut.");
     EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
 }
 
