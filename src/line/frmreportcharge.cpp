@@ -70,6 +70,7 @@ frmReportCharge::frmReportCharge()
         });
     connect(chkcalcul, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chkcalcul_Click(); });
     connect(chksaisie, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chksaisie_Click(); });
+    for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla}) DefinirDomaine(z, NomZone(z), LimitesZone(z));
     for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla})
         connect(z, &plateforme::ZoneNumerique::perteFocus, this,
                 [this, z] { AccepterSaisie(NomZone(z), z, LimitesZone(z)); });
@@ -265,8 +266,9 @@ QString frmReportCharge::NomZone(plateforme::ZoneNumerique* zone) const
 
 ligne::Limites frmReportCharge::LimitesZone(plateforme::ZoneNumerique* zone) const
 {
-    // No reactance and no coefficient below 0; a coefficient from 0 to 1 is the load area's 1.
-    if (zone == txtxla) return {true};
+    // No reactance of 0 or below and no coefficient below 0; a coefficient from 0 to 1 is the load
+    // area's 1.
+    if (zone == txtxla) return domaine::Positif;
     return {true, CoefficientReportMax, true};
 }
 

@@ -196,6 +196,7 @@ frmReseauOptions::frmReseauOptions()
     surSelection(chkcustomis, [this] { chkcustomis_Click(); });
     for (auto& [i, b] : Option3d4) surSelection(b, [this, i = i] { Option3d4_Click(i); });
     // A box left with a number beyond what its derived values hold takes back its value first.
+    for (const ZoneNommee& z : ZonesNommees()) DefinirDomaine(z.zone, z.nom, LimitesZone(z.zone));
     for (const ZoneNommee& z : ZonesNommees())
         connect(z.zone, &plateforme::ZoneNumerique::perteFocus, this,
                 [this, nom = z.nom, zone = z.zone] { AccepterSaisie(nom, zone, LimitesZone(zone)); });
@@ -628,7 +629,10 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
 {
     for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
         if (zone == courant) return {true, CourantTransitMax, true};
-    return {};
+    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules.
+    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis, txtcustomup, txtxam, txtxav, txtxaz, txtx1pb})
+        if (zone == z) return domaine::Positif;
+    return domaine::PositifOuNul;
 }
 
 bool frmReseauOptions::ValeursDansLesLimites()
