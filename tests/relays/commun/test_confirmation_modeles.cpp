@@ -11,6 +11,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
+#include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
@@ -40,6 +41,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -476,6 +479,65 @@ TEST(ConfirmationDesModeles, ChaqueModeleRefuseCeQuAucunReglageNePeutEtre)
         }
         EXPECT_FALSE(enregistres[0].isEmpty());
         EXPECT_EQ(enregistres[1], enregistres[0]);
+    }
+    reglerTout = 0;
+}
+
+// What the domains take is taken as before, by Tab with no message: a small positive reach goes to
+// the smallest step the relay sets (the same for 0,001 as for 0,002, and above both), the zeros that
+// mean something stay (the RXAP's image, the PXLP's g), a signed value keeps its sign (the
+// 7SA511's X - A, the S321-5's power-swing bound) and an angle is brought within what the relay
+// sets (the S321-5's KOA -50 becomes -45).
+TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        double montre;                    // the number the box shows once left (NaN: as the form has it)
+        std::function<double()> reglee;   // for a reach, the one set (empty: none)
+    };
+    const Cas cas[] = {
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,001", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,002", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }},
+        {"PXLC", 5, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "0,001", NAN,
+         [] { return reglagesPXLC.reactancesZones[1].regleeBT; }},
+        {"PXLC", 5, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "0,002", NAN,
+         [] { return reglagesPXLC.reactancesZones[1].regleeBT; }},
+        {"RXAP", 11, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtX1_bt; }, "0,001", NAN,
+         [] { return reglagesRXAP.reactancesZones[1].regleeBT; }},
+        {"RXAP", 11, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtX1_bt; }, "0,002", NAN,
+         [] { return reglagesRXAP.reactancesZones[1].regleeBT; }},
+        {"RXAP", 11, Boite(&frmRXAP::txtimag), "0", 0, {}},
+        {"PXLP", 6, Boite(&frmPXLP::txtg), "0", 0, {}},
+        {"7 SA 511", 1, Boite(&frmsa511::txtxm), "-5", -5, {}},
+        {"S321-5", 12, Boite(&frmS321::txtr1r6_bt), "-5", -5, {}},
+        {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    std::map<std::string, double> plusPetite;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.texte);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Pris%1").arg(++liaison), c.zone);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        ASSERT_TRUE(z->isVisible());
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        if (!std::isnan(c.montre)) EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.montre) << z->text().toStdString();
+        if (c.reglee) {
+            const double reglee = c.reglee();
+            EXPECT_GT(reglee, 0.002);
+            // The smallest step, whichever small reach is typed.
+            const auto [it, premier] = plusPetite.try_emplace(c.modele, reglee);
+            if (!premier) EXPECT_DOUBLE_EQ(reglee, it->second);
+        }
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
     }
     reglerTout = 0;
 }
