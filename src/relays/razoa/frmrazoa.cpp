@@ -556,6 +556,16 @@ void frmRAZOA::CalculerMiseEnRoute()
 
 void frmRAZOA::txtdmini_LostFocus()
 {
+    // The circular start-up of an interconnection searches its candidates from Dmini up: below 0,2
+    // there are more than it holds, and no start-up can be proposed.
+    double dmini = 0;
+    if (typeLiaison == 0 && chkmrc->isChecked() && txtdmini->text() != txtdmini->textePrecedent() &&
+        ligne::NombreTape(txtdmini, dmini) && dmini < 0.2) {
+        ligne::SignalerRefus(ligne::NomDomaine(txtdmini), txtdmini,
+                             QString::fromUtf8("valeur inférieure à 0,2 avec la caractéristique circulaire"));
+        txtdmini->Refuser();
+        return;
+    }
     Pieger(369, [&] { CalculerMiseEnRoutePage(true); });
 }
 

@@ -604,3 +604,26 @@ TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
     EXPECT_FALSE(f->isVisible());
     codeErreur = 0;
 }
+
+// Dmini has no value of 0 or below, and with the circular start-up of an interconnection none
+// below 0,2, from which the proposal cannot search its candidates: refused in words, the box kept,
+// instead of " erreur369". 1,5 is taken.
+TEST_F(FormulaireRAZOA, DminiSansProposantRefuseParSonNom)
+{
+    ASSERT_EQ(typeLiaison, 0);
+    frmRAZOA* f = Ouvrir();
+    Cliquer(f->TitreOnglet[2]);
+    ASSERT_TRUE(f->chkmrc->isChecked());
+    const QString avant = f->txtdmini->text();
+    support::BoitesMessagesVues();
+    for (const char* texte : {"-5", "0,1"}) {
+        Saisir(f->txtdmini, QString::fromLatin1(texte), f->txtZf_bt);
+        EXPECT_EQ(f->txtdmini->text(), avant) << texte;
+    }
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              (QStringList{QString::fromUtf8("Dmini : valeur négative (-5)"),
+                           QString::fromUtf8("Dmini : valeur inférieure à 0,2 avec la caractéristique circulaire (0,1)")}));
+    Saisir(f->txtdmini, QStringLiteral("1,5"), f->txtZf_bt);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txtdmini->text(), QStringLiteral("1,5"));
+}
