@@ -638,8 +638,14 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
 {
     for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
         if (zone == courant) return {true, CourantTransitMax, true};
-    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules.
-    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis, txtcustomup, txtxam, txtxav, txtxaz, txtx1pb})
+    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
+    // reactance or a voltage that is no number is said in words too (the CT currents say their range).
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup}) {
+        Limites l = domaine::Positif;
+        l.nombre = true;
+        if (zone == z) return l;
+    }
+    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis})
         if (zone == z) return domaine::Positif;
     return domaine::PositifOuNul;
 }

@@ -152,13 +152,19 @@ TEST_F(OptionsReseau, LeSecondaireGardeSesDecimales)
 }
 
 // A CT current of 0 or a box that holds no number stores nothing and is not a confirmation; the
-// dialog stays open with what was typed.
+// dialog stays open with what was typed (a refused box with its last value).
 TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
 {
     const QString secondaireManquant =
         QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
-    struct Cas { const char* secondaire; const char* xav; QString message; };
-    const Cas cas[] = {{"0", "5", secondaireManquant}, {"", "5", secondaireManquant}, {"1", "abc", " erreur276"}};
+    struct Cas { const char* secondaire; const char* xav; QString message; const char* montre; };
+    // A reactance that is no number is said in words that name it, its box back to its value.
+    const Cas cas[] = {{"0", "5", secondaireManquant, "5"},
+                       {"", "5", secondaireManquant, "5"},
+                       {"1", "abc",
+                        QString::fromUtf8("impedance des transformateurs au poste B (Impédances Puissance) : valeur non "
+                                          "numérique (abc)"),
+                        "20,00"}};
     for (const Cas& c : cas) {
         optionsReseauValidees = 0;
         donneesModifiees = 0;
@@ -172,7 +178,7 @@ TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
         f->Command1_Click();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message}) << c.secondaire;
         EXPECT_TRUE(EstChargee<frmReseauOptions>());
-        EXPECT_EQ(f->txtxav->text(), c.xav);
+        EXPECT_EQ(f->txtxav->text(), c.montre);
         EXPECT_EQ(optionsReseauValidees, 0);
         EXPECT_EQ(donneesModifiees, 0);
         EXPECT_EQ(tensionPrimaire, 225);
@@ -572,8 +578,8 @@ TEST_F(OptionsReseau, OkRefuseUneIntensiteEnregistreeNegative)
     EXPECT_DOUBLE_EQ(Ittri, 1);
 }
 
-// A transformer reactance, a CT or a VT that no network has (0 or below) is refused in words that
-// name the box, by Tab as by "&OK": the box takes back its value and nothing is stored.
+// A transformer reactance, a CT or a VT that no network has (0 or below, or no number) is refused in
+// words that name the box, by Tab as by "&OK": the box takes back its value and nothing is stored.
 TEST_F(OptionsReseau, UneValeurQuAucunReseauNAPasEstRefuseeParSonNom)
 {
     using F = frmReseauOptions;
@@ -590,6 +596,7 @@ TEST_F(OptionsReseau, UneValeurQuAucunReseauNAPasEstRefuseeParSonNom)
         {2, &F::txtx1pb, "-5",
          "Impédance de première zone vue à l'autre extrémité (Impédances Puissance) : valeur négative (-5)"},
         {1, &F::txtcustomup, "0", "tension du primaire (autre) (TC et TT) : valeur nulle (0)"},
+        {2, &F::txtxam, "abc", "impedance des transformateurs au poste A (Impédances Puissance) : valeur non numérique (abc)"},
     };
     for (const Cas& c : cas) {
         for (bool parOK : {false, true}) {
@@ -603,7 +610,7 @@ TEST_F(OptionsReseau, UneValeurQuAucunReseauNAPasEstRefuseeParSonNom)
             support::Cliquer(f->onglets[c.page].titre);
             if (c.zone == &F::txtcustomup) QTest::mouseClick(f->Option3d4[0], Qt::LeftButton, {}, QPoint(5, 5));
             plateforme::ZoneNumerique* z = f->*c.zone;
-            ASSERT_TRUE(z->isEnabled());
+            ASSERT_TRUE(z->isEnabled() && z->isVisible());
             const QString avant = z->text();
             support::Taper(z, c.texte);
             support::BoitesMessagesVues();
