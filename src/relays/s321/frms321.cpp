@@ -158,7 +158,8 @@ void frmS321::ConstruirePages()
     g = Panneau(p, QStringLiteral("résistances limitant la caractéristique d'antipompage"), 300, 4);
     double y = 240;
     // The bounds of the power-swing characteristic are signed.
-    txtr1r6_bt = Rangee(g, y, QStringLiteral("Résistance extérieure aval"), QStringLiteral("(R1R6)"), ohm, Unite::Ohm, ligne::domaine::Reel, &txtr1r6_ht);
+    txtr1r6_bt = Rangee(g, y, QStringLiteral("Résistance extérieure aval"), QStringLiteral("(R1R6)"), ohm,
+                        Unite::Ohm, ligne::domaine::Reel, &txtr1r6_ht);
     txtr1l6_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Résistance extérieure amont"), QStringLiteral("(R1L6)"), ohm,
                         Unite::Ohm, ligne::domaine::Reel, &txtr1l6_ht);
     txtr1r5_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Résistance intérieure aval "), QStringLiteral("(R1R5)"), ohm,
@@ -167,7 +168,8 @@ void frmS321::ConstruirePages()
                         Unite::Ohm, ligne::domaine::Reel, &txtr1l5_ht);
     g = Panneau(p, QStringLiteral("réactances limitant la caractéristique d'antipompage"), 1900, 4);
     y = 240;
-    txtx1t6_bt = Rangee(g, y, QStringLiteral("Réactance extérieure aval "), QStringLiteral("(X1T6)"), ohm, Unite::Ohm, ligne::domaine::Reel, &txtx1t6_ht);
+    txtx1t6_bt = Rangee(g, y, QStringLiteral("Réactance extérieure aval "), QStringLiteral("(X1T6)"), ohm,
+                        Unite::Ohm, ligne::domaine::Reel, &txtx1t6_ht);
     txtx1b6_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Réactance extérieure amont"), QStringLiteral("(X1B6)"), ohm,
                         Unite::Ohm, ligne::domaine::Reel, &txtx1b6_ht);
     txtx1t5_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Réactance intérieure aval"), QStringLiteral("(X1T5)"), ohm,
@@ -190,21 +192,24 @@ void frmS321::ConstruirePages()
     const QString ms = QStringLiteral("###0");
     g = Panneau(p, QStringLiteral("temporisations des boucles phase-terre"), 300, 3);
     y = 240;
-    txtt2m = Rangee(g, y, QStringLiteral("deuxième stade monophasé"), QStringLiteral("(Z2GD)"), ms, Unite::Duree, ligne::domaine::PositifOuNul, &txt2m);
+    txtt2m = Rangee(g, y, QStringLiteral("deuxième stade monophasé"), QStringLiteral("(Z2GD)"), ms, Unite::Duree,
+                    ligne::domaine::PositifOuNul, &txt2m);
     txtt3m = Rangee(g, y += HauteurLigne, QStringLiteral("stade amont monophasé"), QStringLiteral("(Z3GD)"), ms,
                     Unite::Duree, ligne::domaine::PositifOuNul, &txt3m);
     txtt4m = Rangee(g, y += HauteurLigne, QStringLiteral("stade aval monophasé"), QStringLiteral("(Z4GD)"), ms,
                     Unite::Duree, ligne::domaine::PositifOuNul, &txt4m);
     g = Panneau(p, QStringLiteral("temporisations des boucles phase-phase"), 1700, 3);
     y = 240;
-    txtt2b = Rangee(g, y, QStringLiteral("deuxième stade biphasé"), QStringLiteral("(Z2PD)"), ms, Unite::Duree, ligne::domaine::PositifOuNul, &txt2b);
+    txtt2b = Rangee(g, y, QStringLiteral("deuxième stade biphasé"), QStringLiteral("(Z2PD)"), ms, Unite::Duree,
+                    ligne::domaine::PositifOuNul, &txt2b);
     txtt3b = Rangee(g, y += HauteurLigne, QStringLiteral("stade amont biphasé"), QStringLiteral("(Z3PD)"), ms,
                     Unite::Duree, ligne::domaine::PositifOuNul, &txt3b);
     txtt4b = Rangee(g, y += HauteurLigne, QStringLiteral("stade aval biphasé"), QStringLiteral("(Z4PD)"), ms,
                     Unite::Duree, ligne::domaine::PositifOuNul, &txt4b);
     g = Panneau(p, QStringLiteral("temporisations du système d'antipompage"), 3100, 2);
     y = 240;
-    txtdelta = Rangee(g, y, QStringLiteral("détection d'antipompage"), QStringLiteral("(OSBD)"), ms, Unite::DemiCycles, ligne::domaine::PositifOuNul,
+    txtdelta = Rangee(g, y, QStringLiteral("détection d'antipompage"), QStringLiteral("(OSBD)"), ms,
+                      Unite::DemiCycles, ligne::domaine::PositifOuNul,
                       &txtdelt);
     txtdviv = Rangee(g, y += HauteurLigne, QStringLiteral("déverrouillage antipompage par courant inverse"),
                      QStringLiteral("(UBD)"), ms, Unite::DemiCycles, ligne::domaine::PositifOuNul, &txtdvi);
@@ -235,7 +240,8 @@ void frmS321::ConstruirePages()
         txtir_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Ir ") + zones[i],
                              QStringLiteral("(50G%1)").arg(i), a, Unite::Ampere, ligne::domaine::Positif, &txtir_ht[i]);
     g = Panneau(p, QStringLiteral("courants des éléments directionnels"), 4740, 2);
-    txtiav_bt = Rangee(g, 240, QStringLiteral("Elément directionnel aval"), QStringLiteral("(50QF)"), a, Unite::Ampere, ligne::domaine::Positif,
+    txtiav_bt = Rangee(g, 240, QStringLiteral("Elément directionnel aval"), QStringLiteral("(50QF)"), a,
+                       Unite::Ampere, ligne::domaine::Positif,
                        &txtiav_ht);
     txtiam_bt = Rangee(g, 240 + HauteurLigne, QStringLiteral("Elément directionnel amont"), QStringLiteral("(50QR)"), a,
                        Unite::Ampere, ligne::domaine::Positif, &txtiam_ht);
@@ -250,7 +256,8 @@ void frmS321::ConstruirePages()
     // Page 4, other settings.
     p = options[4];
     g = Panneau(p, QStringLiteral("fonction directionnelle"), 300, 3);
-    txtzav_bt = Rangee(g, 240, QStringLiteral("Compensation aval"), QStringLiteral("(Z2F)"), ohm, Unite::Ohm, ligne::domaine::Reel, &txtzav_ht);
+    txtzav_bt = Rangee(g, 240, QStringLiteral("Compensation aval"), QStringLiteral("(Z2F)"), ohm, Unite::Ohm,
+                       ligne::domaine::Reel, &txtzav_ht);
     txtzam_bt = Rangee(g, 240 + HauteurLigne, QStringLiteral("Compensation amont"), QStringLiteral("(Z2R)"), ohm,
                        Unite::Ohm, ligne::domaine::Reel, &txtzam_ht);
     txta2 = Rangee(g, 240 + 2 * HauteurLigne, QStringLiteral("Rapport minimal entre courant inverse et courant direct"),
