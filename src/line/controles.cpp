@@ -100,30 +100,21 @@ void SignalerRefus(const QString& nom, ZoneNumerique* zone, const QString& motif
                              QStringLiteral("MORVELINE : Attention !"));
 }
 
-bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive,
-                    const std::function<Conversion()>& convertir)
+QString MotifRefus(double v, const Limites& limites)
 {
-    if (!zone) return true;
-    double v = 0;
-    // Judged on what it holds, even unchanged: a value the program put there is held to the rule.
-    if (!NombreAffiche(zone, v)) {
-        if (convertir) convertir();
-        return true;
+    const QString motif = MotifRefus(v, limites.positive);
+    if (!motif.isEmpty()) return motif;
+    if (limites.positive && !limites.nul && v == 0) return QStringLiteral("valeur nulle");
+    const QString nombre = QStringLiteral("#0.###");
+    if (v < limites.minimum) {
+        // Below -1/3 an earth factor gives a zero-sequence impedance below 0.
+        if (limites.minimum == domaine::FacteurTerre.minimum)
+            return QString::fromUtf8("donne une impédance homopolaire négative");
+        return QString::fromUtf8("valeur inférieure à ") + plateforme::FormaterNombre(limites.minimum, nombre);
     }
-    QString motif = MotifRefus(v, positive);
-    if (motif.isEmpty() && convertir) {
-        const Conversion c = convertir();
-        motif = MotifRefus(v, positive, c.derivees);
-        // Put back before the message, so that nothing computed from the refused number is seen.
-        if (!motif.isEmpty() && c.defaire) c.defaire();
-    }
-    if (motif.isEmpty()) {
-        zone->retenirTexte();
-        return true;
-    }
-    SignalerRefus(nom, zone, motif);
-    zone->Refuser();
-    return false;
+    if (v > limites.maximum)
+        return QString::fromUtf8("valeur supérieure à ") + plateforme::FormaterNombre(limites.maximum, nombre);
+    return QString();
 }
 
 QString MotifRefus(ZoneNumerique* zone, const Limites& limites)
@@ -131,19 +122,33 @@ QString MotifRefus(ZoneNumerique* zone, const Limites& limites)
     double v = 0;
     if (!NombreAffiche(zone, v))
         return limites.nombre ? QString::fromUtf8("valeur non numérique") : QString();
-    const QString motif = MotifRefus(v, limites.positive);
-    if (!motif.isEmpty() || v <= limites.maximum) return motif;
-    return QString::fromUtf8("valeur supérieure à ") +
-           plateforme::FormaterNombre(limites.maximum, QStringLiteral("#0.###"));
+    // Judged as typed, before the pattern rounds it; a zero the program showed there (a stored
+    // value its computation raises) is not typed.
+    NombreTape(zone, v);
+    Limites l = limites;
+    if (zone->text() == zone->textePrecedent()) l.nul = true;
+    return MotifRefus(v, l);
 }
 
-bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, const Limites& limites)
+bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, const Limites& limites,
+                    const std::function<Conversion()>& convertir)
 {
     if (!zone) return true;
-    const QString motif = MotifRefus(zone, limites);
+    double v = 0;
+    // Judged on what it holds, even unchanged: a value the program put there is held to the rule.
+    QString motif = MotifRefus(zone, limites);
+    if (motif.isEmpty() && !NombreAffiche(zone, v)) {
+        if (convertir) convertir();
+        return true;
+    }
+    if (motif.isEmpty() && convertir) {
+        const Conversion c = convertir();
+        motif = MotifRefus(v, limites.positive, c.derivees);
+        // Put back before the message, so that nothing computed from the refused number is seen.
+        if (!motif.isEmpty() && c.defaire) c.defaire();
+    }
     if (motif.isEmpty()) {
-        double v = 0;
-        if (NombreAffiche(zone, v)) zone->retenirTexte();
+        zone->retenirTexte();
         return true;
     }
     SignalerRefus(nom, zone, motif);
@@ -226,6 +231,55 @@ QLabel* CreerValeur(QWidget* parent, double gauche, double haut)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return l;
+}
+
+namespace {
+const char* const proprieteDomaine = "morveline.domaine";
+const char* const proprieteNomDomaine = "morveline.nomDomaine";
+} // namespace
+
+bool NombreTape(const ZoneNumerique* zone, double& valeur)
+{
+    if (!zone) return false;
+    QString t = zone->text();
+    if (t.isEmpty() || t == QStringLiteral("0") || t == QStringLiteral(",")) {
+        valeur = 0;
+        return true;
+    }
+    t.replace(QLatin1Char(','), plateforme::SeparateurDecimal());
+    return plateforme::Essayer([&] { valeur = vb::CDbl(QVariant(t)); });
+}
+
+void DefinirDomaine(ZoneNumerique* zone, const QString& nom, const Limites& limites)
+{
+    if (!zone) return;
+    zone->setProperty(proprieteDomaine, QVariant::fromValue(limites));
+    zone->setProperty(proprieteNomDomaine, nom);
+}
+
+bool DomaineDe(const ZoneNumerique* zone, Limites& limites)
+{
+    if (!zone) return false;
+    const QVariant v = zone->property(proprieteDomaine);
+    if (!v.canConvert<Limites>()) return false;
+    limites = v.value<Limites>();
+    return true;
+}
+
+QString NomDomaine(const ZoneNumerique* zone) { return zone ? zone->property(proprieteNomDomaine).toString() : QString(); }
+
+bool AccepterSaisie(ZoneNumerique* zone, const std::function<Conversion()>& convertir)
+{
+    Limites limites;
+    DomaineDe(zone, limites);
+    return AccepterSaisie(NomDomaine(zone), zone, limites, convertir);
+}
+
+QString MotifRefus(ZoneNumerique* zone)
+{
+    Limites limites;
+    DomaineDe(zone, limites);
+    return MotifRefus(zone, limites);
 }
 
 } // namespace ligne

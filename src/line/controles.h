@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaType>
 #include <QPushButton>
 #include <QPixmap>
 #include <QRadioButton>
@@ -57,34 +58,62 @@ QString MotifRefus(double valeur, bool positive = false, const std::vector<Deriv
 // Tells that the box named nom refuses what it holds, and why, quoting the start of its text.
 void SignalerRefus(const QString& nom, plateforme::ZoneNumerique* zone, const QString& motif);
 
+// The domain of the quantity a box holds: what no line or relay can have is refused. A number must
+// be finite (its derived values too); besides, a value below 0 (`positive`), 0 itself when the
+// quantity has no zero (`nul` false, with `positive`), a value below `minimum` (an earth factor below
+// -1/3) or above `maximum`, and (when `nombre` is set) a text that is no number, which its exit then
+// refuses instead of leaving it to whoever reads the box.
+struct Limites {
+    bool positive = false;
+    double maximum = std::numeric_limits<double>::infinity();
+    bool nombre = false;
+    bool nul = true;
+    double minimum = -std::numeric_limits<double>::infinity();
+};
+// The domains most boxes have.
+namespace domaine {
+inline constexpr Limites Reel{};                                   // any finite value, signed
+inline constexpr Limites PositifOuNul{true};                       // 0 is a value (a delay, a kept zero)
+inline constexpr Limites Positif{true, std::numeric_limits<double>::infinity(), false, false}; // a reach
+inline constexpr Limites FacteurTerre{false, std::numeric_limits<double>::infinity(), false, true, -1.0 / 3};
+inline constexpr Limites Entre(double minimum, double maximum)
+{
+    return {false, maximum, false, true, minimum};
+}
+} // namespace domaine
+// Why the number v is refused under those limits; empty when it is taken.
+QString MotifRefus(double v, const Limites& limites);
+// Why what the box holds is refused under those limits; empty when it is taken (a text that is no
+// number too, unless `nombre` is set).
+QString MotifRefus(plateforme::ZoneNumerique* zone, const Limites& limites);
 // What leaving a box starts once its own number is taken: the conversions it feeds, run, with the
 // values they gave that may not be below 0 and the way to put back what they changed.
 struct Conversion {
     std::vector<Derivee> derivees;
     std::function<void()> defaire;
 };
-// A box the user leaves: a number it refuses is said under the box's name and the box takes back
-// the value the user last had there; a number it takes becomes that value. A text that is no
-// number is left to whoever reads the box. convertir, when given, runs whenever the box keeps its
-// text; a new number whose conversion gives a value below 0 is refused in the same way, the
-// conversion undone first. True when the box keeps its text.
-bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, bool positive = false,
+// A box the user leaves: a number outside its limits is said under the box's name and the box
+// takes back the value the user last had there; a number it takes becomes that value. A text that
+// is no number is left to whoever reads the box unless `nombre` is set. convertir, when given,
+// runs whenever the box keeps its text; a new number whose conversion gives a value below 0 is
+// refused in the same way, the conversion undone first. True when the box keeps its text.
+bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, const Limites& limites,
                     const std::function<Conversion()>& convertir = {});
 
-// What a box holding a physical quantity may not take besides a number beyond its derived values:
-// a value below 0, a value above `maximum`, and (when `nombre` is set) a text that is no number,
-// which its exit then refuses instead of leaving it to whoever reads the box.
-struct Limites {
-    bool positive = false;
-    double maximum = std::numeric_limits<double>::infinity();
-    bool nombre = false;
-};
-// Why what the box holds is refused under those limits; empty when it is taken (a text that is no
-// number too, unless `nombre` is set).
-QString MotifRefus(plateforme::ZoneNumerique* zone, const Limites& limites);
-// AccepterSaisie for such a box: the refusal said under the box's name, the box back to the value
-// the user last had there. True when the box keeps its text.
-bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, const Limites& limites);
+// The box's number as typed, before its pattern rounds it (an empty box reads 0); false when its
+// text is no number.
+bool NombreTape(const plateforme::ZoneNumerique* zone, double& valeur);
+
+// The box's stated domain and the name its refusals give, written once where the dialog or form
+// names its boxes; every exit and OK judges the box by it.
+void DefinirDomaine(plateforme::ZoneNumerique* zone, const QString& nom, const Limites& limites);
+// The domain stated for the box; false when none was.
+bool DomaineDe(const plateforme::ZoneNumerique* zone, Limites& limites);
+QString NomDomaine(const plateforme::ZoneNumerique* zone);
+// AccepterSaisie under the box's stated name and domain (none stated: any finite number).
+bool AccepterSaisie(plateforme::ZoneNumerique* zone, const std::function<Conversion()>& convertir = {});
+// MotifRefus under the box's stated domain.
+QString MotifRefus(plateforme::ZoneNumerique* zone);
 
 // A tab header: the tab picture with its caption label on it.
 struct Onglet {
@@ -108,3 +137,5 @@ TronconsSauves SauverTroncons();
 void RestaurerTroncons(const TronconsSauves& t);
 
 } // namespace ligne
+
+Q_DECLARE_METATYPE(ligne::Limites)

@@ -4,6 +4,7 @@
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
+#include "plot/zonetransit.h"
 #include "shell/etat.h"
 #include "shell/frmquery.h"
 #include "shell/routines.h"
@@ -70,9 +71,17 @@ frmReportCharge::frmReportCharge()
         });
     connect(chkcalcul, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chkcalcul_Click(); });
     connect(chksaisie, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chksaisie_Click(); });
+    for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla}) DefinirDomaine(z, NomZone(z), LimitesZone(z));
     for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla})
-        connect(z, &plateforme::ZoneNumerique::perteFocus, this,
-                [this, z] { AccepterSaisie(NomZone(z), z, LimitesZone(z)); });
+        connect(z, &plateforme::ZoneNumerique::perteFocus, this, [this, z] {
+            AccepterSaisie(NomZone(z), z, LimitesZone(z), [this, z] {
+                // A coefficient with which the study's line has no load area is refused as well.
+                ligne::Conversion c;
+                const QString motif = MotifZoneTransit(z);
+                if (!motif.isEmpty()) c.derivees.push_back({-1, motif});
+                return c;
+            });
+        });
     connect(txtcrt, &QLineEdit::textChanged, this, [this] { txtcrt_Change(); });
     connect(txtcrm, &QLineEdit::textChanged, this, [this] { txtcrm_Change(); });
     connect(txtxla, &QLineEdit::textChanged, this, [this] { txtxla_Change(); });
@@ -265,9 +274,20 @@ QString frmReportCharge::NomZone(plateforme::ZoneNumerique* zone) const
 
 ligne::Limites frmReportCharge::LimitesZone(plateforme::ZoneNumerique* zone) const
 {
-    // No reactance and no coefficient below 0; a coefficient from 0 to 1 is the load area's 1.
-    if (zone == txtxla) return {true};
+    // No reactance of 0 or below and no coefficient below 0; a coefficient from 0 to 1 is the load
+    // area's 1.
+    if (zone == txtxla) return domaine::Positif;
     return {true, CoefficientReportMax, true};
+}
+
+QString frmReportCharge::MotifZoneTransit(plateforme::ZoneNumerique* zone) const
+{
+    double v = 0;
+    if ((zone != txtcrt && zone != txtcrm) || zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v))
+        return QString();
+    const bool triphase = zone == txtcrt;
+    if (ZoneTransitCalculable(triphase ? 0 : 1, [&] { (triphase ? CRt : CRm) = v; })) return QString();
+    return QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
 }
 
 bool frmReportCharge::ValeurRefusee()
@@ -276,7 +296,8 @@ bool frmReportCharge::ValeurRefusee()
         if (!z->isVisibleTo(this) || !z->isEnabledTo(this)) continue;
         // What the user typed is held to the box's limits; a value the dialog showed itself (the
         // stored one, or the one it computed and stored already) only to what can be computed.
-        const QString motif = MotifRefus(z, z->text() != z->textePrecedent() ? LimitesZone(z) : Limites{});
+        QString motif = MotifRefus(z, z->text() != z->textePrecedent() ? LimitesZone(z) : Limites{});
+        if (motif.isEmpty()) motif = MotifZoneTransit(z);
         if (motif.isEmpty()) continue;
         SignalerRefus(NomZone(z), z, motif);
         z->Refuser();

@@ -55,8 +55,10 @@ private:
     // accepted value and given the focus, so that nothing is computed or confirmed from it.
     bool ValeurRefusee();
     QString NomZone(plateforme::ZoneNumerique* zone) const;
-    // What the box may not take: a value below 0, and for a coefficient a text that is no number or
-    // a value beyond what a transfer can be.
+    // Why the study's line has no load area with the coefficient typed in zone; empty when it has one.
+    QString MotifZoneTransit(plateforme::ZoneNumerique* zone) const;
+    // What the box may not take: a value below 0 (0 for the reactance), and for a coefficient a text
+    // that is no number or a value beyond what a transfer can be.
     ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
     int32_t tensionAutre = 0; // the voltage "autre" stands for
 };

@@ -1,4 +1,5 @@
 #include "line/frmreseauoptions.h"
+#include "plot/zonetransit.h"
 #include "data/etat.h"
 #include "shell/etat_demarre.h"
 #include "line/calcul.h"
@@ -196,9 +197,18 @@ frmReseauOptions::frmReseauOptions()
     surSelection(chkcustomis, [this] { chkcustomis_Click(); });
     for (auto& [i, b] : Option3d4) surSelection(b, [this, i = i] { Option3d4_Click(i); });
     // A box left with a number beyond what its derived values hold takes back its value first.
+    for (const ZoneNommee& z : ZonesNommees()) DefinirDomaine(z.zone, z.nom, LimitesZone(z.zone));
     for (const ZoneNommee& z : ZonesNommees())
         connect(z.zone, &plateforme::ZoneNumerique::perteFocus, this,
-                [this, nom = z.nom, zone = z.zone] { AccepterSaisie(nom, zone, LimitesZone(zone)); });
+                [this, nom = z.nom, zone = z.zone] {
+                    AccepterSaisie(nom, zone, LimitesZone(zone), [this, zone] {
+                        // A current with which the study's line has no load area is refused as well.
+                        ligne::Conversion c;
+                        const QString motif = MotifZoneTransit(zone);
+                        if (!motif.isEmpty()) c.derivees.push_back({-1, motif});
+                        return c;
+                    });
+                });
     connect(txtcustomip, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomip_LostFocus(); });
     connect(txtcustomis, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomis_LostFocus(); });
     connect(txtcustomup, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomup_LostFocus(); });
@@ -628,14 +638,40 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
 {
     for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
         if (zone == courant) return {true, CourantTransitMax, true};
-    return {};
+    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
+    // reactance or a voltage that is no number is said in words too (the CT currents say their range).
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup}) {
+        Limites l = domaine::Positif;
+        l.nombre = true;
+        if (zone == z) return l;
+    }
+    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis})
+        if (zone == z) return domaine::Positif;
+    return domaine::PositifOuNul;
+}
+
+QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) const
+{
+    // The load cases of an interconnection line: each with its own current.
+    const std::pair<plateforme::ZoneNumerique*, double*> courants[] = {
+        {txtittri, &Ittri}, {txtitmono, &Itmono}, {txtitmax, &Itmax}};
+    double v = 0;
+    if (typeLiaison != 0 || zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) return QString();
+    for (int16_t mode = 0; mode < 3; ++mode) {
+        if (courants[mode].first != zone) continue;
+        double* courant = courants[mode].second;
+        if (ZoneTransitCalculable(mode, [&] { *courant = v; })) return QString();
+        return QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
+    }
+    return QString();
 }
 
 bool frmReseauOptions::ValeursDansLesLimites()
 {
     for (const ZoneNommee& z : ZonesNommees()) {
         if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(this)) continue;
-        const QString motif = MotifRefus(z.zone, LimitesZone(z.zone));
+        QString motif = MotifRefus(z.zone, LimitesZone(z.zone));
+        if (motif.isEmpty()) motif = MotifZoneTransit(z.zone);
         if (motif.isEmpty()) continue;
         SignalerRefus(z.nom, z.zone, motif);
         z.zone->Refuser();

@@ -30,6 +30,8 @@ public:
     // front and the box back to its last accepted value: false then, and nothing is stored.
     bool ValeursDansLesLimites();
     // What a box may not take besides a number beyond its derived values.
+    // Why the study's line has no load area with the load current typed in zone; empty when it has one.
+    QString MotifZoneTransit(plateforme::ZoneNumerique* zone) const;
     ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
     // Each number box with its name in the messages (its label and its page) and its page.
     struct ZoneNommee {

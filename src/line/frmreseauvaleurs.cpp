@@ -156,6 +156,8 @@ void frmreseauvaleurs::Form_Load()
         }
         onglets[2].image->setVisible(nbTroncons > 1);
         onglets[3].image->setVisible(nbTroncons > 2);
+        // Each box states its domain under the name its refusals give (the section's tab in it).
+        for (ZoneNumerique* z : findChildren<ZoneNumerique*>()) DefinirDomaine(z, NomZone(z), LimitesZone(z));
         AfficherOnglet(3);
         AfficherOnglet(2);
         AfficherOnglet(1);
@@ -292,13 +294,13 @@ QString frmreseauvaleurs::NomZone(ZoneNumerique* zone) const
     return QString();
 }
 
-bool frmreseauvaleurs::DoitEtrePositive(ZoneNumerique* zone) const
+ligne::Limites frmreseauvaleurs::LimitesZone(ZoneNumerique* zone) const
 {
-    // A length of 0 is the computation's 1 km, an R or an X from 0 is raised to its floor; below 0
-    // none of these has a meaning.
+    // No line has a length, an R, an X or a modulus of 0 or below (the computation's floors of
+    // 1 km, 0,1 and 0,01 ohm are for stored values); the k0 is held from -1/3 by the Z0 it gives.
     for (const Zones* zones : {&txtlongueur, &txtrl, &txtxl, &txtzl, &txtro, &txtxo, &txtzo})
-        if (std::find(zones->begin() + 1, zones->end(), zone) != zones->end()) return true;
-    return false;
+        if (std::find(zones->begin() + 1, zones->end(), zone) != zones->end()) return domaine::Positif;
+    return domaine::Reel;
 }
 
 bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<void()>& conversion)
@@ -332,7 +334,7 @@ bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<v
             return c;
         };
     }
-    return ligne::AccepterSaisie(NomZone(zone), zone, DoitEtrePositive(zone), convertir);
+    return ligne::AccepterSaisie(NomZone(zone), zone, LimitesZone(zone), convertir);
 }
 
 bool frmreseauvaleurs::EnregistrerValeurs()
@@ -359,7 +361,7 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         // A value put in a box by a conversion is held to the rule as a typed one.
         if (!vb::EstNumerique(v)) refus = QString::fromUtf8("valeur non numérique");
         else if (!Essayer([&] { x = vb::CDbl(v); })) refus = QStringLiteral("valeur hors limites");
-        else refus = MotifRefus(x, DoitEtrePositive(z));
+        else refus = MotifRefus(z, LimitesZone(z));
         // The Z0 the k0 gives, (3k + 1) Z1, Z1 being read before it.
         if (refus.isEmpty() && k0 != txtkto.end() && (3 * x + 1) * valeur(txtzl[k0 - txtkto.begin()]) < 0)
             refus = QString::fromUtf8("donne une impédance homopolaire négative");

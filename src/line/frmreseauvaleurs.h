@@ -71,6 +71,6 @@ public:
 
 private:
     void Annuler();
-    bool DoitEtrePositive(plateforme::ZoneNumerique* zone) const;
+    ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
     ligne::TronconsSauves tronconsAuChargement;
 };

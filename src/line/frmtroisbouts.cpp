@@ -99,9 +99,9 @@ frmtroisbouts::frmtroisbouts()
             ZoneNumerique* z = *champs[k].first = CreerZone(g, QString(), 840, y, 1000);
             CreerEtiquette(g, "A ht", 1900, y, 450, 285);
             courants.push_back({z, champs[k].second, titre + ' ' + libelles[k], page});
-            // A current below 0 has no meaning (0 is stored as 1 A).
-            connect(z, &ZoneNumerique::perteFocus, this,
-                    [nom = courants.back().nom, z] { AccepterSaisie(nom, z, true); });
+            // A current below 0 has no meaning; 0 is a passive end (stored as 1 A).
+            DefinirDomaine(z, courants.back().nom, domaine::PositifOuNul);
+            connect(z, &ZoneNumerique::perteFocus, this, [z] { AccepterSaisie(z); });
         }
     };
     const QStringList icc = {"A - C", "B - C", "A - B", "C - B"};
@@ -233,9 +233,7 @@ bool frmtroisbouts::CourantsDansLesLimites()
 {
     // Hidden tabs too: their boxes are stored all the same.
     for (const Courant& c : courants) {
-        double v = 0;
-        if (!NombreAffiche(c.zone, v)) continue;
-        const QString motif = MotifRefus(v, true);
+        const QString motif = MotifRefus(c.zone);
         if (motif.isEmpty()) continue;
         SignalerRefus(c.nom, c.zone, motif);
         AfficherOnglet(c.page);

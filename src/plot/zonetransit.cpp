@@ -146,68 +146,101 @@ void ConstruireCentrale(double vMin, double vMax, double z, double phi)
 
 } // namespace
 
+namespace {
+
+// The computation itself; a run-time error leaves it.
+void ConstruireZoneTransit()
+{
+    angleImpossible1 = angleImpossible2 = angleImpossible3 = angleImpossible4 = 0;
+    if (CRm < 1) CRm = 1;
+    if (CRt < 1) CRt = 1;
+    if (phiLigne == 0) phiLigne = 0.1;
+
+    const double k0 = koLigne;
+    if (typeLigne >= 0 && typeLigne <= 2) {
+        switch (modeReport) {
+        case 0:
+            if (typeLiaison != 3) transitCourant = Ittri;
+            coefficientReport = CRt;
+            break;
+        case 1: {
+            transitCourant = Itmono;
+            if (typeLigne == 0) kom = 0;
+            const double km = typeLigne == 0 ? 0 : kmLigne;
+            coefficientReport = Verifier(CRm + (3 - Diviser(2, k0 - km + 1)) * k0 * (CRm - 1));
+            break;
+        }
+        case 2:
+            if (typeLiaison == 0) transitCourant = Itmax;
+            else if (typeLiaison == 3) transitCourant = itclient;
+            coefficientReport = 1;
+            break;
+        default: break;
+        }
+    } else if (typeLigne == 3) {
+        transitCourant = transitTroisBouts;
+        switch (modeReport) {
+        case 0: coefficientReport = CRt; break;
+        case 1:
+            coefficientReport = Verifier((Diviser(k0 * CRm, 2 * k0 + 1) + 4) * Diviser(1, 4 - CRm));
+            break;
+        case 2: coefficientReport = 1; break;
+        default: break;
+        }
+    }
+
+    if (coefficientReport == 0) coefficientReport = 1;
+    if (tensionSimpleMin == 0) tensionSimpleMin = 1;
+    if (transitCourant == 0) transitCourant = 1;
+    if (zLigne == 0) zLigne = 0.001;
+
+    const double vMin = tensionSimpleMin, vMax = tensionSimpleMax;
+    switch (typeLiaison) {
+    case 0: ConstruireInterconnexion(vMin, vMax, coefficientReport, transitCourant, zLigne, phiLigne); break;
+    case 1:
+    case 2: ConstruireCentrale(vMin, vMax, zLigne, phiLigne); break;
+    case 3:
+        CalculerXS(vMin, vMax, transitCourant);
+        pointsTransit[1] = Polaire(Diviser(1000 * vMin, transitCourant), 0);
+        break;
+    default: break;
+    }
+
+    // Seen from the substation end: half a turn about the middle of the line.
+    if (typeLiaison == 2)
+        for (int i = 1; i <= 8; ++i)
+            pointsTransit[i] = Cartesien(rLigne - pointsTransit[i].re, xLigne - pointsTransit[i].im);
+}
+
+} // namespace
+
 void CalculerZoneTransit()
 {
     codeErreur = 0;
     angleImpossible1 = angleImpossible2 = angleImpossible3 = angleImpossible4 = 0;
-    plateforme::Pieger(3, [] {
-        if (CRm < 1) CRm = 1;
-        if (CRt < 1) CRt = 1;
-        if (phiLigne == 0) phiLigne = 0.1;
+    plateforme::Pieger(3, [] { ConstruireZoneTransit(); });
+}
 
-        const double k0 = koLigne;
-        if (typeLigne >= 0 && typeLigne <= 2) {
-            switch (modeReport) {
-            case 0:
-                if (typeLiaison != 3) transitCourant = Ittri;
-                coefficientReport = CRt;
-                break;
-            case 1: {
-                transitCourant = Itmono;
-                if (typeLigne == 0) kom = 0;
-                const double km = typeLigne == 0 ? 0 : kmLigne;
-                coefficientReport = Verifier(CRm + (3 - Diviser(2, k0 - km + 1)) * k0 * (CRm - 1));
-                break;
-            }
-            case 2:
-                if (typeLiaison == 0) transitCourant = Itmax;
-                else if (typeLiaison == 3) transitCourant = itclient;
-                coefficientReport = 1;
-                break;
-            default: break;
-            }
-        } else if (typeLigne == 3) {
-            transitCourant = transitTroisBouts;
-            switch (modeReport) {
-            case 0: coefficientReport = CRt; break;
-            case 1:
-                coefficientReport = Verifier((Diviser(k0 * CRm, 2 * k0 + 1) + 4) * Diviser(1, 4 - CRm));
-                break;
-            case 2: coefficientReport = 1; break;
-            default: break;
-            }
-        }
-
-        if (coefficientReport == 0) coefficientReport = 1;
-        if (tensionSimpleMin == 0) tensionSimpleMin = 1;
-        if (transitCourant == 0) transitCourant = 1;
-        if (zLigne == 0) zLigne = 0.001;
-
-        const double vMin = tensionSimpleMin, vMax = tensionSimpleMax;
-        switch (typeLiaison) {
-        case 0: ConstruireInterconnexion(vMin, vMax, coefficientReport, transitCourant, zLigne, phiLigne); break;
-        case 1:
-        case 2: ConstruireCentrale(vMin, vMax, zLigne, phiLigne); break;
-        case 3:
-            CalculerXS(vMin, vMax, transitCourant);
-            pointsTransit[1] = Polaire(Diviser(1000 * vMin, transitCourant), 0);
-            break;
-        default: break;
-        }
-
-        // Seen from the substation end: half a turn about the middle of the line.
-        if (typeLiaison == 2)
-            for (int i = 1; i <= 8; ++i)
-                pointsTransit[i] = Cartesien(rLigne - pointsTransit[i].re, xLigne - pointsTransit[i].im);
-    });
+bool ZoneTransitCalculable(int16_t mode, const std::function<void()>& hypothese)
+{
+    // Everything the computation writes, put back whatever it gives.
+    const auto points = pointsTransit;
+    const int16_t angles[] = {angleImpossible1, angleImpossible2, angleImpossible3, angleImpossible4};
+    const double reels[] = {CRm, CRt, phiLigne, transitCourant, coefficientReport, kom, tensionSimpleMin, zLigne,
+                            XS, Itmono, Ittri, Itmax, itclient};
+    const float puissances[] = {Pmax, Smax};
+    const int16_t modeAvant = modeReport;
+    const int32_t erreurAvant = codeErreur;
+    modeReport = mode;
+    hypothese();
+    const bool calculee = plateforme::Essayer([] { ConstruireZoneTransit(); });
+    pointsTransit = points;
+    angleImpossible1 = angles[0], angleImpossible2 = angles[1], angleImpossible3 = angles[2], angleImpossible4 = angles[3];
+    double* const variables[] = {&CRm, &CRt, &phiLigne, &transitCourant, &coefficientReport, &kom, &tensionSimpleMin,
+                                 &zLigne, &XS, &Itmono, &Ittri, &Itmax, &itclient};
+    for (size_t i = 0; i < std::size(variables); ++i) *variables[i] = reels[i];
+    Pmax = puissances[0], Smax = puissances[1];
+    modeReport = modeAvant;
+    codeErreur = erreurAvant;
+    return calculee;
 }

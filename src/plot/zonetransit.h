@@ -3,6 +3,7 @@
 #include "plot/complexe.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Elements 1 to 6 on an interconnection line, 1 to 8 on a plant link, 1 on a customer feeder.
 inline std::array<Complexe, 10> pointsTransit{};
@@ -16,3 +17,8 @@ inline int16_t angleImpossible4 = 0;
 // Settles coefficientReport, transitCourant and XS of the case and fills pointsTransit.
 // A run-time error ends it with " erreur3" and its number in codeErreur.
 void CalculerZoneTransit();
+
+// Whether the load area of case `mode` (0 to 2, as modeReport) can be computed on the study's line
+// once hypothese has set the values it tries (a coefficient, a load current): computed in silence,
+// nothing of it kept.
+bool ZoneTransitCalculable(int16_t mode, const std::function<void()>& hypothese);

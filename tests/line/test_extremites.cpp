@@ -202,7 +202,8 @@ TEST_F(ExtremitesRelais, TroisExtremitesAnnulerOuTexteNonNumerique)
 }
 
 // A current whose derived values would not be finite is refused by name when its box is left and at
-// OK, as the other line dialogs refuse one; the box takes back its value. 9999999999999 A is taken.
+// OK, as the other line dialogs refuse one, and so is a current below 0; the box takes back its
+// value. 9999999999999 A is taken, and 0 (a passive end).
 TEST_F(ExtremitesRelais, CourantsHorsLimitesRefusesParLeurNom)
 {
     rapportTC = 1000;
@@ -235,6 +236,15 @@ TEST_F(ExtremitesRelais, CourantsHorsLimitesRefusesParLeurNom)
     support::Taper(f->txtipcabt, "9999999999999");
     support::Touche(f->txtipcabt, Qt::Key_Tab, {}, QString());
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    // 0 is a passive end: taken; below 0 no current: refused by name.
+    support::Taper(f->txtipcabt, "0");
+    support::Touche(f->txtipcabt, Qt::Key_Tab, {}, QString());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txtipcabt->text(), "0");
+    support::Taper(f->txtipcabt, "-5");
+    support::Touche(f->txtipcabt, Qt::Key_Tab, {}, QString());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("IPC tri A - B : valeur négative (-5)")});
+    EXPECT_EQ(f->txtipcabt->text(), "0");
 
     // Confirmed by Enter without leaving its box: said at OK, its page in front, nothing stored.
     support::Cliquer(f->onglets[2].titre);
@@ -251,7 +261,7 @@ TEST_F(ExtremitesRelais, CourantsHorsLimitesRefusesParLeurNom)
     EXPECT_FALSE(EstChargee<frmtroisbouts>());
     EXPECT_DOUBLE_EQ(ICCABT, 2500);
     EXPECT_DOUBLE_EQ(ICCACM, 1200);
-    EXPECT_DOUBLE_EQ(IPCABT, 9999999999999);
+    EXPECT_DOUBLE_EQ(IPCABT, 1); // the 0 of a passive end, stored as 1 A
 
     // A stored value beyond the limits (a damaged base) is said at OK, on a hidden page too.
     ICCACM = 1e300;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include "plateforme/erreurs.h"
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -452,4 +453,67 @@ TEST_F(FenetreReportCharge, ApresUnRefusAltCEtEchapContinuent)
             if (EstChargee<frmReportCharge>()) Decharger<frmReportCharge>();
             QApplication::processEvents();
         }
+}
+
+// A coefficient with which the study's own line has no load area (63 kV, 30 km, 3 + j12 ohm, CT
+// 1000/1, 1000/1000/1200 A: 10 puts the first corner beyond reach) is refused in words that name
+// the box, by Return as by "Calculer, etc.", and nothing is stored; 5 (2 for the single-phase case,
+// whose load coefficient grows with k0) computes and is taken. On the
+// 225 kV line of the other cases, 10 computes (UnCoefficientDeZeroADixEstPris).
+TEST_F(FenetreReportCharge, UnCoefficientSansZoneDeTransitSurLaLigneEstRefuseParSonNom)
+{
+    tensionPrimaire = 63;
+    tensionSimpleMin = 54 / std::sqrt(3.0);
+    tensionSimpleMax = 72.5 / std::sqrt(3.0);
+    rLigne = 3;
+    xLigne = 12;
+    zLigne = std::hypot(3.0, 12.0);
+    phiLigne = std::atan2(12.0, 3.0);
+    koLigne = 0.6;
+    typeLigne = 0;
+    typeLiaison = 0;
+    rapportTC = 1000;
+    Ittri = Itmono = 1000;
+    Itmax = 1200;
+    struct Cas {
+        plateforme::ZoneNumerique* frmReportCharge::*zone;
+        const char* nom;
+        double* coefficient;
+        const char* pris;
+    };
+    const Cas cas[] = {{&frmReportCharge::txtcrt, "coefficient de report de charge triphasé", &CRt, "5"},
+                       {&frmReportCharge::txtcrm, "coefficient de report de charge monophasé", &CRm, "2"}};
+    for (const Cas& c : cas) {
+        for (bool parBouton : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (parBouton ? " bouton" : " Entrée"));
+            CRt = CRm = 1.2;
+            reportTriConfirme = reportMonoConfirme = 0;
+            modeReport = c.coefficient == &CRm ? 1 : 0; // the case the dialog confirms
+            frmReportCharge* f = Ouvrir();
+            f->show();
+            QApplication::processEvents();
+            plateforme::ZoneNumerique* z = f->*c.zone;
+            if (!z->isEnabled()) support::Cliquer(f->chksaisie);
+            const QString avant = z->text();
+            const double coefficient = *c.coefficient;
+            support::Taper(z, "10");
+            support::BoitesMessagesVues();
+            if (parBouton) support::Cliquer(f->Command2);
+            else support::Touche(z, Qt::Key_Return, {}, "\r");
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8(c.nom) +
+                                  QString::fromUtf8(" : la zone de transit de la ligne ne peut pas être calculée (10)")});
+            ASSERT_TRUE(EstChargee<frmReportCharge>());
+            EXPECT_EQ(z->text(), avant);
+            EXPECT_DOUBLE_EQ(*c.coefficient, coefficient);
+            support::Taper(z, c.pris);
+            support::Touche(z, Qt::Key_Return, {}, "\r");
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+            EXPECT_FALSE(EstChargee<frmReportCharge>());
+            EXPECT_DOUBLE_EQ(*c.coefficient, QLocale().toDouble(c.pris));
+            if (EstChargee<frmReportCharge>()) Decharger<frmReportCharge>();
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -151,13 +152,19 @@ TEST_F(OptionsReseau, LeSecondaireGardeSesDecimales)
 }
 
 // A CT current of 0 or a box that holds no number stores nothing and is not a confirmation; the
-// dialog stays open with what was typed.
+// dialog stays open with what was typed (a refused box with its last value).
 TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
 {
     const QString secondaireManquant =
         QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
-    struct Cas { const char* secondaire; const char* xav; QString message; };
-    const Cas cas[] = {{"0", "5", secondaireManquant}, {"", "5", secondaireManquant}, {"1", "abc", " erreur276"}};
+    struct Cas { const char* secondaire; const char* xav; QString message; const char* montre; };
+    // A reactance that is no number is said in words that name it, its box back to its value.
+    const Cas cas[] = {{"0", "5", secondaireManquant, "5"},
+                       {"", "5", secondaireManquant, "5"},
+                       {"1", "abc",
+                        QString::fromUtf8("impedance des transformateurs au poste B (Impédances Puissance) : valeur non "
+                                          "numérique (abc)"),
+                        "20,00"}};
     for (const Cas& c : cas) {
         optionsReseauValidees = 0;
         donneesModifiees = 0;
@@ -171,7 +178,7 @@ TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
         f->Command1_Click();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message}) << c.secondaire;
         EXPECT_TRUE(EstChargee<frmReseauOptions>());
-        EXPECT_EQ(f->txtxav->text(), c.xav);
+        EXPECT_EQ(f->txtxav->text(), c.montre);
         EXPECT_EQ(optionsReseauValidees, 0);
         EXPECT_EQ(donneesModifiees, 0);
         EXPECT_EQ(tensionPrimaire, 225);
@@ -524,9 +531,14 @@ TEST_F(OptionsReseau, UneIntensiteQuAucuneLigneNePorteEstRefuseeParSonNom)
             }
         }
     }
-    // The largest current a box takes, confirmed by Return.
+    // The largest current a box takes, confirmed by Return, on a line short enough to carry it.
     nomPiquage.clear();
     typeLigne = 0;
+    typeLiaison = 0;
+    tensionSimpleMin = 360 / std::sqrt(3.0);
+    tensionSimpleMax = 420 / std::sqrt(3.0);
+    zLigne = 2;
+    phiLigne = 1.3;
     frmReseauOptions* f = Ouvrir();
     f->show();
     support::Cliquer(f->onglets[3].titre);
@@ -564,4 +576,103 @@ TEST_F(OptionsReseau, OkRefuseUneIntensiteEnregistreeNegative)
     EXPECT_FALSE(EstChargee<frmReseauOptions>());
     EXPECT_EQ(optionsReseauValidees, -1);
     EXPECT_DOUBLE_EQ(Ittri, 1);
+}
+
+// A transformer reactance, a CT or a VT that no network has (0 or below, or no number) is refused in
+// words that name the box, by Tab as by "&OK": the box takes back its value and nothing is stored.
+TEST_F(OptionsReseau, UneValeurQuAucunReseauNAPasEstRefuseeParSonNom)
+{
+    using F = frmReseauOptions;
+    struct Cas {
+        int16_t page;
+        plateforme::ZoneNumerique* F::*zone;
+        const char* texte;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {2, &F::txtxam, "-5",
+         "impedance des transformateurs au poste A (Impédances Puissance) : valeur négative (-5)"},
+        {2, &F::txtxav, "0", "impedance des transformateurs au poste B (Impédances Puissance) : valeur nulle (0)"},
+        {2, &F::txtx1pb, "-5",
+         "Impédance de première zone vue à l'autre extrémité (Impédances Puissance) : valeur négative (-5)"},
+        {1, &F::txtcustomup, "0", "tension du primaire (autre) (TC et TT) : valeur nulle (0)"},
+        {2, &F::txtxam, "abc", "impedance des transformateurs au poste A (Impédances Puissance) : valeur non numérique (abc)"},
+    };
+    for (const Cas& c : cas) {
+        for (bool parOK : {false, true}) {
+            SCOPED_TRACE(std::string(c.texte) + (parOK ? " OK" : " Tab"));
+            optionsReseauValidees = 0;
+            tensionPrimaire = 225;
+            XAM = 12.5f;
+            XAV = 20;
+            frmReseauOptions* f = Ouvrir();
+            f->show();
+            support::Cliquer(f->onglets[c.page].titre);
+            if (c.zone == &F::txtcustomup) QTest::mouseClick(f->Option3d4[0], Qt::LeftButton, {}, QPoint(5, 5));
+            plateforme::ZoneNumerique* z = f->*c.zone;
+            ASSERT_TRUE(z->isEnabled() && z->isVisible());
+            const QString avant = z->text();
+            support::Taper(z, c.texte);
+            support::BoitesMessagesVues();
+            if (parOK) support::Cliquer(f->Command1);
+            else support::Touche(z, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(EstChargee<frmReseauOptions>());
+            EXPECT_EQ(z->text(), avant);
+            EXPECT_EQ(optionsReseauValidees, 0);
+            f->Command2_Click();
+            EXPECT_FLOAT_EQ(XAM, 12.5f);
+            EXPECT_FLOAT_EQ(XAV, 20);
+            EXPECT_EQ(tensionPrimaire, 225);
+        }
+    }
+}
+
+// A load current with which the study's own line has no load area (5 000 A on a 63 kV line of
+// 3 + j12 ohm with a coefficient of 1,2) is refused in words that name the box; on a 225 kV line of
+// 8 ohm it computes and is taken.
+TEST_F(OptionsReseau, UnCourantSansZoneDeTransitSurLaLigneEstRefuseParSonNom)
+{
+    struct Cas {
+        double kV, r, x;
+        bool refuse;
+    };
+    for (const Cas& c : {Cas{63, 3, 12, true}, Cas{225, 2, 8, false}}) {
+        SCOPED_TRACE(c.kV);
+        tensionPrimaire = static_cast<int32_t>(c.kV);
+        tensionSimpleMin = (c.kV == 63 ? 54 : 200) / std::sqrt(3.0);
+        tensionSimpleMax = (c.kV == 63 ? 72.5 : 245) / std::sqrt(3.0);
+        rLigne = c.r;
+        xLigne = c.x;
+        zLigne = std::hypot(c.r, c.x);
+        phiLigne = std::atan2(c.x, c.r);
+        typeLigne = 0;
+        typeLiaison = 0;
+        CRt = 1.2;
+        nomPiquage.clear();
+        optionsReseauValidees = 0;
+        frmReseauOptions* f = Ouvrir();
+        f->show();
+        support::Cliquer(f->onglets[3].titre);
+        support::Taper(f->txtittri, "5000");
+        support::BoitesMessagesVues();
+        support::Touche(f->txtittri, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        if (c.refuse) {
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : "
+                                                    "la zone de transit de la ligne ne peut pas être calculée (5000)")});
+            EXPECT_EQ(f->txtittri->text(), "500");
+        } else {
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+            EXPECT_EQ(f->txtittri->text(), "5000");
+        }
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        support::BoitesMessagesVues();
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+        EXPECT_DOUBLE_EQ(Ittri, c.refuse ? 500 : 5000);
+        Ittri = 500;
+    }
 }

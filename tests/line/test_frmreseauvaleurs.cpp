@@ -240,8 +240,8 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
 }
 
 // A negative length, which the computation gives no meaning, is refused when its box is left and
-// at OK, in words that name the box; a length of 0 is taken (the computation counts it 1 km), and
-// R and X from 0 too (the computation raises them to its floors).
+// at OK, in words that name the box; so is a length, an R or an X of 0 typed, which no line has (the
+// computation's floors of 1 km and 0,1 ohm are for stored values); a small X is taken.
 TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
 {
     frmreseauvaleurs* f = Montrer();
@@ -249,10 +249,19 @@ TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
     TaperPuisTab(f->txtlongueur[1], "-5");
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Longueur de la ligne : valeur négative (-5)")});
     EXPECT_EQ(f->txtlongueur[1]->text(), "12,000");
-    for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "0"}, {f->txtrl[1], "0"}, {f->txtxl[1], "0,05"}}) {
-        TaperPuisTab(zone, texte);
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << texte;
-        EXPECT_EQ(zone->text(), texte);
+    const struct {
+        ZoneNumerique* zone;
+        const char* texte;
+        const char* message; // empty: taken
+        const char* montre;
+    } cas[] = {{f->txtlongueur[1], "0", "Longueur de la ligne : valeur nulle (0)", "12,000"},
+               {f->txtrl[1], "0", "Résistance directe : valeur nulle (0)", "1,020"},
+               {f->txtxl[1], "0,05", "", "0,05"}};
+    for (const auto& c : cas) {
+        TaperPuisTab(c.zone, c.texte);
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.texte;
+        EXPECT_EQ(c.zone->text(), c.montre);
     }
     // Confirmed by Enter without leaving the box: said, the dialog stays, nothing is stored.
     support::Taper(f->txtlongueur[1], "-0,5");
@@ -262,11 +271,11 @@ TEST_F(SaisieValeursReseau, UneLongueurNegativeEstRefusee)
     ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 12);
     EXPECT_DOUBLE_EQ(RL[1], 1.02);
-    TaperPuisTab(f->txtlongueur[1], "0");
+    TaperPuisTab(f->txtlongueur[1], "0,5");
     support::Cliquer(f->Command1);
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
-    EXPECT_DOUBLE_EQ(Longueur[1], 0);
-    EXPECT_DOUBLE_EQ(RL[1], 0);
+    EXPECT_DOUBLE_EQ(Longueur[1], 0.5);
+    EXPECT_DOUBLE_EQ(RL[1], 1.02);
     EXPECT_DOUBLE_EQ(XL[1], 0.05);
 }
 

@@ -198,8 +198,10 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
         support::Taper(v->txtxo[1], "99999999999");
         support::Cliquer(v->Command1);
     });
+    // An emptied R0 box is a typed 0, which no line has.
     EXPECT_EQ(messages, (QStringList{"Longueur de la ligne : valeur hors limites (1e308)",
-                                     QString::fromUtf8("Résistance directe : valeur négative (-5)")}));
+                                     QString::fromUtf8("Résistance directe : valeur négative (-5)"),
+                                     QString::fromUtf8("Résistance homopolaire : valeur nulle ()")}));
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
     EXPECT_EQ(valeursReseauValidees, -1);

@@ -11,6 +11,7 @@
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "line/frmtroisbouts.h"
+#include "line/controles.h"
 #include "plateforme/cliquable.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/format.h"
@@ -532,5 +533,107 @@ INSTANTIATE_TEST_SUITE_P(ChaqueDialogue, SaisiesHostiles,
                          [](const ::testing::TestParamInfo<std::tuple<Dialogue, Confirmation>>& i) {
                              return std::string(std::get<0>(i.param).nom) + "_" + NomConfirmation(std::get<1>(i.param));
                          });
+
+
+// The dialogs whose boxes hold quantities: the print dialog's count and the protection number have
+// their own rules.
+std::vector<Dialogue> DialoguesDesGrandeurs()
+{
+    std::vector<Dialogue> d;
+    for (const Dialogue& x : Dialogues())
+        if (std::string(x.nom) != "Impression" && std::string(x.nom) != "NumeroProtection") d.push_back(x);
+    return d;
+}
+
+// Every box of every dialog and form states the domain of what it holds, under a name; -5, 0 and
+// 1e308 typed in each and left by Tab are refused, in words that name the box (or, for a number
+// whose derived values a settings form cannot hold, " erreur2"), whenever its domain refuses them,
+// and the box takes back its value. A number the box showed already, typed again, is not refused.
+class DomainesDesZones : public ::testing::TestWithParam<Dialogue> {};
+
+TEST_P(DomainesDesZones, ChaqueZoneRefuseCeQueSonDomaineRefuse)
+{
+    const Dialogue& d = GetParam();
+    PreparerEtude();
+    QPointer<QWidget> sousTest;
+    QTimer reponses;
+    reponses.setInterval(10);
+    QObject::connect(&reponses, &QTimer::timeout, [&] { RepondreAuxAutres(sousTest); });
+    reponses.start();
+    std::map<size_t, int> chemins;
+    std::set<size_t> horsDePortee;
+    int refusVus = 0, zonesVues = 0;
+    for (const QString texte : {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1e308")}) {
+        size_t suivante = 0;
+        for (int ouvertures = 0; ouvertures < 100; ++ouvertures) {
+            d.preparer();
+            bool fini = false;
+            support::AgirSurProchainModal([&](QWidget* w) {
+                sousTest = w;
+                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                QPointer<QWidget> f(w);
+                for (; suivante < size_t(zones.size()); ++suivante) {
+                    ZoneNumerique* z = zones.at(int(suivante));
+                    if (!f || !f->isVisible()) return;
+                    if (horsDePortee.count(suivante)) continue;
+                    const Portee portee = Atteindre(w, z, chemins.try_emplace(suivante, -1).first->second);
+                    if (portee == Portee::Fermee || !f || !f->isVisible()) {
+                        ++suivante;
+                        return;
+                    }
+                    if (portee == Portee::HorsDePortee) {
+                        horsDePortee.insert(suivante);
+                        continue;
+                    }
+                    const std::string quoi = std::string(d.nom) + " box " + std::to_string(suivante) + " '" +
+                                             texte.toStdString() + "' " + ligne::NomDomaine(z).toStdString();
+                    ligne::Limites domaine;
+                    const bool declare = ligne::DomaineDe(z, domaine);
+                    const QString nom = ligne::NomDomaine(z);
+                    EXPECT_TRUE(declare && !nom.isEmpty()) << quoi << " " << z->parentWidget()->metaObject()->className();
+                    if (texte == QStringLiteral("-5")) ++zonesVues;
+                    double montre = 0;
+                    const bool montreNombre = ligne::NombreTape(z, montre);
+                    support::BoitesMessagesVues();
+                    Saisir(z, texte);
+                    double tape = 0;
+                    ligne::NombreTape(z, tape);
+                    QPointer<ZoneNumerique> zp(z);
+                    Confirmer(w, z, Confirmation::Tab, d);
+                    const QStringList messages = support::BoitesMessagesVues();
+                    if (!f || !f->isVisible() || !zp) {
+                        ++suivante;
+                        return;
+                    }
+                    if (!declare || ligne::MotifRefus(tape, domaine).isEmpty() || (montreNombre && montre == tape))
+                        continue;
+                    ++refusVus;
+                    bool nomme = false;
+                    for (const QString& m : messages) nomme = nomme || m.startsWith(nom + QStringLiteral(" : "));
+                    const bool erreur2 = !d.signaleAuOK && texte == QStringLiteral("1e308") &&
+                                         messages.contains(QStringLiteral(" erreur2"));
+                    EXPECT_TRUE(nomme || erreur2) << quoi << " " << messages.join(" | ").toStdString();
+                    EXPECT_NE(zp->text(), texte) << quoi;
+                }
+                fini = true;
+                if (f && f->isVisible())
+                    if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
+            });
+            d.afficher();
+            QApplication::processEvents();
+            sousTest = nullptr;
+            if (fini) break;
+        }
+        EXPECT_TRUE(support::ReponsesEpuisees()) << d.nom;
+        support::OublierReponses();
+        support::BoitesMessagesVues();
+    }
+    EXPECT_GT(zonesVues, 0) << d.nom;
+    EXPECT_GT(refusVus, 0) << d.nom;
+    std::cout << d.nom << " " << zonesVues << " boxes, " << refusVus << " refusals" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(ChaqueDialogue, DomainesDesZones, ::testing::ValuesIn(DialoguesDesGrandeurs()),
+                         [](const ::testing::TestParamInfo<Dialogue>& i) { return std::string(i.param.nom); });
 
 } // namespace

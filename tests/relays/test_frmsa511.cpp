@@ -555,7 +555,9 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
     const Cas cas[] = {
         {&frmsa511::txtdeltar, "60", hors1, bande, 3},      {&frmsa511::txtdeltar, "0,05", hors1, bande, 3},
         {&frmsa511::txtdeltar, "12,5", "", bande, 12.5},    {&frmsa511::txtderivr, "250", hors2, vitesse, 150},
-        {&frmsa511::txtderivr, "-1", hors2, vitesse, 150},  {&frmsa511::txtact, "40", hors3, duree, 1},
+        // Below 0, no value at all: refused in words that name the box.
+        {&frmsa511::txtderivr, "-1", QString::fromUtf8("dR/dt : valeur négative (-1)"), vitesse, 150},
+        {&frmsa511::txtact, "40", hors3, duree, 1},
         {&frmsa511::txtact, "0", hors3, duree, 1},          {&frmsa511::txtact, "32", "", duree, 32},
     };
     for (const Cas& c : cas) {

@@ -89,6 +89,10 @@ void frmsa511::ConstruirePages()
     y += 2 * HauteurLigne;
     Legende(p, QStringLiteral("Durée de blocage de la protection"), 240, y, 3000);
     txtact = ZoneValeur(p, QStringLiteral("#0.00"), 3300, y);
+    // Their labels' ranges are said at confirmation; no value below 0 has a meaning.
+    DefinirDomaine(txtdeltar, QStringLiteral("ΔR"), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txtderivr, QStringLiteral("dR/dt"), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txtact, QStringLiteral("Durée de blocage de la protection"), ligne::domaine::PositifOuNul);
     Legende(p, QStringLiteral("s         (entre 0,01 et 32  - code 2005)"), 4260, y, 4500);
     y += 2 * HauteurLigne;
     panProgramme = new QGroupBox(QStringLiteral("Programme de verrouillage par antipompage - code 2002"), p);
@@ -107,11 +111,11 @@ void frmsa511::ConstruirePages()
     p = options[1];
     y = 400;
     const QString bt = QStringLiteral("BT   ("), ht = QStringLiteral("HT)");
-    // No reach but X - A, and no current, has a value below 0.
+    // No reach but X - A, and no current, has a value of 0 or below.
     auto ligneNonNegative = [&](QWidget* page, double haut, const QString& libelle, double colonne, QLabel*& primaire,
                                 const QString& texteBT) {
         ZoneNumerique* z = LigneOhm(page, haut, libelle, colonne, primaire, texteBT, ht);
-        RefuserNegatif(z, libelle);
+        DefinirDomaine(z, libelle, ligne::domaine::Positif);
         return z;
     };
     txtra1 = ligneNonNegative(p, y, QStringLiteral("RA1"), 1500, lblRA1, bt);
@@ -120,24 +124,27 @@ void frmsa511::ConstruirePages()
     txtra2e = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA2E"), 1500, lblRA2E, bt);
     txtxv = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("X + A"), 1500, lblXV, bt);
     txtxm = LigneOhm(p, y += HauteurLigne, QStringLiteral("X - A"), 1500, lblXM, bt, ht);
+    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Reel);
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("A"), 380, y, 300);
     txtphia = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
+    DefinirDomaine(txtphia, QStringLiteral("ΦA"), ligne::domaine::Reel); // brought within 30..80°
     y += HauteurLigne;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("AE"), 380, y, 300);
     txtphiae = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
+    DefinirDomaine(txtphiae, QStringLiteral("ΦAE"), ligne::domaine::Reel);
     y += HauteurLigne * 1.5;
     // The minimum currents keep their decimals: 0.1 x In is below one ampere for a 1 A CT.
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
         Legende(p, libelle, 200, y, 2700);
         zone = ZoneValeur(p, QStringLiteral("##0.00"), 3000, y);
-        RefuserNegatif(zone, libelle);
+        DefinirDomaine(zone, libelle, ligne::domaine::Positif);
         Legende(p, QStringLiteral("A  BT   ("), 3960, y, 900);
         primaire = Affichage(p, 4800, y);
         Legende(p, QStringLiteral("A    HT )"), 5760, y, 1000);
@@ -192,6 +199,7 @@ void frmsa511::ConstruirePages()
     for (int i = 0; i < 8; ++i) {
         Legende(p, tempos[i], 200, y, 4000);
         txttempo[i] = ZoneValeur(p, QStringLiteral("###0"), 4300, y);
+        DefinirDomaine(txttempo[i], tempos[i], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(p, QStringLiteral("ms"), 5260, y, 400);
         connect(txttempo[i], &ZoneNumerique::perteFocus, this, [this, i] { txttempo_LostFocus(i); });
         y += HauteurLigne;
@@ -216,6 +224,7 @@ void frmsa511::ConstruirePages()
     auto ligneProlongation = [&](QWidget* cadre, double haut, const QString& libelle) {
         Legende(cadre, libelle, 120, haut, 5400);
         auto* z = ZoneValeur(cadre, QStringLiteral("#0.000"), 5700, haut);
+        DefinirDomaine(z, libelle, ligne::domaine::PositifOuNul);
         Legende(cadre, QStringLiteral("s"), 6660, haut, 300);
         return z;
     };

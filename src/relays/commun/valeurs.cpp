@@ -14,47 +14,39 @@
 
 namespace {
 
-// The setting's name and rule, carried by the box from RefuserNegatif or RefuserFacteurTerreNegatif.
-const char* const proprieteNom = "morveline.reglageNonNegatif";
-const char* const proprieteTerre = "morveline.facteurTerre";
-
-// Why the box's rule refuses the number v typed there; empty when it takes it.
-QString MotifNegatif(plateforme::ZoneNumerique* zone, double v)
+// Why the box's domain refuses the number v typed there; empty when it takes it. A number whose
+// derived values would not be finite is said as " erreur2" by the box's own rule.
+QString MotifDomaine(plateforme::ZoneNumerique* zone, double v)
 {
-    if (!zone->property(proprieteNom).isValid() || zone->text() == zone->textePrecedent()) return {};
-    const bool terre = zone->property(proprieteTerre).toBool();
-    if (terre ? 3 * v + 1 >= 0 : v >= 0) return {};
+    ligne::Limites domaine;
+    if (!ligne::DomaineDe(zone, domaine) || zone->text() == zone->textePrecedent() || !DeriveesFinies(v)) return {};
+    const QString motif = ligne::MotifRefus(v, domaine);
+    if (motif.isEmpty()) return {};
     // The number the form showed there, typed again, is still the form's.
     double avant = 0;
     if (plateforme::Essayer([&] {
             avant = vb::CDbl(plateforme::FormaterNombre(QVariant(zone->textePrecedent()), zone->motif()));
         }) && avant == v)
         return {};
-    return QString::fromUtf8(terre ? "donne une impédance homopolaire négative" : "valeur négative");
+    return motif;
+}
+
+// MotifDomaine for what the box holds, judged on the number as typed, before the box's pattern
+// rounds it (a small positive reach is not a zero).
+QString MotifDomaine(plateforme::ZoneNumerique* zone)
+{
+    double v = 0;
+    return ligne::NombreTape(zone, v) ? MotifDomaine(zone, v) : QString();
 }
 
 // Says the refusal of what the box holds under its setting's name; the box takes back its value.
-void RefuserNegatifTape(plateforme::ZoneNumerique* zone, const QString& motif)
+void RefuserHorsDomaine(plateforme::ZoneNumerique* zone, const QString& motif)
 {
-    ligne::SignalerRefus(zone->property(proprieteNom).toString(), zone, motif);
+    ligne::SignalerRefus(ligne::NomDomaine(zone), zone, motif);
     zone->Refuser();
 }
 
-void SurveillerNegatif(plateforme::ZoneNumerique* zone, const QString& nom, bool terre)
-{
-    if (!zone) return;
-    zone->setProperty(proprieteNom, nom);
-    zone->setProperty(proprieteTerre, terre);
-}
-
 } // namespace
-
-void RefuserNegatif(plateforme::ZoneNumerique* zone, const QString& nom) { SurveillerNegatif(zone, nom, false); }
-
-void RefuserFacteurTerreNegatif(plateforme::ZoneNumerique* zone, const QString& nom)
-{
-    SurveillerNegatif(zone, nom, true);
-}
 
 double LireNombre(plateforme::ZoneNumerique* zone)
 {
@@ -70,7 +62,7 @@ double LireNombre(plateforme::ZoneNumerique* zone)
                 QString lu = t;
                 lu.replace(QLatin1Char(','), plateforme::SeparateurDecimal());
                 v = vb::CDbl(zone->motif().isEmpty() ? QVariant(lu) : QVariant(plateforme::FormaterNombre(QVariant(lu), zone->motif())));
-            }) && DeriveesFinies(v) && MotifNegatif(zone, v).isEmpty())
+            }) && DeriveesFinies(v) && MotifDomaine(zone).isEmpty())
             return v;
         v = 0;
         plateforme::Essayer([&] { v = vb::CDbl(zone->textePrecedent()); });
@@ -81,13 +73,13 @@ double LireNombre(plateforme::ZoneNumerique* zone)
     bool lu = codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); });
     // A number typed beyond what its derived values can hold is the same mistake.
     if (lu && (!tape || DeriveesFinies(v))) {
-        // A number below 0 typed for a setting that has no such value is said in words.
-        const QString motif = MotifNegatif(zone, v);
+        // A number typed outside the setting's domain is said in words.
+        const QString motif = MotifDomaine(zone);
         if (motif.isEmpty()) {
             zone->retenirTexte();
             return v;
         }
-        RefuserNegatifTape(zone, motif);
+        RefuserHorsDomaine(zone, motif);
         v = 0;
         plateforme::Essayer([&] { v = vb::CDbl(LireValeur(zone)); });
         codeErreur = avant;
@@ -112,9 +104,8 @@ void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
         plateforme::BoiteMessage(QStringLiteral(" erreur2"));
         return;
     }
-    if (!zone->property(proprieteNom).isValid() || !NombreAffiche(zone, v)) return;
-    const QString motif = MotifNegatif(zone, v);
-    if (!motif.isEmpty()) RefuserNegatifTape(zone, motif);
+    const QString motif = MotifDomaine(zone);
+    if (!motif.isEmpty()) RefuserHorsDomaine(zone, motif);
 }
 
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone)

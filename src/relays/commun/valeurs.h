@@ -2,6 +2,7 @@
 // primary twin shown beside it in a label with the box's own pattern.
 #pragma once
 #include "line/calcul.h"
+#include "line/controles.h"
 #include "plateforme/format.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -17,20 +18,19 @@ double LireNombre(plateforme::ZoneNumerique* zone);
 // The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter, a click), before
 // any handler of the form reads it: one " erreur2", the box takes back its previous value. So is a
 // text typed that is no number, the mistake LireNombre would point out later. Every value box of
-// the settings forms is watched so; there a box given a rule by RefuserNegatif (below) also
-// refuses a number typed against it.
+// the settings forms is watched so; there a box given a domain by DefinirDomaine (below) also
+// refuses a number typed outside it.
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone);
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone);
 
-// A setting that no value below 0 can stand for (a reach, a resistance, a current, a delay): a number
-// below 0 the user typed in its box (the box's text changed since the form or an accepted reading
-// put it there) is refused, in words that name the setting, as soon as the box is confirmed or read;
-// the box takes back its last value. What the form showed there itself (a proposal below 0, a stored
-// setting), left as it is or typed again, is the form's and is taken.
-void RefuserNegatif(plateforme::ZoneNumerique* zone, const QString& nom);
-// The same for an earth factor k0, refused below -1/3, where it gives a zero-sequence impedance below
-// 0 (as the line values dialog says of its own k0).
-void RefuserFacteurTerreNegatif(plateforme::ZoneNumerique* zone, const QString& nom);
+// The domain of the setting a box holds (ligne::domaine: a reach has no zero, a delay no value below
+// 0...), stated once beside the box's name: a number the user typed outside it (the box's text
+// changed since the form or an accepted reading put it there) is refused, in words that name the
+// setting, as soon as the box is confirmed or read; the box takes back its last value. What the
+// form showed there itself (a proposal, a stored setting), left as it is or typed again, is the
+// form's and is taken. The number is judged as typed, before the box's pattern rounds it and
+// before the form's own clamp.
+using ligne::DefinirDomaine;
 
 // LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
 // refused at confirmation with one message, the box takes back its previous value, which is

@@ -156,6 +156,7 @@ void frmEpac::ConstruirePages()
     Placer(Checkcontact, 240, 4450, 8000, 300);
     Legende(p, QStringLiteral("Prolongation du verrouillage amont"), 240, 4950, 3200);
     txttv = Zone(p, QStringLiteral("##0"), 3500, 4950);
+    DefinirDomaine(txttv, QStringLiteral("Prolongation du verrouillage amont"), ligne::domaine::PositifOuNul);
     Legende(p, QStringLiteral("ms (0 à 150 ms par pas de 10 ms)"), 4400, 4950, 3500);
     txtInerr = Legende(p, QStringLiteral("Erreur: le courant secondaire doit être 1 A"), 240, 5550, 5000);
     txtInerr->setStyleSheet(QStringLiteral("color: red"));
@@ -168,10 +169,13 @@ void frmEpac::ConstruirePages()
     p = options[1];
     Label1 = Legende(p, QStringLiteral("Paramètres de mesure"), 240, 300, 4000);
     Label1->setFont(titre);
+    // A resistance of 0 is within its caption's range; a proposal below 0 left as it is stays.
     auto ligneResistance = [&](QWidget* cadre, double haut, const QString& libelle, ZoneNumerique*& zone,
                                QLabel*& primaire) {
         Legende(cadre, libelle, 150, haut, 3700);
         zone = Zone(cadre, QStringLiteral("##0"), 3900, haut);
+        DefinirDomaine(zone, libelle + QStringLiteral(" (") + static_cast<QGroupBox*>(cadre)->title() + QStringLiteral(")"),
+                       ligne::domaine::PositifOuNul);
         UniteBT(cadre, 4760, haut);
         primaire = Legende(cadre, QString(), 5400, haut, 1800);
         Legende(cadre, QStringLiteral("(0   à 200 par pas de    1)"), 7300, haut, 3000);
@@ -196,6 +200,7 @@ void frmEpac::ConstruirePages()
         const double haut = 300 + (i - 1) * Ligne;
         Legende(g, QStringLiteral("Impédance zone %1").arg(i), 150, haut, 3700);
         txtX[i] = Zone(g, QStringLiteral("##0.00"), 3900, haut);
+        DefinirDomaine(txtX[i], QStringLiteral("Impédance zone %1").arg(i), ligne::domaine::Positif);
         UniteBT(g, 4760, haut);
         txt_zone_ht[i] = Legende(g, QString(), 5400, haut, 1800);
         Legende(g, QStringLiteral("(0,1 à 200 par pas de 0,01)"), 7300, haut, 3000);
@@ -213,6 +218,7 @@ void frmEpac::ConstruirePages()
     Placer(Check3D3, 240, 300 + 2 * Ligne, 5000, 300);
     Legende(p, QStringLiteral("Seuil manque de tension"), 240, 300 + 3 * Ligne, 2200);
     txtvn = Zone(p, QStringLiteral("0.0"), 2500, 300 + 3 * Ligne, 600);
+    DefinirDomaine(txtvn, QStringLiteral("Seuil manque de tension"), ligne::domaine::Positif);
     Legende(p, QStringLiteral("Vn "), 3150, 300 + 3 * Ligne, 400);
     Legende(p, QStringLiteral("(0,2Vn à Vn par pas de 0,1 Vn)"), 240, 300 + 4 * Ligne, 5000);
     g = Cadre(p, QStringLiteral("Type de déclenchement coté source faible"), 240, 300 + 5 * Ligne, 5000, 1250);
@@ -222,40 +228,45 @@ void frmEpac::ConstruirePages()
     const double ya = 250;
     Legende(g, QStringLiteral("Seuil de détection phase ouverte"), 120, ya, 3300);
     txtvrmr = Zone(g, QString(), 3500, ya, 700);
+    DefinirDomaine(txtvrmr, QStringLiteral("Seuil de détection phase ouverte"), ligne::domaine::Positif);
     Legende(g, QStringLiteral("In "), 4250, ya, 500);
     Legende(g, QStringLiteral("Temporisation de déclenchement"), 120, ya + Ligne, 3300);
     txtdecl = Zone(g, QString(), 3500, ya + Ligne, 700);
+    DefinirDomaine(txtdecl, QStringLiteral("Temporisation de déclenchement"), ligne::domaine::PositifOuNul);
     Legende(g, QStringLiteral("ms"), 4250, ya + Ligne, 500);
     auto* l = Legende(g, QStringLiteral("Temporisation de verrouillage sur retombée de la mise en route"), 120,
                       ya + 2 * Ligne, 3300);
     l->setWordWrap(true);
     Placer(l, 120, ya + 2 * Ligne, 3300, 500);
     txtpho = Zone(g, QString(), 3500, ya + 2 * Ligne + 100, 700);
+    DefinirDomaine(txtpho, l->text(), ligne::domaine::PositifOuNul);
     Legende(g, QStringLiteral("ms"), 4250, ya + 2 * Ligne + 100, 500);
     Legende(g, QStringLiteral("(panneau en attente de définition)"), 120, ya + 4 * Ligne, 4500);
 
     g = Cadre(p, QStringLiteral("Paramètres divers"), 5400, 200, 5600, 5500);
     double y = 300;
+    // Thresholds have no zero, delays none below 0.
     auto ligneDivers = [&](const QString& libelle, ZoneNumerique*& zone, const QString& motif,
-                           const QString& unite) {
+                           const QString& unite, const ligne::Limites& domaine) {
         Legende(g, libelle, 150, y, 4400);
         zone = Zone(g, motif, 4650, y, 600);
+        DefinirDomaine(zone, libelle.simplified(), domaine);
         Legende(g, unite, 150, y + 280, 5300);
         y += 1.55 * Ligne;
     };
     ligneDivers(QStringLiteral("Détection de seuil Io et Ii"), txtsIoIi, QStringLiteral("0.00"),
-                QStringLiteral("In (de 0,05 à 1 par pas de 0,01)"));
+                QStringLiteral("In (de 0,05 à 1 par pas de 0,01)"), ligne::domaine::Positif);
     ligneDivers(QStringLiteral("Temporisation de l'alarme fusion fusible "), txtff, QStringLiteral("#0"),
-                QStringLiteral("s (de1 à 20 par pas de 1)"));
+                QStringLiteral("s (de1 à 20 par pas de 1)"), ligne::domaine::PositifOuNul);
     Check3D1 = new QCheckBox(QStringLiteral("Maintien du déclenchement par présence du courant"), g);
     Placer(Check3D1, 150, y, 5300, 300);
     y += Ligne;
     ligneDivers(QStringLiteral("Seuil de courant pour le maintien"), txtsm, QStringLiteral("0.0"),
-                QStringLiteral("In (de 0,1 à 1 par pas de 0,1)"));
+                QStringLiteral("In (de 0,1 à 1 par pas de 0,1)"), ligne::domaine::Positif);
     ligneDivers(QStringLiteral("Seuil d'enclenchement sur défaut"), txtsed, QStringLiteral("0.0"),
-                QStringLiteral("In (de 1 à 9,9 par pas de 0,1)"));
+                QStringLiteral("In (de 1 à 9,9 par pas de 0,1)"), ligne::domaine::Positif);
     ligneDivers(QStringLiteral("Temporisation de prolongation du verrouillage amont"), txtpva, QStringLiteral("##0"),
-                QStringLiteral("ms (de 0 à 150 par pas de 10)"));
+                QStringLiteral("ms (de 0 à 150 par pas de 10)"), ligne::domaine::PositifOuNul);
     QGroupBox* ge = Cadre(g, QStringLiteral("Verrouillage réenclencheur temporisé"), 150, y, 5300, 1550);
     Options(encl, ge, {1, 2, 3, 4},
             {QStringLiteral("Non"), QStringLiteral("à T2"), QStringLiteral("à T3"), QStringLiteral("à T4")});
@@ -271,6 +282,7 @@ void frmEpac::ConstruirePages()
     y = 350;
     Legende(p, QStringLiteral("Impédance de la bande de pompage"), 240, y, 3200);
     txt_deltar = Zone(p, QStringLiteral("##0.0"), 3900, y);
+    DefinirDomaine(txt_deltar, QStringLiteral("Impédance de la bande de pompage"), ligne::domaine::PositifOuNul);
     UniteBT(p, 4760, y);
     txt_deltar_ht = Legende(p, QString(), 5300, y, 700);
     txt_deltar_ht->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -289,6 +301,7 @@ void frmEpac::ConstruirePages()
     y += 3 * Ligne;
     Legende(p, QStringLiteral("Temporisation de déverrouillage sur pompage"), 240, y, 3600);
     txt_tempo = Zone(p, QStringLiteral("####0"), 3900, y);
+    DefinirDomaine(txt_tempo, QStringLiteral("Temporisation de déverrouillage sur pompage"), ligne::domaine::PositifOuNul);
     Legende(p, QStringLiteral("ms (0 à 30 s par pas de 100 ms)"), 4760, y, 3500);
     y += Ligne * 1.3;
     chkindependante = new QCheckBox(QStringLiteral("Première zone indépendante"), p);
@@ -304,6 +317,7 @@ void frmEpac::ConstruirePages()
         Placer(c, 240, y, 4000, 300);
         Legende(p, libelle, 600, y + 320, 2600);
         zone = Zone(p, QStringLiteral("#0"), 3300, y + 320, 500);
+        DefinirDomaine(zone, libelle, ligne::domaine::Positif);
         Legende(p, unite, 3860, y + 320, 3000);
         y += 2 * Ligne;
         ZoneNumerique* z = zone;
@@ -339,6 +353,7 @@ void frmEpac::ConstruirePages()
         const double haut = 400 + i * Ligne * 1.3;
         Legende(p, noms[i], 240, haut, 3300);
         txtt[i] = Zone(p, QStringLiteral("###0"), 3600, haut);
+        DefinirDomaine(txtt[i], noms[i], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(p, i == 1 ? QStringLiteral("ms  (0 à 10 s par pas de 5 ms)") : QStringLiteral("ms  (0 à 10 s par pas de 10 ms)"),
                 4500, haut, 3500);
         connect(txtt[i], &ZoneNumerique::perteFocus, this, [this, i] { txtt_LostFocus(i); });

@@ -76,6 +76,7 @@ void frmPD3A::ConstruirePages()
         const double y = 360 + 400 * (n - 1);
         Legende(p, lignes[n - 1], 240, 1080 + y, 2280);
         zones[n] = LignePaire(fraDesirees, 60, fraReglees, 0, y);
+        DefinirDomaine(zones[n].desiree, lignes[n - 1], ligne::domaine::Positif);
     }
     txtX1_bt = zones[1].desiree, txtX2_bt = zones[2].desiree, txtx3_bt = zones[3].desiree, txtX4_bt = zones[4].desiree;
     txtX1_HT = zones[1].desireeHT, txtX2_HT = zones[2].desireeHT, txtX3_HT = zones[3].desireeHT;
@@ -121,6 +122,7 @@ void frmPD3A::ConstruirePages()
     Placer(fraDesiree, 240, 240, 4020, 720);
     Legende(fraDesiree, QStringLiteral("Rd ="), 120, 330, 500);
     txtRd_bt = ZoneValeur(fraDesiree, QStringLiteral("##0.00"), 640, 330, 840);
+    DefinirDomaine(txtRd_bt, QStringLiteral("Rd désirée"), ligne::domaine::Positif);
     UniteOhm(fraDesiree, QStringLiteral("BT"), 1500, 330, 400);
     txtrd_HT = Affichage(fraDesiree, 2160, 330, 900);
     UniteOhm(fraDesiree, QStringLiteral("HT"), 3080, 330, 400);
@@ -149,6 +151,8 @@ void frmPD3A::ConstruirePages()
     Legende(fraAngle, QStringLiteral("q"), 1560, 560, 200, true);
     Legende(fraAngle, QStringLiteral("="), 1760, 560, 200);
     txtteta = ZoneValeur(fraAngle, QStringLiteral("00"), 2000, 560, 600);
+    // The positions 1 to 9 set 45 to 85°: no other angle can be set.
+    DefinirDomaine(txtteta, QStringLiteral("θ"), ligne::domaine::Entre(45, 85));
     Legende(fraAngle, QStringLiteral("degrés"), 2660, 560, 800);
     Legende(fraAngle, QStringLiteral("seuil Ir = 0,24 * In ="), 120, 960, 2000);
     txtir_ht = Affichage(fraAngle, 2160, 960, 840);
@@ -202,6 +206,7 @@ void frmPD3A::ConstruirePages()
         Placer(cadre, 240, 240 + 1260 * n, 8400, 1080);
         Legende(cadre, noms[n], 240, 480, 600);
         temps[n] = ZoneValeur(cadre, QStringLiteral("###0"), 900, 480, 840);
+        DefinirDomaine(temps[n], cadres[n], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(cadre, QStringLiteral("ms"), 1800, 480, 400);
         Legende(cadre, codes[n], 3000, 480, 800);
         codesTemps[n] = Affichage(cadre, 3840, 480, 600);

@@ -104,6 +104,8 @@ void frmPDS::ConstruirePages()
                          const QString& libelle, QLabel*& parametre) {
         QGroupBox* c = Cadre(p, titre, 120, haut, 8040, 840);
         zone = ValeurOhm(c, 420, QStringLiteral("##0.00"), primaire);
+        // The upstream zone may be 0 (none); the others are reaches.
+        DefinirDomaine(zone, titre, &zone == &txtX4_bt ? ligne::domaine::PositifOuNul : ligne::domaine::Positif);
         Legende(c, libelle, 4200, 420, 700);
         parametre = Afficheur(c, 4920, 420);
         return c;
@@ -129,16 +131,19 @@ void frmPDS::ConstruirePages()
     p = options[1];
     QGroupBox* c = Cadre(p, QStringLiteral("Coefficient de terre ko"), 120, 300, 3900, 840);
     txtko = ZoneValeur(c, QStringLiteral("0.000"), 240, 420);
+    DefinirDomaine(txtko, QStringLiteral("Coefficient de terre ko"), ligne::domaine::FacteurTerre);
     Legende(c, QStringLiteral("(Ko) :"), 1440, 420, 700);
     txtpKo = Afficheur(c, 2160, 420);
     c = Cadre(p, QStringLiteral("argument de l'image de la ligne"), 4260, 300, 3900, 840);
     txtteta = ZoneValeur(c, QStringLiteral("00"), 240, 420, 600);
+    DefinirDomaine(txtteta, QStringLiteral("argument de l'image de la ligne"), ligne::domaine::Reel);
     Legende(c, QStringLiteral("°"), 900, 420, 200);
     Legende(c, QStringLiteral("(   ) :"), 1440, 420, 700);
     Legende(c, QStringLiteral("q"), 1530, 420, 200, true);
     txtPTETA = Afficheur(c, 2160, 420);
     c = Cadre(p, QStringLiteral("Résistance du défaut (Rd)"), 120, 1260, 8040, 2340);
     txtRd_bt = ValeurOhm(c, 420, QStringLiteral("##0"), txtRd_HT);
+    DefinirDomaine(txtRd_bt, QStringLiteral("Résistance du défaut (Rd)"), ligne::domaine::Positif);
     Legende(c, QStringLiteral("  (Rd) :"), 4200, 420, 700);
     txtrd = Afficheur(c, 4920, 420);
     fraAntipompage = Cadre(c, QStringLiteral("Antipompage"), 240, 900, 4200, 1200);
@@ -187,6 +192,7 @@ void frmPDS::ConstruirePages()
                           QLabel*& parametre) {
         QGroupBox* c = Cadre(p, titre, 120, haut, 8040, 840);
         zone = ZoneValeur(c, QStringLiteral("###0"), 240, 420);
+        DefinirDomaine(zone, titre, ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(c, QStringLiteral("ms"), 1200, 420, 400);
         Legende(c, libelle, 2400, 420, 700);
         parametre = Afficheur(c, 3120, 420);

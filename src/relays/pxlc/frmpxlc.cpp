@@ -88,6 +88,7 @@ void frmPXLC::ConstruirePages()
                          QLabel*& regleeBT, QLabel*& regleeHT) {
         Legende(c, x + QStringLiteral(" désiré ="), 120, haut, 1400);
         boite = ZoneValeur(c, QStringLiteral("##0.00"), 1560, haut);
+        DefinirDomaine(boite, x + QStringLiteral(" désiré"), ligne::domaine::Positif);
         Ohm(c, QStringLiteral("BT"), 2520, haut);
         desireeHT = Affichage(c, 3000, haut, 900);
         Ohm(c, QStringLiteral("HT"), 3960, haut);
@@ -108,6 +109,7 @@ void frmPXLC::ConstruirePages()
     c = Cadre(p, QStringLiteral("Mise en route amont (X5 = k5 * X4)"), 120, 1320, 9480, 1400);
     Legende(c, QStringLiteral("k5 ="), 120, 260, 1400);
     txtpk5 = ZoneValeur(c, QStringLiteral("0.###"), 1560, 260);
+    DefinirDomaine(txtpk5, QStringLiteral("k5"), ligne::domaine::PositifOuNul); // 0 is raised to 1/8
     Legende(c, QStringLiteral("K5 ="), 3000, 260, 700);
     txtk5 = Affichage(c, 3600, 260, 500);
     Legende(c, QStringLiteral("Valeurs: 1 , 1/2 , 1/4 , 1/8"), 4300, 260, 4000);
@@ -147,10 +149,11 @@ void frmPXLC::ConstruirePages()
     p = options[1];
     auto parametre = [&](const QString& titre, double gauche, double haut, const QString& libelle, const QString& motif,
                          ZoneNumerique*& boite, const QString& nomPosition, QLabel*& position, QLabel*& regle,
-                         const QString& unite) {
+                         const QString& unite, const ligne::Limites& domaine) {
         QGroupBox* g = Cadre(p, titre, gauche, haut, 4680, 1500);
         Legende(g, libelle, 120, 300, 1800);
         boite = ZoneValeur(g, motif, 2000, 300);
+        DefinirDomaine(boite, libelle.chopped(2), domaine);
         if (!unite.isEmpty()) Legende(g, unite, 2960, 300, 400);
         Legende(g, nomPosition + QStringLiteral(" ="), 120, 700, 900);
         position = Affichage(g, 1000, 700, 500);
@@ -161,15 +164,17 @@ void frmPXLC::ConstruirePages()
     };
     // The proposal is 0.2 x In: the box keeps its tenths.
     parametre(QStringLiteral("Seuil de courant résiduel"), 120, 240, QStringLiteral("ir désiré ="),
-              QStringLiteral("#0.0#"), txtir, QStringLiteral("Pir"), txtPir, txtir_regle, QStringLiteral("A"));
+              QStringLiteral("#0.0#"), txtir, QStringLiteral("Pir"), txtPir, txtir_regle, QStringLiteral("A"),
+              ligne::domaine::Positif);
     parametre(QStringLiteral("Coefficient de terre"), 4920, 240, QStringLiteral("ko désiré ="), QStringLiteral("0.000"),
-              txtko, QStringLiteral("Pko"), txtPko, txtko_regle, QString());
+              txtko, QStringLiteral("Pko"), txtPko, txtko_regle, QString(), ligne::domaine::FacteurTerre);
     parametre(QStringLiteral("Argument de la ligne"), 120, 1860, QStringLiteral("teta désiré ="), QStringLiteral("00"),
-              txtteta, QStringLiteral("Pteta"), txtPTETA, txtTETA_regle, QStringLiteral("°"));
+              txtteta, QStringLiteral("Pteta"), txtPTETA, txtTETA_regle, QStringLiteral("°"), ligne::domaine::Reel);
     c = Cadre(p, QStringLiteral("Antipompage"), 4920, 1860, 4680, 2400);
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
     Legende(c, QStringLiteral("="), 330, 300, 300);
     txtdelta = ZoneValeur(c, QStringLiteral("0.0"), 2000, 300);
+    DefinirDomaine(txtdelta, QStringLiteral("Δ"), ligne::domaine::PositifOuNul);
     Legende(c, QStringLiteral(" (0;  0,1;  0,2; 0,4 ; 1)  "), 2960, 300, 1700);
     Legende(c, QStringLiteral("Largeur bande ="), 120, 800, 1500);
     txtlargeBT = Affichage(c, 1600, 800, 800);
@@ -216,6 +221,7 @@ void frmPXLC::ConstruirePages()
         c = Cadre(p, tempos[t], 120, 240 + (t - 1) * 1300, 9480, 1200);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
+        DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
         Legende(c, QStringLiteral("Positions des deux roues codeuses"), 2900, 330, 2800);
         txtPT[t] = Affichage(c, 5600, 330, 500);
@@ -233,10 +239,11 @@ void frmPXLC::ConstruirePages()
     // value followed by its unit.
     p = options[4];
     auto psel = [&](const QString& titre, double gauche, double haut, const QString& motif, ZoneNumerique*& boite,
-                    const QString& formule, const QString& roue) {
+                    const QString& formule, const QString& roue, const ligne::Limites& domaine) {
         QGroupBox* g = Cadre(p, titre, gauche, haut, 4680, 1560);
         Legende(g, QStringLiteral("Valeur désirée"), 120, 260, 1400);
         boite = ZoneValeur(g, motif, 2000, 260);
+        DefinirDomaine(boite, titre, domaine);
         Legende(g, formule, 120, 640, 2300);
         Legende(g, roue, 120, 1020, 3000);
         connect(boite, &ZoneNumerique::perteFocus, this, [this, boite] { txtpsel_LostFocus(boite); });
@@ -253,26 +260,31 @@ void frmPXLC::ConstruirePages()
         Ohm(g, QStringLiteral("HT"), 4040, 640);
     };
     c = psel(QStringLiteral("Portée aval X1"), 120, 240, QStringLiteral("##0.00"), txtpselxavaldesbt,
-             QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"));
+             QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"),
+             ligne::domaine::Positif);
     ohms(c, pselxavaldesht, txtpselxavalregbt, pselxavalreght);
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
     txtpselrc2 = Affichage(c, 3200, 1260, 400);
     c = psel(QStringLiteral("Portée amont X2"), 4920, 240, QStringLiteral("##0.00"), txtpselxamontdesbt,
-             QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"));
+             QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"),
+             ligne::domaine::Positif);
     ohms(c, pselxamontdesht, txtpselxamontregbt, pselxamontreght);
     pselrc3 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Résistance R"), 120, 1800, QStringLiteral("##0.00"), txtpselrdesbt,
-             QStringLiteral("Valeur réglée (rc4 * 2)"), QStringLiteral("Roue codeuse n° 4 (de 1 à 16)"));
+             QStringLiteral("Valeur réglée (rc4 * 2)"), QStringLiteral("Roue codeuse n° 4 (de 1 à 16)"),
+             ligne::domaine::Positif);
     ohms(c, txtpselrdesht, txtpselrregbt, txtpselrreght);
     txtpselrc4 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Angle Teta"), 4920, 1800, QStringLiteral("00"), txtpseltetades,
-             QStringLiteral("Valeur réglée (44 + 2 * rc5)"), QStringLiteral("Roue codeuse n° 5 (de 1 à 16)"));
+             QStringLiteral("Valeur réglée (44 + 2 * rc5)"), QStringLiteral("Roue codeuse n° 5 (de 1 à 16)"),
+             ligne::domaine::Reel);
     txtpseltetareg = Affichage(c, 2400, 640, 450);
     txtpselrc5 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Temporisation"), 120, 3420, QStringLiteral("###0"), txtpseltempodes,
              // The "ms" that begins this range's text is the set delay's unit, shown beside it.
-             QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("Roues codeuses n° 6 (de 0 à 99)"));
+             QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("Roues codeuses n° 6 (de 0 à 99)"),
+             ligne::domaine::PositifOuNul);
     Legende(c, QStringLiteral("ms"), 2960, 260, 400);
     txtpseltemporeg = Affichage(c, 2400, 640, 450);
     Legende(c, QStringLiteral("ms"), 2960, 640, 400);

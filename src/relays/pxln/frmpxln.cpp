@@ -134,6 +134,7 @@ void frmPXLN::ConstruirePages()
     Legende(c, QStringLiteral("D"), 200, 360, 200, true);
     Legende(c, QStringLiteral("R ="), 420, 360, 500);
     txt_deltar = ZoneValeur(c, QStringLiteral("##0.##"), 1000, 360);
+    DefinirDomaine(txt_deltar, QStringLiteral("ΔR"), ligne::domaine::PositifOuNul);
     Legende(c, QStringLiteral("W"), 1960, 360, 200, true);
     Legende(c, QStringLiteral("BT"), 2180, 360, 400);
     Legende(c, QStringLiteral("D"), 200, 800, 200, true);
@@ -152,6 +153,7 @@ void frmPXLN::ConstruirePages()
         caseD = Case(c, texte, 120, haut, 2800);
         Legende(c, QStringLiteral("Seuil"), 240, haut + 320, 600);
         zone = ZoneValeur(c, motif, 900, haut + 320, 600);
+        DefinirDomaine(zone, texte, ligne::domaine::Positif);
         Legende(c, plage, 1560, haut + 320, 2000);
         zone->setEnabled(false);
         ZoneNumerique* z = zone;
@@ -165,6 +167,7 @@ void frmPXLN::ConstruirePages()
                    QStringLiteral("% In (1 à 10 %)"), 1700);
     Legende(p, QStringLiteral("Temporisation de déverrouillage"), 5040, 3420, 2600);
     txt_tempo = ZoneValeur(p, QStringLiteral("####0"), 7600, 3420, 800);
+    DefinirDomaine(txt_tempo, QStringLiteral("Temporisation de déverrouillage"), ligne::domaine::PositifOuNul);
     Legende(p, QStringLiteral("ms  (0 à 30 000)"), 8460, 3420, 1200);
     connect(txt_Io, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_Io, 10, 50, 20); });
     connect(txt_Ii, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_Ii, 10, 50, 20); });
@@ -207,7 +210,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 900 + i * 600;
         Legende(p, resistances[i], 360, haut, 3200);
         *boites[i] = ZoneValeur(p, QStringLiteral("##0"), 3700, haut);
-        RefuserNegatif(*boites[i], resistances[i].simplified());
+        DefinirDomaine(*boites[i], resistances[i].simplified(), ligne::domaine::Positif);
         Legende(p, QStringLiteral("W"), 4660, haut, 200, true);
         Legende(p, QStringLiteral("BT"), 4880, haut, 400);
         *ht[i] = Legende(p, QString(), 5400, haut, 2400);
@@ -228,7 +231,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 1300 + (i - 1) * 480;
         Legende(p, zones[i], 360, haut, 3200);
         txtX[i] = ZoneValeur(p, QStringLiteral("##0.##"), 3700, haut);
-        RefuserNegatif(txtX[i], zones[i]);
+        DefinirDomaine(txtX[i], zones[i], ligne::domaine::Positif);
         Legende(p, QStringLiteral("%"), 4660, haut, 300);
         connect(txtX[i], &ZoneNumerique::perteFocus, this, [this] { txtX_LostFocus(); });
     }
@@ -250,6 +253,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 900 + i * 600;
         Legende(p, tempos[i], 360, haut, 3200);
         *t[i] = ZoneValeur(p, QStringLiteral("###0"), 3700, haut);
+        DefinirDomaine(*t[i], tempos[i], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(p, QStringLiteral("ms"), 4660, haut, 400);
         Legende(p, QStringLiteral("(Valeur maxi. 10000 ms)"), 5160, haut, 2400);
         connect(*t[i], &ZoneNumerique::perteFocus, this, [this, i] { txtT_LostFocus(i + 1); });
@@ -281,6 +285,7 @@ void frmPXLN::ConstruirePages()
     fra_ld2e1t = Cadre(p, QStringLiteral("Ligne double à deux extrémités et un tronçon"), 240, 3700, 9240, 1800);
     Legende(fra_ld2e1t, QStringLiteral("Garde d'inversion de l'élément directionnel"), 120, 400, 3600);
     txtTd = ZoneValeur(fra_ld2e1t, QStringLiteral("###0"), 3800, 400, 800);
+    DefinirDomaine(txtTd, QStringLiteral("Garde d'inversion de l'élément directionnel"), ligne::domaine::PositifOuNul);
     Legende(fra_ld2e1t, QStringLiteral("ms"), 4660, 400, 400);
     connect(txtTd, &ZoneNumerique::perteFocus, this, [this] { txtTd_LostFocus(); });
     QGroupBox* protection = Cadre(fra_ld2e1t, QStringLiteral("Protection"), 5400, 240, 3600, 1400);

@@ -70,10 +70,14 @@ struct Page {
         haut += PasLigne;
         return c;
     }
-    ZoneNumerique* Boite(const QString& libelle, const QString& motif, const QString& note)
+    // A box with its caption, its note and the domain of its value; nom names it when the caption
+    // alone does not.
+    ZoneNumerique* Boite(const QString& libelle, const QString& motif, const QString& note,
+                         const ligne::Limites& domaine, const QString& nom = QString())
     {
         Legende(libelle);
         ZoneNumerique* z = ZoneValeur(cadre, motif, ColonneValeur, haut, 1000);
+        DefinirDomaine(z, nom.isEmpty() ? libelle.simplified() : nom, domaine);
         if (!note.isEmpty()) Note(note);
         haut += PasLigne;
         return z;
@@ -143,7 +147,7 @@ void frmPXLN_p::ConstruirePages()
     p.Note(QStringLiteral("Hz"));
     p.haut += PasLigne;
     Tension = p.Boite(QStringLiteral("Tension secondaire nominale"), QStringLiteral("##0"),
-                      QStringLiteral("V (valeurs entre 40 et 120)"));
+                      QStringLiteral("V (valeurs entre 40 et 120)"), ligne::domaine::Positif);
     Intensite = p.Valeur(QStringLiteral("Intensité secondaire nominale"), QStringLiteral("A"));
     Longueur = p.Valeur(QStringLiteral("Longueur de la ligne"), QStringLiteral("km (valeurs entre 5 et 700)"));
     auto lineique = [&](const QString& libelle, const QString& apres) {
@@ -204,13 +208,14 @@ void frmPXLN_p::ConstruirePages()
     Page wi{cadreWI, 300};
     Mode_WI = wi.Liste(QStringLiteral("Mode"), true, QStringLiteral("Source faible"), 5600);
     confu = wi.Liste(QStringLiteral("Confirmation par manque de tension"), true, QStringLiteral("CONFU"), 1600);
-    seuilCONFU = wi.Boite(QStringLiteral("      Seuil :"), QString(), QStringLiteral("Un  (valeur entre 0,2 et 1)"));
+    seuilCONFU = wi.Boite(QStringLiteral("      Seuil :"), QString(), QStringLiteral("Un  (valeur entre 0,2 et 1)"),
+                          ligne::domaine::Positif, QStringLiteral("Seuil de confirmation par manque de tension"));
     DECL_WI = wi.Liste(QStringLiteral("Déclenchement sur réception téléaction"), true, QStringLiteral("DECL_WI"));
     SEUIL_WI = wi.Liste(QStringLiteral("Seuil de courant minimum"), true, QStringLiteral("SEUIL_WI"), 2000);
     Tempdec = wi.Boite(QStringLiteral("Temporisation déclenchement source faible"), QStringLiteral("##0"),
-                       QStringLiteral("ms (valeurs inférieures à 1 000)"));
+                       QStringLiteral("ms (valeurs inférieures à 1 000)"), ligne::domaine::PositifOuNul);
     TEMPVER = wi.Boite(QStringLiteral("Temporisation d'inhibition source faible"), QStringLiteral("##0"),
-                       QStringLiteral("ms (valeurs inférieures à 1 000)"));
+                       QStringLiteral("ms (valeurs inférieures à 1 000)"), ligne::domaine::PositifOuNul);
     p.haut += 3300;
     EMISSIO_WI = p.Liste(QStringLiteral("Type d'émission de téléprotection"), false);
 
@@ -251,18 +256,20 @@ void frmPXLN_p::ConstruirePages()
     Placer(cadreFF, 120, p.haut - 120, 10000, 1100);
     Page ff{cadreFF, 300};
     Tempo_FFUS = ff.Boite(QStringLiteral("Temporisation d'alarme"), QStringLiteral("#0"),
-                          QStringLiteral("s (valeurs entre 1 et 20)"));
-    ISeuil = ff.Boite(QStringLiteral("Seuil de courant homopolaire et inverse"), QStringLiteral("0.##"), QStringLiteral("In"));
+                          QStringLiteral("s (valeurs entre 1 et 20)"), ligne::domaine::PositifOuNul);
+    ISeuil = ff.Boite(QStringLiteral("Seuil de courant homopolaire et inverse"), QStringLiteral("0.##"), QStringLiteral("In"),
+                      ligne::domaine::Positif);
     p.haut += 1100;
     SEALIN = p.Liste(QStringLiteral("Maintien du déclenchement sur seuil de courant"), false, QString(), 1600);
-    SEALIN_seuil = p.Boite(QStringLiteral("      Seuil :"), QStringLiteral("0.0#"), QStringLiteral("In"));
+    SEALIN_seuil = p.Boite(QStringLiteral("      Seuil :"), QStringLiteral("0.0#"), QStringLiteral("In"),
+                           ligne::domaine::Positif, QStringLiteral("Seuil de maintien du déclenchement"));
     VERRENC = p.Liste(QStringLiteral("Verrouillage réenclencheur pour déclenchements temporisés"), false, QString(), 3000,
                       true);
     auto* cadreEnc = new QGroupBox(QStringLiteral("Paramètres d'enclenchement de la ligne"), p.cadre);
     Placer(cadreEnc, 120, p.haut - 120, 10000, 1900);
     Page enc{cadreEnc, 300};
     Iseuil_divers = enc.Boite(QStringLiteral("Seuil ampèremétrique de défaut à l'enclenchement"), QStringLiteral("0"),
-                              QStringLiteral("In (valeur entre 1 et 10)"));
+                              QStringLiteral("In (valeur entre 1 et 10)"), ligne::domaine::Positif);
     ENCMONO = enc.Liste(QStringLiteral("Déclenchement monophasé après réenclenchement monophasé"), true,
                         QStringLiteral("ENCMONO"), 1600, true);
     EMISSIO = enc.Liste(QStringLiteral("Emission de la téléac tion après déclenche ment sur un enclen chement de ligne"),

@@ -103,12 +103,14 @@ void frmPXLP::ConstruirePages()
     QGroupBox* c = CadreTitre(p, QStringLiteral("Réglage du coefficient de terre"), 120, 300, 4680, 1380);
     Legende(c, QStringLiteral("ko désiré ="), 120, 300, 1800);
     txtko = ZoneValeur(c, QStringLiteral("0.000"), 2000, 300);
+    DefinirDomaine(txtko, QStringLiteral("ko désiré"), ligne::domaine::FacteurTerre);
     txtPko = LigneAffichage(c, QStringLiteral("Position Pko ="), 700);
     txtko_regle = LigneAffichage(c, QStringLiteral("Soit ko réglé ="), 1020);
     c = CadreTitre(p, QStringLiteral("Réglage du seuil de courant résiduel"), 4920, 300, 4680, 1380);
     Legende(c, QStringLiteral("ir désiré ="), 120, 300, 1800);
     // The proposal is 0.2 x In: the box keeps its tenths.
     txtir = ZoneValeur(c, QStringLiteral("#0.0#"), 2000, 300);
+    DefinirDomaine(txtir, QStringLiteral("ir désiré"), ligne::domaine::Positif);
     Legende(c, QStringLiteral("A"), 2960, 300, 400);
     txtPir = LigneAffichage(c, QStringLiteral("Position Pir ="), 700);
     txtir_regle = LigneAffichage(c, QStringLiteral("Soit ir réglé ="), 1020, 2000, QStringLiteral("A"));
@@ -116,19 +118,23 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("q"), 120, 300, 200, true);
     Legende(c, QStringLiteral("désiré ="), 330, 300, 1500);
     txtteta = ZoneValeur(c, QStringLiteral("00"), 2000, 300);
+    DefinirDomaine(txtteta, QStringLiteral("θ désiré"), ligne::domaine::Reel); // brought within 0..90°
     Legende(c, QStringLiteral("°"), 2960, 300, 300);
     txtPTETA = LigneAffichage(c, QStringLiteral("Position Pteta ="), 700);
     txtTETA_regle = LigneAffichage(c, QStringLiteral("Soit argument réglé ="), 1020, 2000, QStringLiteral("°"));
     c = CadreTitre(p, QStringLiteral("Rapport a/b"), 4920, 1800, 4680, 1380);
     txtab = ZoneValeur(c, QStringLiteral("0.##"), 2000, 300);
+    DefinirDomaine(txtab, QStringLiteral("Rapport a/b"), ligne::domaine::Positif);
     Legende(c, QStringLiteral("Valeurs:     1    0,84     0,7      0,58      0,47"), 120, 800, 4400);
     c = CadreTitre(p, QStringLiteral("Valeur de g"), 120, 3300, 4680, 1380);
     txtg = ZoneValeur(c, QStringLiteral("#0"), 2000, 300);
+    DefinirDomaine(txtg, QStringLiteral("Valeur de g"), ligne::domaine::PositifOuNul);
     Legende(c, QStringLiteral("Valeurs: 0, 1, 10"), 120, 800, 4400);
     c = CadreTitre(p, QStringLiteral("Réglage de l'antipompage"), 4920, 3300, 4680, 1380);
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
     Legende(c, QStringLiteral("="), 330, 300, 300);
     txtdelta = ZoneValeur(c, QStringLiteral("0.#"), 2000, 300);
+    DefinirDomaine(txtdelta, QStringLiteral("Δ"), ligne::domaine::PositifOuNul);
     // The allowed values on a line of their own, as in the frames beside: beside the box they ran
     // past the frame.
     Legende(c, QStringLiteral("Valeurs: 0,1    0,2    0,4    1"), 120, 680, 4400);
@@ -160,6 +166,7 @@ void frmPXLP::ConstruirePages()
         const QString x = QStringLiteral("X%1").arg(i + 1);
         Legende(c, x + QStringLiteral(" désiré ="), 120, 300, 1400);
         *boites[i] = ZoneValeur(c, QStringLiteral("##0.##"), 1560, 300);
+        DefinirDomaine(*boites[i], x + QStringLiteral(" désiré"), ligne::domaine::Positif);
         UniteOhm(c, QStringLiteral("BT"), 2520, 300, 400);
         *ht[i] = Affichage(c, 3000, 300, 900);
         UniteOhm(c, QStringLiteral("HT"), 3960, 300, 400);
@@ -186,6 +193,7 @@ void frmPXLP::ConstruirePages()
     c = CadreTitre(p, QStringLiteral("Réactance de la mise en route aval (X4)"), 120, 720, 9480, 1500);
     Legende(c, QStringLiteral("X4 désiré ="), 120, 300, 1400);
     txtX4_bt = ZoneValeur(c, QStringLiteral("##0.00"), 1560, 300);
+    DefinirDomaine(txtX4_bt, QStringLiteral("X4 désiré"), ligne::domaine::Positif);
     UniteOhm(c, QStringLiteral("BT"), 2520, 300, 400);
     txtX4_HT = Affichage(c, 3000, 300, 900);
     UniteOhm(c, QStringLiteral("HT"), 3960, 300, 400);
@@ -200,11 +208,13 @@ void frmPXLP::ConstruirePages()
     c = CadreTitre(p, QStringLiteral("Réactance de la mise en route amont (X5)"), 120, 2340, 9480, 1900);
     Legende(c, QStringLiteral("k5 ="), 120, 300, 1400);
     txtpk5 = ZoneValeur(c, QStringLiteral("0.###"), 1560, 300);
+    DefinirDomaine(txtpk5, QStringLiteral("k5"), ligne::domaine::PositifOuNul); // 0 is raised to 1/8
     Legende(c, QStringLiteral("K5 ="), 3000, 300, 700);
     txtk5 = Affichage(c, 3600, 300, 500);
     Legende(c, QStringLiteral("Valeurs de k5: 0,125   0,25   0,5   1"), 4300, 300, 4000);
     Legende(c, QStringLiteral("X5 désiré ="), 120, 700, 1400);
     txtX5_bT = ZoneValeur(c, QStringLiteral("##0.00"), 1560, 700);
+    DefinirDomaine(txtX5_bT, QStringLiteral("X5 désiré"), ligne::domaine::Positif);
     UniteOhm(c, QStringLiteral("BT"), 2520, 700, 400);
     txtX5_HT = Affichage(c, 3000, 700, 900);
     UniteOhm(c, QStringLiteral("HT"), 3960, 700, 400);
@@ -244,6 +254,7 @@ void frmPXLP::ConstruirePages()
         c = CadreTitre(p, tempos[t], 120, 240 + (t - 1) * 1080, 9480, 1000);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
+        DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
         Legende(c, QStringLiteral("Positions des deux roues codeuses"), 2900, 330, 2800);
         txtPT[t] = Affichage(c, 5600, 330, 500);

@@ -105,6 +105,7 @@ void frmRAZOA::ConstruirePages()
         const double y = 280 + i * Ligne;
         Legende(g, lignes[lignesDesirees[i]], 120, y, 3000);
         *desirees[i] = ZoneValeur(g, QStringLiteral("##0.00"), 3300, y);
+        DefinirDomaine(*desirees[i], lignes[lignesDesirees[i]], ligne::domaine::Positif);
         UniteOhm(g, QStringLiteral("BT"), 4260, y, 400);
         *desireesHT[i] = Affichage(g, 5100, y);
         UniteOhm(g, QStringLiteral("HT"), 6060, y, 400);
@@ -148,6 +149,7 @@ void frmRAZOA::ConstruirePages()
     g = Cadre(p, QStringLiteral("Largeur de la bande intérieure d'antipompage"), 120, 840, 9300, 1100);
     Legende(g, QStringLiteral("Largeur désirée"), 120, 300, 3000);
     txtz2_bt = ZoneValeur(g, QStringLiteral("##0.00"), 3900, 300);
+    DefinirDomaine(txtz2_bt, QStringLiteral("Largeur désirée"), ligne::domaine::Positif);
     UniteOhm(g, QStringLiteral("BT"), 4860, 300, 400);
     txtZ2_HT = Affichage(g, 5500, 300);
     UniteOhm(g, QStringLiteral("HT"), 6460, 300, 400);
@@ -193,6 +195,7 @@ void frmRAZOA::ConstruirePages()
     chktet60->setChecked(true);
     Legende(p, QStringLiteral("Dmini:"), 5600, 600, 700);
     txtdmini = ZoneValeur(p, QStringLiteral("0.0#"), 6300, 600, 800);
+    DefinirDomaine(txtdmini, QStringLiteral("Dmini"), ligne::domaine::Positif);
     ConnecterFocus(txtdmini, this, [this] { txtdmini_LostFocus(); });
     QuandChoisi(chkmrc, this, [this] { chkmrc_Click(); });
     QuandChoisi(chkmrl, this, [this] { chkmrl_Click(); });
@@ -210,6 +213,7 @@ void frmRAZOA::ConstruirePages()
         const double y = 300 + i * Ligne * 1.3;
         Legende(g, reaches[i], 100, y, 1600);
         *zonesMR[i] = ZoneValeur(g, QStringLiteral("##0.00"), 1700, y, 800);
+        DefinirDomaine(*zonesMR[i], reaches[i], ligne::domaine::Positif);
         UniteOhm(g, QStringLiteral("BT"), 2520, y, 340);
         *htMR[i] = Affichage(g, 3000, y, 800);
         UniteOhm(g, QStringLiteral("HT"), 3820, y, 340);
@@ -247,6 +251,8 @@ void frmRAZOA::ConstruirePages()
     g = Cadre(p, QStringLiteral("coefficient de terre"), 4800, 300, 4620, 900);
     Legende(g, QStringLiteral("Y ="), 200, 350, 500);
     txt_y = ZoneValeur(g, QStringLiteral("#0"), 700, 350, 600);
+    // A code: ko = Y / 10, and below -3 the line's zero-sequence impedance would be below 0.
+    DefinirDomaine(txt_y, QStringLiteral("Y"), ligne::domaine::Entre(-3, 15));
     Legende(g, QStringLiteral("(1 à 15)"), 1400, 350, 900);
     Legende(g, QStringLiteral("ko = "), 2500, 350, 600);
     txt_koprot = Affichage(g, 3000, 350, 600);
@@ -254,6 +260,7 @@ void frmRAZOA::ConstruirePages()
     g = Cadre(p, QStringLiteral("seuil de courant résiduel"), 4800, 1300, 4620, 900);
     Legende(g, QStringLiteral("Jo ="), 200, 350, 500);
     txtJo = ZoneValeur(g, QStringLiteral("0"), 700, 350, 600);
+    DefinirDomaine(txtJo, QStringLiteral("Jo"), ligne::domaine::Positif);
     Legende(g, QStringLiteral("(1 à 8)"), 1400, 350, 900);
     Legende(g, QStringLiteral("Io = "), 2500, 350, 600);
     txt_io = Affichage(g, 3000, 350, 600);
@@ -270,6 +277,7 @@ void frmRAZOA::ConstruirePages()
         g = Cadre(p, stades[n], 120, 240 + (n - 1) * 1000, 6000, 900);
         Legende(g, QStringLiteral("T%1 Désiré = ").arg(n), 150, 300, 1150);
         txttdes[n] = ZoneValeur(g, QStringLiteral("###0"), 1300, 300, 600);
+        DefinirDomaine(txttdes[n], stades[n], ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(g, QStringLiteral("ms"), 1930, 300, 300);
         Legende(g, QStringLiteral("T%1 Réglé = ").arg(n), 2300, 300, 950);
         txttreg[n] = Affichage(g, 3250, 300, 450);
@@ -548,6 +556,16 @@ void frmRAZOA::CalculerMiseEnRoute()
 
 void frmRAZOA::txtdmini_LostFocus()
 {
+    // The circular start-up of an interconnection searches its candidates from Dmini up: below 0,2
+    // there are more than it holds, and no start-up can be proposed.
+    double dmini = 0;
+    if (typeLiaison == 0 && chkmrc->isChecked() && txtdmini->text() != txtdmini->textePrecedent() &&
+        ligne::NombreTape(txtdmini, dmini) && dmini < 0.2) {
+        ligne::SignalerRefus(ligne::NomDomaine(txtdmini), txtdmini,
+                             QString::fromUtf8("valeur inférieure à 0,2 avec la caractéristique circulaire"));
+        txtdmini->Refuser();
+        return;
+    }
     Pieger(369, [&] { CalculerMiseEnRoutePage(true); });
 }
 

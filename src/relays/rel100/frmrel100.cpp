@@ -45,22 +45,21 @@ ParametresFeuille Parametres()
     return p;
 }
 
-// Every limit of the relay, resistive or reactive, is a reach: none has a value below 0.
+// Every limit of the relay, resistive or reactive, is a reach: none has a value of 0 or below.
 ZoneNumerique* LigneOhmREL100(QWidget* page, double haut, const QString& libelle, QLabel*& primaire)
 {
     ZoneNumerique* z =
         LigneOhm(page, haut, libelle, ColonneZone, primaire, QStringLiteral("BT   ("), QStringLiteral("HT)"));
-    RefuserNegatif(z, libelle.simplified());
+    DefinirDomaine(z, libelle.simplified(), ligne::domaine::Positif);
     return z;
 }
 
-// An earth coefficient is a k0; the earth-current setting has no value below 0.
+// An earth coefficient is a k0; the earth-current setting has no value of 0 or below.
 ZoneNumerique* LigneCoefficient(QWidget* page, double haut, const QString& libelle, bool facteurTerre)
 {
     Legende(page, libelle, 200, haut, ColonneZone - 300);
     ZoneNumerique* z = ZoneValeur(page, QStringLiteral("0.000"), ColonneZone, haut);
-    if (facteurTerre) RefuserFacteurTerreNegatif(z, libelle);
-    else RefuserNegatif(z, libelle);
+    DefinirDomaine(z, libelle, facteurTerre ? ligne::domaine::FacteurTerre : ligne::domaine::Positif);
     return z;
 }
 
@@ -163,6 +162,7 @@ void frmREL100::ConstruirePages()
     for (int i = 1; i <= 4; ++i) {
         Legende(p, tempos[i], 200, y, 3800);
         txtt[i] = ZoneValeur(p, QStringLiteral("###0"), 4100, y);
+        DefinirDomaine(txtt[i], tempos[i].simplified(), ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(p, QStringLiteral("ms        (valeur maximale 10 s)"), 5100, y, 3500);
         connect(txtt[i], &ZoneNumerique::perteFocus, this, [this, i] { txtt_LostFocus(i); });
         y += HauteurLigne * 1.5;

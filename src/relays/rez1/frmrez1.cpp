@@ -91,6 +91,7 @@ void frmREZ1::ConstruirePages()
     Placer(fraRp, 240, 720, 4500, 1800);
     Legende(fraRp, QStringLiteral("Rp désiré :"), 160, 360, 1200);
     txt_r_apdes = ZoneValeur(fraRp, QStringLiteral("##0.00"), 1400, 360, 900);
+    DefinirDomaine(txt_r_apdes, QStringLiteral("Rp désiré"), ligne::domaine::Positif);
     UniteOhm(fraRp, QStringLiteral("BT"), 2360, 360, 400);
     lbl_R_apreg = Valeur(fraRp, QStringLiteral("Rp réglé :"), 160, 360 + Interligne * 1.5, 1240, 900);
     UniteOhm(fraRp, QStringLiteral("BT"), 2360, 360 + Interligne * 1.5, 400);
@@ -100,6 +101,7 @@ void frmREZ1::ConstruirePages()
     Placer(fraXp, 5040, 720, 4500, 1800);
     Legende(fraXp, QStringLiteral("Xp désiré :"), 160, 360, 1200);
     txt_x_apdes = ZoneValeur(fraXp, QStringLiteral("##0.00"), 1400, 360, 900);
+    DefinirDomaine(txt_x_apdes, QStringLiteral("Xp désiré"), ligne::domaine::Positif);
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360, 400);
     lbl_X_apreg = Valeur(fraXp, QStringLiteral("Xp réglé :"), 160, 360 + Interligne * 1.5, 1240, 900);
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360 + Interligne * 1.5, 400);
@@ -156,6 +158,7 @@ void frmREZ1::ConstruirePages()
         Legende(parent, legende, 120, yy, 2900);
         Legende(parent, egal, 3060, yy, 500);
         boite = ZoneValeur(parent, QStringLiteral("###0"), 3560, yy, 800);
+        DefinirDomaine(boite, legende, ligne::domaine::PositifOuNul); // 0 is instantaneous
         Legende(parent, QStringLiteral("ms  ="), 4420, yy, 560);
     };
     for (const Rangee& r : rangees) {
@@ -218,6 +221,8 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     auto desire = [&](const QString& nom, const QString& motif, bool ohm) {
         Legende(f, nom + QStringLiteral(" désiré :"), 120, y, 1100);
         ZoneNumerique* b = ZoneValeur(f, motif, 1240, y, 860);
+        // A reach or a resistance has no zero; the earth factor's domain is stated below.
+        if (ohm) DefinirDomaine(b, nom + QStringLiteral(" désiré"), ligne::domaine::Positif);
         if (ohm) UniteOhm(f, QStringLiteral("BT"), 2140, y, 300);
         return b;
     };
@@ -240,7 +245,7 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     c.lbl_b1 = Valeur(f, QStringLiteral("b1 = "), 2440, y, 520, 300);
     y += Interligne * 1.3;
     c.txt_kn_des = desire(QStringLiteral("kn") + n, QStringLiteral("0.000"), false);
-    RefuserFacteurTerreNegatif(c.txt_kn_des, QStringLiteral("kn") + n + QStringLiteral(" désiré"));
+    DefinirDomaine(c.txt_kn_des, QStringLiteral("kn") + n + QStringLiteral(" désiré"), ligne::domaine::FacteurTerre);
     c.lbl_kn_reg = regle(QStringLiteral("kn") + n, false);
     y += Interligne;
     c.lbl_c = Valeur(f, QStringLiteral("c ="), 1340, y, 600, 300);

@@ -120,6 +120,8 @@ void frmRXAP::ConstruirePages()
     txtInerr->setStyleSheet(QStringLiteral("color: red"));
     Placer(txtInerr, 200, 3600, 9000, 285);
     txtInerr->setVisible(false);
+    DefinirDomaine(txtX1_bt, QStringLiteral("Réactance de première zone"), ligne::domaine::Positif);
+    DefinirDomaine(txtX2_bt, QStringLiteral("Réactance de deuxième zone"), ligne::domaine::Positif);
     connect(txtX1_bt, &ZoneNumerique::perteFocus, this, [this] { txtX_bt_LostFocus(1); });
     connect(txtX2_bt, &ZoneNumerique::perteFocus, this, [this] { txtX_bt_LostFocus(2); });
 
@@ -128,6 +130,7 @@ void frmRXAP::ConstruirePages()
     Frame3D1[3] = Cadre(p, QStringLiteral("Paramètres communs"), 120, 240, 4700, 1800);
     Legende(Frame3D1[3], QStringLiteral("Coefficient de terre"), 200, 360, 2300);
     txtkoprot = ZoneValeur(Frame3D1[3], QStringLiteral("0.0"), 2600, 360, 700);
+    DefinirDomaine(txtkoprot, QStringLiteral("Coefficient de terre"), ligne::domaine::FacteurTerre);
     Legende(Frame3D1[3], QStringLiteral("0,4; 0,5; 0,6; 0,7; 0,8; 0,9; 1"), 200, 700, 4300);
     chkPompage = new QCheckBox(QStringLiteral("Protection antipompée"), Frame3D1[3]);
     Placer(chkPompage, 200, 1020, 3000, 285);
@@ -150,12 +153,12 @@ void frmRXAP::ConstruirePages()
     chkmrc->setChecked(true);
 
     auto ligne = [](QWidget* cadre, double y, const QString& titre, const QString& motif, const QString& aide,
-                    bool ohm, QLabel** etiquette = nullptr, QLabel** etiquetteAide = nullptr) {
+                    bool ohm, const ligne::Limites& domaine, QLabel** etiquette = nullptr,
+                    QLabel** etiquetteAide = nullptr) {
         QLabel* l = Legende(cadre, titre, 200, y, 3300);
         if (etiquette) *etiquette = l;
         ZoneNumerique* z = ZoneValeur(cadre, motif, 3600, y, 900);
-        // No start-up, power-swing or image reach, focal distance or eccentricity is below 0.
-        RefuserNegatif(z, titre.simplified());
+        DefinirDomaine(z, titre.simplified(), domaine);
         if (ohm) UniteOhm(cadre, QStringLiteral("BT"), 4560, y, 400);
         QLabel* a = Legende(cadre, aide, 5300, y, 3900);
         if (etiquetteAide) *etiquetteAide = a;
@@ -163,19 +166,22 @@ void frmRXAP::ConstruirePages()
     };
     Frame3D1[0] = Cadre(p, QStringLiteral("Paramètres de réglage de la mise en route elliptique"), 120, 2200, 9360, 1700);
     txtfocale = ligne(Frame3D1[0], 400, QStringLiteral("Distance focale"), QStringLiteral("#0.0"),
-                      QStringLiteral("3;  3,5;  4;  5;  6;  7;  8,5;  10;  12"), true);
+                      QStringLiteral("3;  3,5;  4;  5;  6;  7;  8,5;  10;  12"), true, ligne::domaine::Positif);
     txtexcmr = ligne(Frame3D1[0], 800, QStringLiteral("Excentricité de la mise en route"), QStringLiteral("0.00"),
-                     QStringLiteral("0,8;  0,83;  0,87;  0,88;  0,9"), false);
+                     QStringLiteral("0,8;  0,83;  0,87;  0,88;  0,9"), false, ligne::domaine::PositifOuNul);
     txtexcap = ligne(Frame3D1[0], 1200, QStringLiteral("Excentricité de l'antipompage"), QString(),
-                     QStringLiteral("0,65;  0,68;  0,71;  0,72;  0,73"), false, &Label12[9], &Label11[10]);
+                     QStringLiteral("0,65;  0,68;  0,71;  0,72;  0,73"), false, ligne::domaine::PositifOuNul, &Label12[9],
+                     &Label11[10]);
     Frame3D1[0]->setVisible(false);
     Frame3D1[2] = Cadre(p, QStringLiteral("Paramètres de réglage de la mise en route circulaire"), 120, 2200, 9360, 2300);
     txtmr = ligne(Frame3D1[2], 400, QStringLiteral("  Mise en route"), QStringLiteral("##0.00"),
-                  QStringLiteral("de 2 à 6 si type 5 A, de 3 à 9 si type 3,3 A  "), true);
+                  QStringLiteral("de 2 à 6 si type 5 A, de 3 à 9 si type 3,3 A  "), true, ligne::domaine::Positif);
     txtmrap = ligne(Frame3D1[2], 800, QStringLiteral("Antipompage"), QStringLiteral("##0.00"),
-                    QStringLiteral("de 4 à 8 si type 5 A, de 6 à 12 si type 3,3 A  "), true, &Label11[3], &Label11[6]);
+                    QStringLiteral("de 4 à 8 si type 5 A, de 6 à 12 si type 3,3 A  "), true, ligne::domaine::Positif,
+                    &Label11[3], &Label11[6]);
     txtimag = ligne(Frame3D1[2], 1200, QStringLiteral("Image"), QStringLiteral("##0.00"),
-                    QStringLiteral("de 0 à 3 par pas de 0,15"), true, &Label12[6], &Label11[7]);
+                    QStringLiteral("de 0 à 3 par pas de 0,15"), true, ligne::domaine::PositifOuNul, &Label12[6],
+                    &Label11[7]);
     // What the proposal set beyond what the captions state: said in red, the value kept.
     auto alerte = [&](double y) {
         QLabel* l = Legende(Frame3D1[2], QString(), 200, y, 9000);
@@ -226,7 +232,7 @@ void frmRXAP::ConstruirePages()
         auto* cadre = Cadre(p, stades[n], 600, 240 + (n - 1) * 1150, 5000, 950);
         QLabel* nom = Legende(cadre, noms[n], 300, 450, 800);
         txtt[n] = ZoneValeur(cadre, QStringLiteral("###0"), 1200, 450);
-        RefuserNegatif(txtt[n], stades[n]);
+        DefinirDomaine(txtt[n], stades[n], ligne::domaine::PositifOuNul);
         QLabel* ms = Legende(cadre, QStringLiteral("ms"), 2200, 450, 400);
         if (n == 1) {
             Frame3D10 = cadre;

@@ -40,13 +40,14 @@ ParametresFeuille Parametres()
 
 enum class Unite { Ohm, Ampere, Duree, DemiCycles, Aucune, Degres };
 
-// One row of a page: caption, box with its unit, the computed display with its unit (when asked),
-// and the relay's name of the setting.
+// One row of a page: caption, box with its unit and the domain of its setting, the computed display
+// with its unit (when asked), and the relay's name of the setting.
 ZoneNumerique* Rangee(QWidget* cadre, double y, const QString& libelle, const QString& nom, const QString& motif,
-                      Unite unite, QLabel** affichage = nullptr)
+                      Unite unite, const ligne::Limites& domaine, QLabel** affichage = nullptr)
 {
     Legende(cadre, libelle, 120, y, ColonneZone - 140);
     auto* z = ZoneValeur(cadre, motif, ColonneZone, y);
+    DefinirDomaine(z, nom.isEmpty() ? libelle.simplified() : libelle.simplified() + QLatin1Char(' ') + nom, domaine);
     const double x = ColonneZone + 960;
     switch (unite) {
     case Unite::Ohm:
@@ -123,15 +124,15 @@ void frmS321::ConstruirePages()
     QGroupBox* g = Panneau(p, QStringLiteral("impédances des boucles phase-phase"), 300, 4);
     for (int i = 1; i <= 4; ++i)
         txtz[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("impédance biphasée ") + noms[i],
-                         QStringLiteral("(Z%1MG)").arg(i), ohm, Unite::Ohm, &txtZ_HT[i]);
+                         QStringLiteral("(Z%1MG)").arg(i), ohm, Unite::Ohm, ligne::domaine::Positif, &txtZ_HT[i]);
     g = Panneau(p, QStringLiteral("réactances de phase des boucles phase-terre"), 1900, 4);
     for (int i = 1; i <= 4; ++i)
         txtX[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Réactance monophasée ") + noms[i],
-                         QStringLiteral("(XG%1)").arg(i), ohm, Unite::Ohm, &txtX_HT[i]);
+                         QStringLiteral("(XG%1)").arg(i), ohm, Unite::Ohm, ligne::domaine::Positif, &txtX_HT[i]);
     g = Panneau(p, QStringLiteral("résistances de boucle phase-terre"), 3500, 6);
     for (int i = 1; i <= 4; ++i)
         txtr[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Résistance monophasée ") + noms[i],
-                         QStringLiteral("(RG%1)").arg(i), ohm, Unite::Ohm, &txtR_HT[i]);
+                         QStringLiteral("(RG%1)").arg(i), ohm, Unite::Ohm, ligne::domaine::Positif, &txtR_HT[i]);
     Legende(g, QStringLiteral("Rapport Résistance monophasée première zone / réactance monophasée première zone"),
             120, 240 + 4.4 * HauteurLigne, 6800);
     txtrap = Affichage(g, 7000, 240 + 4.4 * HauteurLigne);
@@ -156,22 +157,25 @@ void frmS321::ConstruirePages()
     p = options[1];
     g = Panneau(p, QStringLiteral("résistances limitant la caractéristique d'antipompage"), 300, 4);
     double y = 240;
-    txtr1r6_bt = Rangee(g, y, QStringLiteral("Résistance extérieure aval"), QStringLiteral("(R1R6)"), ohm, Unite::Ohm, &txtr1r6_ht);
+    // The bounds of the power-swing characteristic are signed.
+    txtr1r6_bt = Rangee(g, y, QStringLiteral("Résistance extérieure aval"), QStringLiteral("(R1R6)"), ohm,
+                        Unite::Ohm, ligne::domaine::Reel, &txtr1r6_ht);
     txtr1l6_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Résistance extérieure amont"), QStringLiteral("(R1L6)"), ohm,
-                        Unite::Ohm, &txtr1l6_ht);
+                        Unite::Ohm, ligne::domaine::Reel, &txtr1l6_ht);
     txtr1r5_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Résistance intérieure aval "), QStringLiteral("(R1R5)"), ohm,
-                        Unite::Ohm, &txtr1r5_ht);
+                        Unite::Ohm, ligne::domaine::Reel, &txtr1r5_ht);
     txtr1l5_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Résistance intérieure amont"), QStringLiteral("(R1L5)"), ohm,
-                        Unite::Ohm, &txtr1l5_ht);
+                        Unite::Ohm, ligne::domaine::Reel, &txtr1l5_ht);
     g = Panneau(p, QStringLiteral("réactances limitant la caractéristique d'antipompage"), 1900, 4);
     y = 240;
-    txtx1t6_bt = Rangee(g, y, QStringLiteral("Réactance extérieure aval "), QStringLiteral("(X1T6)"), ohm, Unite::Ohm, &txtx1t6_ht);
+    txtx1t6_bt = Rangee(g, y, QStringLiteral("Réactance extérieure aval "), QStringLiteral("(X1T6)"), ohm,
+                        Unite::Ohm, ligne::domaine::Reel, &txtx1t6_ht);
     txtx1b6_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Réactance extérieure amont"), QStringLiteral("(X1B6)"), ohm,
-                        Unite::Ohm, &txtx1b6_ht);
+                        Unite::Ohm, ligne::domaine::Reel, &txtx1b6_ht);
     txtx1t5_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Réactance intérieure aval"), QStringLiteral("(X1T5)"), ohm,
-                        Unite::Ohm, &txtx1t5_ht);
+                        Unite::Ohm, ligne::domaine::Reel, &txtx1t5_ht);
     txtx1b5_bt = Rangee(g, y += HauteurLigne, QStringLiteral("Réactance intérieure amont"), QStringLiteral("(X1B5)"), ohm,
-                        Unite::Ohm, &txtx1b5_ht);
+                        Unite::Ohm, ligne::domaine::Reel, &txtx1b5_ht);
     chkPompage = new QCheckBox(QStringLiteral("protection antipompée"), p);
     Placer(chkPompage, 240, 3600, 3500, 300);
     connect(chkPompage, &QCheckBox::clicked, this, [this] { chkPompage_Click(); });
@@ -188,24 +192,27 @@ void frmS321::ConstruirePages()
     const QString ms = QStringLiteral("###0");
     g = Panneau(p, QStringLiteral("temporisations des boucles phase-terre"), 300, 3);
     y = 240;
-    txtt2m = Rangee(g, y, QStringLiteral("deuxième stade monophasé"), QStringLiteral("(Z2GD)"), ms, Unite::Duree, &txt2m);
+    txtt2m = Rangee(g, y, QStringLiteral("deuxième stade monophasé"), QStringLiteral("(Z2GD)"), ms, Unite::Duree,
+                    ligne::domaine::PositifOuNul, &txt2m);
     txtt3m = Rangee(g, y += HauteurLigne, QStringLiteral("stade amont monophasé"), QStringLiteral("(Z3GD)"), ms,
-                    Unite::Duree, &txt3m);
+                    Unite::Duree, ligne::domaine::PositifOuNul, &txt3m);
     txtt4m = Rangee(g, y += HauteurLigne, QStringLiteral("stade aval monophasé"), QStringLiteral("(Z4GD)"), ms,
-                    Unite::Duree, &txt4m);
+                    Unite::Duree, ligne::domaine::PositifOuNul, &txt4m);
     g = Panneau(p, QStringLiteral("temporisations des boucles phase-phase"), 1700, 3);
     y = 240;
-    txtt2b = Rangee(g, y, QStringLiteral("deuxième stade biphasé"), QStringLiteral("(Z2PD)"), ms, Unite::Duree, &txt2b);
+    txtt2b = Rangee(g, y, QStringLiteral("deuxième stade biphasé"), QStringLiteral("(Z2PD)"), ms, Unite::Duree,
+                    ligne::domaine::PositifOuNul, &txt2b);
     txtt3b = Rangee(g, y += HauteurLigne, QStringLiteral("stade amont biphasé"), QStringLiteral("(Z3PD)"), ms,
-                    Unite::Duree, &txt3b);
+                    Unite::Duree, ligne::domaine::PositifOuNul, &txt3b);
     txtt4b = Rangee(g, y += HauteurLigne, QStringLiteral("stade aval biphasé"), QStringLiteral("(Z4PD)"), ms,
-                    Unite::Duree, &txt4b);
+                    Unite::Duree, ligne::domaine::PositifOuNul, &txt4b);
     g = Panneau(p, QStringLiteral("temporisations du système d'antipompage"), 3100, 2);
     y = 240;
-    txtdelta = Rangee(g, y, QStringLiteral("détection d'antipompage"), QStringLiteral("(OSBD)"), ms, Unite::DemiCycles,
+    txtdelta = Rangee(g, y, QStringLiteral("détection d'antipompage"), QStringLiteral("(OSBD)"), ms,
+                      Unite::DemiCycles, ligne::domaine::PositifOuNul,
                       &txtdelt);
     txtdviv = Rangee(g, y += HauteurLigne, QStringLiteral("déverrouillage antipompage par courant inverse"),
-                     QStringLiteral("(UBD)"), ms, Unite::DemiCycles, &txtdvi);
+                     QStringLiteral("(UBD)"), ms, Unite::DemiCycles, ligne::domaine::PositifOuNul, &txtdvi);
     LierTemporisation(txtt2m, r.T2m);
     LierTemporisation(txtt3m, r.T3m);
     LierTemporisation(txtt4m, r.T4m);
@@ -223,20 +230,21 @@ void frmS321::ConstruirePages()
     g = Panneau(p, QStringLiteral("courants des boucles phase-phase"), 240, 4);
     for (int i = 1; i <= 4; ++i)
         txtiab_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Iab, ou Ibc, ou Ica ") + zones[i],
-                              QStringLiteral("(50PP%1)").arg(i), a, Unite::Ampere, &txtiab_ht[i]);
+                              QStringLiteral("(50PP%1)").arg(i), a, Unite::Ampere, ligne::domaine::Positif, &txtiab_ht[i]);
     g = Panneau(p, QStringLiteral("courants des boucles phase-terre"), 1740, 4);
     for (int i = 1; i <= 4; ++i)
         txtia_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Ia, ou Ib, ou Ic ") + zones[i],
-                             QStringLiteral("(50L%1)").arg(i), a, Unite::Ampere, &txtia_ht[i]);
+                             QStringLiteral("(50L%1)").arg(i), a, Unite::Ampere, ligne::domaine::Positif, &txtia_ht[i]);
     g = Panneau(p, QStringLiteral("courants résiduels"), 3240, 4);
     for (int i = 1; i <= 4; ++i)
         txtir_bt[i] = Rangee(g, 240 + (i - 1) * HauteurLigne, QStringLiteral("Ir ") + zones[i],
-                             QStringLiteral("(50G%1)").arg(i), a, Unite::Ampere, &txtir_ht[i]);
+                             QStringLiteral("(50G%1)").arg(i), a, Unite::Ampere, ligne::domaine::Positif, &txtir_ht[i]);
     g = Panneau(p, QStringLiteral("courants des éléments directionnels"), 4740, 2);
-    txtiav_bt = Rangee(g, 240, QStringLiteral("Elément directionnel aval"), QStringLiteral("(50QF)"), a, Unite::Ampere,
+    txtiav_bt = Rangee(g, 240, QStringLiteral("Elément directionnel aval"), QStringLiteral("(50QF)"), a,
+                       Unite::Ampere, ligne::domaine::Positif,
                        &txtiav_ht);
     txtiam_bt = Rangee(g, 240 + HauteurLigne, QStringLiteral("Elément directionnel amont"), QStringLiteral("(50QR)"), a,
-                       Unite::Ampere, &txtiam_ht);
+                       Unite::Ampere, ligne::domaine::Positif, &txtiam_ht);
     for (int i = 1; i <= 4; ++i) {
         Lier(txtiab_bt[i], [i](double v) { reglagesS321.Iab[i] = vb::CSng(v); }, false, false);
         Lier(txtia_bt[i], [i](double v) { reglagesS321.Ia[i] = vb::CSng(v); }, false, false);
@@ -248,24 +256,24 @@ void frmS321::ConstruirePages()
     // Page 4, other settings.
     p = options[4];
     g = Panneau(p, QStringLiteral("fonction directionnelle"), 300, 3);
-    txtzav_bt = Rangee(g, 240, QStringLiteral("Compensation aval"), QStringLiteral("(Z2F)"), ohm, Unite::Ohm, &txtzav_ht);
+    txtzav_bt = Rangee(g, 240, QStringLiteral("Compensation aval"), QStringLiteral("(Z2F)"), ohm, Unite::Ohm,
+                       ligne::domaine::Reel, &txtzav_ht);
     txtzam_bt = Rangee(g, 240 + HauteurLigne, QStringLiteral("Compensation amont"), QStringLiteral("(Z2R)"), ohm,
-                       Unite::Ohm, &txtzam_ht);
+                       Unite::Ohm, ligne::domaine::Reel, &txtzam_ht);
     txta2 = Rangee(g, 240 + 2 * HauteurLigne, QStringLiteral("Rapport minimal entre courant inverse et courant direct"),
-                   QStringLiteral("(A2)"), QStringLiteral("#0.00"), Unite::Aucune);
+                   QStringLiteral("(A2)"), QStringLiteral("#0.00"), Unite::Aucune, ligne::domaine::PositifOuNul);
     g = Panneau(p, QStringLiteral("coefficient de terre"), 1700, 4);
     const QString ko1 = QStringLiteral("Module du ko de première zone (KO1M)"),
                   ko2 = QStringLiteral("Module du ko des autres zones (KOM)");
-    txtko1 = Rangee(g, 240, ko1, QString(), QStringLiteral("0.000"), Unite::Aucune);
-    txtko2 = Rangee(g, 240 + HauteurLigne, ko2, QString(), QStringLiteral("0.000"), Unite::Aucune);
     // A modulus below -1/3 would give the line a zero-sequence impedance below 0; the proposal
     // copies the line's k0, which its dialog takes from -1/3.
-    RefuserFacteurTerreNegatif(txtko1, ko1);
-    RefuserFacteurTerreNegatif(txtko2, ko2);
+    txtko1 = Rangee(g, 240, ko1, QString(), QStringLiteral("0.000"), Unite::Aucune, ligne::domaine::FacteurTerre);
+    txtko2 = Rangee(g, 240 + HauteurLigne, ko2, QString(), QStringLiteral("0.000"), Unite::Aucune,
+                    ligne::domaine::FacteurTerre);
     txtako1 = Rangee(g, 240 + 2 * HauteurLigne, QStringLiteral("Argument du ko de première zone (KO1A)"), QString(),
-                     QStringLiteral("#0.000"), Unite::Degres);
+                     QStringLiteral("#0.000"), Unite::Degres, ligne::domaine::Reel);
     txtako2 = Rangee(g, 240 + 3 * HauteurLigne, QStringLiteral("Argument du ko des autres zones (KOA)"), QString(),
-                     QStringLiteral("#0.000"), Unite::Degres);
+                     QStringLiteral("#0.000"), Unite::Degres, ligne::domaine::Reel);
     Lier(txtzav_bt, [](double v) { reglagesS321.Zav = vb::CSng(v); }, true, false);
     Lier(txtzam_bt, [](double v) { reglagesS321.Zam = vb::CSng(v); }, true, false);
     Lier(txta2, [](double v) { reglagesS321.A2 = vb::CSng(v); }, false, false);

@@ -11,6 +11,7 @@
 #include "relays/7sa511/frmsa511.h"
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
+#include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
@@ -40,6 +41,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -262,7 +265,7 @@ const QString terreNegative = QString::fromUtf8(" : donne une impédance homopol
 // A number below 0 typed in a box whose setting has no such value is refused in words that name
 // the setting, by Tab as by Return: the box takes back its value, the form stays open and the
 // setting keeps its value. An earth factor is refused below -1/3 only, in the words of the line's
-// own k0. (The EPAC's boxes said so already through the ranges of their labels.)
+// own k0.
 TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
 {
     const CasNegatif cas[] = {
@@ -271,7 +274,7 @@ TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
         {"7 SA 511", 1, 1, Boite(&frmsa511::txtra1), "-2", "RA1 : valeur négative (-2)",
          [] { return reglages7SA511.ra1BT; }},
         {"EPAC", 2, 1, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtX[1]; }, "-4",
-         "Valeur hors limites (entre 0,1 et 200)", [] { return reglagesEPAC.xZones[1]; }},
+         "Impédance zone 1 : valeur négative (-4)", [] { return reglagesEPAC.xZones[1]; }},
         {"PXLN", 7, 2, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[1]; }, "-80",
          "Première zone : valeur négative (-80)", [] { return reglagesPXLN.xZones[1]; }},
         {"PXLN", 7, 1, Boite(&frmPXLN::txt_rmoc_bt), "-3", "Résistance monophasée classique : valeur négative (-3)",
@@ -355,44 +358,118 @@ TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
     reglerTout = 0;
 }
 
-// A box that the relay's rules clamp (a delay raised to 0, a reach, a ratio or a current to its
-// least value) takes a number below 0 as it takes that least value: no message, the same boxes and
-// the same stored list.
-TEST(ConfirmationDesModeles, UneCaseBorneeGardeSaRegleAuxValeursNegatives)
+// Each model's form: a reach or a resistance typed 0 or -5, a delay typed -100, and the boxes whose
+// rules once took a number below 0 as their least value (a delay, a band, a ratio, a current), are
+// refused by Tab in words that name the box; the box takes back its value, and OK stores the same
+// list as the form left untouched.
+TEST(ConfirmationDesModeles, ChaqueModeleRefuseCeQuAucunReglageNePeutEtre)
 {
+    struct Saisie {
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        const char* nom;
+        const char* motif;
+    };
     struct Cas {
         const char* modele;
         int16_t type;
-        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
-        const char* negatif;
-        const char* borne; // typed instead, what the rule makes of the negative value
+        std::vector<Saisie> saisies;
+    };
+    auto portee = [](std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone, const char* nom) {
+        return std::vector<Saisie>{{zone, "0", nom, "valeur nulle"}, {zone, "-5", nom, "valeur négative"}};
+    };
+    auto delai = [](std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone, const char* nom) {
+        return Saisie{zone, "-100", nom, "valeur négative"};
+    };
+    auto avec = [](std::vector<Saisie> v, std::initializer_list<Saisie> autres) {
+        v.insert(v.end(), autres);
+        return v;
     };
     const Cas cas[] = {
-        {"PD3A", 3, Boite(&frmPD3A::txtt1), "-5", "0"},
-        {"PDS", 4, Boite(&frmPDS::txtt1), "-5", "0"},
-        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "-1", "0"},
-        {"PXLP", 6, Boite(&frmPXLP::txtab), "-1", "0,47"},
-        {"RAZOA", 8, Boite(&frmRAZOA::txtX2_bt), "-4", "0,01"},
-        {"S321-5", 12, [](FeuilleReglages* f) { return static_cast<frmS321*>(f)->txtir_bt[1]; }, "-5", "0,1"},
+        {"7 SA 511", 1,
+         avec(portee(Boite(&frmsa511::txtx1), "Réactance de première zone"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmsa511*>(f)->txttempo[2]; },
+                     "Deuxième zone, défaut monophasé")})},
+        {"EPAC", 2,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtX[1]; }, "Impédance zone 1"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtt[2]; },
+                     "Temporisation de deuxième stade")})},
+        {"PD3A", 3,
+         avec(portee(Boite(&frmPD3A::txtX1_bt), "Réactance de première zone"),
+              {delai(Boite(&frmPD3A::txtt1), "Temporisation de premier stade sur ligne courte")})},
+        {"PDS", 4,
+         avec(portee(Boite(&frmPDS::txtX1_bt), "Réactance de la première zone (X1)"),
+              {delai(Boite(&frmPDS::txtt1), "Temporisation de premier stade")})},
+        {"PXLC", 5,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "X1 désiré"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txttdes[1]; },
+                     "Temporisation de premier stade"),
+               {Boite(&frmPXLC::txtdelta), "-1", "Δ", "valeur négative"}})},
+        {"PXLP", 6,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txtX1_bt; }, "X1 désiré"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txttdes[2]; },
+                     "Temporisation de deuxième stade"),
+               {Boite(&frmPXLP::txtab), "-1", "Rapport a/b", "valeur négative"},
+               {Boite(&frmPXLP::txtko), "-0,5", "ko désiré", "donne une impédance homopolaire négative"}})},
+        {"PXLN", 7,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[1]; }, "Première zone"),
+              {delai(Boite(&frmPXLN::txtT1), "Temporisation de premier stade")})},
+        {"RAZOA", 8,
+         avec(portee(Boite(&frmRAZOA::txtX1_bt), "Réactance de première zone"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmRAZOA*>(f)->txttdes[2]; },
+                     "Temporisation de deuxième stade"),
+               {Boite(&frmRAZOA::txtX2_bt), "-4", "Réactance de deuxième zone", "valeur négative"}})},
+        {"REL 100", 9,
+         avec(portee(Boite(&frmREL100::txtx1), "Réactance de première zone (X1)"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmREL100*>(f)->txtt[2]; },
+                     "Temporisation de second stade (T2)")})},
+        {"REZ1", 10,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_x_des; }, "X1 désiré"),
+              {delai(Boite(&frmREZ1::txtt2), "Temporisation de deuxième stade")})},
+        {"RXAP", 11,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtX1_bt; },
+                     "Réactance de première zone"),
+              {delai([](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; },
+                     "Temporisation de deuxième stade")})},
+        {"S321-5", 12,
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmS321*>(f)->txtX[1]; },
+                     "Réactance monophasée première zone (XG1)"),
+              {delai(Boite(&frmS321::txtt2m), "deuxième stade monophasé (Z2GD)"),
+               {[](FeuilleReglages* f) { return static_cast<frmS321*>(f)->txtir_bt[1]; }, "-5", "Ir zone 1 (50G1)",
+                "valeur négative"}})},
     };
     support::FermerLesModauxImprevus(); // the messages of an opening, once the save is answered
     int liaison = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.modele);
-        std::vector<QStringList> enregistres, boites;
-        for (const char* texte : {c.negatif, c.borne}) {
-            FeuilleReglages* f =
-                FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Borne%1").arg(++liaison), c.zone);
+        std::vector<QStringList> enregistres;
+        for (bool saisir : {false, true}) {
+            FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Domaine%1").arg(++liaison), {});
             ASSERT_NE(f, nullptr);
-            plateforme::ZoneNumerique* z = c.zone(f);
-            support::Taper(z, QString::fromUtf8(texte));
+            for (const Saisie& e : c.saisies) {
+                SCOPED_TRACE(e.texte);
+                plateforme::ZoneNumerique* z = e.zone(f);
+                const int16_t page = PageDe(f, z);
+                if (page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
+                ASSERT_EQ(f->ongletCourant, page);
+                if (!saisir) {
+                    // Left by Tab as it stands: its exit runs on the value it shows.
+                    support::Focaliser(z);
+                    support::Touche(z, Qt::Key_Tab, {}, QString());
+                    QApplication::processEvents();
+                    continue;
+                }
+                const QString montre = z->text();
+                support::Taper(z, QString::fromUtf8(e.texte));
+                support::BoitesMessagesVues();
+                support::Touche(z, Qt::Key_Tab, {}, QString());
+                QApplication::processEvents();
+                EXPECT_EQ(support::BoitesMessagesVues(),
+                          QStringList{QString::fromUtf8(e.nom) + " : " + QString::fromUtf8(e.motif) + " (" +
+                                      QString::fromUtf8(e.texte) + ")"});
+                EXPECT_EQ(z->text(), montre);
+            }
             support::BoitesMessagesVues();
-            support::Touche(z, Qt::Key_Tab, {}, QString());
-            QApplication::processEvents();
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << texte;
-            QStringList textes;
-            for (auto* b : f->findChildren<plateforme::ZoneNumerique*>()) textes << b->text();
-            boites.push_back(textes);
             support::Cliquer(f->Command1);
             support::NumeroPuisOK("1");
             ASSERT_TRUE(SauverDonnees());
@@ -401,8 +478,66 @@ TEST(ConfirmationDesModeles, UneCaseBorneeGardeSaRegleAuxValeursNegatives)
             support::FermerEtude(plateforme::Charger<frmDemarre>());
         }
         EXPECT_FALSE(enregistres[0].isEmpty());
-        EXPECT_EQ(boites[1], boites[0]);
         EXPECT_EQ(enregistres[1], enregistres[0]);
+    }
+    reglerTout = 0;
+}
+
+// What the domains take is taken as before, by Tab with no message: a small positive reach goes to
+// the smallest step the relay sets (the same for 0,001 as for 0,002, and above both), the zeros that
+// mean something stay (the RXAP's image, the PXLP's g), a signed value keeps its sign (the
+// 7SA511's X - A, the S321-5's power-swing bound) and an angle is brought within what the relay
+// sets (the S321-5's KOA -50 becomes -45).
+TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        double montre;                    // the number the box shows once left (NaN: as the form has it)
+        std::function<double()> reglee;   // for a reach, the one set (empty: none)
+    };
+    const Cas cas[] = {
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,001", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,002", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }},
+        {"PXLC", 5, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "0,001", NAN,
+         [] { return reglagesPXLC.reactancesZones[1].regleeBT; }},
+        {"PXLC", 5, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "0,002", NAN,
+         [] { return reglagesPXLC.reactancesZones[1].regleeBT; }},
+        {"RXAP", 11, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtX1_bt; }, "0,001", NAN,
+         [] { return reglagesRXAP.reactancesZones[1].regleeBT; }},
+        {"RXAP", 11, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtX1_bt; }, "0,002", NAN,
+         [] { return reglagesRXAP.reactancesZones[1].regleeBT; }},
+        {"RXAP", 11, Boite(&frmRXAP::txtimag), "0", 0, {}},
+        {"PXLP", 6, Boite(&frmPXLP::txtg), "0", 0, {}},
+        {"7 SA 511", 1, Boite(&frmsa511::txtxm), "-5", -5, {}},
+        {"S321-5", 12, Boite(&frmS321::txtr1r6_bt), "-5", -5, {}},
+        {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    std::map<std::string, double> plusPetite;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.texte);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Pris%1").arg(++liaison), c.zone);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        ASSERT_TRUE(z->isVisible());
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        if (!std::isnan(c.montre)) EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.montre) << z->text().toStdString();
+        if (c.reglee) {
+            const double reglee = c.reglee();
+            EXPECT_GT(reglee, 0.002);
+            // The smallest step, whichever small reach is typed.
+            const auto [it, premier] = plusPetite.try_emplace(c.modele, reglee);
+            if (!premier) EXPECT_DOUBLE_EQ(reglee, it->second);
+        }
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
     }
     reglerTout = 0;
 }

@@ -281,13 +281,12 @@ TEST_F(FormulaireEPAC, SaisiesRameneesQuandLaZonePerdLeFocus)
     const Cas cas[] = {
         {0, f->txttv, "37", [&] { return r.prolongationVerrouillageAmont; }, 30},
         {0, f->txttv, "155", [&] { return r.prolongationVerrouillageAmont; }, 150},
-        {0, f->txttv, "-5", [&] { return r.prolongationVerrouillageAmont; }, 0},
         {2, f->txtpva, "149", [&] { return r.tempoProlongationVerrouillageAmont; }, 140},
         {2, f->txtff, "0", [&] { return r.tempoAlarmeFusionFusible; }, 1},
         {2, f->txtff, "21", [&] { return r.tempoAlarmeFusionFusible; }, 20},
         {2, f->txtvn, "1,5", [&] { return r.seuilManqueTension; }, 1},
         {2, f->txtsIoIi, "0,01", [&] { return r.seuilDetectionIoIi; }, 0.05f},
-        {2, f->txtsm, "0", [&] { return r.seuilCourantMaintien; }, 0.1f},
+        {2, f->txtsm, "0,01", [&] { return r.seuilCourantMaintien; }, 0.1f},
         {2, f->txtsed, "12", [&] { return r.seuilEnclenchementDefaut; }, 12}, // clamped by the page computation
         {4, f->txtt[2], "25", [&] { return r.temporisations[2]; }, 25},       // rounded by the page computation
     };
@@ -523,10 +522,15 @@ TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
     };
     const Cas cas[] = {
         {1, &frmEpac::txt_rmoc_bt, 0, "250", resistance, [&] { return r.rmocBT; }, 30},
-        {1, &frmEpac::txt_rbir_bt, 0, "-3", resistance, [&] { return r.rbirBT; }, 30},
+        // Below 0, and 0 for a zone, no relay can be set: refused in the words that name the box.
+        {1, &frmEpac::txt_rbir_bt, 0, "-3",
+         QString::fromUtf8("Résistance limite des boucles phase-phase (résistances des boucles rapides) : valeur "
+                           "négative (-3)"),
+         [&] { return r.rbirBT; }, 30},
         {1, &frmEpac::txt_rbic_bt, 0, "120", "", [&] { return r.rbicBT; }, 120},
         {1, nullptr, 3, "1000000", zone, [&] { return r.xZones[3]; }, 12},
-        {1, nullptr, 5, "0", zone, [&] { return r.xZones[5]; }, 3},
+        {1, nullptr, 5, "0", QString::fromUtf8("Impédance zone 5 : valeur nulle (0)"), [&] { return r.xZones[5]; }, 3},
+        {1, nullptr, 4, "0,05", zone, [&] { return r.xZones[4]; }, 16},
         {1, nullptr, 2, "199,99", "", [&] { return r.xZones[2]; }, 199.99},
         {3, &frmEpac::txt_deltar, 0, "26", "Valeur hors limites (entre 0 et 25)", [&] { return r.bandeAntipompageBT; }, 4},
         {3, &frmEpac::txt_tempo, 0, "40000", "Valeur hors limites (entre 0 et 30000)",

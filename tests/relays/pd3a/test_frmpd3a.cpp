@@ -227,11 +227,14 @@ TEST_F(FormulairePD3A, SaisieDeRdDesTempsEtDeTeta)
     EXPECT_EQ(f->txtteta->text(), QStringLiteral("75"));
     EXPECT_EQ(f->txtpos_teta->text(), QStringLiteral("7"));
     EXPECT_TRUE(f->lblHorsPlage->text().isEmpty());
+    // Outside the 45 to 85° its positions set, an angle is refused in words; the box and the position
+    // stay as they were.
+    support::BoitesMessagesVues();
     Saisir(f->txtteta, "39");
-    EXPECT_EQ(f->txtteta->text(), QStringLiteral("35"));
-    EXPECT_EQ(r.positionTeta, -1);
-    // Kept as computed, but not silently: the form says the relay has no such position.
-    EXPECT_TRUE(f->lblHorsPlage->text().contains(QStringLiteral("position teta = -1")));
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("θ : valeur inférieure à 45 (39)")});
+    EXPECT_EQ(f->txtteta->text(), QStringLiteral("75"));
+    EXPECT_EQ(r.positionTeta, 7);
+    EXPECT_TRUE(f->lblHorsPlage->text().isEmpty());
 
     f->ChangerOnglet(2);
     Saisir(f->txtt1, "1500");

@@ -177,8 +177,9 @@ TEST(EtudePDS, CourantSecondaireDe5AEstUneNonConformite)
     }
 }
 
-// A zone 1 set to 0 and saved: the reopened study stops its conversion with " erreur301", once C and
-// X are computed (C 1 for the 0,01 ohm BT the zone is raised to, X 0), and the report prints them.
+// A zone 1 of 0 saved (as earlier versions took it typed; typed now, it is refused): the reopened
+// study stops its conversion with " erreur301", once C and X are computed (C 1 for the 0,01 ohm BT
+// the zone is raised to, X 0), and the report prints them.
 TEST(EtudePDS, PremiereZoneNulleRouverteArreteApresCEtX)
 {
     support::CreerLiaison("PDS", 4);
@@ -188,7 +189,8 @@ TEST(EtudePDS, PremiereZoneNulleRouverteArreteApresCEtX)
     support::AgirSurProchainModal([](QWidget* w) {
         auto* f = qobject_cast<frmPDS*>(w);
         ASSERT_NE(f, nullptr);
-        support::Taper(f->txtX1_bt, "0");
+        f->txtX1_bt->setText(QStringLiteral("0"));
+        support::Focaliser(f->txtX1_bt);
         QTest::keyClick(f->txtX1_bt, Qt::Key_Tab);
         EXPECT_EQ(f->txtC->text(), QStringLiteral("1"));
         EXPECT_EQ(f->txtX1_HT->text(), QStringLiteral("0,00"));

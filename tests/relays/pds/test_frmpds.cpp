@@ -77,9 +77,13 @@ TEST_F(FormulairePDS, PremiereZoneSaisieSuitLeModeleDuRelais)
     EXPECT_EQ(f->txtX1_bt->text(), "50,00");
     EXPECT_EQ(f->txtX1_HT->text(), "100,00");
     EXPECT_EQ(f->txtX2_bt->text(), "18,00"); // K2, K3, X2 and X3 are not derived again
+    // A reach below 0 is refused in words: the zone stays as it was.
+    support::BoitesMessagesVues();
     Saisir(f->txtX1_bt, "-3", f->txtX2_bt);
-    EXPECT_EQ(r.parametreC, 1);
-    EXPECT_EQ(f->txtX1_bt->text(), "0,00");
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Réactance de la première zone (X1) : valeur négative (-3)")});
+    EXPECT_EQ(r.parametreC, 5);
+    EXPECT_EQ(f->txtX1_bt->text(), "50,00");
     Saisir(f->txtX1_bt, "9,99", f->txtX2_bt);
     EXPECT_EQ(f->txtC->text(), "1");
     EXPECT_EQ(f->txtX->text(), "9,9900");

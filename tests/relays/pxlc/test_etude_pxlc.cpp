@@ -141,7 +141,8 @@ TEST(EtudePXLC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     DechargerFormulairesReglages();
 }
 
-// A zone 1 typed below what the wheels can set ("-1"): the smallest settable reach (a1 = 1, N1 at 99,
+// A zone 1 below what the wheels can set ("-1", as earlier versions took it typed; typed now, it is
+// refused) shown in its box and left as it is: the smallest settable reach (a1 = 1, N1 at 99,
 // 20 / 100 ohm BT), never the widest (N1 = 0, 20 ohm BT, beyond zone 2): on the page as it is left,
 // after OK on the plot, in the check and on the report.
 TEST(EtudePXLC, PremiereZoneTapeeSousLesRouesPrendLaPlusPetite)
@@ -156,7 +157,8 @@ TEST(EtudePXLC, PremiereZoneTapeeSousLesRouesPrendLaPlusPetite)
     support::AgirSurProchainModal([&](QWidget* w) {
         auto* f = qobject_cast<frmPXLC*>(w);
         ASSERT_NE(f, nullptr);
-        support::Taper(f->txtX1_bt, "-1");
+        f->txtX1_bt->setText(QStringLiteral("-1"));
+        support::Focaliser(f->txtX1_bt);
         QTest::keyClick(f->txtX1_bt, Qt::Key_Tab);
         EXPECT_EQ(f->txtN1->text(), QStringLiteral("99"));
         EXPECT_EQ(f->txta1->text(), QStringLiteral("1"));

@@ -364,7 +364,8 @@ TEST_F(FormulairePXLC, RouverteLibellesHTCalculesDesValeursDesBoites)
 
 TEST_F(FormulairePXLC, X2DesireeNulleMontreeAvecSonHT)
 {
-    // A desired X2 of 0 is set as 0,01 ohm BT: its HT label is that value's, not the 0 typed.
+    // A desired X2 below the smallest step (0,001, shown 0,00) is set as 0,01 ohm BT: its HT label is
+    // that value's, not the one typed. (A typed 0 is no reach: refused.)
     reglerTout = 0;
     auto& z = reglagesPXLC.reactancesZones;
     z[1].desireeBT = 2;
@@ -374,9 +375,16 @@ TEST_F(FormulairePXLC, X2DesireeNulleMontreeAvecSonHT)
     frmPXLC* f = Ouvrir();
     f->show();
     QApplication::processEvents();
+    support::BoitesMessagesVues();
     support::Taper(f->txtX2_bt, QStringLiteral("0"));
     support::Touche(f->txtX2_bt, Qt::Key_Tab, Qt::NoModifier, QString());
     QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("X2 désiré : valeur nulle (0)")});
+    EXPECT_EQ(f->txtX2_bt->text(), QStringLiteral("3,00"));
+    support::Taper(f->txtX2_bt, QStringLiteral("0,001"));
+    support::Touche(f->txtX2_bt, Qt::Key_Tab, Qt::NoModifier, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
     EXPECT_EQ(f->ongletCourant, 1);
     EXPECT_EQ(f->txtX2_bt->text(), QStringLiteral("0,01"));

@@ -234,14 +234,18 @@ TEST_F(FormulairePXLN, SaisiesBorneesAuClavier)
         {0, f->txt_Ii, "60", "20"},      {0, f->txt_Ii, "5", "20"},       {0, f->txt_Ii, "50", "50"},
         {0, f->txt_Ip, "11", "4"},       {0, f->txt_Ip, "1", "1"},        {0, f->txt_tempo, "30001", "4000"},
         {0, f->txt_tempo, "30000", "30000"}, {0, f->txt_Io, "10", "10"}, {3, f->txtT2, "10001", "0"},
-        {3, f->txtT2, "10000", "10000"}, {3, f->txtT3, "-5", "0"},        {4, f->txtTd, "200", "150"},
-        {4, f->txtTd, "-5", "-5"},
+        {3, f->txtT2, "10000", "10000"}, {3, f->txtT3, "-5", "700"},      {4, f->txtTd, "200", "150"},
+        {4, f->txtTd, "-5", "150"},
     };
     for (const Cas& c : cas) {
         f->ChangerOnglet(static_cast<int16_t>(c.page));
         Taper(c.zone, c.tape, f->Command1);
         EXPECT_EQ(c.zone->text(), QString::fromUtf8(c.montre)) << c.tape;
     }
+    // No delay is below 0: refused in words, the box back to its value.
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              (QStringList{QString::fromUtf8("Temporisation de troisième stade : valeur négative (-5)"),
+                           QString::fromUtf8("Garde d'inversion de l'élément directionnel : valeur négative (-5)")}));
 
     // A negative fault resistance is refused in words; a positive one updates its HT label and the
     // ratio.
@@ -427,7 +431,7 @@ TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
         };
         const Cas cas[] = {{p->Tension, "30", "40"},       {p->Tension, "130", "120"},   {p->Iseuil_divers, "-3", "0"},
                            {p->Iseuil_divers, "12", "10"}, {p->Tempo_FFUS, "25", "20"}, {p->Tempo_FFUS, "0", "0"},
-                           {p->SEALIN_seuil, "-1", "0"},   {p->SEALIN_seuil, "50", "50,0"},
+                           {p->SEALIN_seuil, "-1", "0,0"}, {p->SEALIN_seuil, "50", "50,0"},
                            {p->seuilCONFU, "0,1", "0,2"}};
         for (const Cas& c : cas) {
             p->AfficherOnglet(c.zone == p->Tension ? 0 : c.zone == p->seuilCONFU ? 2 : 4);

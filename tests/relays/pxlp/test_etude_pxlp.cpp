@@ -146,7 +146,8 @@ QString LigneImprimee(const QString& texte, const QString& debut)
 
 } // namespace
 
-// Reaches typed below 0 in "Modifier" mode (X1, X2, X3 and X4 "-1", each left with Tab): the
+// Reaches below 0 in "Modifier" mode (X1, X2, X3 and X4 "-1", as earlier versions took them typed;
+// typed now, they are refused), each shown in its box and left with Tab: the
 // smallest settable reach on every wheel (zones: a = 1, N = 99, 20 / 100 ohm BT; start-up: N4 = 99,
 // 500 / 100 ohm BT), the desired value kept as typed; after OK, in the form reopened, in the stored
 // list, after a reload and on the report. X5 and the power-swing reactances follow X4 as set.
@@ -183,11 +184,13 @@ TEST(EtudePXLP, PorteesTapeesSousZeroReglentLaPlusPetitePartout)
         ASSERT_NE(f, nullptr);
         support::Cliquer(f->TitreOnglet[1]);
         for (plateforme::ZoneNumerique* z : {f->txtX1_bt, f->txtX2_bt, f->txtx3_bt}) {
-            support::Taper(z, "-1");
+            z->setText(QStringLiteral("-1"));
+            support::Focaliser(z);
             QTest::keyClick(z, Qt::Key_Tab);
         }
         support::Cliquer(f->TitreOnglet[2]);
-        support::Taper(f->txtX4_bt, "-1");
+        f->txtX4_bt->setText(QStringLiteral("-1"));
+        support::Focaliser(f->txtX4_bt);
         QTest::keyClick(f->txtX4_bt, Qt::Key_Tab);
         support::Cliquer(f->TitreOnglet[1]);
         support::Cliquer(f->TitreOnglet[2]);

@@ -209,20 +209,29 @@ TEST_F(FormulairePXLP, SaisiesAuClavierEtQuestionDesOnglets)
     EXPECT_EQ(f->ongletCourant, 4);
 }
 
-// A forward start-up reach typed below 0: the wheels' far end N4 = 99, the smallest reach 500 / 100
-// ohm BT, never the widest (N4 = 0, 500 ohm BT).
+// A forward start-up reach stored below 0 (as earlier versions took it): the wheels' far end N4 = 99,
+// the smallest reach 500 / 100 ohm BT, never the widest (N4 = 0, 500 ohm BT). Typed, no reach below
+// 0 is taken: refused in words, the reach kept.
 TEST_F(FormulairePXLP, MiseEnRouteTapeeSousZeroPrendLaPlusPetite)
 {
     reglerTout = 0;
-    reglagesPXLP.reactancesZones[4].desireeBT = 10;
+    reglagesPXLP.reactancesZones[4].desireeBT = -1;
     frmPXLP* f = Ouvrir();
     f->show();
     f->ChangerOnglet(2);
-    Taper(f->txtX4_bt, "-1", f->txtX5_bT);
     EXPECT_EQ(reglagesPXLP.valeursN[4], 99);
     EXPECT_EQ(reglagesPXLP.reactancesZones[4].regleeBT, 5);
     EXPECT_EQ(f->txtN4->text(), QStringLiteral("99"));
     EXPECT_EQ(f->txtX4reg_BT->text(), QStringLiteral("5,0"));
+    support::BoitesMessagesVues();
+    Taper(f->txtX4_bt, "10", f->txtX5_bT);
+    EXPECT_EQ(reglagesPXLP.valeursN[4], 49);
+    Taper(f->txtX4_bt, "-1", f->txtX5_bT);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("X4 désiré : valeur négative (-1)")});
+    EXPECT_EQ(reglagesPXLP.valeursN[4], 49);
+    EXPECT_EQ(reglagesPXLP.reactancesZones[4].regleeBT, 10);
+    EXPECT_EQ(f->txtN4->text(), QStringLiteral("49"));
+    EXPECT_EQ(f->txtX4reg_BT->text(), QStringLiteral("10,0"));
 }
 
 TEST_F(FormulairePXLP, PanneauDesProblemesDeReglage)

@@ -372,19 +372,30 @@ TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
         const char* montre;
         const char* io;
     };
-    for (const Cas& c : {Cas{"12", "8", "1,6"}, Cas{"0", "1", "0,2"}, Cas{"5", "5", "1,0"}, Cas{"abc", "5", "1,0"}}) {
+    // Jo has no zero and Y, a code, none beyond 15 nor below -3: refused in words, the box kept.
+    support::BoitesMessagesVues();
+    for (const Cas& c : {Cas{"12", "8", "1,6"}, Cas{"0", "8", "1,6"}, Cas{"5", "5", "1,0"}, Cas{"abc", "5", "1,0"}}) {
         Saisir(f->txtJo, QString::fromLatin1(c.tape), f->txt_y);
         EXPECT_EQ(f->txtJo->text(), QString::fromLatin1(c.montre)) << c.tape;
         EXPECT_EQ(f->txt_io->text(), QString::fromLatin1(c.io)) << c.tape;
     }
-    for (const Cas& c : {Cas{"20", "15", "1,5"}, Cas{"-3", "0", "0,0"}, Cas{"9", "9", "0,9"}}) {
+    EXPECT_EQ(support::BoitesMessagesVues(), (QStringList{QStringLiteral("Jo : valeur nulle (0)"), QStringLiteral(" erreur2")}));
+    for (const Cas& c : {Cas{"15", "15", "1,5"}, Cas{"20", "15", "1,5"}, Cas{"-3", "0", "0,0"}, Cas{"-4", "0", "0,0"},
+                         Cas{"9", "9", "0,9"}}) {
         Saisir(f->txt_y, QString::fromLatin1(c.tape), f->txtJo);
         EXPECT_EQ(f->txt_y->text(), QString::fromLatin1(c.montre)) << c.tape;
         EXPECT_EQ(f->txt_koprot->text(), QString::fromLatin1(c.io)) << c.tape;
         EXPECT_GE(r.koReglage, 0);
     }
+    EXPECT_EQ(support::BoitesMessagesVues(), (QStringList{QString::fromUtf8("Y : valeur supérieure à 15 (20)"),
+                                                          QString::fromUtf8("Y : valeur inférieure à -3 (-4)")}));
     Cliquer(f->TitreOnglet[4]);
+    Saisir(f->txttdes[1], "0", f->txttdes[2]);
+    EXPECT_EQ(r.t1Desire, 0);
+    EXPECT_EQ(f->txttreg[1]->text(), QStringLiteral("0"));
     Saisir(f->txttdes[1], "-6", f->txttdes[2]);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de premier stade : valeur négative (-6)")});
     EXPECT_EQ(r.t1Desire, 0);
     EXPECT_EQ(f->txttdes[1]->text(), QStringLiteral("0"));
     EXPECT_EQ(f->txttreg[1]->text(), QStringLiteral("0"));
@@ -592,4 +603,27 @@ TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
     uneFois(support::BoitesMessagesVues());
     EXPECT_FALSE(f->isVisible());
     codeErreur = 0;
+}
+
+// Dmini has no value of 0 or below, and with the circular start-up of an interconnection none
+// below 0,2, from which the proposal cannot search its candidates: refused in words, the box kept,
+// instead of " erreur369". 1,5 is taken.
+TEST_F(FormulaireRAZOA, DminiSansProposantRefuseParSonNom)
+{
+    ASSERT_EQ(typeLiaison, 0);
+    frmRAZOA* f = Ouvrir();
+    Cliquer(f->TitreOnglet[2]);
+    ASSERT_TRUE(f->chkmrc->isChecked());
+    const QString avant = f->txtdmini->text();
+    support::BoitesMessagesVues();
+    for (const char* texte : {"-5", "0,1"}) {
+        Saisir(f->txtdmini, QString::fromLatin1(texte), f->txtZf_bt);
+        EXPECT_EQ(f->txtdmini->text(), avant) << texte;
+    }
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              (QStringList{QString::fromUtf8("Dmini : valeur négative (-5)"),
+                           QString::fromUtf8("Dmini : valeur inférieure à 0,2 avec la caractéristique circulaire (0,1)")}));
+    Saisir(f->txtdmini, QStringLiteral("1,5"), f->txtZf_bt);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txtdmini->text(), QStringLiteral("1,5"));
 }

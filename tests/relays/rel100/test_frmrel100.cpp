@@ -271,7 +271,8 @@ TEST_F(FormulaireREL100, TemporisationBorneeEnQuittantLaBoite)
         const char* montre;
         int32_t garde;
     };
-    for (const Cas& c : {Cas{"20000", "10000", 10000}, Cas{"-5", "0", 0}, Cas{"250", "250", 250},
+    // A delay below 0 is refused in words: the box takes back the delay it held.
+    for (const Cas& c : {Cas{"20000", "10000", 10000}, Cas{"-5", "10000", 10000}, Cas{"250", "250", 250},
                          Cas{"abc", "250", 250}, Cas{"99999999999", "10000", 10000}}) {
         Taper(f->txtt[2], QString::fromLatin1(c.tape));
         f->txtt[3]->setFocus(Qt::TabFocusReason);
@@ -383,7 +384,16 @@ TEST_F(FormulaireREL100, X1NulArreteLaChaineAvecErreur378)
     reglagesREL100.rn1BT = 5;
     frmREL100* f = Ouvrir(true);
     Cliquer(f->TitreOnglet[1]);
+    // Typed, a zero reach is refused in words before any computation.
     Taper(f->txtx1, QStringLiteral("0"));
+    Cliquer(f->TitreOnglet[2]);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Réactance de première zone (X1) : valeur nulle (0)")});
+    EXPECT_EQ(f->txtx1->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(reglagesREL100.xZones[1], 4);
+    Cliquer(f->TitreOnglet[1]);
+    // One the program put there (a stored zero) stops the chain with the relay's own error.
+    f->txtx1->setText("0");
     f->txtt[1]->setText("77");
     drapeauxDiagnostic.fill(7);
     Cliquer(f->TitreOnglet[2]);

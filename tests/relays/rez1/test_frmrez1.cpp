@@ -233,20 +233,30 @@ TEST_F(FormulaireREZ1, LaReactanceTapeeChoisitLeFacteur)
     EXPECT_NEAR(reglagesREZ1.reactancesZonesBTHT[1], 5000.0 / (vb::Int((5000 - 97.8) / 4.89) + 21), 1e-9);
 }
 
-// A zone 1 reactance typed below 0, below every settable one: the switches at their far end (code
-// 1023, digits 3, 15, 15), the smallest reach 250 / 1043 ohm BT, never the widest (code 0, 12,5 ohm).
+// A zone 1 reactance below 0 that the form shows (a value earlier versions took), below every
+// settable one, left as it is: the switches at their far end (code 1023, digits 3, 15, 15), the
+// smallest reach 250 / 1043 ohm BT, never the widest (code 0, 12,5 ohm). Typed, a reach below 0 is
+// refused in words.
 TEST_F(FormulaireREZ1, UneReactanceTapeeSousZeroPrendLaPlusPetite)
 {
     reglerTout = 0;
     frmREZ1* f = Ouvrir();
     f->ChangerOnglet(1);
-    Saisir(f->zones[1].txt_x_des, "-1");
+    f->zones[1].txt_x_des->setText(QStringLiteral("-1"));
+    Saisir(f->zones[1].txt_x_des, QString());
     EXPECT_EQ(reglagesREZ1.rez1CodesX[1], 1023);
     EXPECT_NEAR(reglagesREZ1.reactancesZonesBTHT[1], 250.0 / 1043, 1e-9);
     EXPECT_EQ(f->zones[1].lbl_p256->text(), QStringLiteral("3"));
     EXPECT_EQ(f->zones[1].lbl_p16->text(), QStringLiteral("15"));
     EXPECT_EQ(f->zones[1].lbl_p1->text(), QStringLiteral("15"));
     EXPECT_EQ(f->zones[1].lbl_X_reg->text(), plateforme::FormaterNombre(250.0 / 1043, "###0.##"));
+    support::BoitesMessagesVues();
+    Saisir(f->zones[1].txt_x_des, "2");
+    const int16_t code = reglagesREZ1.rez1CodesX[1];
+    EXPECT_NE(code, 1023);
+    Saisir(f->zones[1].txt_x_des, "-1");
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("X1 désiré : valeur négative (-1)")});
+    EXPECT_EQ(reglagesREZ1.rez1CodesX[1], code);
 }
 
 TEST_F(FormulaireREZ1, UneConversionImpossibleEstSignaleeEtGardeSonErreur)
@@ -298,9 +308,13 @@ TEST_F(FormulaireREZ1, TemporisationsArrondiesOuAuChoix)
     Cliquer(f->CmdDefaut);
     EXPECT_EQ(reglagesREZ1.t3Desire, 450);
 
+    // Below 0 no delay: refused in words, the box back to its delay.
+    support::BoitesMessagesVues();
     Saisir(f->txtt2, "-5");
-    EXPECT_EQ(f->txtt2->text(), QStringLiteral("0"));
-    EXPECT_EQ(reglagesREZ1.t2Desire, 0);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de deuxième stade : valeur négative (-5)")});
+    EXPECT_EQ(f->txtt2->text(), QStringLiteral("300"));
+    EXPECT_EQ(reglagesREZ1.t2Desire, 300);
     Saisir(f->txtt2, "5000");
     EXPECT_EQ(f->txtt2->text(), QStringLiteral("1195"));
     EXPECT_FALSE(f->frmChoixTempo->isVisibleTo(f->options[4]));
