@@ -45,7 +45,12 @@ QString ErreurCourantSecondaire()
     return QString::fromUtf8(modele.erreurCourantSecondaire);
 }
 
-bool ReglagesVerifies() { return reglagesVerifies != 0; }
+bool ReglagesVerifies()
+{
+    // Checks run on settings with a zone at 0 stand for nothing: that relay is not set.
+    const ModeleRelais& modele = Modele(typeProtection);
+    return reglagesVerifies != 0 && (!modele.zonesReglees || modele.zonesReglees());
+}
 
 QString FormaterLimiteEcran(double valeur)
 {

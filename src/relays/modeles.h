@@ -27,6 +27,9 @@ struct ModeleRelais {
     // The model's name in the report header, when it differs from its caption; null keeps the caption.
     QString (*titreEnTete)() = nullptr;
 
+    // Whether the working settings set every zone's reach: a list with a zone at 0 (never computed,
+    // or saved after a failed proposal) is no setting the checks could pass. Null: always.
+    bool (*zonesReglees)() = nullptr;
     // The CT secondary current the relay is made for (0: any) and the error its form shows for
     // another; the diagnostics state it too.
     float courantSecondaireExige = 0;

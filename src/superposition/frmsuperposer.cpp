@@ -852,10 +852,12 @@ void frmsuperposer::RendreEtudeCourante(int16_t poste)
         RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
     SelectionnerPoste(n);
     // As the poste's study stands once opened: its line computed, its settings not checked yet,
-    // nothing left to propose, the confirmed coefficients standing.
+    // nothing left to propose, the confirmed coefficients standing, its store's settings its own
+    // to keep.
     ligneCalculee = ligneCalculeePoste[n];
     transitsCalcules = -1;
     reglagesVerifies = 0;
+    reglagesEnregistres = -1;
     reglagesAProposer = 0;
     nouvelleLiaison = 0;
     DefinirReactancesTransfo();
