@@ -48,8 +48,7 @@ QString ErreurCourantSecondaire()
 bool ReglagesVerifies()
 {
     // Checks run on settings with a zone at 0 stand for nothing: that relay is not set.
-    const ModeleRelais& modele = Modele(typeProtection);
-    return reglagesVerifies != 0 && (!modele.zonesReglees || modele.zonesReglees());
+    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection));
 }
 
 QString FormaterLimiteEcran(double valeur)

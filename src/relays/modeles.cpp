@@ -86,22 +86,22 @@ constexpr std::array<ProcedureModele, 3> ParPoste()
     return {nullptr, [] { membre(1); }, [] { membre(2); }};
 }
 
-// Whether elements premier to dernier are all other than 0.
+// How many of elements premier to dernier are 0.
 template <typename Tableau>
-bool TousNonNuls(const Tableau& valeurs, int premier, int dernier)
+int Nuls(const Tableau& valeurs, int premier, int dernier)
 {
-    for (int i = premier; i <= dernier; ++i)
-        if (valeurs[i] == 0) return false;
-    return true;
+    int n = 0;
+    for (int i = premier; i <= dernier; ++i) n += valeurs[i] == 0;
+    return n;
 }
 
-// Whether zones premier to dernier all have a set reach.
+// How many of zones premier to dernier have no set reach.
 template <typename Zones>
-bool ZonesReglees(const Zones& zones, int premier, int dernier)
+int ZonesNonReglees(const Zones& zones, int premier, int dernier)
 {
-    for (int i = premier; i <= dernier; ++i)
-        if (zones[i].regleeBT == 0) return false;
-    return true;
+    int n = 0;
+    for (int i = premier; i <= dernier; ++i) n += zones[i].regleeBT == 0;
+    return n;
 }
 
 // One row per model, each filled by the model from its own folder. The rows go by the type code
@@ -120,7 +120,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].tracerCaracteristique = TracerCaracteristique7SA511;
     t[1].imprimerReglages = ImprimerReglages7SA511;
     t[1].offrePartieReglages = [] { return true; };
-    t[1].zonesReglees = [] { return TousNonNuls(reglages7SA511.xZones, 1, 2); };
+    t[1].zonesNulles = [] { return Nuls(reglages7SA511.xZones, 1, 2); };
     t[1].sauverPoste = ParPoste<SauverSuperposition7SA511>();
     t[1].recupererPoste = ParPoste<RecupererSuperposition7SA511>();
     t[1].construireSuperposition = ParPoste<ConstruireSuperposition7SA511>();
@@ -142,7 +142,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].dessinerSuperposition = ParPoste<DessinerSuperpositionEPAC>();
     t[2].imprimerSuperposition = ParPoste<ImprimerSuperpositionEPAC>();
     t[2].offrePartieReglages = [] { return true; };
-    t[2].zonesReglees = [] { return TousNonNuls(reglagesEPAC.xZones, 1, 3); };
+    t[2].zonesNulles = [] { return Nuls(reglagesEPAC.xZones, 1, 3); };
 
     // 3: PD3A
     t[3].chargerFormulaire = [] { Charger<frmPD3A>(); };
@@ -155,7 +155,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].imprimerReglages = ImprimerReglagesPD3A;
     // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
-    t[3].zonesReglees = [] { return ZonesReglees(reglagesPD3A.reactancesZones, 1, 3); };
+    t[3].zonesNulles = [] { return ZonesNonReglees(reglagesPD3A.reactancesZones, 1, 3); };
     t[3].sauverPoste = ParPoste<SauverSuperpositionPD3A>();
     t[3].recupererPoste = ParPoste<RecupererSuperpositionPD3A>();
     t[3].construireSuperposition = ParPoste<ConstruireSuperpositionPD3A>();
@@ -177,9 +177,9 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].dessinerSuperposition = ParPoste<DessinerSuperpositionPDS>();
     t[4].imprimerSuperposition = ParPoste<ImprimerSuperpositionPDS>();
     t[4].offrePartieReglages = [] { return false; };
-    t[4].zonesReglees = [] {
+    t[4].zonesNulles = [] {
         const auto& z = reglagesPDS.reactancesZonesBTHT;
-        return z[1].ht != 0 && z[2].ht != 0 && z[3].ht != 0;
+        return int(z[1].ht == 0) + int(z[2].ht == 0) + int(z[3].ht == 0);
     };
 
     // 5: PXLC
@@ -193,7 +193,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].imprimerReglages = ImprimerReglagesPXLC;
     // The settings part is page 3, the PSEL 3002's.
     t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
-    t[5].zonesReglees = [] { return ZonesReglees(reglagesPXLC.reactancesZones, 1, 2); };
+    t[5].zonesNulles = [] { return ZonesNonReglees(reglagesPXLC.reactancesZones, 1, 2); };
     t[5].sauverPoste = ParPoste<SauverSuperpositionPXLC>();
     t[5].recupererPoste = ParPoste<RecupererSuperpositionPXLC>();
     t[5].construireSuperposition = ParPoste<ConstruireSuperpositionPXLC>();
@@ -216,7 +216,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLP>();
     t[6].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLP>();
     t[6].offrePartieReglages = [] { return true; };
-    t[6].zonesReglees = [] { return ZonesReglees(reglagesPXLP.reactancesZones, 1, 3); };
+    t[6].zonesNulles = [] { return ZonesNonReglees(reglagesPXLP.reactancesZones, 1, 3); };
 
     // 7: PXLN
     t[7].chargerFormulaire = [] { Charger<frmPXLN>(); };
@@ -236,7 +236,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLN>();
     t[7].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLN>();
     t[7].offrePartieReglages = [] { return true; };
-    t[7].zonesReglees = [] { return TousNonNuls(reglagesPXLN.xZones, 1, 3); };
+    t[7].zonesNulles = [] { return Nuls(reglagesPXLN.xZones, 1, 3); };
 
     // 8: RAZOA
     t[8].chargerFormulaire = [] { Charger<frmRAZOA>(); };
@@ -248,7 +248,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
     t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
-    t[8].zonesReglees = [] { return ZonesReglees(reglagesRAZOA.reactancesZones, 1, 3); };
+    t[8].zonesNulles = [] { return ZonesNonReglees(reglagesRAZOA.reactancesZones, 1, 3); };
     t[8].sauverPoste = ParPoste<SauverSuperpositionRAZOA>();
     t[8].recupererPoste = ParPoste<RecupererSuperpositionRAZOA>();
     t[8].construireSuperposition = ParPoste<ConstruireSuperpositionRAZOA>();
@@ -270,7 +270,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].dessinerSuperposition = ParPoste<DessinerSuperpositionREL100>();
     t[9].imprimerSuperposition = ParPoste<ImprimerSuperpositionREL100>();
     t[9].offrePartieReglages = [] { return true; };
-    t[9].zonesReglees = [] { return TousNonNuls(reglagesREL100.xZones, 1, 3); };
+    t[9].zonesNulles = [] { return Nuls(reglagesREL100.xZones, 1, 3); };
 
     // 10: REZ1
     t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };
@@ -282,9 +282,9 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
     t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
-    t[10].zonesReglees = [] {
+    t[10].zonesNulles = [] {
         const auto& z = reglagesREZ1.reactancesZonesBTHT;
-        return z[1] != 0 && z[3] != 0 && z[5] != 0;
+        return int(z[1] == 0) + int(z[3] == 0) + int(z[5] == 0);
     };
     t[10].sauverPoste = ParPoste<SauverSuperpositionREZ1>();
     t[10].recupererPoste = ParPoste<RecupererSuperpositionREZ1>();
@@ -308,7 +308,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].imprimerSuperposition = ParPoste<ImprimerSuperpositionRXAP>();
     // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
-    t[11].zonesReglees = [] { return ZonesReglees(reglagesRXAP.reactancesZones, 1, 2); };
+    t[11].zonesNulles = [] { return ZonesNonReglees(reglagesRXAP.reactancesZones, 1, 2); };
 
     // 12: S321-5
     t[12].chargerFormulaire = [] { Charger<frmS321>(); };
@@ -320,9 +320,10 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[12].tracerCaracteristique = TracerCaracteristiqueS321;
     t[12].imprimerReglages = ImprimerReglagesS321;
     t[12].offrePartieReglages = [] { return true; };
-    t[12].zonesReglees = [] {
+    // Zones 1 and 2: their mho impedances and their reactances.
+    t[12].zonesNulles = [] {
         const auto& r = reglagesS321;
-        return r.Z1 != 0 && r.impedanceZ2 != 0 && TousNonNuls(r.xHT, 1, 2);
+        return int(r.Z1 == 0) + int(r.impedanceZ2 == 0) + Nuls(r.xHT, 1, 2);
     };
     t[12].sauverPoste = ParPoste<SauverSuperpositionS321>();
     t[12].recupererPoste = ParPoste<RecupererSuperpositionS321>();

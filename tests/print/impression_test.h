@@ -32,7 +32,6 @@ protected:
         // The line as the study computed it: the checks a test runs or sets are the study's own.
         ligneCalculee = -1;
         reglagesVerifies = -1;
-        ReglerLesZonesDeChaqueModele();
         plateforme::Printer().EchelleMillimetres();
     }
     // Opens a document on page 1 of the study layout, as the study job does before the pages.

@@ -13,6 +13,7 @@ protected:
     void SetUp() override
     {
         EtudeImprimee::SetUp();
+        ReglerLesZonesDeChaqueModele();
         tensionPrimaire = 63;
         Longueur[1] = 12.5;
         RL[1] = 2.5; XL[1] = 14.2; Ro[1] = 8.1; Xo[1] = 44.75;
