@@ -315,6 +315,28 @@ Vu EtudeDuPoste(const Cas& c, bool perdus)
     return vu;
 }
 
+// Poste n's own study in a new run, "Retour" first: opened from the start window, "Retour",
+// "Régler" (every box on the way noted), then its save.
+Vu RetourDAbord(const Cas& c)
+{
+    const Lien& l = c.poste == 1 ? *c.lien1 : *c.lien2;
+    const int16_t type = c.poste == 1 ? c.type1 : c.type2;
+    support::OuvrirDepuisLeDepart(l.poste, l.depart, nomsProtections[type]);
+    EXPECT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    Vu vu;
+    QStringList retour;
+    support::Regler(f, retour, true);
+    vu.append({"retour", retour});
+    support::RepondreAuProchainModal("OK");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    vu.append({"enregistre apres retour", support::LignesTR(idReglage)});
+    donneesModifiees = 0;
+    support::Changer(f);
+    return vu;
+}
+
 // The same steps through the superposition window's buttons and F1 / F2.
 Vu ReglerDansLaSuperposition(const Cas& c)
 {
@@ -424,6 +446,7 @@ TEST(PosteCommeSonEtude, Enfant)
     CommeAuDemarrage();
     const QString action = qEnvironmentVariable(variableAction);
     if (action == "etudes") EnregistrerLesEtudes(c);
+    else if (action == "retour d'abord") MontrerVu(RetourDAbord(c));
     else MontrerVu(EtudeDuPoste(c, c.sansReglage && action == "poste"));
 }
 
@@ -551,3 +574,58 @@ INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), 
                                     c.lien1->poste + "_" + NomsTypes[c.type2] + "_" + c.lien2->poste + "_retour" +
                                     std::to_string(c.poste);
                          });
+
+// The RAZOA whose zones cannot be set (its new study kept what the zone search found), superposed
+// as poste 1 then as poste 2 against a PXLN: the superposition's opening, a position button and a
+// redraw say nothing of it, its "retour" button says what its study's "Retour" and "Régler" say
+// ("Reglage impossible", " erreur357"), never a bare number of the superposed drawing; F n then
+// stores what its study's save stores after that "Retour" in a new run.
+TEST(PosteCommeSonEtude, RAZOAReglageImpossibleRetourDAbord)
+{
+    CommeAuDemarrage();
+    for (int poste : {1, 2}) {
+        SCOPED_TRACE(poste);
+        size_t indice = Table().size();
+        for (size_t i = 0; i < Table().size(); ++i)
+            if (Table()[i].poste == poste && (poste == 1 ? Table()[i].type1 : Table()[i].type2) == 8 &&
+                (poste == 1 ? Table()[i].lien1 : Table()[i].lien2) == &vesoulGray)
+                indice = i;
+        ASSERT_LT(indice, Table().size());
+        const Cas& c = Table()[indice];
+        if (poste == 1) EnregistrerLesEtudes(c);
+        ASSERT_FALSE(HasFailure());
+        const QString dossier = QDir(support::DossierTest()).filePath(QString("retour%1").arg(poste));
+        CopierBase(dossier);
+        QProcess enfant;
+        Demarrer(enfant, indice, dossier, "retour d'abord");
+
+        support::BoitesMessagesVues();
+        frmsuperposer* s = Superposer(c);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(Dit(), QStringList()) << "opening";
+        for (int k = 1; k <= 7; ++k)
+            if (s->cmdPlace[k][0]->isVisible()) {
+                support::Cliquer(s->cmdPlace[k][0]);
+                break;
+            }
+        s->mnuclearscreen->trigger();
+        EXPECT_EQ(Dit(), QStringList()) << "position and redraw";
+        Vu ici;
+        QStringList retour;
+        support::ReglerPar(poste == 1 ? s->cmdretour1 : s->cmdretour2, retour);
+        ici.append({"retour", retour});
+        (poste == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
+        support::OublierReponses();
+        ici.append({"enregistre apres retour", support::LignesTR(s->idsPoste(int16_t(poste))[2])});
+        EXPECT_EQ(Dit(), QStringList()) << "F" << poste;
+        s->posteModifie = {};
+        donneesModifiees = 0;
+        changerPoste = -1;
+        Decharger<frmsuperposer>();
+
+        const Vu seule = VuParLEnfant(enfant);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(seule.value(0).second.filter(" erreur357").size(), 1) << seule.value(0).second.join('\n').toStdString();
+        Comparer(ici, seule);
+    }
+}
