@@ -276,6 +276,11 @@ void frmPDS::txtX1_bt_LostFocus()
         // reaches: X2 and X3 stay as their boxes show them unless a factor is clamped. An X1 of 0
         // has no factors.
         if (z[1].ht != 0) SuivreZone1(z[2].bt * ri / z[1].ht, z[3].bt * ri / z[1].ht);
+        // The ratio Rd / X1 too, as a reopening derives it.
+        if (z[1].bt != 0) {
+            r.rapportRX = r.resistanceDesireeHT / ri / z[1].bt;
+            txtrxo->setText(plateforme::FormaterNombre(r.rapportRX, QStringLiteral("#0.00")));
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 // reopening in a new run. K2 and K3 are the reaches over the new X1; X2 and X3 stay as typed.
 #include "data/etat.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/format.h"
+#include "plateforme/vb.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "shell/etat.h"
@@ -68,18 +70,22 @@ TEST(FacteursPDS, X1TapeLesFacteursSuiventCommeALaReouverture)
     EXPECT_NEAR(z[3].bt, 25.33, 1e-9);
 
     QStringList regler;
-    QString boites;
+    QString boites, rapport, rapportAttendu;
     support::Cliquer(f->chkpanneauprotection);
-    support::Regler(f, regler, false, [&boites](FeuilleReglages* w) {
+    support::Regler(f, regler, false, [&](FeuilleReglages* w) {
         auto* p = qobject_cast<frmPDS*>(w);
         ASSERT_NE(p, nullptr);
         support::Taper(p->txtX1_bt, "13");
         QTest::keyClick(p->txtX1_bt, Qt::Key_Tab);
+        // Rd / X1 over the new X1 (Rd as its box shows it, below the relay's 80 ohm).
+        rapport = p->txtrxo->text();
+        rapportAttendu = FormaterNombre(vb::CDbl(p->txtRd_bt->text()) / 13, "#0.00");
         for (QWidget* c : std::initializer_list<QWidget*>{p->txtC, p->txtX, p->txtX1_bt, p->txtK2, p->txtX2_bt, p->txtK3,
                                                           p->txtx3_bt})
             boites += (qobject_cast<QLineEdit*>(c) ? qobject_cast<QLineEdit*>(c)->text() : qobject_cast<QLabel*>(c)->text()) + " ";
     });
     EXPECT_EQ(boites.trimmed().toStdString(), "5 2,6000 13,00 1,56 20,27 1,95 25,33");
+    EXPECT_EQ(rapport.toStdString(), rapportAttendu.toStdString());
     EXPECT_EQ(regler.filter(" erreur"), QStringList()) << regler.join(" | ").toStdString();
     EXPECT_NEAR(reglagesPDS.parametreK2, 20.27 / 13, 1e-9);
     EXPECT_NEAR(reglagesPDS.parametreK3, 25.33 / 13, 1e-9);
