@@ -433,6 +433,7 @@ void LireReglage()
     // What the list does not hold, or holds unreadable, is a new run's: never the last study's.
     OublierReglagesModele(typeProtection);
     LireReglagesModele(typeProtection);
+    reglagesEnregistres = valeursLuesTR > 0 ? -1 : 0;
     const QString copies = NoterCopiesDeLEtude();
     // A list without any value is a new study's; one that lacks some (said below) is the stored
     // study with default values in their places, as one with unreadable values. A new study of a

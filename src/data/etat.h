@@ -34,6 +34,9 @@ inline std::vector<int32_t> positionsIllisibles;
 // list, a hole, a null or empty number), and how many positions held one.
 inline std::vector<int32_t> positionsManquantes;
 inline int32_t valeursLuesTR = 0;
+// -1 when the study's working settings are a stored list's: read with values at its opening, or
+// written by a save since. A failed proposal puts such settings back; a new study has none to keep.
+inline int16_t reglagesEnregistres = 0;
 // Positions of the value list read last that hold more than one row.
 inline std::vector<int32_t> positionsEnDouble;
 inline std::array<int16_t, 5> listesInitialisees{}; // postes, departs, piquages, protections, numeros

@@ -317,6 +317,7 @@ bool SauverReglage()
     const bool ecrite = EcrireSansRemplacerEnSilence(EcrireReglageSeul, annulee);
     if (ecrite) {
         donneesModifiees = 0;
+        reglagesEnregistres = -1;
     } else if (!annulee) {
         SignalerEchec();
     }

@@ -45,7 +45,11 @@ QString ErreurCourantSecondaire()
     return QString::fromUtf8(modele.erreurCourantSecondaire);
 }
 
-bool ReglagesVerifies() { return reglagesVerifies != 0; }
+bool ReglagesVerifies()
+{
+    // Checks run on settings with a zone at 0 stand for nothing: that relay is not set.
+    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection));
+}
 
 QString FormaterLimiteEcran(double valeur)
 {

@@ -11,8 +11,8 @@ std::vector<int> SlotsDiagnosticsModele(int32_t type);
 // The error of a CT secondary current the current relay model is not made for; empty when none.
 QString ErreurCourantSecondaire();
 
-// True once the relay's checks ran on the study's computed line: until then no check counts as
-// passed, and none of the arrays' rows is the study's.
+// True once the relay's checks ran on the study's computed line and its settings set every zone: until
+// then no check counts as passed, and none of the arrays' rows is the study's.
 bool ReglagesVerifies();
 
 // "##0.##" as the original formatted it: the decimal separator stays when no decimal remains.

@@ -86,6 +86,24 @@ constexpr std::array<ProcedureModele, 3> ParPoste()
     return {nullptr, [] { membre(1); }, [] { membre(2); }};
 }
 
+// How many of elements premier to dernier are 0.
+template <typename Tableau>
+int Nuls(const Tableau& valeurs, int premier, int dernier)
+{
+    int n = 0;
+    for (int i = premier; i <= dernier; ++i) n += valeurs[i] == 0;
+    return n;
+}
+
+// How many of zones premier to dernier have no set reach.
+template <typename Zones>
+int ZonesNonReglees(const Zones& zones, int premier, int dernier)
+{
+    int n = 0;
+    for (int i = premier; i <= dernier; ++i) n += zones[i].regleeBT == 0;
+    return n;
+}
+
 // One row per model, each filled by the model from its own folder. The rows go by the type code
 // itself: 6 is PXLP and 7 PXLN.
 std::array<ModeleRelais, 13> RemplirTable()
@@ -102,6 +120,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[1].tracerCaracteristique = TracerCaracteristique7SA511;
     t[1].imprimerReglages = ImprimerReglages7SA511;
     t[1].offrePartieReglages = [] { return true; };
+    t[1].zonesNulles = [] { return Nuls(reglages7SA511.xZones, 1, 2); };
     t[1].sauverPoste = ParPoste<SauverSuperposition7SA511>();
     t[1].recupererPoste = ParPoste<RecupererSuperposition7SA511>();
     t[1].construireSuperposition = ParPoste<ConstruireSuperposition7SA511>();
@@ -123,6 +142,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[2].dessinerSuperposition = ParPoste<DessinerSuperpositionEPAC>();
     t[2].imprimerSuperposition = ParPoste<ImprimerSuperpositionEPAC>();
     t[2].offrePartieReglages = [] { return true; };
+    t[2].zonesNulles = [] { return Nuls(reglagesEPAC.xZones, 1, 3); };
 
     // 3: PD3A
     t[3].chargerFormulaire = [] { Charger<frmPD3A>(); };
@@ -135,6 +155,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].imprimerReglages = ImprimerReglagesPD3A;
     // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
+    t[3].zonesNulles = [] { return ZonesNonReglees(reglagesPD3A.reactancesZones, 1, 3); };
     t[3].sauverPoste = ParPoste<SauverSuperpositionPD3A>();
     t[3].recupererPoste = ParPoste<RecupererSuperpositionPD3A>();
     t[3].construireSuperposition = ParPoste<ConstruireSuperpositionPD3A>();
@@ -156,6 +177,10 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[4].dessinerSuperposition = ParPoste<DessinerSuperpositionPDS>();
     t[4].imprimerSuperposition = ParPoste<ImprimerSuperpositionPDS>();
     t[4].offrePartieReglages = [] { return false; };
+    t[4].zonesNulles = [] {
+        const auto& z = reglagesPDS.reactancesZonesBTHT;
+        return int(z[1].ht == 0) + int(z[2].ht == 0) + int(z[3].ht == 0);
+    };
 
     // 5: PXLC
     t[5].chargerFormulaire = [] { Charger<frmPXLC>(); };
@@ -168,6 +193,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].imprimerReglages = ImprimerReglagesPXLC;
     // The settings part is page 3, the PSEL 3002's.
     t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
+    t[5].zonesNulles = [] { return ZonesNonReglees(reglagesPXLC.reactancesZones, 1, 2); };
     t[5].sauverPoste = ParPoste<SauverSuperpositionPXLC>();
     t[5].recupererPoste = ParPoste<RecupererSuperpositionPXLC>();
     t[5].construireSuperposition = ParPoste<ConstruireSuperpositionPXLC>();
@@ -190,6 +216,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLP>();
     t[6].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLP>();
     t[6].offrePartieReglages = [] { return true; };
+    t[6].zonesNulles = [] { return ZonesNonReglees(reglagesPXLP.reactancesZones, 1, 3); };
 
     // 7: PXLN
     t[7].chargerFormulaire = [] { Charger<frmPXLN>(); };
@@ -209,6 +236,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[7].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLN>();
     t[7].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLN>();
     t[7].offrePartieReglages = [] { return true; };
+    t[7].zonesNulles = [] { return Nuls(reglagesPXLN.xZones, 1, 3); };
 
     // 8: RAZOA
     t[8].chargerFormulaire = [] { Charger<frmRAZOA>(); };
@@ -220,6 +248,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
     t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
+    t[8].zonesNulles = [] { return ZonesNonReglees(reglagesRAZOA.reactancesZones, 1, 3); };
     t[8].sauverPoste = ParPoste<SauverSuperpositionRAZOA>();
     t[8].recupererPoste = ParPoste<RecupererSuperpositionRAZOA>();
     t[8].construireSuperposition = ParPoste<ConstruireSuperpositionRAZOA>();
@@ -241,6 +270,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].dessinerSuperposition = ParPoste<DessinerSuperpositionREL100>();
     t[9].imprimerSuperposition = ParPoste<ImprimerSuperpositionREL100>();
     t[9].offrePartieReglages = [] { return true; };
+    t[9].zonesNulles = [] { return Nuls(reglagesREL100.xZones, 1, 3); };
 
     // 10: REZ1
     t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };
@@ -252,6 +282,10 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].tracerCaracteristique = TracerCaracteristiqueREZ1;
     t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
+    t[10].zonesNulles = [] {
+        const auto& z = reglagesREZ1.reactancesZonesBTHT;
+        return int(z[1] == 0) + int(z[3] == 0) + int(z[5] == 0);
+    };
     t[10].sauverPoste = ParPoste<SauverSuperpositionREZ1>();
     t[10].recupererPoste = ParPoste<RecupererSuperpositionREZ1>();
     t[10].construireSuperposition = ParPoste<ConstruireSuperpositionREZ1>();
@@ -274,6 +308,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].imprimerSuperposition = ParPoste<ImprimerSuperpositionRXAP>();
     // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
+    t[11].zonesNulles = [] { return ZonesNonReglees(reglagesRXAP.reactancesZones, 1, 2); };
 
     // 12: S321-5
     t[12].chargerFormulaire = [] { Charger<frmS321>(); };
@@ -285,6 +320,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[12].tracerCaracteristique = TracerCaracteristiqueS321;
     t[12].imprimerReglages = ImprimerReglagesS321;
     t[12].offrePartieReglages = [] { return true; };
+    // Zones 1 and 2: their mho impedances and their reactances.
+    t[12].zonesNulles = [] {
+        const auto& r = reglagesS321;
+        return int(r.Z1 == 0) + int(r.impedanceZ2 == 0) + Nuls(r.xHT, 1, 2);
+    };
     t[12].sauverPoste = ParPoste<SauverSuperpositionS321>();
     t[12].recupererPoste = ParPoste<RecupererSuperpositionS321>();
     t[12].construireSuperposition = ParPoste<ConstruireSuperpositionS321>();

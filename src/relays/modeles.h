@@ -27,6 +27,10 @@ struct ModeleRelais {
     // The model's name in the report header, when it differs from its caption; null keeps the caption.
     QString (*titreEnTete)() = nullptr;
 
+    // How many of the model's zone reaches the working settings leave at 0: a list with a zone at 0
+    // (never computed, or saved after a failed proposal) is no setting the checks could pass.
+    // Null: none.
+    int (*zonesNulles)() = nullptr;
     // The CT secondary current the relay is made for (0: any) and the error its form shows for
     // another; the diagnostics state it too.
     float courantSecondaireExige = 0;
@@ -43,6 +47,9 @@ struct ModeleRelais {
 const ModeleRelais& Modele(int32_t type);
 
 // Runs an entry when it is there.
+// Whether the working settings of that model set every zone's reach.
+inline bool ZonesToutesReglees(const ModeleRelais& m) { return !m.zonesNulles || m.zonesNulles() == 0; }
+
 inline void AppelerModele(ProcedureModele procedure)
 {
     if (procedure) procedure();

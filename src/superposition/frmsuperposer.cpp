@@ -852,10 +852,12 @@ void frmsuperposer::RendreEtudeCourante(int16_t poste)
         RelireValeursTR(valeursPoste[n], [type] { LireReglagesModele(type); });
     SelectionnerPoste(n);
     // As the poste's study stands once opened: its line computed, its settings not checked yet,
-    // nothing left to propose, the confirmed coefficients standing.
+    // nothing left to propose, the confirmed coefficients standing, its store's settings its own
+    // to keep.
     ligneCalculee = ligneCalculeePoste[n];
     transitsCalcules = -1;
     reglagesVerifies = 0;
+    reglagesEnregistres = -1;
     reglagesAProposer = 0;
     nouvelleLiaison = 0;
     DefinirReactancesTransfo();
@@ -891,7 +893,20 @@ void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
             conserverGuide = 0;
             AppelerModele(modele.afficherFormulaire);
             garder = recalculerTout && codeErreur != 0;
-            if (!garder) {
+            if (garder) {
+                // The poste's settings stay as its study keeps them after a failed proposal: as its
+                // opening computes them from what is stored, the form loaded hidden as the study's
+                // opening loads it.
+                reglerTout = 0;
+                RendreEtudeCourante(n);
+                AppelerModele(modele.dechargerFormulaire);
+                codeErreur = 0;
+                conserverGuide = 0;
+                AppelerModele(modele.chargerFormulaire);
+                codeErreur = 0;
+                posteEnCours = n;
+                SauverSuperpositionPoste();
+            } else {
                 // The load case's coefficient settled again, as the study does after its form.
                 conserverGuide = -1;
                 CalculerZoneDuPoste();

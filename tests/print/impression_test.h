@@ -7,6 +7,7 @@
 #include "print/etat.h"
 #include "print/impression.h"
 #include "shell/etat.h"
+#include "zones_test.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 

@@ -1,13 +1,17 @@
 #include "data/etat.h"
+#include "line/etat.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
+#include "relays/modeles.h"
 #include "support/support.h"
+#include "zones_test.h"
 #include <gtest/gtest.h>
 
 using plateforme::Charger;
 
 TEST(frmDiagnostics, LignesDesControlesEchouesSeulement)
 {
+    ReglerLesZonesDeChaqueModele();
     typeProtection = 1;
     reglagesVerifies = -1; // the checks ran on the computed line
     nomPoste = "POSTE1";
@@ -53,8 +57,28 @@ TEST(frmDiagnostics, ReglagesJamaisCalcules)
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(f->Label1[i]->isHidden()) << i;
 }
 
+// Checks run on settings with a zone at 0 (never computed, saved after a failed proposal): that
+// relay is set to nothing, and no model's window calls it conform.
+TEST(frmDiagnostics, ZoneAZeroPasDeDiagnostic)
+{
+    reglagesVerifies = -1;
+    drapeauxDiagnostic = {};
+    for (int32_t t = 1; t <= 12; ++t) {
+        typeProtection = t;
+        courantSecondaireTC = Modele(t).courantSecondaireExige != 0 ? Modele(t).courantSecondaireExige : 1;
+        ReglerLesZonesDeChaqueModele();
+        AppelerModele(Modele(t).oublierReglages);
+        plateforme::Decharger<frmDiagnostics>();
+        frmDiagnostics* f = Charger<frmDiagnostics>();
+        EXPECT_TRUE(f->aucun[t]->isHidden()) << t;
+        EXPECT_FALSE(f->nonCalcules[t]->isHidden()) << t;
+    }
+    plateforme::Decharger<frmDiagnostics>();
+}
+
 TEST(frmDiagnostics, SansEchecEtModeleInconnu)
 {
+    ReglerLesZonesDeChaqueModele();
     typeProtection = 12;
     reglagesVerifies = -1;
     frmDiagnostics* f = Charger<frmDiagnostics>();
@@ -73,6 +97,7 @@ TEST(frmDiagnostics, SansEchecEtModeleInconnu)
 
 TEST(frmDiagnostics, ControlesDeLaPSELAvecLeursUnites)
 {
+    ReglerLesZonesDeChaqueModele();
     typeProtection = 5;
     reglagesVerifies = -1;
     drapeauxDiagnostic = {};

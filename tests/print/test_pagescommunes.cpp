@@ -1,5 +1,6 @@
 #include "impression_test.h"
 #include "line/etat.h"
+#include "relays/modeles.h"
 
 using plateforme::Printer;
 
@@ -12,6 +13,7 @@ protected:
     void SetUp() override
     {
         EtudeImprimee::SetUp();
+        ReglerLesZonesDeChaqueModele();
         tensionPrimaire = 63;
         Longueur[1] = 12.5;
         RL[1] = 2.5; XL[1] = 14.2; Ro[1] = 8.1; Xo[1] = 44.75;
@@ -169,6 +171,24 @@ TEST_F(PagesCommunes, DiagnosticsDUneEtudeJamaisCalculee)
         EXPECT_FALSE(t.contains("Aucune")) << t.toStdString();
         EXPECT_FALSE(t.contains("ne devrait pas depasser")) << t.toStdString();
         EXPECT_FALSE(t.contains("1,2 fois")) << t.toStdString();
+    }
+}
+
+// Checks run on settings with a zone at 0 (never computed, saved after a failed proposal) stand for
+// nothing: no model's page calls that relay conform.
+TEST_F(PagesCommunes, DiagnosticsDUnRelaisAUneZoneNulle)
+{
+    drapeauxDiagnostic = {};
+    for (int32_t type = 1; type <= 12; ++type) {
+        typeProtection = type;
+        ReglerLesZonesDeChaqueModele();
+        AppelerModele(Modele(type).oublierReglages);
+        OuvrirPage1();
+        DemarrerProgression(100, "Page 1 : diagnostics");
+        ImprimerDiagnostics();
+        const QString t = Simplifie(Terminer());
+        EXPECT_TRUE(t.contains("Les reglages n'ont pas ete calcules : pas de diagnostic.")) << type << t.toStdString();
+        EXPECT_FALSE(t.contains("Aucune")) << type;
     }
 }
 

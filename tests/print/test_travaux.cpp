@@ -143,6 +143,7 @@ TEST_F(TravauxImpression, MiseEnPageDeLEtude)
 
 TEST_F(TravauxImpression, EtudeCompleteAvecLesPagesDuModele)
 {
+    ReglerLesZonesDeChaqueModele();
     typeLigne = 0;
     tensionPrimaire = 225;
     drapeauxDiagnostic[3] = -1;

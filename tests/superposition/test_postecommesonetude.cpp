@@ -315,6 +315,28 @@ Vu EtudeDuPoste(const Cas& c, bool perdus)
     return vu;
 }
 
+// Poste n's own study in a new run, "Retour" first: opened from the start window, "Retour",
+// "Régler" (every box on the way noted), then its save.
+Vu RetourDAbord(const Cas& c)
+{
+    const Lien& l = c.poste == 1 ? *c.lien1 : *c.lien2;
+    const int16_t type = c.poste == 1 ? c.type1 : c.type2;
+    support::OuvrirDepuisLeDepart(l.poste, l.depart, nomsProtections[type]);
+    EXPECT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    Vu vu;
+    QStringList retour;
+    support::Regler(f, retour, true);
+    vu.append({"retour", retour});
+    support::RepondreAuProchainModal("OK");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    vu.append({"enregistre apres retour", support::LignesTR(idReglage)});
+    donneesModifiees = 0;
+    support::Changer(f);
+    return vu;
+}
+
 // The same steps through the superposition window's buttons and F1 / F2.
 Vu ReglerDansLaSuperposition(const Cas& c)
 {
@@ -424,6 +446,7 @@ TEST(PosteCommeSonEtude, Enfant)
     CommeAuDemarrage();
     const QString action = qEnvironmentVariable(variableAction);
     if (action == "etudes") EnregistrerLesEtudes(c);
+    else if (action == "retour d'abord") MontrerVu(RetourDAbord(c));
     else MontrerVu(EtudeDuPoste(c, c.sansReglage && action == "poste"));
 }
 
@@ -550,4 +573,79 @@ INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), 
                                     NomsTypes[c.type1] + "_" +
                                     c.lien1->poste + "_" + NomsTypes[c.type2] + "_" + c.lien2->poste + "_retour" +
                                     std::to_string(c.poste);
+                         });
+
+// Each poste whose proposal fails (the RAZOA whose zones cannot be set, whose new study kept what
+// the zone search found; the PD3A, PXLC, RAZOA and REL 100 of a plant link), superposed against a
+// PXLN, "retour" first: the superposition's opening, a position button and a redraw say nothing of
+// it, its "retour" button says no error number its study's "Retour" and "Régler" do not say (never
+// one of the superposed drawing); F n then stores what its study's save stores after that "Retour"
+// in a new run.
+class EchecSuperpose : public ::testing::TestWithParam<size_t> {
+protected:
+    void SetUp() override { CommeAuDemarrage(); }
+};
+
+std::vector<size_t> CasEnEchec()
+{
+    std::vector<size_t> l;
+    for (size_t i = 0; i < Table().size(); ++i) {
+        const Cas& c = Table()[i];
+        const Lien* lien = c.poste == 1 ? c.lien1 : c.lien2;
+        if ((lien == &vesoulGray || lien == &bugeyLoyettes) && (c.poste == 1 ? c.type2 : c.type1) == 7) l.push_back(i);
+    }
+    return l;
+}
+
+TEST_P(EchecSuperpose, RetourDAbordCommeLEtudeDuPoste)
+{
+    const size_t indice = GetParam();
+    const Cas& c = Table().at(indice);
+    const int poste = c.poste;
+    EnregistrerLesEtudes(c);
+    ASSERT_FALSE(HasFailure());
+    const QString dossier = QDir(support::DossierTest()).filePath("retour");
+    CopierBase(dossier);
+    QProcess enfant;
+    Demarrer(enfant, indice, dossier, "retour d'abord");
+
+    support::BoitesMessagesVues();
+    frmsuperposer* s = Superposer(c);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Dit(), QStringList()) << "opening";
+    for (int k = 1; k <= 7; ++k)
+        if (s->cmdPlace[k][0]->isVisible()) {
+            support::Cliquer(s->cmdPlace[k][0]);
+            break;
+        }
+    s->mnuclearscreen->trigger();
+    EXPECT_EQ(Dit(), QStringList()) << "position and redraw";
+    Vu ici;
+    QStringList retour;
+    support::ReglerPar(poste == 1 ? s->cmdretour1 : s->cmdretour2, retour);
+    ici.append({"retour", retour});
+    (poste == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
+    support::OublierReponses();
+    ici.append({"enregistre apres retour", support::LignesTR(s->idsPoste(int16_t(poste))[2])});
+    EXPECT_EQ(Dit(), QStringList()) << "F" << poste;
+    s->posteModifie = {};
+    donneesModifiees = 0;
+    changerPoste = -1;
+    Decharger<frmsuperposer>();
+
+    const Vu seule = VuParLEnfant(enfant);
+    ASSERT_FALSE(HasFailure());
+    // The study's own "Retour" failed: it said so; the button says no error number it does not say.
+    const QStringList& retourSeule = seule.value(0).second;
+    EXPECT_FALSE(retourSeule.filter(" erreur").isEmpty()) << retourSeule.join('\n').toStdString();
+    for (const QString& l : retour.filter(" erreur"))
+        EXPECT_TRUE(retourSeule.contains(l)) << l.toStdString() << "\n" << retourSeule.join('\n').toStdString();
+    Comparer(ici, {seule.value(1)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Postes, EchecSuperpose, ::testing::ValuesIn(CasEnEchec()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             const Cas& c = Table()[i.param];
+                             return std::string(NomsTypes[c.poste == 1 ? c.type1 : c.type2]) + "_" +
+                                    (c.poste == 1 ? c.lien1 : c.lien2)->poste + "_poste" + std::to_string(c.poste);
                          });

@@ -11,6 +11,9 @@
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/imprimante.h"
+#include "print/frmprint.h"
+#include "print/pdf.h"
 #include "plateforme/vb.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/feuille.h"
@@ -23,6 +26,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/support.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QPointer>
 #include <QDir>
@@ -157,14 +161,14 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& de
     return s;
 }
 
-void Etudier(int16_t type, const Lien& l)
+frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
 {
     BoitesMessagesVues();
     CreerDepuisLeDepart(l.poste, l.depart, type);
-    ASSERT_EQ(codeErreur, 0);
-    ASSERT_EQ(typeProtection, type);
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(typeProtection, type);
+    if (codeErreur != 0 || typeProtection != type) return nullptr;
     frmDemarre* f = MontrerEtude();
-    QStringList vu;
     MenuPuisSuite(
         f->mnuOptionsReseau,
         [&l](QWidget* w) {
@@ -205,12 +209,37 @@ void Etudier(int16_t type, const Lien& l)
         vu);
     // A plant link's load comes from its group's power: no coefficient to confirm.
     EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale) << vu.join(" | ").toStdString();
+    return f;
+}
+
+void Etudier(int16_t type, const Lien& l)
+{
+    QStringList vu;
+    frmDemarre* f = EntrerLien(type, l, vu);
+    ASSERT_NE(f, nullptr);
     NumeroPuisOK("1");
     Cliquer(f->cmdsave);
     OublierReponses();
     EXPECT_EQ(donneesModifiees, 0) << vu.join(" | ").toStdString();
     Changer(f);
     BoitesMessagesVues();
+}
+
+QString ImprimerParLeBouton(frmDemarre* f)
+{
+    const qsizetype avant = plateforme::Printer().FichiersEcrits().size();
+    AgirSurProchainModal([](QWidget* w) {
+        auto* p = qobject_cast<frmPrint*>(w);
+        ASSERT_NE(p, nullptr) << w->metaObject()->className();
+        for (QCheckBox* c : p->chkpart)
+            if (c->isVisible() && !c->isChecked()) Cliquer(c);
+        Cliquer(p->cmd[0]);
+    });
+    Cliquer(f->cmdprint);
+    OublierReponses();
+    const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
+    if (fichiers.size() == avant) return QStringLiteral("rien d'imprime");
+    return pdf::Texte(fichiers.last());
 }
 
 void ModelesCommeAuDemarrage()

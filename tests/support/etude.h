@@ -114,9 +114,16 @@ struct Lien {
 };
 
 // A protection of that model on the link, from the start window through its two network dialogs
-// and every box that follows (the load-transfer coefficient and the settings proposed accepted),
-// saved as number 1 and left through "Changer...".
+// and every box that follows (the load-transfer coefficient and the settings proposed accepted,
+// each noted in `vu`): its main window, not saved yet; null when the link could not be created.
+frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu);
+// The same, saved as number 1 and left through "Changer...".
 void Etudier(int16_t type, const Lien& l);
+
+// The study's report printed as the user prints it: the main window's print button, every part the
+// print options offer ticked, their OK; the text of the file written (pdftotext), pages separated
+// by form feeds, or "rien d'imprime".
+QString ImprimerParLeBouton(frmDemarre* f);
 
 // The relay models' captions and load-transfer cases as the program's start sets them, and the
 // user's colours (CouleursDistinctes).

@@ -123,19 +123,7 @@ void frmPDS::CalculerReglagesInitiaux()
         z[1].ht = z[1].bt * ri;
         Montrer(txtX1_HT, z[1].ht, QStringLiteral("#0.00"));
 
-        r.parametreK2 = std::clamp(r.parametreK2, 1.0, 5.0);
-        Montrer(txtK2, r.parametreK2, QStringLiteral("0.00"));
-        z[2].bt = r.parametreK2 * x1;
-        AfficherReglage(txtX2_bt, z[2].bt);
-        z[2].ht = z[2].bt * ri;
-        Montrer(txtX2_HT, z[2].ht, QStringLiteral("#0.00"));
-
-        r.parametreK3 = std::clamp(r.parametreK3, 1.0, 10.0);
-        Montrer(txtK3, r.parametreK3, QStringLiteral("0.00"));
-        z[3].bt = r.parametreK3 * x1;
-        AfficherReglage(txtx3_bt, z[3].bt);
-        z[3].ht = z[3].bt * ri;
-        Montrer(txtX3_HT, z[3].ht, QStringLiteral("#0.00"));
+        SuivreZone1(r.parametreK2, r.parametreK3);
 
         // The selection's click sets deltaAntipompage; the captions follow even when the selection
         // does not change.
@@ -151,6 +139,26 @@ void frmPDS::CalculerReglagesInitiaux()
         Montrer(txtPTETA, r.angleCaracteristique, QStringLiteral("00"));
     });
     if (reussi) CalculerResistance();
+}
+
+void frmPDS::SuivreZone1(double k2, double k3)
+{
+    auto& r = reglagesPDS;
+    auto& z = r.reactancesZonesBTHT;
+    const double ri = rapportImpedance, x1 = z[1].bt;
+    r.parametreK2 = std::clamp(k2, 1.0, 5.0);
+    Montrer(txtK2, r.parametreK2, QStringLiteral("0.00"));
+    z[2].bt = r.parametreK2 * x1;
+    AfficherReglage(txtX2_bt, z[2].bt);
+    z[2].ht = z[2].bt * ri;
+    Montrer(txtX2_HT, z[2].ht, QStringLiteral("#0.00"));
+
+    r.parametreK3 = std::clamp(k3, 1.0, 10.0);
+    Montrer(txtK3, r.parametreK3, QStringLiteral("0.00"));
+    z[3].bt = r.parametreK3 * x1;
+    AfficherReglage(txtx3_bt, z[3].bt);
+    z[3].ht = z[3].bt * ri;
+    Montrer(txtX3_HT, z[3].ht, QStringLiteral("#0.00"));
 }
 
 void frmPDS::CalculerResistance()

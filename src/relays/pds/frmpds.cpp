@@ -278,6 +278,15 @@ void frmPDS::txtX1_bt_LostFocus()
         z[1].ht = z[1].bt * ri;
         AfficherValeur(txtX1_bt, z[1].bt);
         txtX1_HT->setText(plateforme::FormaterNombre(z[1].ht, QStringLiteral("0.00")));
+        // The factors are the reaches' over the new X1, as a reopening derives them from the saved
+        // reaches: X2 and X3 stay as their boxes show them unless a factor is clamped. An X1 of 0
+        // has no factors.
+        if (z[1].ht != 0) SuivreZone1(z[2].bt * ri / z[1].ht, z[3].bt * ri / z[1].ht);
+        // The ratio Rd / X1 too, as a reopening derives it.
+        if (z[1].bt != 0) {
+            r.rapportRX = r.resistanceDesireeHT / ri / z[1].bt;
+            txtrxo->setText(plateforme::FormaterNombre(r.rapportRX, QStringLiteral("#0.00")));
+        }
     });
 }
 

@@ -24,6 +24,8 @@ public:
     void CalculerTeleactionEtTemporisations();
     void DiagnostiquerReglages();
     void CalculerReglagesInitiaux();
+    // K2 and K3 clamped and shown, X2 and X3 following X1 BT by them (the factors given unclamped).
+    void SuivreZone1(double k2, double k3);
     // One procedure for the stored settings and the proposal.
     void ChargerReglages() override { CalculerReglagesInitiaux(); }
     double EtendueVue() override;

@@ -1,4 +1,5 @@
 #include "relays/razoa/frmrazoa.h"
+#include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -430,8 +431,9 @@ void frmRAZOA::CalculerZones()
     const bool reussi = Pieger(357, [&] {
         const ReglagesRAZOA etude = reglagesRAZOA;
         if (reglerTout == -1 && !ProposerZonesRAZOA()) {
-            // Zones that cannot be set stay as the study has them, never proposed halfway.
-            reglagesRAZOA = etude;
+            // Zones that cannot be set stay as a stored study has them, never proposed halfway; a
+            // new study has none to keep and keeps what the search found before it failed.
+            if (reglagesEnregistres != 0) reglagesRAZOA = etude;
             AfficherMessage(QStringLiteral("Reglage impossible"));
             vb::Lever(20);
         }

@@ -58,23 +58,27 @@ void ConstruireSuperpositionRAZOA(int poste)
         double zf = r.razoaZfDesireHT, zr = r.razoaZrDesireHT;
         Essayer([&] { PorteesRegleesRAZOA(r.razoaZfDesireBT, r.razoaZrDesireBT, k, zf, zr); });
 
-        // Both start-up shapes of every load case; the single-phase one on its own scale.
+        // Both start-up shapes of every load case; the single-phase one on its own scale. As the
+        // study's own drawing does, a shape that cannot be built from the settings is left out.
         const double phi = r.angleCaracteristique;
         const double triphase = 1 / std::sqrt(3.0);
-        const double monophase = vb::Verifier(vb::Diviser(4, (4 - CRm) * coefficientReport));
         const bool circulaire = r.caracteristiqueCirculaire != 0;
-        if (circulaire) {
-            CercleRAZOA(arc, 1, triphase, phi + 30, zf, zr, couleurTriphase);
-            CercleRAZOA(arc, 2, monophase, phi, zf, zr, couleurMonophase);
-        } else {
-            LentilleRAZOA(arc, 3, triphase, phi + 30, zf, zr, couleurTriphase);
-            LentilleRAZOA(arc, 6, monophase, phi, zf, zr, couleurMonophase);
-        }
+        Essayer([&] {
+            if (circulaire) CercleRAZOA(arc, 1, triphase, phi + 30, zf, zr, couleurTriphase);
+            else LentilleRAZOA(arc, 3, triphase, phi + 30, zf, zr, couleurTriphase);
+        });
+        Essayer([&] {
+            const double monophase = vb::Verifier(vb::Diviser(4, (4 - CRm) * coefficientReport));
+            if (circulaire) CercleRAZOA(arc, 2, monophase, phi, zf, zr, couleurMonophase);
+            else LentilleRAZOA(arc, 6, monophase, phi, zf, zr, couleurMonophase);
+        });
         if (r.protectionAntipompee != 0) r.impedanceZ2 = r.impedanceZ2BT * k;
-        AntipompageRAZOA(arc, segment, r.protectionAntipompee != 0, r.impedanceZ2);
-        const double rz[4] = {0, r.razoaR1RegleHT, r.razoaR2RegleHT, r.razoaR3RegleHT};
-        const double xz[4] = {0, z[1].regleeHT, z[2].regleeHT, z[3].regleeHT};
-        ZonesRAZOA(arc, segment, rz, xz);
+        Essayer([&] { AntipompageRAZOA(arc, segment, r.protectionAntipompee != 0, r.impedanceZ2); });
+        Essayer([&] {
+            const double rz[4] = {0, r.razoaR1RegleHT, r.razoaR2RegleHT, r.razoaR3RegleHT};
+            const double xz[4] = {0, z[1].regleeHT, z[2].regleeHT, z[3].regleeHT};
+            ZonesRAZOA(arc, segment, rz, xz);
+        });
 
         PlacerPoste(poste, {{1, 10}}, {{1, 15}});
         if (circulaire) BornerPoste(poste, {{1, 10}}, {{1, 2}, {9, 15}});

@@ -76,7 +76,11 @@ TEST_F(FormulairePDS, PremiereZoneSaisieSuitLeModeleDuRelais)
     EXPECT_EQ(f->txtX->text(), "10,0000");
     EXPECT_EQ(f->txtX1_bt->text(), "50,00");
     EXPECT_EQ(f->txtX1_HT->text(), "100,00");
-    EXPECT_EQ(f->txtX2_bt->text(), "18,00"); // K2, K3, X2 and X3 are not derived again
+    // K2 and K3 are X2 and X3 over the new X1, as a reopening derives them: 18 / 50 and 27 / 50,
+    // both clamped to 1, so that X2 and X3 follow X1.
+    EXPECT_EQ(f->txtK2->text(), "1,00");
+    EXPECT_EQ(f->txtX2_bt->text(), "50,00");
+    EXPECT_EQ(f->txtx3_bt->text(), "50,00");
     // A reach below 0 is refused in words: the zone stays as it was.
     support::BoitesMessagesVues();
     Saisir(f->txtX1_bt, "-3", f->txtX2_bt);

@@ -198,13 +198,15 @@ TEST(SuperpositionRAZOA, PlaceeSelonSaDisposition)
         EXPECT_NEAR(TracePosteNumero(1).segments[7].fin.re, c.r, 1e-9) << c.disposition;
         EXPECT_NEAR(TracePosteNumero(1).segments[7].fin.im, c.x, 1e-9) << c.disposition;
     }
-    // An impossible single-phase scale (CRm 4) stops the builder with its own error.
+    // An impossible single-phase scale (CRm 4) leaves out that start-up shape, as the study's own
+    // drawing leaves out what it cannot build: no error of the superposition, the zones built.
     Poste(-1, -1);
     CRm = 4;
     SauverSuperpositionRAZOA(2);
     codeErreurSuperposition = 0;
     ConstruireSuperpositionRAZOA(2);
-    EXPECT_NE(codeErreurSuperposition, 0);
+    EXPECT_EQ(codeErreurSuperposition, 0);
+    EXPECT_NE(TracePosteNumero(2).segments[7].fin.im, 0);
 }
 
 namespace {
