@@ -24,17 +24,43 @@ QString TexteModeFermeture(int16_t mode)
     }
 }
 
+namespace {
+// The windows whose events are being delivered, innermost last.
+std::vector<QPointer<Feuille>>& FeuillesEnLivraison()
+{
+    static std::vector<QPointer<Feuille>> pile;
+    return pile;
+}
+
+// The window in front: the active one, else (its activation still to come, a box shown from its
+// first activation) the shown window whose handler is running.
+QWidget* FenetreDevant()
+{
+    if (QWidget* actif = QApplication::activeWindow()) return actif;
+    const auto& pile = FeuillesEnLivraison();
+    for (auto it = pile.rbegin(); it != pile.rend(); ++it)
+        if (*it && (*it)->isVisible() && !(*it)->estDechargee()) return it->data();
+    return nullptr;
+}
+} // namespace
+
 void PreparerBoiteDevant(QDialog* boite)
 {
     boite->setWindowModality(Qt::ApplicationModal);
-    QWidget* devant = QApplication::activeWindow();
+    QWidget* devant = FenetreDevant();
     if (!devant || devant == boite || !devant->windowHandle()) return;
     // Placed over it (centred when shown) without being its child: the link lapses with the window.
     boite->createWinId();
     boite->windowHandle()->setTransientParent(devant->windowHandle());
 }
 
-ActivationRendue::ActivationRendue() : devant(QApplication::activeWindow()) {}
+void Feuille::DebuterLivraison()
+{
+    ++livraisons;
+    FeuillesEnLivraison().push_back(this);
+}
+
+ActivationRendue::ActivationRendue() : devant(FenetreDevant()) {}
 
 ActivationRendue::~ActivationRendue()
 {
@@ -161,6 +187,12 @@ bool Feuille::event(QEvent* e)
 
 void Feuille::TerminerLivraison()
 {
+    auto& pile = FeuillesEnLivraison();
+    for (auto it = pile.rbegin(); it != pile.rend(); ++it)
+        if (*it == this) {
+            pile.erase(std::next(it).base());
+            break;
+        }
     if (--livraisons == 0 && std::exchange(suppressionAttendue, false)) deleteLater();
 }
 
@@ -234,7 +266,12 @@ void Feuille::showEvent(QShowEvent* e)
     }
     QPointer<Feuille> moi(this);
     QTimer::singleShot(0, this, [moi] {
-        if (moi && moi->isVisible() && !moi->estDechargee()) moi->Form_Activate();
+        if (!moi || !moi->isVisible() || moi->estDechargee()) return;
+        // Shown again while the window system still holds it as the focused window (it never
+        // heard of its hiding): it is the active window, as it was.
+        if (!QApplication::activeWindow() && moi->windowHandle() && QGuiApplication::focusWindow() == moi->windowHandle())
+            QApplication::setActiveWindow(moi);
+        moi->Form_Activate();
     });
 }
 

@@ -53,7 +53,7 @@ public:
     // An event delivered to the window or to one of its controls: its handlers may still run on
     // the window after it is unloaded (a click processed while they wait for events), so the
     // window is deleted only once no delivery is under way.
-    void DebuterLivraison() { ++livraisons; }
+    void DebuterLivraison();
     void TerminerLivraison();
 
     // Runs the exit of the control being edited, its checks and conversions, as the focus moving

@@ -189,8 +189,12 @@ TEST_F(OptionsReseau, UnCourantTCHorsDeSaPlageDitLaPlage)
     struct Cas { bool primaire; const char* texte; QString message; };
     const QString primaire = QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.");
     const QString secondaire = QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
-    const Cas cas[] = {{false, "1e308", secondaire}, {false, "11", secondaire}, {false, "-1", secondaire},
-                       {true, "1e308", primaire}, {true, "100000", primaire}};
+    // A number no box can hold is refused by the box itself as the click leaves it, before OK.
+    const QString horsLimites = QString::fromUtf8(" (TC et TT) : valeur hors limites (1e308)");
+    const Cas cas[] = {{false, "1e308", QString::fromUtf8("intensité du secondaire (autre)") + horsLimites},
+                       {false, "11", secondaire}, {false, "-1", secondaire},
+                       {true, "1e308", QString::fromUtf8("intensité du primaire (autre)") + horsLimites},
+                       {true, "100000", primaire}};
     for (const Cas& c : cas) {
         optionsReseauValidees = 0;
         frmReseauOptions* f = Ouvrir();
