@@ -10,6 +10,7 @@
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace plateforme {
 
@@ -126,12 +127,18 @@ public:
             if (e == evenement) return false; // the delivery below
         if (evenement->type() == QEvent::MouseButtonPress) {
             // The focus this press moved ran a box's exit that refused or stopped on its message: the
-            // button is not pressed, and a box that took back its value has the focus back.
+            // button is not pressed, but a cancelling one cancels at once (the message took the release).
             const ZoneNumerique::SortieInterrompue sortie = ZoneNumerique::PrendreSortieInterrompueParClic();
-            if (sortie.zone && qobject_cast<QAbstractButton*>(w)) {
-                if (sortie.refus && sortie.zone->isVisible() && sortie.zone->isEnabled())
-                    sortie.zone->setFocus(Qt::OtherFocusReason);
+            if (auto* bouton = qobject_cast<QAbstractButton*>(w); sortie.zone && bouton) {
                 evenement->accept();
+                auto* feuille = static_cast<Feuille*>(parent);
+                if (!feuille->estDechargee() && feuille->EstAnnulation(bouton) && bouton->isEnabled()) {
+                    const LivraisonTenue tenue(feuille);
+                    PiegerEvenement([&] {
+                        bouton->click();
+                        return true;
+                    });
+                }
                 return true;
             }
         }
@@ -165,6 +172,21 @@ void InstallerGardien()
 }
 
 } // namespace
+
+// The button Return or Enter presses, as the dialog finds it: the default one shown.
+static QPushButton* BoutonParDefaut(QDialog* d)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible()) return b;
+    return nullptr;
+}
+
+bool Feuille::EstAnnulation(QAbstractButton* bouton)
+{
+    if (!bouton) return false;
+    if (bouton == boutonAnnulation) return bouton != BoutonParDefaut(this);
+    return std::find(annulations.begin(), annulations.end(), bouton) != annulations.end();
+}
 
 Feuille::Feuille(QWidget* parent) : QDialog(parent)
 {
@@ -290,21 +312,10 @@ bool Feuille::QuitterSaisie(QAbstractButton* bouton)
     QPointer<Feuille> moi(this);
     bouton->setFocus(Qt::OtherFocusReason);
     if (!moi || dechargee) return false;
-    if (ZoneNumerique::NombreRefus() != refus) {
-        if (saisie && saisie->isVisible() && saisie->isEnabled()) saisie->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    // Stopped on its own message, the exit keeps what it left: confirming again takes that.
-    return NombreArrets() == arrets;
+    // A refused box has taken the focus back itself.
+    return ZoneNumerique::NombreRefus() == refus && NombreArrets() == arrets;
 }
 
-// The button Return or Enter presses, as the dialog finds it: the default one shown.
-static QPushButton* BoutonParDefaut(QDialog* d)
-{
-    for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible()) return b;
-    return nullptr;
-}
 
 void Feuille::PresserApresSaisie(QPushButton* bouton)
 {
