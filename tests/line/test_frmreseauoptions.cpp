@@ -593,7 +593,7 @@ TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
         optionsReseauValidees = 0;
         frmReseauOptions* f = Ouvrir();
         f->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         support::Cliquer(f->onglets[2].titre);
         ASSERT_TRUE(f->txtx1pb->isVisible());
         if (refus) {
@@ -612,11 +612,11 @@ TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
             EXPECT_EQ(QApplication::activeWindow(), f);
             ASSERT_EQ(QApplication::focusWidget(), f->txtx1pb);
             EXPECT_EQ(f->txtx1pb->selectedText(), f->txtx1pb->text());
-            QTest::keyClicks(QApplication::focusWidget(), "17");
+            QTest::keyClicks(support::Focalise(), "17");
         } else {
             support::Taper(f->txtx1pb, "17");
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier);
         QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(optionsReseauValidees, -1);
@@ -639,7 +639,7 @@ TEST_F(OptionsReseau, AnnulerApresUnRefusAnnuleDUnSeulClic)
         donneesModifiees = 0;
         frmReseauOptions* f = Ouvrir();
         f->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         support::Cliquer(f->onglets[3].titre);
         support::Taper(f->txtittri, texte);
         support::BoitesMessagesVues();

@@ -39,7 +39,8 @@ struct SaisieValeursReseau : ::testing::Test {
     {
         frmreseauvaleurs* f = Ouvrir();
         f->show();
-        QApplication::processEvents();
+        // A window manager gives it the keyboard (at once offscreen).
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         return f;
     }
     static void TaperPuisTab(plateforme::ZoneNumerique* zone, const QString& texte)
@@ -863,7 +864,7 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
                 EXPECT_EQ(QApplication::focusWidget(), z);
                 EXPECT_EQ(z->text(), avant);
                 EXPECT_EQ(z->selectedText(), avant);
-                QTest::keyClicks(QApplication::focusWidget(), "43");
+                QTest::keyClicks(support::Focalise(), "43");
                 EXPECT_EQ(z->text(), "43");
                 sortir(f, z, seconde);
                 ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
@@ -914,7 +915,7 @@ TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
             EXPECT_EQ(QApplication::focusWidget(), a);
             EXPECT_EQ(a->selectedText(), avant);
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(support::Focalise(), Qt::Key_Return);
         QApplication::processEvents();
         ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
         EXPECT_DOUBLE_EQ(ko[1], -0.2);

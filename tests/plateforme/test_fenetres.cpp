@@ -431,7 +431,7 @@ TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
         f->zone->setText("5,00");
         f->autre->setText("7,00");
         f->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         support::Cliquer(f->zone);
         QTest::keyClick(f->zone, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(f->zone, "-3");
@@ -460,7 +460,7 @@ TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
         EXPECT_EQ(QApplication::activeWindow(), f);
         EXPECT_EQ(QApplication::focusWidget(), f->zone);
         EXPECT_EQ(f->zone->selectedText(), "5,00");
-        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QTest::keyClicks(support::Focalise(), "12");
         EXPECT_EQ(f->zone->text(), "12");
         EXPECT_EQ(f->autre->text(), "7,00");
         QTest::keyClick(f->zone, Qt::Key_Return);

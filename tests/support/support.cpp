@@ -89,6 +89,13 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
     QApplication::sendEvent(controle, &relache);
 }
 
+QWidget* Focalise()
+{
+    if (QWidget* w = QApplication::focusWidget()) return w;
+    static QWidget* nulle = new QWidget;
+    return nulle;
+}
+
 void Taper(QWidget* zone, const QString& texte)
 {
     Focaliser(zone);

@@ -35,6 +35,10 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
 // makes its window active: one not active yet only notes the focus for later.
 void Focaliser(QWidget* controle);
 
+// Where the keys pressed now go: the control that has the focus; with none, a control of no window,
+// where they are lost as on a desktop whose windows have no focus.
+QWidget* Focalise();
+
 // The box gets the focus as by a click, its whole text selected and replaced by what is typed.
 void Taper(QWidget* zone, const QString& texte);
 

@@ -320,8 +320,8 @@ TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
     enum class Confirmation { Retour, AltO, ClicOK };
     const auto confirmer = [](frmRAZOA* f, Confirmation c) {
         switch (c) {
-        case Confirmation::Retour: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-        case Confirmation::AltO: QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier); break;
+        case Confirmation::Retour: QTest::keyClick(support::Focalise(), Qt::Key_Return); break;
+        case Confirmation::AltO: QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier); break;
         case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break; // the press moves the focus
         }
         QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
@@ -613,6 +613,7 @@ TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
         SCOPED_TRACE(c.nom);
         PreparerEtude();
         frmRAZOA* f = Ouvrir();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         if (f->ongletCourant != c.page) Cliquer(f->TitreOnglet[c.page]);
         ASSERT_EQ(f->ongletCourant, c.page);
         plateforme::ZoneNumerique* z = f->*c.zone;
@@ -634,7 +635,7 @@ TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
         EXPECT_EQ(z->text(), montre);
         EXPECT_EQ(QApplication::focusWidget(), z);
         EXPECT_EQ(z->selectedText(), montre);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(support::Focalise(), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_FALSE(f->isVisible());
         EXPECT_GE(reglagesRAZOA.razoaDmini, 0);

@@ -510,6 +510,7 @@ TEST_F(FormulaireREL100, LaCorrectionApresUnRefusVaDansLaCaseRefusee)
     const auto enregistrer = [&](const Cas& c, bool refus) {
         PreparerEtude();
         frmREL100* f = Ouvrir(true);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         reglerTout = 0;
         support::Cliquer(f->TitreOnglet[1]);
         plateforme::ZoneNumerique* z = f->*c.zone;
@@ -529,7 +530,7 @@ TEST_F(FormulaireREL100, LaCorrectionApresUnRefusVaDansLaCaseRefusee)
             EXPECT_EQ(QApplication::activeWindow(), f);
             EXPECT_EQ(QApplication::focusWidget(), z);
             EXPECT_EQ(z->selectedText(), z->text());
-            QTest::keyClicks(QApplication::focusWidget(), c.correction);
+            QTest::keyClicks(support::Focalise(), c.correction);
         } else {
             support::Taper(z, c.correction);
         }

@@ -530,6 +530,7 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
         r.t1Desire = 30;
         r.t2Desire = 250;
         frmRXAP* f = Ouvrir(true);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         Cliquer(f->TitreOnglet[3]);
         EXPECT_TRUE(f->txtt[1]->isVisible());
         taper(f);
@@ -559,7 +560,7 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
         EXPECT_EQ(QApplication::activeWindow(), f);
         EXPECT_EQ(QApplication::focusWidget(), f->txtt[1]);
         EXPECT_EQ(f->txtt[1]->selectedText(), f->txtt[1]->text());
-        QTest::keyClicks(QApplication::focusWidget(), "20");
+        QTest::keyClicks(support::Focalise(), "20");
     });
     EXPECT_TRUE(apres == sans) << apres.t1 << " " << apres.t2;
     // T2 typed, then a click into T1.
@@ -573,8 +574,8 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
         support::Taper(f->txtt[2], "300");
         Cliquer(f->txtt[1]);
         EXPECT_EQ(QApplication::focusWidget(), f->txtt[1]);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), "77");
+        QTest::keyClick(support::Focalise(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(support::Focalise(), "77");
     });
     EXPECT_TRUE(clic == chacune) << clic.t1 << " " << clic.t2;
 }
