@@ -127,12 +127,14 @@ public:
             if (e == evenement) return false; // the delivery below
         if (evenement->type() == QEvent::MouseButtonPress) {
             // The focus this press moved ran a box's exit that refused or stopped on its message: the
-            // button is not pressed, but a cancelling one cancels at once (the message took the release).
+            // control (a button, a tab) is not pressed, but a cancelling button cancels at once (the
+            // message took the release).
             const ZoneNumerique::SortieInterrompue sortie = ZoneNumerique::PrendreSortieInterrompueParClic();
-            if (auto* bouton = qobject_cast<QAbstractButton*>(w); sortie.zone && bouton) {
+            if (sortie.zone) {
                 evenement->accept();
                 auto* feuille = static_cast<Feuille*>(parent);
-                if (!feuille->estDechargee() && feuille->EstAnnulation(bouton) && bouton->isEnabled()) {
+                auto* bouton = qobject_cast<QAbstractButton*>(w);
+                if (bouton && !feuille->estDechargee() && feuille->EstAnnulation(bouton) && bouton->isEnabled()) {
                     const LivraisonTenue tenue(feuille);
                     PiegerEvenement([&] {
                         bouton->click();

@@ -545,13 +545,17 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
     const Stockees sans = saisir([](frmRXAP* f) { support::Taper(f->txtt[1], "20"); });
     EXPECT_EQ(sans.t1, 20);
     EXPECT_EQ(sans.t2, 250);
+    for (bool onglet : {false, true}) {
+    SCOPED_TRACE(onglet ? "clic sur un onglet" : "Tab");
     const Stockees apres = saisir([&](frmRXAP* f) {
         support::Taper(f->txtt[1], "-20");
         support::BoitesMessagesVues();
         plateforme::interceptionBoiteMessage = nullptr; // the real box, closed by a click
         support::CliquerAuProchainModal("OK");
-        QTest::keyClick(f->txtt[1], Qt::Key_Tab);
+        if (onglet) Cliquer(f->TitreOnglet[0]);
+        else QTest::keyClick(f->txtt[1], Qt::Key_Tab);
         QApplication::processEvents();
+        EXPECT_EQ(f->ongletCourant, 3);
         plateforme::interceptionBoiteMessage = interception;
         EXPECT_TRUE(support::ReponsesEpuisees());
         support::OublierReponses();
@@ -563,6 +567,7 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
         QTest::keyClicks(support::Focalise(), "20");
     });
     EXPECT_TRUE(apres == sans) << apres.t1 << " " << apres.t2;
+    }
     // T2 typed, then a click into T1.
     const Stockees chacune = saisir([](frmRXAP* f) {
         support::Taper(f->txtt[2], "300");
