@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <cmath>
+#include <utility>
 
 namespace plateforme {
 
@@ -126,14 +127,19 @@ bool BandeOnglets::eventFilter(QObject* objet, QEvent* evenement)
         // The box being left hears of it now, while its page is still in front: what its
         // LostFocus shows or asks belongs to that page, and may disable the tabs.
         for (int i = 0; i < NombrePages(); ++i)
-            if ((objet == Onglet[i] || objet == TitreOnglet[i]) && Onglet[i]->isEnabled())
-                Onglet[i]->setFocus(Qt::MouseFocusReason);
+            if (objet == Onglet[i] || objet == TitreOnglet[i]) {
+                appuiVu_ = true;
+                if (Onglet[i]->isEnabled()) Onglet[i]->setFocus(Qt::MouseFocusReason);
+            }
     }
     if (evenement->type() == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(evenement);
         if (e->button() == Qt::LeftButton) {
             for (int i = 0; i < NombrePages(); ++i) {
                 if (objet == Onglet[i] || objet == TitreOnglet[i]) {
+                    // A press the window held back (the box left refused, its message took the
+                    // click) changes no page.
+                    if (!std::exchange(appuiVu_, false)) return true;
                     // A disabled tab does not answer.
                     if (!static_cast<QWidget*>(objet)->isEnabled()) return true;
                     emit clicOnglet(i);

@@ -45,6 +45,7 @@ private:
     void Habiller(int page, bool devant);
     QWidget* feuille_;
     int devant_ = -1;
+    bool appuiVu_ = false; // a tab pressed: only its release changes the page
 };
 
 } // namespace plateforme
