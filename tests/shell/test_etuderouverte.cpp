@@ -181,12 +181,7 @@ frmDemarre* NouvelleEtude(const Cas& c, QStringList& formulaire, const QString& 
     support::AgirSurProchainModal([&, l](QWidget* w) {
         auto* v = qobject_cast<frmreseauvaleurs*>(w);
         ASSERT_NE(v, nullptr);
-        const std::pair<QLineEdit*, const char*> saisies[] = {{v->txtlongueur[1], l.longueur},
-                                                              {v->txtrl[1], l.r},
-                                                              {v->txtxl[1], l.x},
-                                                              {v->txtro[1], l.r0},
-                                                              {v->txtxo[1], l.x0}};
-        for (const auto& [zone, texte] : saisies) support::Taper(zone, texte);
+        support::RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0});
         support::AgirSurProchainModal(suite);
         support::Focaliser(v->Command1);
         support::Cliquer(v->Command1);

@@ -76,8 +76,7 @@ void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
         [ligne](QWidget* w) {
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr);
-            const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
-            for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
+            support::RemplirValeursLigne(v, ligne);
             support::Cliquer(v->Command1);
         },
         vu, saisir);
