@@ -289,13 +289,9 @@ TEST_P(EtudeRouverte, LEtudeRouverteEstLEtudeEnregistree)
     f->hide();
 
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variableDossier, support::DossierTest());
-    env.insert(variableCas, QString::number(c.type));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    enfant.setProcessEnvironment(env);
     enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EtudeRouverteEnfant.Rouvrir"});
+    support::DemarrerTestEnfant(enfant, "EtudeRouverteEnfant.Rouvrir",
+                                {{variableDossier, support::DossierTest()}, {variableCas, QString::number(c.type)}});
     ASSERT_TRUE(enfant.waitForFinished(60000));
     const QString sortie = QString::fromUtf8(enfant.readAll());
     ASSERT_EQ(enfant.exitCode(), 0) << sortie.toStdString();

@@ -192,11 +192,7 @@ QStringList EtudierInterconnexion(int16_t type, frmDemarre*& f, const std::funct
 QStringList VuDansUnNouveauProcessus(const char* test, const char* variable, const QString& valeur)
 {
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variable, valeur);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=EtudesSuccessives.") + test});
+    support::DemarrerTestEnfant(enfant, QString("EtudesSuccessives.") + test, {{variable, valeur}});
     EXPECT_TRUE(enfant.waitForFinished(180000));
     QStringList vu;
     for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
