@@ -5,6 +5,7 @@
 #include "support/support.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
@@ -59,6 +60,23 @@ TEST(ServeurX, LaVoieXTourneSurXcbSousUnGestionnaireDeFenetres)
     support::OublierReponses();
     EXPECT_EQ(montree.toStdString(), "QMessageBox");
     EXPECT_TRUE(active);
+
+    // As every test leaves it, a message box is noted and shown for real too, then closed by a click
+    // once it is in front.
+    struct Montrees : QObject {
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) ++n;
+            return false;
+        }
+    } montrees;
+    qApp->installEventFilter(&montrees);
+    support::BoitesMessagesVues();
+    plateforme::BoiteMessage("valeur non numérique");
+    qApp->removeEventFilter(&montrees);
+    EXPECT_EQ(montrees.n, 1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"valeur non numérique"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
 }
 
