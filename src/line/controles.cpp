@@ -112,7 +112,19 @@ bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, bool positive,
     }
     QString motif = MotifRefus(v, positive);
     if (motif.isEmpty() && convertir) {
+        // Read by the conversion, the box's number counts as taken: the one before is kept here.
+        const QString precedent = zone->textePrecedent();
+        const uint64_t arrets = plateforme::NombreArrets();
         const Conversion c = convertir();
+        double avant = 0;
+        const bool nouveau = !plateforme::Essayer([&] { avant = vb::CDbl(precedent); }) || avant != v;
+        if (plateforme::NombreArrets() != arrets && nouveau) {
+            // A conversion of a number typed that stopped on its own message: what it had shown is
+            // undone and the box takes back its value, so that no form holds values of another number.
+            if (c.defaire) c.defaire();
+            zone->Refuser(precedent);
+            return false;
+        }
         motif = MotifRefus(v, positive, c.derivees);
         // Put back before the message, so that nothing computed from the refused number is seen.
         if (!motif.isEmpty() && c.defaire) c.defaire();

@@ -67,7 +67,8 @@ struct Conversion {
 // the value the user last had there; a number it takes becomes that value. A text that is no
 // number is left to whoever reads the box. convertir, when given, runs whenever the box keeps its
 // text; a new number whose conversion gives a value below 0 is refused in the same way, the
-// conversion undone first. True when the box keeps its text.
+// conversion undone first, and so is one whose conversion stops on its own message (that message
+// said, no other). True when the box keeps its text.
 bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, bool positive = false,
                     const std::function<Conversion()>& convertir = {});
 

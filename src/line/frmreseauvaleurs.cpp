@@ -134,6 +134,7 @@ frmreseauvaleurs::frmreseauvaleurs()
 
     Command1 = CreerBouton(this, "&OK", 4320, 5460, 1455, 435);
     Command2 = CreerBouton(this, "&Annuler", 6000, 5460, 1455, 435);
+    annulations.push_back(Command2);
     connect(txtkom, &ZoneNumerique::perteFocus, this, [this] { AccepterSaisie(txtkom); });
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

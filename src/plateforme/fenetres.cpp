@@ -10,6 +10,7 @@
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace plateforme {
 
@@ -24,17 +25,43 @@ QString TexteModeFermeture(int16_t mode)
     }
 }
 
+namespace {
+// The windows whose events are being delivered, innermost last.
+std::vector<QPointer<Feuille>>& FeuillesEnLivraison()
+{
+    static std::vector<QPointer<Feuille>> pile;
+    return pile;
+}
+
+// The window in front: the active one, else (its activation still to come, a box shown from its
+// first activation) the shown window whose handler is running.
+QWidget* FenetreDevant()
+{
+    if (QWidget* actif = QApplication::activeWindow()) return actif;
+    const auto& pile = FeuillesEnLivraison();
+    for (auto it = pile.rbegin(); it != pile.rend(); ++it)
+        if (*it && (*it)->isVisible() && !(*it)->estDechargee()) return it->data();
+    return nullptr;
+}
+} // namespace
+
 void PreparerBoiteDevant(QDialog* boite)
 {
     boite->setWindowModality(Qt::ApplicationModal);
-    QWidget* devant = QApplication::activeWindow();
+    QWidget* devant = FenetreDevant();
     if (!devant || devant == boite || !devant->windowHandle()) return;
     // Placed over it (centred when shown) without being its child: the link lapses with the window.
     boite->createWinId();
     boite->windowHandle()->setTransientParent(devant->windowHandle());
 }
 
-ActivationRendue::ActivationRendue() : devant(QApplication::activeWindow()) {}
+void Feuille::DebuterLivraison()
+{
+    ++livraisons;
+    FeuillesEnLivraison().push_back(this);
+}
+
+ActivationRendue::ActivationRendue() : devant(FenetreDevant()) {}
 
 ActivationRendue::~ActivationRendue()
 {
@@ -100,12 +127,18 @@ public:
             if (e == evenement) return false; // the delivery below
         if (evenement->type() == QEvent::MouseButtonPress) {
             // The focus this press moved ran a box's exit that refused or stopped on its message: the
-            // button is not pressed, and a box that took back its value has the focus back.
+            // button is not pressed, but a cancelling one cancels at once (the message took the release).
             const ZoneNumerique::SortieInterrompue sortie = ZoneNumerique::PrendreSortieInterrompueParClic();
-            if (sortie.zone && qobject_cast<QAbstractButton*>(w)) {
-                if (sortie.refus && sortie.zone->isVisible() && sortie.zone->isEnabled())
-                    sortie.zone->setFocus(Qt::OtherFocusReason);
+            if (auto* bouton = qobject_cast<QAbstractButton*>(w); sortie.zone && bouton) {
                 evenement->accept();
+                auto* feuille = static_cast<Feuille*>(parent);
+                if (!feuille->estDechargee() && feuille->EstAnnulation(bouton) && bouton->isEnabled()) {
+                    const LivraisonTenue tenue(feuille);
+                    PiegerEvenement([&] {
+                        bouton->click();
+                        return true;
+                    });
+                }
                 return true;
             }
         }
@@ -140,6 +173,21 @@ void InstallerGardien()
 
 } // namespace
 
+// The button Return or Enter presses, as the dialog finds it: the default one shown.
+static QPushButton* BoutonParDefaut(QDialog* d)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisible()) return b;
+    return nullptr;
+}
+
+bool Feuille::EstAnnulation(QAbstractButton* bouton)
+{
+    if (!bouton) return false;
+    if (bouton == boutonAnnulation) return bouton != BoutonParDefaut(this);
+    return std::find(annulations.begin(), annulations.end(), bouton) != annulations.end();
+}
+
 Feuille::Feuille(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -161,6 +209,12 @@ bool Feuille::event(QEvent* e)
 
 void Feuille::TerminerLivraison()
 {
+    auto& pile = FeuillesEnLivraison();
+    for (auto it = pile.rbegin(); it != pile.rend(); ++it)
+        if (*it == this) {
+            pile.erase(std::next(it).base());
+            break;
+        }
     if (--livraisons == 0 && std::exchange(suppressionAttendue, false)) deleteLater();
 }
 
@@ -234,7 +288,12 @@ void Feuille::showEvent(QShowEvent* e)
     }
     QPointer<Feuille> moi(this);
     QTimer::singleShot(0, this, [moi] {
-        if (moi && moi->isVisible() && !moi->estDechargee()) moi->Form_Activate();
+        if (!moi || !moi->isVisible() || moi->estDechargee()) return;
+        // Shown again while the window system still holds it as the focused window (it never
+        // heard of its hiding): it is the active window, as it was.
+        if (!QApplication::activeWindow() && moi->windowHandle() && QGuiApplication::focusWindow() == moi->windowHandle())
+            QApplication::setActiveWindow(moi);
+        moi->Form_Activate();
     });
 }
 
@@ -253,21 +312,10 @@ bool Feuille::QuitterSaisie(QAbstractButton* bouton)
     QPointer<Feuille> moi(this);
     bouton->setFocus(Qt::OtherFocusReason);
     if (!moi || dechargee) return false;
-    if (ZoneNumerique::NombreRefus() != refus) {
-        if (saisie && saisie->isVisible() && saisie->isEnabled()) saisie->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    // Stopped on its own message, the exit keeps what it left: confirming again takes that.
-    return NombreArrets() == arrets;
+    // A refused box has taken the focus back itself.
+    return ZoneNumerique::NombreRefus() == refus && NombreArrets() == arrets;
 }
 
-// The button Return or Enter presses, as the dialog finds it: the default one shown.
-static QPushButton* BoutonParDefaut(QDialog* d)
-{
-    for (QPushButton* b : d->findChildren<QPushButton*>())
-        if (b->isDefault() && b->isVisible()) return b;
-    return nullptr;
-}
 
 void Feuille::PresserApresSaisie(QPushButton* bouton)
 {

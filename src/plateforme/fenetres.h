@@ -53,17 +53,21 @@ public:
     // An event delivered to the window or to one of its controls: its handlers may still run on
     // the window after it is unloaded (a click processed while they wait for events), so the
     // window is deleted only once no delivery is under way.
-    void DebuterLivraison() { ++livraisons; }
+    void DebuterLivraison();
     void TerminerLivraison();
 
     // Runs the exit of the control being edited, its checks and conversions, as the focus moving
     // to the button does when the button is clicked. False when that exit refused what a box held
-    // (the box then has the focus back, its text selected) or stopped on its own message (the focus
-    // stays where the exit sent it, as after Tab): the button is not to be pressed.
+    // (the box then has the focus back, its text selected) or stopped on its own message: the
+    // button is not to be pressed.
     bool QuitterSaisie(QAbstractButton* bouton);
 
     bool apercuTouches = false; // KeyPreview
     QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
+    // Buttons that cancel without being Escape's: a click on one, or on the cancel button, is never
+    // held by a box's exit that refused or stopped on its message.
+    std::vector<QPointer<QAbstractButton>> annulations;
+    bool EstAnnulation(QAbstractButton* bouton);
     std::function<void()> oublier; // set by Charger: forgets the instance
 
 protected:

@@ -1,6 +1,7 @@
 #include "plateforme/format.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -130,8 +131,14 @@ ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(
 void ZoneNumerique::Refuser(const QString& repris)
 {
     ++refus_;
+    const bool tape = text() != repris;
     textePrecedent_ = repris;
     setText(repris);
+    // Whatever way left the box, the correction typed next is for it: the focus back, its text
+    // selected. A value the program put there, refused as it stands, does not hold the user in it.
+    if (!tape || !isVisible() || !isEnabled()) return;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 bool ZoneNumerique::event(QEvent* e)
@@ -143,6 +150,9 @@ void ZoneNumerique::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     if (aLeFocus_) return; // back from a message box or another window
+    // The window active again once a message of the box being left is closed: the focus is not
+    // this box's yet, that exit may refuse and keep it.
+    if (sortieEnCours_ && sortieEnCours_ != this && e->reason() == Qt::ActiveWindowFocusReason) return;
     aLeFocus_ = true;
     emit priseFocus();
 }
@@ -155,7 +165,12 @@ void ZoneNumerique::focusOutEvent(QFocusEvent* e)
     if (!aLeFocus_) return;
     aLeFocus_ = false;
     const uint64_t refus = refus_, arrets = NombreArrets();
+    ZoneNumerique* const englobante = std::exchange(sortieEnCours_, this);
     emit perteFocus();
+    sortieEnCours_ = englobante;
+    // Selected once the exit is over: its later handlers may show the box's value again.
+    if (refus_ != refus)
+        if (auto* refusee = qobject_cast<ZoneNumerique*>(QApplication::focusWidget())) refusee->selectAll();
     if (e->reason() != Qt::MouseFocusReason || (refus_ == refus && NombreArrets() == arrets)) return;
     interrompueParClic = {this, refus_ != refus};
     QTimer::singleShot(0, [] { interrompueParClic = {}; });

@@ -32,8 +32,9 @@ public:
     QString textePrecedent() const { return textePrecedent_; }
     void retenirTexte() { textePrecedent_ = text(); }
     // What the box holds is refused: it takes back its previous text (or the one given, which
-    // becomes its previous text). Refusals are counted, so that a confirmation that ran a box's
-    // exit knows whether the exit took what the box held.
+    // becomes its previous text) and, shown, the focus with its text selected, whatever left it
+    // (Tab, a click elsewhere, a button, a page change). Refusals are counted, so that a
+    // confirmation that ran a box's exit knows whether the exit took what the box held.
     void Refuser() { Refuser(textePrecedent_); }
     void Refuser(const QString& repris);
     static uint64_t NombreRefus() { return refus_; }
@@ -64,6 +65,7 @@ private:
     bool aLeFocus_ = false;
     bool saisieEnCours_ = false;
     static inline uint64_t refus_ = 0;
+    static inline ZoneNumerique* sortieEnCours_ = nullptr; // the box whose exit runs
 };
 
 } // namespace plateforme

@@ -189,8 +189,12 @@ TEST_F(OptionsReseau, UnCourantTCHorsDeSaPlageDitLaPlage)
     struct Cas { bool primaire; const char* texte; QString message; };
     const QString primaire = QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.");
     const QString secondaire = QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
-    const Cas cas[] = {{false, "1e308", secondaire}, {false, "11", secondaire}, {false, "-1", secondaire},
-                       {true, "1e308", primaire}, {true, "100000", primaire}};
+    // A number no box can hold is refused by the box itself as the click leaves it, before OK.
+    const QString horsLimites = QString::fromUtf8(" (TC et TT) : valeur hors limites (1e308)");
+    const Cas cas[] = {{false, "1e308", QString::fromUtf8("intensité du secondaire (autre)") + horsLimites},
+                       {false, "11", secondaire}, {false, "-1", secondaire},
+                       {true, "1e308", QString::fromUtf8("intensité du primaire (autre)") + horsLimites},
+                       {true, "100000", primaire}};
     for (const Cas& c : cas) {
         optionsReseauValidees = 0;
         frmReseauOptions* f = Ouvrir();
@@ -564,4 +568,92 @@ TEST_F(OptionsReseau, OkRefuseUneIntensiteEnregistreeNegative)
     EXPECT_FALSE(EstChargee<frmReseauOptions>());
     EXPECT_EQ(optionsReseauValidees, -1);
     EXPECT_DOUBLE_EQ(Ittri, 1);
+}
+
+// 1e308 in "Impédance de première zone vue à l'autre extrémité" of a short two-ended line, left by
+// Tab: refused in words, the message closed by a click on its OK, the box has the focus back, its
+// text selected; the 17 typed next and Alt+O store what the same 17 typed with no refusal stores,
+// the load currents untouched.
+TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
+{
+    nomPiquage.clear();
+    typeLigne = 0;
+    ligneLongue = 0;
+    const auto interception = interceptionBoiteMessage;
+    struct Enregistre {
+        float x1pb;
+        double ittri, itmono, itmax;
+        bool operator==(const Enregistre&) const = default;
+    };
+    std::vector<Enregistre> enregistres;
+    for (bool refus : {false, true}) {
+        SCOPED_TRACE(refus ? "apres un refus" : "sans refus");
+        SetUp();
+        X1PB = 16;
+        optionsReseauValidees = 0;
+        frmReseauOptions* f = Ouvrir();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
+        support::Cliquer(f->onglets[2].titre);
+        ASSERT_TRUE(f->txtx1pb->isVisible());
+        if (refus) {
+            support::Taper(f->txtx1pb, "1e308");
+            support::BoitesMessagesVues();
+            interceptionBoiteMessage = nullptr; // the real box, closed by a click
+            support::CliquerAuProchainModal("OK");
+            QTest::keyClick(f->txtx1pb, Qt::Key_Tab);
+            QApplication::processEvents();
+            interceptionBoiteMessage = interception;
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Impédance de première zone vue à l'autre extrémité "
+                                                    "(Impédances Puissance) : valeur hors limites (1e308)")});
+            EXPECT_EQ(QApplication::activeWindow(), f);
+            ASSERT_EQ(QApplication::focusWidget(), f->txtx1pb);
+            EXPECT_EQ(f->txtx1pb->selectedText(), f->txtx1pb->text());
+            QTest::keyClicks(support::Focalise(), "17");
+        } else {
+            support::Taper(f->txtx1pb, "17");
+        }
+        QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+        EXPECT_EQ(optionsReseauValidees, -1);
+        enregistres.push_back({X1PB, Ittri, Itmono, Itmax});
+    }
+    EXPECT_FLOAT_EQ(enregistres[0].x1pb, 17);
+    EXPECT_DOUBLE_EQ(enregistres[0].ittri, 500);
+    EXPECT_TRUE(enregistres[1] == enregistres[0]) << enregistres[1].x1pb << " " << enregistres[1].ittri;
+}
+
+// A load current refused at its exit (-5, 1e308) when a click on "&Annuler" leaves the box: the
+// refusal is said, then the same click cancels: the dialog closes, nothing stored.
+TEST_F(OptionsReseau, AnnulerApresUnRefusAnnuleDUnSeulClic)
+{
+    const auto interception = interceptionBoiteMessage;
+    for (const char* texte : {"-5", "1e308"}) {
+        SCOPED_TRACE(texte);
+        SetUp();
+        optionsReseauValidees = 0;
+        donneesModifiees = 0;
+        frmReseauOptions* f = Ouvrir();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
+        support::Cliquer(f->onglets[3].titre);
+        support::Taper(f->txtittri, texte);
+        support::BoitesMessagesVues();
+        interceptionBoiteMessage = nullptr;
+        support::CliquerAuProchainModal("OK");
+        support::Cliquer(f->Command2);
+        interceptionBoiteMessage = interception;
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+        EXPECT_EQ(optionsReseauValidees, 0);
+        EXPECT_EQ(donneesModifiees, 0);
+        EXPECT_DOUBLE_EQ(Ittri, 500);
+        QApplication::processEvents();
+    }
 }

@@ -39,7 +39,8 @@ struct SaisieValeursReseau : ::testing::Test {
     {
         frmreseauvaleurs* f = Ouvrir();
         f->show();
-        QApplication::processEvents();
+        // A window manager gives it the keyboard (at once offscreen).
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         return f;
     }
     static void TaperPuisTab(plateforme::ZoneNumerique* zone, const QString& texte)
@@ -740,7 +741,7 @@ TEST_F(SaisieValeursReseau, LaLongueurEstJugeeAChaqueSortie)
 
 // A k0 whose Z0 would be below 0 is refused in words, with no " erreur75" of the conversion first;
 // a k0 the conversion cannot follow (its argument beyond what 1 + 3k allows) but whose Z0 is not
-// below 0 keeps its " erreur75".
+// below 0 keeps its " erreur75", and the box takes back its value: no Z0, R0, X0 of another k0 stay.
 TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
 {
     TaperLigneSaine();
@@ -759,7 +760,7 @@ TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
         support::BoitesMessagesVues();
         TaperPuisTab(f->txtkto[1], c.module);
         EXPECT_EQ(support::BoitesMessagesVues(), c.messages);
-        EXPECT_EQ(f->txtkto[1]->text(), c.messages.front().startsWith(" erreur") ? QString(c.module) : "0,669");
+        EXPECT_EQ(f->txtkto[1]->text(), "0,669");
         support::Cliquer(f->Command2);
     }
 }
@@ -787,17 +788,20 @@ TEST_F(SaisieValeursReseau, OkRefuseUnK0EnregistreQuiDonneZ0Negatif)
     EXPECT_DOUBLE_EQ(ko[1], 0.639);
 }
 
-// A value refused at its exit (1e308 left by Return or Alt+O, its message box closed by a click on
-// its OK) leaves the dialog the active window and the box the focus, its text selected: the X0 typed
+// A value refused at its exit (1e308 left by Return, Alt+O, Tab or a click into "Longueur", its
+// message box closed by a click on its OK) leaves the dialog the active window and the box the
+// focus, its text selected: the X0 typed
 // next, left by Return, Tab (then a click on "&OK") or Alt+O, is converted as a first one is, and
 // the line record holds the Z0 and k0 of that X0, as the same dialog filled with no refusal before
 // stores them. On a two-ended line and on a leg of a three-ended one.
 TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
 {
-    enum class Sortie { Retour, Tab, AltO };
+    enum class Sortie { Retour, Tab, AltO, TabSeul, ClicLongueur };
     const auto sortir = [](frmreseauvaleurs* f, plateforme::ZoneNumerique* z, Sortie s) {
         switch (s) {
         case Sortie::Retour: QTest::keyClick(z, Qt::Key_Return); break;
+        case Sortie::TabSeul: QTest::keyClick(z, Qt::Key_Tab); break;
+        case Sortie::ClicLongueur: support::Cliquer(f->txtlongueur[f->ongletCourant]); break;
         case Sortie::Tab:
             QTest::keyClick(z, Qt::Key_Tab);
             if (EstChargee<frmreseauvaleurs>()) QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -835,7 +839,7 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
             ASSERT_DOUBLE_EQ(Xo[t], 43);
             ASSERT_GT(zo[t], 43); // converted from R0 and X0
             const double zoAttendu = zo[t], koAttendu = ko[t];
-            for (Sortie premiere : {Sortie::Retour, Sortie::AltO}) {
+            for (Sortie premiere : {Sortie::Retour, Sortie::AltO, Sortie::TabSeul, Sortie::ClicLongueur}) {
                 SCOPED_TRACE("premiere sortie " + std::to_string(int(premiere)));
                 ligne::RestaurerTroncons(depart);
                 f = Montrer();
@@ -860,7 +864,7 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
                 EXPECT_EQ(QApplication::focusWidget(), z);
                 EXPECT_EQ(z->text(), avant);
                 EXPECT_EQ(z->selectedText(), avant);
-                QTest::keyClicks(z, "43");
+                QTest::keyClicks(support::Focalise(), "43");
                 EXPECT_EQ(z->text(), "43");
                 sortir(f, z, seconde);
                 ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
@@ -870,4 +874,53 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
             }
         }
     }
+}
+
+// The k0 form: module -0,2 left by Tab, then an argument of 30 that the conversion cannot follow
+// (arcsin 1,25), left by Return: " erreur75" is said, its box closed by a click; the argument takes
+// back its value (-1,395), the focus and its selection, and the Z0, R0, X0 shown are those of that
+// argument. A second Return stores the line that -0,2 typed alone stores: never an argument of 30
+// with the Z0 of another one.
+TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
+{
+    TaperLigneSaine();
+    const auto depart = ligne::SauverTroncons();
+    const auto interception = interceptionBoiteMessage;
+    std::vector<decltype(depart.tables)> stockees;
+    for (bool argument : {false, true}) {
+        SCOPED_TRACE(argument ? "argument 30" : "module seul");
+        ligne::RestaurerTroncons(depart);
+        frmreseauvaleurs* f = Montrer();
+        support::CliquerOption(f->chkko[1]);
+        support::Taper(f->txtkto[1], "-0,2");
+        QTest::keyClick(f->txtkto[1], Qt::Key_Tab);
+        QApplication::processEvents();
+        plateforme::ZoneNumerique* a = f->txtkao[1];
+        if (argument) {
+            const QString avant = a->text();
+            const QStringList formes = Textes(f);
+            support::Taper(a, "30");
+            support::BoitesMessagesVues();
+            interceptionBoiteMessage = nullptr; // the real box, closed by a click
+            support::CliquerAuProchainModal("OK");
+            QTest::keyClick(a, Qt::Key_Return);
+            QApplication::processEvents();
+            interceptionBoiteMessage = interception;
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur75"});
+            ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+            EXPECT_EQ(a->text(), avant);
+            EXPECT_EQ(Textes(f), formes);
+            EXPECT_EQ(QApplication::focusWidget(), a);
+            EXPECT_EQ(a->selectedText(), avant);
+        }
+        QTest::keyClick(support::Focalise(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
+        EXPECT_DOUBLE_EQ(ko[1], -0.2);
+        stockees.push_back(ligne::SauverTroncons().tables);
+    }
+    EXPECT_DOUBLE_EQ(ako[1], -1.395);
+    EXPECT_EQ(stockees[1], stockees[0]);
 }

@@ -198,8 +198,10 @@ TEST(EtudeNouvelleLiaison, ValeursAberrantesRefuseesPuisEtudeCalculee)
         support::Taper(v->txtxo[1], "99999999999");
         support::Cliquer(v->Command1);
     });
+    // R refused keeps the focus: left again for X, its 0 with an X of 0 has no angle.
     EXPECT_EQ(messages, (QStringList{"Longueur de la ligne : valeur hors limites (1e308)",
-                                     QString::fromUtf8("Résistance directe : valeur négative (-5)")}));
+                                     QString::fromUtf8("Résistance directe : valeur négative (-5)"), " erreur84"}))
+        << messages.join(" | ").toStdString();
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
     EXPECT_EQ(valeursReseauValidees, -1);
@@ -309,7 +311,9 @@ TEST(EtudeNouvelleLiaison, ResistanceNegativeRefuseeLaLigneCalculeeEstCelleDuDia
         k0 = v->txtkto[1]->text();
         support::Cliquer(v->Command1);
     });
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Résistance directe : valeur négative (-5)")});
+    // R refused keeps the focus: left again for X, its 0 with an X of 0 has no angle.
+    EXPECT_EQ(messages, (QStringList{QString::fromUtf8("Résistance directe : valeur négative (-5)"), " erreur84"}))
+        << messages.join(" | ").toStdString();
     EXPECT_EQ(suite.vues, (QStringList{"frmValeurs", "frmReportCharge", "frmsa511"}));
     EXPECT_EQ(k0, "0,680");
     EXPECT_DOUBLE_EQ(RL[1], 0.01);

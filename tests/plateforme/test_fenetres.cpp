@@ -367,3 +367,101 @@ TEST(ConfirmationParLeClavier, ApresUnRefusLaSortieSuivanteConvertitCommeLaPremi
             }
     interceptionBoiteMessage = interception;
 }
+
+namespace {
+// Two boxes, a confirming and a cancelling button: each box's entry and exit noted, the first box
+// refusing a number below 0 after its message.
+QStringList journalRefus;
+class FeuilleRefusEtAnnulation : public Feuille {
+public:
+    ZoneNumerique* zone = new ZoneNumerique(this, "##0.00");
+    ZoneNumerique* autre = new ZoneNumerique(this, "##0.00");
+    QPushButton* ok = new QPushButton("&OK", this);
+    QPushButton* annuler = new QPushButton("&Annuler", this);
+    QStringList& journal = journalRefus; // kept once the window is deleted
+    FeuilleRefusEtAnnulation()
+    {
+        autre->move(0, 30);
+        ok->move(0, 60);
+        annuler->move(100, 60);
+        ok->setDefault(true);
+        annulations.push_back(annuler);
+        connect(autre, &ZoneNumerique::priseFocus, this, [this] { journal << "entree autre"; });
+        connect(autre, &ZoneNumerique::perteFocus, this, [this] { journal << "sortie autre " + autre->text(); });
+        connect(zone, &ZoneNumerique::perteFocus, this, [this] {
+            journal << "sortie " + zone->text();
+            if (zone->text().startsWith('-')) {
+                BoiteMessage("valeur négative");
+                zone->Refuser();
+            } else {
+                zone->retenirTexte();
+            }
+        });
+        connect(ok, &QPushButton::clicked, this, [this] { journal << "OK " + zone->text(); });
+        connect(annuler, &QPushButton::clicked, this, [this] {
+            journal << "Annuler";
+            Decharger();
+        });
+    }
+};
+} // namespace
+
+// Whatever way left a box whose exit refuses (Tab, Shift+Tab, a click into another box, onto a
+// button that takes the focus, Return), once the refusal's box is closed by a click the refused box
+// has the focus, its text selected: the correction typed goes there, never into the box the focus
+// was going to, whose entry and exit do not run. A click on a cancelling button after the refusal
+// cancels at once.
+TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
+{
+    const auto interception = interceptionBoiteMessage;
+    interceptionBoiteMessage = nullptr; // the real box, which takes the activation
+    enum class Voie { Tab, MajTab, ClicAutre, ClicOK, Retour, ClicAnnuler };
+    const std::pair<Voie, const char*> voies[] = {{Voie::Tab, "Tab"},           {Voie::MajTab, "Maj+Tab"},
+                                                  {Voie::ClicAutre, "clic dans l'autre case"},
+                                                  {Voie::ClicOK, "clic sur OK"}, {Voie::Retour, "Retour"},
+                                                  {Voie::ClicAnnuler, "clic sur Annuler"}};
+    for (const auto& [voie, nom] : voies) {
+        SCOPED_TRACE(nom);
+        auto* f = Charger<FeuilleRefusEtAnnulation>();
+        f->zone->setText("5,00");
+        f->autre->setText("7,00");
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
+        support::Cliquer(f->zone);
+        QTest::keyClick(f->zone, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->zone, "-3");
+        f->journal.clear();
+        support::BoitesMessagesVues();
+        support::CliquerAuProchainModal("OK");
+        switch (voie) {
+        case Voie::Tab: QTest::keyClick(f->zone, Qt::Key_Tab); break;
+        case Voie::MajTab: QTest::keyClick(f->zone, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Voie::ClicAutre: support::Cliquer(f->autre); break;
+        case Voie::ClicOK: support::Cliquer(f->ok); break;
+        case Voie::Retour: QTest::keyClick(f->zone, Qt::Key_Return); break;
+        case Voie::ClicAnnuler: support::Cliquer(f->annuler); break;
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("valeur négative")}) << f->journal.join("/").toStdString();
+        if (voie == Voie::ClicAnnuler) {
+            EXPECT_EQ(journalRefus.mid(0, 2), (QStringList{"sortie -3", "Annuler"}));
+            EXPECT_FALSE(EstChargee<FeuilleRefusEtAnnulation>());
+            QApplication::processEvents();
+            continue;
+        }
+        EXPECT_EQ(f->journal, QStringList{"sortie -3"});
+        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_EQ(QApplication::focusWidget(), f->zone);
+        EXPECT_EQ(f->zone->selectedText(), "5,00");
+        QTest::keyClicks(support::Focalise(), "12");
+        EXPECT_EQ(f->zone->text(), "12");
+        EXPECT_EQ(f->autre->text(), "7,00");
+        QTest::keyClick(f->zone, Qt::Key_Return);
+        EXPECT_EQ(f->journal, (QStringList{"sortie -3", "sortie 12", "OK 12"}));
+        EXPECT_TRUE(Decharger<FeuilleRefusEtAnnulation>());
+        QApplication::processEvents();
+    }
+    interceptionBoiteMessage = interception;
+}

@@ -57,13 +57,12 @@ void CreerBase(const QString& dossier)
 
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs)
 {
+    // Delivered as the window system delivers a press: the control that takes the focus on a
+    // click gets it first, the box left running its exit.
     const QPoint p = controle->rect().center();
-    QMouseEvent appui(QEvent::MouseButtonPress, p, controle->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      modificateurs);
-    QApplication::sendEvent(controle, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, p, controle->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        modificateurs);
-    QApplication::sendEvent(controle, &relache);
+    QPointer<QWidget> cible(controle);
+    QTest::mousePress(controle, Qt::LeftButton, modificateurs, p);
+    if (cible) QTest::mouseRelease(cible, Qt::LeftButton, modificateurs, p);
     QApplication::processEvents();
 }
 
@@ -90,6 +89,13 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
     QApplication::sendEvent(controle, &appui);
     QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, texte);
     QApplication::sendEvent(controle, &relache);
+}
+
+QWidget* Focalise()
+{
+    if (QWidget* w = QApplication::focusWidget()) return w;
+    static QWidget* nulle = new QWidget;
+    return nulle;
 }
 
 void Taper(QWidget* zone, const QString& texte)
@@ -126,9 +132,7 @@ void Montrer(QWidget* fenetre)
 void Focaliser(QWidget* controle)
 {
     AttendreActivation(controle);
-    QWidget* fenetre = controle->window();
-    fenetre->activateWindow();
-    QApplication::setActiveWindow(fenetre);
+    // The window stays as the desktop left it: one not active only notes the focus for later.
     controle->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
 }

@@ -21,7 +21,7 @@ QString DossierTest();
 void CreerBase(const QString& dossier);
 
 // A left click at the middle of a control, as the mouse gives it (press then release, with the
-// keyboard modifiers held), then the events it posted.
+// keyboard modifiers held): a control that takes the focus on a click gets it, then the events it posted.
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
 // A click on an option button's round mark (its middle may lie beyond its caption).
 void CliquerOption(QWidget* option);
@@ -38,9 +38,13 @@ bool AttendreActivation(QWidget* fenetre);
 // The window shown, then waited for as above.
 void Montrer(QWidget* fenetre);
 
-// Gives a control the keyboard focus as the user's click would: its window made the active one
-// first (a window not active yet only notes the focus for later), then the focus events delivered.
+// Gives a control the keyboard focus as the user's click would, the focus events delivered. Nothing
+// makes its window active: one not active yet only notes the focus for later.
 void Focaliser(QWidget* controle);
+
+// Where the keys pressed now go: the control that has the focus; with none, a control of no window,
+// where they are lost as on a desktop whose windows have no focus.
+QWidget* Focalise();
 
 // The box gets the focus as by a click, its whole text selected and replaced by what is typed.
 void Taper(QWidget* zone, const QString& texte);

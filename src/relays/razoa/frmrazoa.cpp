@@ -112,7 +112,8 @@ void frmRAZOA::ConstruirePages()
     const int32_t erreurs[4] = {372, 373, 374, 371};
     for (int i = 0; i < 4; ++i) {
         const int32_t n = erreurs[i];
-        ConnecterFocus(*desirees[i], this, [this, n] { txtZone_LostFocus(n); });
+        ZoneNumerique* zone = *desirees[i];
+        ConnecterFocus(zone, this, [this, zone, n] { txtZone_LostFocus(zone, n); });
     }
     g = Cadre(p, QStringLiteral("réglées"), 120, 1980, 9300, 2280);
     const QStringList formules{QStringLiteral("3,2*a/(p1*In)="), QStringLiteral("3,2*a/(p2*In)="),
@@ -448,9 +449,19 @@ void frmRAZOA::CalculerZonesSaisies()
     else reglagesRAZOA = avant;
 }
 
-void frmRAZOA::txtZone_LostFocus(int32_t numeroErreur)
+// A reach whose zones cannot be computed has the settings as they were: the box takes back its
+// value, as a refusal does (its message said).
+static void RefuserSiArret(ZoneNumerique* zone, const QString& precedent, uint64_t arrets)
 {
+    if (plateforme::NombreArrets() != arrets) zone->Refuser(precedent);
+}
+
+void frmRAZOA::txtZone_LostFocus(ZoneNumerique* zone, int32_t numeroErreur)
+{
+    const QString precedent = zone->textePrecedent();
+    const uint64_t arrets = plateforme::NombreArrets();
     Pieger(numeroErreur, [&] { CalculerZonesSaisies(); });
+    RefuserSiArret(zone, precedent, arrets);
 }
 
 // ---- page 1, power swing ----
@@ -548,7 +559,12 @@ void frmRAZOA::CalculerMiseEnRoute()
 
 void frmRAZOA::txtdmini_LostFocus()
 {
-    Pieger(369, [&] { CalculerMiseEnRoutePage(true); });
+    // The page writes as it goes: a Dmini it cannot take leaves the settings as they were.
+    const ReglagesRAZOA avant = reglagesRAZOA;
+    const QString precedent = txtdmini->textePrecedent();
+    const uint64_t arrets = plateforme::NombreArrets();
+    if (!Pieger(369, [&] { CalculerMiseEnRoutePage(true); })) reglagesRAZOA = avant;
+    RefuserSiArret(txtdmini, precedent, arrets);
 }
 
 void frmRAZOA::txtZf_bt_LostFocus()

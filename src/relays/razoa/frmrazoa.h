@@ -29,7 +29,7 @@ public:
     void CalculerZonesSaisies();
 
     // Events of the controls.
-    void txtZone_LostFocus(int32_t numeroErreur);
+    void txtZone_LostFocus(plateforme::ZoneNumerique* zone, int32_t numeroErreur);
     void txtz2_bt_LostFocus();
     void txtdmini_LostFocus();
     void txtZf_bt_LostFocus();

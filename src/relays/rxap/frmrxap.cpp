@@ -430,15 +430,15 @@ void frmRXAP::CalculerReglagesCommuns()
 void frmRXAP::ChoisirVariante()
 {
     const bool reussi = Pieger(441, [&] {
-        for (QLabel* l : Label7)
-            if (l) l->setVisible(false);
-        Frame3D10->setVisible(false);
+        // Each panel shown or hidden once: one hidden for a moment would take the focus away from
+        // the box the user is moving to.
         const bool circulaire = reglagesRXAP.caracteristiqueCirculaire != 0;
         Frame3D1[2]->setVisible(circulaire);
         Frame3D1[0]->setVisible(!circulaire);
         const int variante = VarianteRXAP();
-        Label7[variante]->setVisible(true);
-        if (variante == 1) Frame3D10->setVisible(true);
+        for (size_t i = 0; i < Label7.size(); ++i)
+            if (Label7[i]) Label7[i]->setVisible(int(i) == variante);
+        Frame3D10->setVisible(variante == 1);
     });
     if (reussi) DiagnostiquerReglages();
 }

@@ -320,8 +320,8 @@ TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
     enum class Confirmation { Retour, AltO, ClicOK };
     const auto confirmer = [](frmRAZOA* f, Confirmation c) {
         switch (c) {
-        case Confirmation::Retour: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-        case Confirmation::AltO: QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier); break;
+        case Confirmation::Retour: QTest::keyClick(support::Focalise(), Qt::Key_Return); break;
+        case Confirmation::AltO: QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier); break;
         case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break; // the press moves the focus
         }
         QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
@@ -590,4 +590,56 @@ TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
     uneFois(support::BoitesMessagesVues());
     EXPECT_FALSE(f->isVisible());
     codeErreur = 0;
+}
+
+// An exit that stops on its own message refuses what its box holds: Dmini -5 (" erreur369", the
+// start-up page cannot be computed from it) and X1 -5 (" erreur362", no zones from it), left by
+// Return, their message box closed by a click on its OK. The box takes back its value, the focus
+// and its selection, the settings are as they were; Return again closes the form with the value
+// the box shows: never a Dmini below 0, never an X1 shown but not stored.
+TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
+{
+    struct Cas {
+        const char* nom;
+        plateforme::ZoneNumerique* frmRAZOA::*zone;
+        int16_t page;
+        const char* message;
+    };
+    const Cas cas[] = {{"Dmini", &frmRAZOA::txtdmini, 2, " erreur369"}, {"X1", &frmRAZOA::txtX1_bt, 0, " erreur362"}};
+    const auto interception = plateforme::interceptionBoiteMessage;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PreparerEtude();
+        frmRAZOA* f = Ouvrir();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
+        if (f->ongletCourant != c.page) Cliquer(f->TitreOnglet[c.page]);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = f->*c.zone;
+        const ReglagesRAZOA avant = reglagesRAZOA;
+        const QString montre = z->text();
+        codeErreur = 0;
+        support::Taper(z, "-5");
+        support::BoitesMessagesVues();
+        plateforme::interceptionBoiteMessage = nullptr; // the real box, closed by a click
+        support::CliquerAuProchainModal("OK");
+        QTest::keyClick(z, Qt::Key_Return);
+        QApplication::processEvents();
+        plateforme::interceptionBoiteMessage = interception;
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{c.message});
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(reglagesRAZOA, avant);
+        EXPECT_EQ(z->text(), montre);
+        EXPECT_EQ(QApplication::focusWidget(), z);
+        EXPECT_EQ(z->selectedText(), montre);
+        QTest::keyClick(support::Focalise(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_GE(reglagesRAZOA.razoaDmini, 0);
+        EXPECT_EQ(plateforme::FormaterNombre(c.page == 2 ? reglagesRAZOA.razoaDmini : reglagesRAZOA.reactancesZones[1].desireeBT, z->motif()),
+                  montre);
+        plateforme::Decharger<frmRAZOA>();
+        QApplication::processEvents();
+    }
 }

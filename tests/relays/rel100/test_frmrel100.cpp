@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -486,4 +487,64 @@ TEST_F(FormulaireREL100, LiaisonCentralePoste)
     EXPECT_EQ(reglagesREL100.r1BT, 3.5);
     EXPECT_EQ(reglagesREL100.xZones[1], 4);
     codeErreur = 0;
+}
+
+// A value refused at its exit, its message closed by a click on its OK: X2 -5 left by Tab, KN1
+// -0,4 left by a click into RN2. The refused box has the focus back, its text selected, so that
+// the correction typed next (14,66 for X2, 0,6 for KN1) is its own, never the next box's: OK stores
+// the settings the same correction typed with no refusal stores.
+TEST_F(FormulaireREL100, LaCorrectionApresUnRefusVaDansLaCaseRefusee)
+{
+    const auto interception = plateforme::interceptionBoiteMessage;
+    struct Cas {
+        const char* nom;
+        plateforme::ZoneNumerique* frmREL100::*zone;
+        const char* refuse;
+        plateforme::ZoneNumerique* frmREL100::*clic; // the box clicked to leave it; Tab when none
+        const char* correction;
+    };
+    const Cas cas[] = {{"X2 puis Tab", &frmREL100::txtx2, "-5", nullptr, "14,66"},
+                       {"KN1 puis clic dans RN2", &frmREL100::txtkn1, "-0,4", &frmREL100::txtrn2, "0,6"}};
+    const auto enregistrer = [&](const Cas& c, bool refus) {
+        PreparerEtude();
+        frmREL100* f = Ouvrir(true);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
+        reglerTout = 0;
+        support::Cliquer(f->TitreOnglet[1]);
+        plateforme::ZoneNumerique* z = f->*c.zone;
+        EXPECT_TRUE(z->isVisible());
+        if (refus) {
+            support::Taper(z, c.refuse);
+            support::BoitesMessagesVues();
+            plateforme::interceptionBoiteMessage = nullptr; // the real box, closed by a click
+            support::CliquerAuProchainModal("OK");
+            if (c.clic) support::Cliquer(f->*c.clic);
+            else QTest::keyClick(z, Qt::Key_Tab);
+            QApplication::processEvents();
+            plateforme::interceptionBoiteMessage = interception;
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
+            EXPECT_EQ(QApplication::activeWindow(), f);
+            EXPECT_EQ(QApplication::focusWidget(), z);
+            EXPECT_EQ(z->selectedText(), z->text());
+            QTest::keyClicks(support::Focalise(), c.correction);
+        } else {
+            support::Taper(z, c.correction);
+        }
+        support::Cliquer(f->Command1);
+        EXPECT_FALSE(f->isVisible());
+        const ReglagesREL100 r = reglagesREL100;
+        if (EstChargee<frmREL100>()) plateforme::Decharger<frmREL100>();
+        QApplication::processEvents();
+        return r;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ReglagesREL100 sans = enregistrer(c, false);
+        const ReglagesREL100 apres = enregistrer(c, true);
+        EXPECT_TRUE(apres == sans) << "X2 " << apres.xZones[2] << "/" << sans.xZones[2] << " KN1 " << apres.kn1
+                                   << "/" << sans.kn1 << " RN2 " << apres.rn2BT << "/" << sans.rn2BT;
+    }
+    EXPECT_DOUBLE_EQ(reglagesREL100.kn1, 0.6);
 }

@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 
 using plateforme::Charger;
 using plateforme::EstChargee;
@@ -498,4 +500,80 @@ TEST_F(FormulaireRXAP, EllipseSansFocaleReglableErreur439)
     EXPECT_EQ(reglagesRXAP.distanceFocale, 3);
     EXPECT_EQ(drapeauxDiagnostic[71], 7); // the later steps are not run
     EXPECT_TRUE(f->isVisible());
+}
+
+// A short line's delays (page "temporisations", T1 shown). T1 -20 left by Tab is refused in words,
+// the message closed by a click on its OK: T1 has the focus back, its text selected, and the 20
+// typed next lands there. 300 typed in T2, then a click into T1: T2's exit leaves T1 in place and
+// the focus in it, so that the 77 typed next is T1's. Each time OK stores what the same values
+// typed with no refusal, each in its own box, store.
+TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
+{
+    const auto interception = plateforme::interceptionBoiteMessage;
+    ligneLongue = 0;
+    reglerTout = 0;
+    auto& r = reglagesRXAP;
+    struct Stockees {
+        double t1, t2;
+        bool operator==(const Stockees&) const = default;
+    };
+    const auto saisir = [&](const std::function<void(frmRXAP*)>& taper) {
+        PreparerEtudeRXAP();
+        ligneLongue = 0;
+        reglerTout = 0;
+        r.facteurType = 1;
+        r.caracteristiqueCirculaire = -1;
+        r.reglageMiseEnRoute = 4;
+        r.reglageAntipompage = 6;
+        r.t1Desire = 30;
+        r.t2Desire = 250;
+        frmRXAP* f = Ouvrir(true);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
+        Cliquer(f->TitreOnglet[3]);
+        EXPECT_TRUE(f->txtt[1]->isVisible());
+        taper(f);
+        Cliquer(f->Command1);
+        EXPECT_FALSE(f->isVisible());
+        const Stockees s{double(r.t1Desire), double(r.t2Desire)};
+        if (EstChargee<frmRXAP>()) plateforme::Decharger<frmRXAP>();
+        QApplication::processEvents();
+        return s;
+    };
+    // T1 refused, then 20 typed.
+    const Stockees sans = saisir([](frmRXAP* f) { support::Taper(f->txtt[1], "20"); });
+    EXPECT_EQ(sans.t1, 20);
+    EXPECT_EQ(sans.t2, 250);
+    const Stockees apres = saisir([&](frmRXAP* f) {
+        support::Taper(f->txtt[1], "-20");
+        support::BoitesMessagesVues();
+        plateforme::interceptionBoiteMessage = nullptr; // the real box, closed by a click
+        support::CliquerAuProchainModal("OK");
+        QTest::keyClick(f->txtt[1], Qt::Key_Tab);
+        QApplication::processEvents();
+        plateforme::interceptionBoiteMessage = interception;
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{QString::fromUtf8("Temporisation de premier stade : valeur négative (-20)")});
+        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtt[1]);
+        EXPECT_EQ(f->txtt[1]->selectedText(), f->txtt[1]->text());
+        QTest::keyClicks(support::Focalise(), "20");
+    });
+    EXPECT_TRUE(apres == sans) << apres.t1 << " " << apres.t2;
+    // T2 typed, then a click into T1.
+    const Stockees chacune = saisir([](frmRXAP* f) {
+        support::Taper(f->txtt[2], "300");
+        support::Taper(f->txtt[1], "77");
+    });
+    EXPECT_EQ(chacune.t1, 77);
+    EXPECT_EQ(chacune.t2, 300);
+    const Stockees clic = saisir([](frmRXAP* f) {
+        support::Taper(f->txtt[2], "300");
+        Cliquer(f->txtt[1]);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtt[1]);
+        QTest::keyClick(support::Focalise(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(support::Focalise(), "77");
+    });
+    EXPECT_TRUE(clic == chacune) << clic.t1 << " " << clic.t2;
 }
