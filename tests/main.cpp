@@ -1,5 +1,6 @@
 // Every test runs in its own process (CTest), in a fresh working folder with a new bd1.db,
-// on the offscreen platform, in the French locale.
+// in the French locale, on the offscreen platform unless one is given (the X lane's xcb, each
+// process on an X server of its own: scripts/serveur-x).
 #include "shell/etat.h"
 #include "support/support.h"
 #include <QApplication>
@@ -12,7 +13,7 @@ namespace support { void InstallerInterceptionBoites(); }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

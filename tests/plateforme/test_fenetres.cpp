@@ -102,9 +102,7 @@ TEST(ErreursDesGestionnaires, MontreesParLaFenetreQuiContinue)
 {
     support::BoitesMessagesVues();
     auto* f = Charger<FeuilleFautive>();
-    f->show();
-    f->activateWindow();
-    QApplication::processEvents();
+    support::Montrer(f);
     // A click whose handler fails: the error is shown, the window goes on and takes the next click.
     QTest::mouseClick(f->bouton, Qt::LeftButton);
     QTest::mouseClick(f->bouton, Qt::LeftButton);
@@ -160,9 +158,7 @@ TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
     const auto interception = interceptionBoiteMessage;
     interceptionBoiteMessage = nullptr; // a real message box, taking the focus
     auto* f = Charger<FeuilleDeuxZones>();
-    f->show();
-    f->activateWindow();
-    QApplication::processEvents();
+    support::Montrer(f);
     f->premiere->setFocus(Qt::MouseFocusReason);
     support::RepondreAuProchainModal("OK");
     QTest::keyClick(f->premiere, Qt::Key_Tab);
@@ -170,8 +166,7 @@ TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
     QApplication::processEvents();
     EXPECT_EQ(f->sorties, QStringList{"premiere"});
     // Back in the window, leaving the second box is a real leaving.
-    f->activateWindow();
-    QApplication::processEvents();
+    EXPECT_TRUE(support::AttendreActivation(f));
     f->seconde->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(f->seconde, Qt::Key_Tab);
     EXPECT_EQ(f->sorties, (QStringList{"premiere", "seconde"}));

@@ -566,9 +566,7 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         reglages7SA511.vitesseAntipompageBT = 150;
         reglages7SA511.dureeBlocageAntipompage = 1;
         frmsa511* f = Ouvrir();
-        f->show();
-        f->activateWindow();
-        QApplication::processEvents();
+        support::Montrer(f);
         plateforme::ZoneNumerique* z = f->*(c.zone);
         support::Focaliser(z);
         QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);
@@ -604,9 +602,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         reglerTout = 0;
         reglages7SA511.ra1BT = 30.06;
         frmsa511* f = Ouvrir();
-        f->show();
-        f->activateWindow();
-        QApplication::processEvents();
+        support::Montrer(f);
         support::Cliquer(f->TitreOnglet[1]);
         ASSERT_EQ(f->ongletCourant, 1);
         const double ra1 = reglages7SA511.ra1BT;

@@ -552,8 +552,7 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             suite(f->mnuValeursReseau, [&](QWidget* w) {
                 auto* v = qobject_cast<frmreseauvaleurs*>(w);
                 ASSERT_NE(v, nullptr) << w->metaObject()->className();
-                QLineEdit* const zones[] = {v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
-                for (int i = 0; i < a.size() && i < 5; ++i) support::Taper(zones[i], a[i]);
+                support::RemplirValeursLigne(v, a.mid(0, 5));
                 support::Cliquer(v->Command1);
             });
         } else if (verbe == "imprimer") {

@@ -181,12 +181,7 @@ frmDemarre* NouvelleEtude(const Cas& c, QStringList& formulaire, const QString& 
     support::AgirSurProchainModal([&, l](QWidget* w) {
         auto* v = qobject_cast<frmreseauvaleurs*>(w);
         ASSERT_NE(v, nullptr);
-        const std::pair<QLineEdit*, const char*> saisies[] = {{v->txtlongueur[1], l.longueur},
-                                                              {v->txtrl[1], l.r},
-                                                              {v->txtxl[1], l.x},
-                                                              {v->txtro[1], l.r0},
-                                                              {v->txtxo[1], l.x0}};
-        for (const auto& [zone, texte] : saisies) support::Taper(zone, texte);
+        support::RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0});
         support::AgirSurProchainModal(suite);
         support::Focaliser(v->Command1);
         support::Cliquer(v->Command1);
@@ -294,13 +289,9 @@ TEST_P(EtudeRouverte, LEtudeRouverteEstLEtudeEnregistree)
     f->hide();
 
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variableDossier, support::DossierTest());
-    env.insert(variableCas, QString::number(c.type));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    enfant.setProcessEnvironment(env);
     enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EtudeRouverteEnfant.Rouvrir"});
+    support::DemarrerTestEnfant(enfant, "EtudeRouverteEnfant.Rouvrir",
+                                {{variableDossier, support::DossierTest()}, {variableCas, QString::number(c.type)}});
     ASSERT_TRUE(enfant.waitForFinished(60000));
     const QString sortie = QString::fromUtf8(enfant.readAll());
     ASSERT_EQ(enfant.exitCode(), 0) << sortie.toStdString();

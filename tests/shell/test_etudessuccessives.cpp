@@ -76,8 +76,7 @@ void ValeursPuisSuite(frmDemarre* f, QStringList& vu, const QStringList& ligne,
         [ligne](QWidget* w) {
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr);
-            const std::array zones{v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
-            for (int i = 0; i < ligne.size(); ++i) Taper(zones[i], ligne[i]);
+            support::RemplirValeursLigne(v, ligne);
             support::Cliquer(v->Command1);
         },
         vu, saisir);
@@ -193,11 +192,7 @@ QStringList EtudierInterconnexion(int16_t type, frmDemarre*& f, const std::funct
 QStringList VuDansUnNouveauProcessus(const char* test, const char* variable, const QString& valeur)
 {
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variable, valeur);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=EtudesSuccessives.") + test});
+    support::DemarrerTestEnfant(enfant, QString("EtudesSuccessives.") + test, {{variable, valeur}});
     EXPECT_TRUE(enfant.waitForFinished(180000));
     QStringList vu;
     for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))

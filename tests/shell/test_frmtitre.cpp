@@ -614,9 +614,7 @@ TEST(FenetreDepart, LeFocusDeclencheLesRegles)
         b.Depart(p, "GRANDE ILE");
     }
     frmtitre* f = Charger<frmtitre>();
-    f->show();
-    f->activateWindow();
-    PatienterEvenements();
+    support::Montrer(f);
     ASSERT_EQ(QApplication::focusWidget(), f->txtposte);
     EXPECT_EQ(Entrees(f->txtposte), QStringList{"TAVEL"});
     f->txtposte->setEditText("TAVEL");

@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
@@ -125,6 +126,31 @@ void CommeAuDemarrage()
     support::CouleursDistinctes();
     // A warning no step answers (a plant link's at each page of some forms) is noted and closed.
     support::FermerLesModauxImprevus();
+}
+
+// The link's line as stored once its dialogs were typed with real keys: the zero-sequence impedance,
+// its angle and k0 those that leaving X0 works out from the R, X, R0 and X0 typed, each operand read
+// back from its box (three decimals); not Z0 = R0 at 0 degrees, as an X0 left unconverted gives.
+void LigneCommeTapee(const Lien& l)
+{
+    SCOPED_TRACE(std::string(l.poste) + " - " + l.depart);
+    auto nombre = [](const char* t) { return QString(t).replace(',', '.').toDouble(); };
+    auto boite = [](double v) { return std::round(v * 1000) / 1000; };
+    auto degres = [](double radians) { return radians * 180 / 3.14159265358979; };
+    const double r = nombre(l.r), x = nombre(l.x), r0 = nombre(l.r0), x0 = nombre(l.x0);
+    const double z1 = boite(std::sqrt(r * r + x * x)), phi1 = boite(degres(std::atan(x / r)));
+    const double z0 = boite(std::sqrt(x0 * x0 + r0 * r0)), phi0 = boite(degres(std::atan(x0 / r0)));
+    const double k = boite((z0 - z1) / (3 * z1));
+    const double a = boite(degres(std::atan(std::sin((phi0 - phi1) * 3.14159265358979 / 180) /
+                                            (std::cos((phi0 - phi1) * 3.14159265358979 / 180) - 1 / (3 * k + 1)))));
+    const QString ligne = "SELECT %1 FROM Ligne WHERE id = (SELECT m.id_ligne FROM Morveline m JOIN Poste p ON p.id = "
+                          "m.id_poste JOIN Depart d ON d.id = m.id_depart WHERE p.nom = ? AND d.nom = ? LIMIT 1)";
+    auto stockee = [&](const char* colonne) { return verif::Valeur(ligne.arg(colonne), {l.poste, l.depart}).toDouble(); };
+    EXPECT_NEAR(stockee("zo0"), z0, 1e-9);
+    EXPECT_NEAR(stockee("phio0"), phi0, 1e-9);
+    EXPECT_NEAR(stockee("ko0"), k, 1e-9);
+    EXPECT_NEAR(stockee("ako0"), a, 1e-9);
+    QSqlDatabase::database("verification").close();
 }
 
 // The two studies of the case, the one of the poste checked first: the other one is the last
@@ -499,6 +525,9 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
         EnregistrerLesEtudes(c);
         ASSERT_FALSE(HasFailure());
     }
+    // Both postes' lines are the ones the user's keys make.
+    LigneCommeTapee(*c.lien1);
+    LigneCommeTapee(*c.lien2);
     QProcess sain;
     if (c.sansReglage) {
         CopierBase(dossierSain);

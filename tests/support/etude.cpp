@@ -198,12 +198,7 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
         [&l](QWidget* w) {
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr) << w->metaObject()->className();
-            const std::pair<QLineEdit*, const char*> zones[] = {{v->txtlongueur[1], l.longueur},
-                                                                 {v->txtrl[1], l.r},
-                                                                 {v->txtxl[1], l.x},
-                                                                 {v->txtro[1], l.r0},
-                                                                 {v->txtxo[1], l.x0}};
-            for (const auto& [zone, texte] : zones) Taper(zone, texte);
+            RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0});
             Cliquer(v->Command1);
         },
         vu);
@@ -416,20 +411,22 @@ void TaperValeursLigne(const QString& longueur, const QString& r, const QString&
     AgirSurProchainModal([=](QWidget* w) {
         auto* f = qobject_cast<frmreseauvaleurs*>(w);
         ASSERT_NE(f, nullptr);
-        const std::pair<QLineEdit*, QString> saisies[] = {
-            {f->txtlongueur[1], longueur}, {f->txtrl[1], r}, {f->txtxl[1], x}, {f->txtro[1], r0}, {f->txtxo[1], x0}};
-        for (const auto& [zone, texte] : saisies) {
-            Focaliser(zone);
-            QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(zone, texte);
-            if (zone != f->txtxo[1]) QTest::keyClick(zone, Qt::Key_Tab);
-        }
+        RemplirValeursLigne(f, {longueur, r, x, r0, x0}, false);
         // OK straight from X0: the click takes the focus, so X0 is converted before the store.
         if (touche == 0) QTest::mouseClick(f->Command1, Qt::LeftButton);
         else Touche(f->txtxo[1], touche, touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, "\r");
     });
     codeErreur = 0;
     plateforme::AfficherModal<frmreseauvaleurs>();
+}
+
+void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere)
+{
+    QLineEdit* const zones[] = {v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
+    for (int i = 0; i < valeurs.size() && i < 5; ++i) {
+        Taper(zones[i], valeurs[i]);
+        if (quitterDerniere || i + 1 < valeurs.size()) QTest::keyClick(zones[i], Qt::Key_Tab);
+    }
 }
 
 void OptionsDepartClient(frmDemarre* f)

@@ -10,6 +10,7 @@ class FeuilleReglages;
 class frmDemarre;
 class frmReportCharge;
 class frmtitre;
+class frmreseauvaleurs;
 class frmsuperposer;
 class QAction;
 class QWidget;
@@ -40,6 +41,11 @@ void SaisirLigne();
 // (Qt::Key_Return, Qt::Key_Enter), the dialog confirmed by that key pressed in X0 instead.
 void TaperValeursLigne(const QString& longueur, const QString& r, const QString& x, const QString& r0,
                        const QString& x0, int touche = 0);
+
+// Section 1 of an open line values dialog as the user fills it: the boxes given of its length, R, X,
+// R0 and X0, in that order, each typed then left with Tab (the last one too unless told), so that
+// its exit computes what depends on it before the next one or the OK.
+void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere = true);
 
 // The user's colours (MORV.INI), so that the categories can be told apart on a picture.
 void CouleursDistinctes();

@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
+#include <utility>
 
 namespace support {
 
@@ -44,6 +47,13 @@ bool& ImprevusFermes()
     return b;
 }
 
+// The platform's box now showing is one the user closes: noted, and answered by nothing queued.
+bool& BoiteDeLUtilisateur()
+{
+    static bool b = false;
+    return b;
+}
+
 QString SansEsperluette(QString s) { return s.remove('&'); }
 
 // Forgets the last answered window as soon as it hides: the same window may be shown again at once.
@@ -60,6 +70,31 @@ void Retenir(QWidget* modal)
     static OubliAuMasquage* filtre = new OubliAuMasquage;
     DernierRepondu() = modal;
     modal->installEventFilter(filtre);
+}
+
+// A press and release of the mouse on the button, as the user closes a window.
+void AppuyerRelacher(QAbstractButton* b)
+{
+    const QPoint p = b->rect().center();
+    QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &relache);
+}
+
+// The user reads the box once the server has brought it to the front, then clicks its button.
+void FermerQuandActive(QPointer<QWidget> boite, int essais = 200)
+{
+    if (!boite || !boite->isVisible()) return;
+    if (QApplication::activeWindow() != boite && essais > 0) {
+        QTimer::singleShot(15, qApp, [boite, essais] { FermerQuandActive(boite, essais - 1); });
+        return;
+    }
+    for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled()) {
+            AppuyerRelacher(b);
+            return;
+        }
 }
 
 // What a window says: the text of its message (the program's boxes show it in a text area), else
@@ -99,6 +134,7 @@ void Examiner(QWidget* seulement = nullptr)
     if (!modal || !modal->isVisible()) return;
     if (seulement && modal != seulement) return;
     if (modal == DernierRepondu()) return; // still closing after the last answer
+    if (modal->property("morveline_utilisateur").toBool()) return; // the user closes it
     if (File().empty()) {
         FermerImprevu(modal);
         return;
@@ -127,6 +163,12 @@ void Examiner(QWidget* seulement = nullptr)
 struct ExamenALaMontree : QObject {
     bool eventFilter(QObject* objet, QEvent* e) override
     {
+        if (e->type() == QEvent::Show && BoiteDeLUtilisateur() && qobject_cast<QMessageBox*>(objet)) {
+            BoiteDeLUtilisateur() = false;
+            objet->setProperty("morveline_utilisateur", true);
+            QTimer::singleShot(0, qApp, [boite = QPointer<QWidget>(static_cast<QWidget*>(objet))] { FermerQuandActive(boite); });
+            return false;
+        }
         if (e->type() != QEvent::Show || !objet->isWidgetType() || (File().empty() && !ImprevusFermes())) return false;
         QPointer<QWidget> montree = static_cast<QWidget*>(objet);
         if (!montree->isWindow()) return false;
@@ -182,12 +224,7 @@ void CliquerAuProchainModal(const QString& legende)
         Boites() << TexteFenetre(modal);
         for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || !b->isEnabled() || SansEsperluette(b->text()) != SansEsperluette(legende)) continue;
-            const QPoint p = b->rect().center();
-            QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(b, &appui);
-            QMouseEvent relache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QApplication::sendEvent(b, &relache);
+            AppuyerRelacher(b);
             return;
         }
     });
@@ -205,7 +242,21 @@ QStringList BoitesMessagesVues()
 
 void InstallerInterceptionBoites()
 {
-    plateforme::interceptionBoiteMessage = [](const QString& texte, const QString&) { Boites() << texte; };
+    plateforme::interceptionBoiteMessage = [](const QString& texte, const QString& titre) {
+        Boites() << texte;
+        if (QGuiApplication::platformName() == "offscreen") return;
+        // On an X server the box is shown for real, taking the activation and the focus as it does
+        // for the user, and closed by a click on its button once it is in front.
+        const auto interception = std::exchange(plateforme::interceptionBoiteMessage, nullptr);
+        {
+            const plateforme::HorsDesOuvertures dejaDecidee; // the platform chose to show it already
+            Demarrer();
+            BoiteDeLUtilisateur() = true;
+            plateforme::BoiteMessage(texte, titre);
+            BoiteDeLUtilisateur() = false;
+        }
+        plateforme::interceptionBoiteMessage = interception;
+    };
 }
 
 void FermerLesModauxImprevus()

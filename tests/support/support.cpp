@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -111,8 +113,25 @@ void Choisir(QComboBox* liste, const QString& texte)
     liste->setCurrentIndex(i);
 }
 
+bool AttendreActivation(QWidget* fenetre)
+{
+    const QPointer<QWidget> f = fenetre->window();
+    auto active = [&f] { return !f || QApplication::activeWindow() == f; };
+    // Offscreen a window shown is active at once; on an X server the manager makes it so later.
+    if (active() || QGuiApplication::platformName() == "offscreen") return active();
+    return QTest::qWaitFor(active, 3000);
+}
+
+void Montrer(QWidget* fenetre)
+{
+    fenetre->show();
+    QApplication::processEvents();
+    AttendreActivation(fenetre);
+}
+
 void Focaliser(QWidget* controle)
 {
+    AttendreActivation(controle);
     // The window stays as the desktop left it: one not active only notes the focus for later.
     controle->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
@@ -121,10 +140,20 @@ void Focaliser(QWidget* controle)
 void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair<QString, QString>>& variables)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     for (const auto& [nom, valeur] : variables) env.insert(nom, valeur);
+    const QString filtre = "--gtest_filter=" + test;
+    // On the platform of this process: on xcb an X server of the child's own, since focus and
+    // activation are the server's and the two run at once.
+    if (QGuiApplication::platformName() == "xcb") {
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        enfant.setProcessEnvironment(env);
+        const QString script = QFileInfo(QStringLiteral(MORVELINE_SCHEMA)).absoluteDir().filePath("../../scripts/serveur-x");
+        enfant.start(QDir::cleanPath(script), {QCoreApplication::applicationFilePath(), filtre});
+        return;
+    }
+    env.insert("QT_QPA_PLATFORM", "offscreen");
     enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    enfant.start(QCoreApplication::applicationFilePath(), {filtre});
 }
 
 bool AttendreLigneEnfant(QProcess& enfant, const QByteArray& ligne)

@@ -31,6 +31,13 @@ bool Continuer(QWidget* boite);
 // One key pressed and released on a control, with the text it types.
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 
+// The user acts on a window once it has come to the front: waits until the window of that control
+// is the active one (at once offscreen; on an X server when its window manager has activated it, 3
+// seconds at most). Nothing is asked of the window: false when it is still not active.
+bool AttendreActivation(QWidget* fenetre);
+// The window shown, then waited for as above.
+void Montrer(QWidget* fenetre);
+
 // Gives a control the keyboard focus as the user's click would, the focus events delivered. Nothing
 // makes its window active: one not active yet only notes the focus for later.
 void Focaliser(QWidget* controle);
@@ -46,7 +53,8 @@ void Taper(QWidget* zone, const QString& texte);
 void Choisir(QComboBox* liste, const QString& texte);
 
 // Starts this test program on that one test (Suite.Nom) as a child process, another program, with
-// the given environment variables added.
+// the given environment variables added, on this process's platform (offscreen, or xcb on an X
+// server of its own).
 void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair<QString, QString>>& variables);
 // Waits until the child has written that line on its output (its test framework writes before it);
 // false when it ended or said nothing more for 30 seconds first.

@@ -28,6 +28,8 @@ void Utilisateur::Regarder()
         return;
     }
     if (modal == dernier) return; // still closing
+    // The platform's box shown for real on an X server is noted and closed as it comes already.
+    if (modal->property("morveline_utilisateur").toBool()) return;
     dernier = modal;
     ++messages;
     textes << texteMessage;

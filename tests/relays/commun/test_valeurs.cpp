@@ -21,9 +21,7 @@ struct Fenetre {
     Fenetre()
     {
         AfficherValeur(zone, 5);
-        w.show();
-        w.activateWindow();
-        QApplication::processEvents();
+        support::Montrer(&w);
         support::BoitesMessagesVues();
     }
     void Taper(const QString& texte)

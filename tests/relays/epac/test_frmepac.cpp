@@ -106,9 +106,7 @@ protected:
         Modele(2).chargerFormulaire();
         frmEpac* f = plateforme::InstanceFeuille<frmEpac>();
         if (afficher) {
-            f->show();
-            f->activateWindow();
-            PatienterEvenements();
+            support::Montrer(f);
         }
         support::BoitesMessagesVues();
         return f;
@@ -578,9 +576,7 @@ TEST_F(FormulaireEPAC, ZoneUnQueSaBoiteMontreNulleDevientUn)
     support::BoitesMessagesVues();
     Modele(2).chargerFormulaire();
     frmEpac* f = plateforme::InstanceFeuille<frmEpac>();
-    f->show();
-    f->activateWindow();
-    PatienterEvenements();
+    support::Montrer(f);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     EXPECT_EQ(codeErreur, 0);
     EXPECT_FALSE(f->isHidden());

@@ -40,9 +40,7 @@ protected:
     frmPDS* Montrer()
     {
         frmPDS* f = Charger<frmPDS>();
-        f->show();
-        f->activateWindow();
-        plateforme::PatienterEvenements();
+        support::Montrer(f);
         support::BoitesMessagesVues();
         return f;
     }

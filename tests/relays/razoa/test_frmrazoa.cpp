@@ -597,9 +597,7 @@ TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
     };
     frmRAZOA* f = Charger<frmRAZOA>();
     uneFois(support::BoitesMessagesVues());
-    f->show();
-    f->activateWindow();
-    QApplication::processEvents();
+    support::Montrer(f);
     uneFois(support::BoitesMessagesVues());
     EXPECT_FALSE(f->isVisible());
     codeErreur = 0;

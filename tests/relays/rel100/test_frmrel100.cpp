@@ -106,9 +106,7 @@ protected:
     {
         frmREL100* f = Charger<frmREL100>();
         if (montrer) {
-            f->show();
-            f->activateWindow();
-            QApplication::processEvents();
+            support::Montrer(f);
         }
         support::BoitesMessagesVues();
         return f;

@@ -96,9 +96,7 @@ protected:
     {
         frmREZ1* f = Charger<frmREZ1>();
         if (montrer) {
-            f->show();
-            f->activateWindow();
-            QApplication::processEvents();
+            support::Montrer(f);
         }
         support::BoitesMessagesVues();
         return f;

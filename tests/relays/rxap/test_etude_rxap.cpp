@@ -156,9 +156,7 @@ TEST(EtudeRXAP, AntipompageDitEnglobantSeulementQuandSonCercleEntreDansLaZoneDeT
         frmRXAP* f = InstanceFeuille<frmRXAP>();
         ASSERT_NE(f, nullptr);
         reglerTout = -1; // "Régler" on a new study
-        f->show();
-        f->activateWindow();
-        QApplication::processEvents();
+        support::Montrer(f);
         support::Cliquer(f->TitreOnglet[1]);
         const auto& r = reglagesRXAP;
         EXPECT_EQ(r.reglageAntipompage, 4);

@@ -61,9 +61,7 @@ protected:
     {
         frmRXAP* f = Charger<frmRXAP>();
         if (montrer) {
-            f->show();
-            f->activateWindow();
-            QApplication::processEvents();
+            support::Montrer(f);
             QApplication::processEvents();
         }
         support::BoitesMessagesVues();

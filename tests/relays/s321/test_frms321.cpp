@@ -112,9 +112,7 @@ protected:
     {
         frmS321* f = Charger<frmS321>();
         if (montrer) {
-            f->show();
-            f->activateWindow();
-            QApplication::processEvents();
+            support::Montrer(f);
         }
         support::BoitesMessagesVues();
         return f;

@@ -1,0 +1,101 @@
+// The X lane of scripts/test: each test process on xcb, on an X server of its own (scripts/serveur-x)
+// under a window manager, where a window is active only once the server makes it so and a message
+// box is shown for real. On the offscreen lane only the child process's platform is checked.
+#include "plateforme/erreurs.h"
+#include "support/support.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The X lane is the one whose script or test environment gives an X server.
+bool VoieX() { return !qEnvironmentVariableIsEmpty("MORVELINE_SERVEUR_X") || qgetenv("QT_QPA_PLATFORM") == "xcb"; }
+
+} // namespace
+
+// Run by ServeurX.UnEnfantAUnServeurAlui: says its platform and its display.
+TEST(ServeurX, Enfant)
+{
+    if (qEnvironmentVariableIsEmpty("MORVELINE_ENFANT_SERVEUR_X")) GTEST_SKIP() << "run by UnEnfantAUnServeurAlui";
+    std::printf("ECRAN|%s|%s\n", qPrintable(QGuiApplication::platformName()), qgetenv("DISPLAY").constData());
+    std::fflush(stdout);
+}
+
+TEST(ServeurX, LaVoieXTourneSurXcbSousUnGestionnaireDeFenetres)
+{
+    if (!VoieX()) GTEST_SKIP() << "voie offscreen";
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("MORVELINE_SERVEUR_X")) << "hors de scripts/serveur-x";
+    EXPECT_EQ(qgetenv("DISPLAY"), qgetenv("MORVELINE_SERVEUR_X"));
+
+    // A window shown is activated by the server and framed by the manager.
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.frameGeometry().height() > fenetre.geometry().height(); }, 5000))
+        << "pas de cadre : aucun gestionnaire de fenetres";
+
+    // A message box shown for real, in front and active, closed by a click on its button.
+    const auto interception = plateforme::interceptionBoiteMessage;
+    plateforme::interceptionBoiteMessage = nullptr;
+    QString montree;
+    bool active = false;
+    support::AgirSurProchainModal([&](QWidget* boite) {
+        montree = boite->metaObject()->className();
+        // Its window is active as soon as the one it stands over is: wait for the server to make it so.
+        active = QTest::qWaitFor([boite] { return QApplication::activeWindow() == boite; }, 5000);
+        for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
+            if (b->text() == "OK") support::Cliquer(b);
+    });
+    plateforme::BoiteMessage("valeur hors limites");
+    plateforme::interceptionBoiteMessage = interception;
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_EQ(montree.toStdString(), "QMessageBox");
+    EXPECT_TRUE(active);
+
+    // As every test leaves it, a message box is noted and shown for real too, then closed by a click
+    // once it is in front.
+    struct Montrees : QObject {
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) ++n;
+            return false;
+        }
+    } montrees;
+    qApp->installEventFilter(&montrees);
+    support::BoitesMessagesVues();
+    plateforme::BoiteMessage("valeur non numérique");
+    qApp->removeEventFilter(&montrees);
+    EXPECT_EQ(montrees.n, 1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"valeur non numérique"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
+}
+
+// A child process of a test shows its windows on the test's platform; on xcb on an X server of its
+// own, never on its parent's, whose focus and activation it would take.
+TEST(ServeurX, UnEnfantAUnServeurAlui)
+{
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "ServeurX.Enfant", {{"MORVELINE_ENFANT_SERVEUR_X", "1"}});
+    ASSERT_TRUE(enfant.waitForFinished(30000));
+    ASSERT_EQ(enfant.exitCode(), 0);
+    QString ecran;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("ECRAN|")) ecran = l;
+    const QStringList champs = ecran.split('|');
+    ASSERT_EQ(champs.size(), 3) << ecran.toStdString();
+    EXPECT_EQ(champs[1], QGuiApplication::platformName());
+    if (QGuiApplication::platformName() == "xcb") {
+        EXPECT_FALSE(champs[2].isEmpty());
+        EXPECT_NE(champs[2], qgetenv("DISPLAY"));
+    }
+}
