@@ -54,6 +54,14 @@ bool& BoiteDeLUtilisateur()
     return b;
 }
 
+// The platform's boxes now up that the user closes: the windows under them are not answered meanwhile
+// (the form the box was shown from is no unexpected window, whatever the server made active).
+int& BoitesDeLUtilisateurOuvertes()
+{
+    static int n = 0;
+    return n;
+}
+
 QString SansEsperluette(QString s) { return s.remove('&'); }
 
 // Forgets the last answered window as soon as it hides: the same window may be shown again at once.
@@ -135,6 +143,7 @@ void Examiner(QWidget* seulement = nullptr)
     if (seulement && modal != seulement) return;
     if (modal == DernierRepondu()) return; // still closing after the last answer
     if (modal->property("morveline_utilisateur").toBool()) return; // the user closes it
+    if (BoitesDeLUtilisateurOuvertes() > 0) return;
     if (File().empty()) {
         FermerImprevu(modal);
         return;
@@ -252,7 +261,9 @@ void InstallerInterceptionBoites()
             const plateforme::HorsDesOuvertures dejaDecidee; // the platform chose to show it already
             Demarrer();
             BoiteDeLUtilisateur() = true;
+            ++BoitesDeLUtilisateurOuvertes();
             plateforme::BoiteMessage(texte, titre);
+            --BoitesDeLUtilisateurOuvertes();
             BoiteDeLUtilisateur() = false;
         }
         plateforme::interceptionBoiteMessage = interception;
