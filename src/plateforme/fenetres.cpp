@@ -206,6 +206,11 @@ bool Feuille::event(QEvent* e)
     DebuterLivraison();
     const bool traite = PiegerEvenement([&] { return QDialog::event(e); });
     TerminerLivraison();
+    // An activation the window system queued while the window was shown, delivered once it is
+    // hidden again (a failure hid it): a hidden window is not the active one, and its focus stays
+    // where it was, not moved to its first box whose exit the next click would run.
+    if (e->type() == QEvent::WindowActivate && !isVisible() && QApplication::activeWindow() == this)
+        QApplication::setActiveWindow(nullptr);
     return traite;
 }
 

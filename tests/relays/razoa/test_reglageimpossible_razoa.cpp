@@ -1,7 +1,8 @@
 // A RAZOA on a long line whose zones cannot be set (VESOUL - GRAY, CT 3000/1 A): a new study keeps
 // what the zone search found before it failed, its OK computes the other pages, and neither its
 // report nor its diagnostics window declares conform a relay that is not set, in the run that made
-// it and in a new run alike; a stored study whose proposal fails keeps its stored settings.
+// it and in a new run alike; a stored study whose proposal fails keeps its stored settings, and
+// on a plant link, "Régler" again after that failed "Retour" keeps them through its OK.
 #include "data/etat.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
@@ -193,6 +194,47 @@ TEST(ReglageImpossibleRAZOA, EtudeEnregistreeGardeSesReglages)
     support::Regler(f, retour, true);
     EXPECT_EQ(texteMessage, "Reglage impossible");
     EXPECT_FALSE(retour.filter(" erreur357").isEmpty()) << retour.join(" | ").toStdString();
+    EXPECT_TRUE(reglagesRAZOA == etude);
+    donneesModifiees = 0;
+    support::Changer(f);
+}
+
+// A stored RAZOA on a plant link: its "Retour" fails (the form hidden, then the plant link's warning
+// shown); "Modifier" then "Régler" opens the form again and its OK, no box typed into, keeps every
+// setting: the warning's closing gave the hidden form no focus in a box whose exit would compute
+// the zones again from the boxes.
+TEST(ReglageImpossibleRAZOA, ReglerApresUnRetourEnEchecGardeLesReglages)
+{
+    support::ModelesCommeAuDemarrage();
+    support::FermerLesModauxImprevus();
+    const support::Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24",
+                                      1, false, true, "300", "350"};
+    support::Etudier(8, bugeyLoyettes);
+    ASSERT_FALSE(HasFailure());
+    support::OuvrirDepuisLeDepart("BUGEY", "LOYETTES", nomsProtections[8]);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    auto regler = [f](bool retour) {
+        QStringList vu;
+        if (!retour) support::Cliquer(f->chkpanneauprotection);
+        support::Regler(f, vu, retour);
+        return vu;
+    };
+    auto zones = [] {
+        const ReglagesRAZOA& r = reglagesRAZOA;
+        return QString("a %1 b %2 p %3 %4 %5 X1 %6").arg(r.razoaA).arg(r.razoaB).arg(r.razoaP1).arg(r.razoaP2)
+            .arg(r.razoaP3).arg(r.reactancesZones[1].regleeBT);
+    };
+    const QStringList modifier = regler(false);
+    ASSERT_FALSE(modifier.filter("frmRAZOA").isEmpty()) << modifier.join(" | ").toStdString();
+    const ReglagesRAZOA etude = reglagesRAZOA;
+    const QString attendu = zones();
+    const QStringList retour = regler(true);
+    EXPECT_FALSE(retour.filter(" erreur358").isEmpty()) << retour.join(" | ").toStdString();
+    EXPECT_EQ(zones().toStdString(), attendu.toStdString());
+    const QStringList encore = regler(false);
+    EXPECT_FALSE(encore.filter("frmRAZOA").isEmpty()) << encore.join(" | ").toStdString();
+    EXPECT_EQ(zones().toStdString(), attendu.toStdString());
     EXPECT_TRUE(reglagesRAZOA == etude);
     donneesModifiees = 0;
     support::Changer(f);
