@@ -92,6 +92,14 @@ struct Conversion {
     std::vector<Derivee> derivees;
     std::function<void()> defaire;
 };
+// A conversion that computes nothing of its own but refuses the box's number for the reason given
+// (none when empty).
+inline Conversion RefusSelon(const QString& motif)
+{
+    Conversion c;
+    if (!motif.isEmpty()) c.derivees.push_back({-1, motif});
+    return c;
+}
 // A box the user leaves: a number outside its limits is said under the box's name and the box
 // takes back the value the user last had there; a number it takes becomes that value. A text that
 // is no number is left to whoever reads the box unless `nombre` is set. convertir, when given,

@@ -76,10 +76,7 @@ frmReportCharge::frmReportCharge()
         connect(z, &plateforme::ZoneNumerique::perteFocus, this, [this, z] {
             AccepterSaisie(NomZone(z), z, LimitesZone(z), [this, z] {
                 // A coefficient with which the study's line has no load area is refused as well.
-                ligne::Conversion c;
-                const QString motif = MotifZoneTransit(z);
-                if (!motif.isEmpty()) c.derivees.push_back({-1, motif});
-                return c;
+                return ligne::RefusSelon(MotifZoneTransit(z));
             });
         });
     connect(txtcrt, &QLineEdit::textChanged, this, [this] { txtcrt_Change(); });

@@ -203,10 +203,7 @@ frmReseauOptions::frmReseauOptions()
                 [this, nom = z.nom, zone = z.zone] {
                     AccepterSaisie(nom, zone, LimitesZone(zone), [this, zone] {
                         // A current with which the study's line has no load area is refused as well.
-                        ligne::Conversion c;
-                        const QString motif = MotifZoneTransit(zone);
-                        if (!motif.isEmpty()) c.derivees.push_back({-1, motif});
-                        return c;
+                        return ligne::RefusSelon(MotifZoneTransit(zone));
                     });
                 });
     connect(txtcustomip, &plateforme::ZoneNumerique::perteFocus, this, [this] { txtcustomip_LostFocus(); });

@@ -217,17 +217,18 @@ void ConstruireZoneTransit()
 void CalculerZoneTransit()
 {
     codeErreur = 0;
-    angleImpossible1 = angleImpossible2 = angleImpossible3 = angleImpossible4 = 0;
     plateforme::Pieger(3, [] { ConstruireZoneTransit(); });
 }
 
 bool ZoneTransitCalculable(int16_t mode, const std::function<void()>& hypothese)
 {
     // Everything the computation writes, put back whatever it gives.
+    double* const variables[] = {&CRm, &CRt, &phiLigne, &transitCourant, &coefficientReport, &kom, &tensionSimpleMin,
+                                 &zLigne, &XS, &Itmono, &Ittri, &Itmax, &itclient};
+    double reels[std::size(variables)];
+    for (size_t i = 0; i < std::size(variables); ++i) reels[i] = *variables[i];
     const auto points = pointsTransit;
     const int16_t angles[] = {angleImpossible1, angleImpossible2, angleImpossible3, angleImpossible4};
-    const double reels[] = {CRm, CRt, phiLigne, transitCourant, coefficientReport, kom, tensionSimpleMin, zLigne,
-                            XS, Itmono, Ittri, Itmax, itclient};
     const float puissances[] = {Pmax, Smax};
     const int16_t modeAvant = modeReport;
     const int32_t erreurAvant = codeErreur;
@@ -236,8 +237,6 @@ bool ZoneTransitCalculable(int16_t mode, const std::function<void()>& hypothese)
     const bool calculee = plateforme::Essayer([] { ConstruireZoneTransit(); });
     pointsTransit = points;
     angleImpossible1 = angles[0], angleImpossible2 = angles[1], angleImpossible3 = angles[2], angleImpossible4 = angles[3];
-    double* const variables[] = {&CRm, &CRt, &phiLigne, &transitCourant, &coefficientReport, &kom, &tensionSimpleMin,
-                                 &zLigne, &XS, &Itmono, &Ittri, &Itmax, &itclient};
     for (size_t i = 0; i < std::size(variables); ++i) *variables[i] = reels[i];
     Pmax = puissances[0], Smax = puissances[1];
     modeReport = modeAvant;
