@@ -436,7 +436,7 @@ TEST_F(FenetreReportCharge, ApresUnRefusAltCEtEchapContinuent)
             EXPECT_EQ(support::BoitesMessagesVues(), QStringList{r.message});
             ASSERT_TRUE(EstChargee<frmReportCharge>());
             EXPECT_EQ(reportTriConfirme, 0);
-            EXPECT_EQ(QApplication::activeWindow(), f);
+            EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
             EXPECT_EQ(QApplication::focusWidget(), f->txtcrt);
             EXPECT_EQ(f->txtcrt->text(), "2,145");
             EXPECT_EQ(f->txtcrt->selectedText(), "2,145");

@@ -722,7 +722,7 @@ TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
             EXPECT_EQ(support::BoitesMessagesVues(),
                       QStringList{QString::fromUtf8("Impédance de première zone vue à l'autre extrémité "
                                                     "(Impédances Puissance) : valeur hors limites (1e308)")});
-            EXPECT_EQ(QApplication::activeWindow(), f);
+            EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
             ASSERT_EQ(QApplication::focusWidget(), f->txtx1pb);
             EXPECT_EQ(f->txtx1pb->selectedText(), f->txtx1pb->text());
             QTest::keyClicks(support::Focalise(), "17");

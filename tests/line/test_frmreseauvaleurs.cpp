@@ -869,7 +869,7 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
                             vues.front().endsWith("valeur hors limites (1e308)"))
                     << vues.front().toStdString();
                 ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
-                EXPECT_EQ(QApplication::activeWindow(), f);
+                EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
                 EXPECT_EQ(QApplication::focusWidget(), z);
                 EXPECT_EQ(z->text(), avant);
                 EXPECT_EQ(z->selectedText(), avant);

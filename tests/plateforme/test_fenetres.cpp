@@ -348,7 +348,7 @@ TEST(ConfirmationParLeClavier, ApresUnRefusLaSortieSuivanteConvertitCommeLaPremi
                 EXPECT_TRUE(support::ReponsesEpuisees());
                 support::OublierReponses();
                 EXPECT_EQ(f->journal, QStringList{"sortie -3"});
-                EXPECT_EQ(QApplication::activeWindow(), f);
+                EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
                 EXPECT_EQ(QApplication::focusWidget(), f->zone);
                 EXPECT_EQ(f->zone->text(), "5,00");
                 EXPECT_EQ(f->zone->selectedText(), "5,00");
@@ -452,7 +452,7 @@ TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
             continue;
         }
         EXPECT_EQ(f->journal, QStringList{"sortie -3"});
-        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
         EXPECT_EQ(QApplication::focusWidget(), f->zone);
         EXPECT_EQ(f->zone->selectedText(), "5,00");
         QTest::keyClicks(support::Focalise(), "12");

@@ -627,7 +627,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->txtra1->text(), avant);
         EXPECT_EQ(reglages7SA511.ra1BT, ra1);
-        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
         if (c != Confirmation::Tab) {
             EXPECT_EQ(QApplication::focusWidget(), f->txtra1);
             EXPECT_EQ(f->txtra1->selectedText(), avant);

@@ -86,7 +86,7 @@ TEST(BoiteQuestion, EntreePresseLeBoutonQuiALeFocus)
     for (const Cas& c : cas) {
         reponseQuestion = -1;
         PoserQuestion([&c](frmQuery* q) {
-            q->activateWindow();
+            support::AttendreActivation(q);
             for (int i = 0; i < c.tabulations; ++i) QTest::keyClick(q->focusWidget() ? q->focusWidget() : q, Qt::Key_Tab);
             QTest::keyClick(q->focusWidget() ? q->focusWidget() : q, Qt::Key_Return);
         });

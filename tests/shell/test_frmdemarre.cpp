@@ -54,7 +54,7 @@ protected:
         typeLiaison = 0;
         typeProtection = 3;
         f = Charger<frmDemarre>();
-        f->show(); // the mouse reaches shown controls only
+        support::Montrer(f); // the mouse reaches shown controls only, the keys the window in front
         DefinirVue(-300, 300, 600, -600);
         donneesModifiees = 0; // the load's case click marked the study modified
     }
@@ -770,13 +770,13 @@ TEST_F(FenetreTest, QuitterPendantUneImpressionLaisseFinirLImpression)
         changerPoste = 0;
         partiesImpression = {-1, -1, -1};
         nombreCopies = 1;
-        QApplication::setActiveWindow(f); // the shortcuts are the active window's
+        ASSERT_TRUE(support::AttendreActivation(f)); // the shortcuts are the active window's
         QPointer<frmDemarre> garde(f);
         bool quitte = false, vivanteALaFin = false;
         auto quitter = [&, c] {
             if (quitte || !garde) return;
             quitte = true;
-            QApplication::setActiveWindow(garde); // back to it once the print dialog has gone
+            support::AttendreActivation(garde); // back in front once the print dialog has gone
             if (c.parTouche) QTest::keyClick(garde, Qt::Key_X, Qt::ControlModifier);
             else support::Cliquer(garde->cmdQuitter);
         };

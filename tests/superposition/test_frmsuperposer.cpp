@@ -394,7 +394,7 @@ TEST_F(Superposition, QuitterPendantUneImpressionLaisseFinirLImpression)
     nombreCopies = 1;
     f->posteModifie = {};
     donneesModifiees = 0;
-    QApplication::setActiveWindow(f); // the shortcuts are the active window's
+    ASSERT_TRUE(support::AttendreActivation(f)); // the shortcuts are the active window's
     QPointer<frmsuperposer> garde(f);
     bool quitte = false, vivanteALaFin = false;
     // The quit comes while the print yields to events.
@@ -402,7 +402,6 @@ TEST_F(Superposition, QuitterPendantUneImpressionLaisseFinirLImpression)
     QObject::connect(&guet, &QTimer::timeout, [&] {
         if (quitte || !garde || progressionActive == 0) return;
         quitte = true;
-        QApplication::setActiveWindow(garde);
         support::Cliquer(garde->cmdQuitter);
     });
     guet.start(0);

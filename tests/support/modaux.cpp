@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <deque>
 #include <utility>
 
@@ -134,6 +135,21 @@ void FermerImprevu(QWidget* modal)
     if (fenetre && fenetre->isVisible()) fenetre->hide();
 }
 
+qint64 Maintenant()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The user acts on a window once it is in front: on an X server that is when its window manager has
+// activated it (placed and framed it, the focus given), 3 seconds at most after it showed.
+bool EnFace(QWidget* modal)
+{
+    if (QGuiApplication::platformName() == "offscreen" || QApplication::activeWindow() == modal) return true;
+    const qint64 montree = modal->property("morveline_montree_le").toLongLong();
+    return montree > 0 && Maintenant() - montree > 3000;
+}
+
 // Answers the window in front; with `seulement`, only when that window is the one in front.
 void Examiner(QWidget* seulement = nullptr)
 {
@@ -142,6 +158,19 @@ void Examiner(QWidget* seulement = nullptr)
     if (!modal || !modal->isVisible()) return;
     if (seulement && modal != seulement) return;
     if (modal == DernierRepondu()) return; // still closing after the last answer
+    if (!EnFace(modal)) {
+        // Looked at again soon: the shared timer does not tick while an answer it ran is still
+        // running (a window opened by that answer's click).
+        if (!modal->property("morveline_reexamen").toBool()) {
+            modal->setProperty("morveline_reexamen", true);
+            QTimer::singleShot(15, qApp, [m = QPointer<QWidget>(modal)] {
+                if (!m) return;
+                m->setProperty("morveline_reexamen", false);
+                Examiner(m);
+            });
+        }
+        return;
+    }
     if (modal->property("morveline_utilisateur").toBool()) return; // the user closes it
     if (BoitesDeLUtilisateurOuvertes() > 0) return;
     if (File().empty()) {
@@ -184,6 +213,7 @@ struct ExamenALaMontree : QObject {
         // A window hidden then shown again is the same object: only its latest showing is answered.
         const int fois = montree->property("morveline_montree").toInt() + 1;
         montree->setProperty("morveline_montree", fois);
+        montree->setProperty("morveline_montree_le", Maintenant());
         QTimer::singleShot(0, qApp, [montree, fois] {
             QTimer::singleShot(0, qApp, [montree, fois] {
                 if (montree && montree->isVisible() && montree->property("morveline_montree").toInt() == fois)

@@ -47,10 +47,13 @@
 
 namespace {
 
+// The study's form as "Régler" finds it: the one the study's builder drew with and unloaded is
+// deleted once events run again, so the form is loaded again as the program loads it.
 FeuilleReglages* FormulaireCharge()
 {
+    AppelerModele(Modele(typeProtection).chargerFormulaire);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<FeuilleReglages*>(w)) return f;
+        if (auto* f = qobject_cast<FeuilleReglages*>(w); f && !f->estDechargee()) return f;
     return nullptr;
 }
 
@@ -102,10 +105,7 @@ TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
         FeuilleReglages* f = FormulaireCharge();
         ASSERT_NE(f, nullptr);
         reglerTout = 0;
-        f->show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f);
-        QApplication::processEvents();
+        support::Montrer(f);
         support::BoitesMessagesVues();
         plateforme::ZoneNumerique* z = PremiereBoite(f);
         ASSERT_NE(z, nullptr);
@@ -180,10 +180,7 @@ TEST(ConfirmationDesModeles, EntreeDansUneCaseEnregistreCommeTabPuisOK)
             FeuilleReglages* f = FormulaireCharge();
             ASSERT_NE(f, nullptr);
             reglerTout = c.mode;
-            f->show();
-            f->activateWindow();
-            QApplication::setActiveWindow(f);
-            QApplication::processEvents();
+            support::Montrer(f);
             if (c.page != f->ongletCourant) f->ChangerOnglet(c.page);
             plateforme::ZoneNumerique* z = c.zone(f);
             const QPointer<FeuilleReglages> feuille(f);
@@ -233,10 +230,7 @@ FeuilleReglages* FormulaireSurLaPage(const char* nom, int16_t type, const QStrin
     FeuilleReglages* f = FormulaireCharge();
     if (!f) return nullptr;
     reglerTout = 0;
-    f->show();
-    f->activateWindow();
-    QApplication::setActiveWindow(f);
-    QApplication::processEvents();
+    support::Montrer(f);
     if (zone) page = PageDe(f, zone(f));
     if (page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
     support::BoitesMessagesVues();
@@ -587,9 +581,7 @@ TEST(ConfirmationDesModeles, UnReglageNegatifQueLaFormeMontreEstPris)
     ASSERT_NE(f, nullptr);
     f->hide();
     reglages7SA511.xZones[1] = -4;
-    f->show();
-    f->activateWindow();
-    QApplication::processEvents(); // shown again, the form shows the study's settings
+    support::Montrer(f); // shown again, the form shows the study's settings
     support::Cliquer(f->TitreOnglet[PageDe(f, f->txtx1)]);
     ASSERT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
     support::BoitesMessagesVues();

@@ -76,10 +76,7 @@ protected:
     frmPD3A* Montrer()
     {
         frmPD3A* f = Ouvrir();
-        f->show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f);
-        QApplication::processEvents();
+        support::Montrer(f);
         EXPECT_TRUE(f->isActiveWindow());
         return f;
     }

@@ -58,13 +58,9 @@ TEST(EtudePDS, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         auto* f = qobject_cast<frmPDS*>(w);
         ASSERT_NE(f, nullptr);
         x2Saisi = reglagesPDS.reactancesZonesBTHT[1].bt * 1.8;
-        f->txtX2_bt->setFocus(Qt::TabFocusReason);
-        PatienterEvenements();
-        f->txtX2_bt->selectAll();
-        QTest::keyClicks(f->txtX2_bt, FormaterNombre(x2Saisi, "0.00"));
-        f->txtx3_bt->setFocus(Qt::TabFocusReason);
-        PatienterEvenements();
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        support::Taper(f->txtX2_bt, FormaterNombre(x2Saisi, "0.00"));
+        QTest::keyClick(f->txtX2_bt, Qt::Key_Tab);
+        support::Cliquer(f->Command1);
     });
     reglerTout = -1;
     int16_t montrer = 0;

@@ -88,13 +88,10 @@ TEST(EtudePXLC, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     support::AgirSurProchainModal([](QWidget* w) {
         auto* f = qobject_cast<frmPXLC*>(w);
         ASSERT_NE(f, nullptr);
-        f->ChangerOnglet(3);
-        QApplication::setActiveWindow(f);
-        f->txttdes[2]->setFocus();
-        f->txttdes[2]->setText("1250");
-        f->txttdes[3]->setFocus();
-        QApplication::processEvents();
-        f->Command1->click();
+        support::Cliquer(f->TitreOnglet[3]);
+        support::Taper(f->txttdes[2], "1250");
+        QTest::keyClick(f->txttdes[2], Qt::Key_Tab);
+        support::Cliquer(f->Command1);
     });
     reglerTout = 0;
     ChargerProtection(montrer);

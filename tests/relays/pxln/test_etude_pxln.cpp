@@ -25,6 +25,7 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -115,12 +116,10 @@ TEST(EtudePXLN, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     support::AgirSurProchainModal([](QWidget* w) {
         auto* f = qobject_cast<frmPXLN*>(w);
         ASSERT_NE(f, nullptr);
-        f->ChangerOnglet(3);
-        f->txtT2->setFocus();
-        f->txtT2->setText("450");
-        f->txtT3->setFocus();
-        QApplication::processEvents();
-        f->Command1->click();
+        support::Cliquer(f->TitreOnglet[3]);
+        support::Taper(f->txtT2, "450");
+        QTest::keyClick(f->txtT2, Qt::Key_Tab);
+        support::Cliquer(f->Command1);
     });
     reglerTout = 0;
     int16_t montrer = 0;

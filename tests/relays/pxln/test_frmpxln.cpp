@@ -61,7 +61,7 @@ protected:
     }
     static void Taper(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
     {
-        QApplication::setActiveWindow(z->window());
+        support::AttendreActivation(z);
         z->setFocus();
         QApplication::processEvents();
         z->selectAll();
@@ -336,7 +336,7 @@ TEST_F(FormulairePXLN, UneBandeDontLeCalculEchoueGardeLeFormulaireOuvert)
     EXPECT_TRUE(vues.first().startsWith(QStringLiteral("Le calcul est impossible avec les valeurs saisies.")));
     ASSERT_TRUE(f->isVisible());
     EXPECT_EQ(reglagesPXLN.bandeAntipompageBT, 1.5);
-    EXPECT_EQ(QApplication::activeWindow(), f);
+    EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
     EXPECT_EQ(QApplication::focusWidget(), f->txt_deltar);
     EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("1,5"));
     EXPECT_EQ(f->txt_deltar->selectedText(), QStringLiteral("1,5"));

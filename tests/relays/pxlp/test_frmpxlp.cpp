@@ -58,7 +58,7 @@ protected:
     }
     static void Taper(plateforme::ZoneNumerique* z, const QString& texte, QWidget* suivant)
     {
-        QApplication::setActiveWindow(z->window());
+        support::AttendreActivation(z);
         z->setFocus();
         QApplication::processEvents();
         z->selectAll();

@@ -94,10 +94,7 @@ protected:
     frmRAZOA* Ouvrir()
     {
         frmRAZOA* f = Charger<frmRAZOA>();
-        f->show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f); // a window shown again gets the keyboard too
-        QApplication::processEvents();
+        support::Montrer(f);
         support::BoitesMessagesVues();
         return f;
     }
@@ -349,7 +346,7 @@ TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
         EXPECT_EQ(reglagesRAZOA, avant);
         EXPECT_EQ(f->txtAA->text(), aa);
         EXPECT_EQ(f->txtZfreg_BT->text(), regle);
-        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
         EXPECT_EQ(QApplication::focusWidget(), f->txtZf_bt);
         EXPECT_EQ(f->txtZf_bt->text(), zf);
         EXPECT_EQ(f->txtZf_bt->selectedText(), zf);

@@ -535,7 +535,7 @@ TEST_F(FormulaireREL100, LaCorrectionApresUnRefusVaDansLaCaseRefusee)
             EXPECT_TRUE(support::ReponsesEpuisees());
             support::OublierReponses();
             EXPECT_EQ(support::BoitesMessagesVues().size(), 1);
-            EXPECT_EQ(QApplication::activeWindow(), f);
+            EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
             EXPECT_EQ(QApplication::focusWidget(), z);
             EXPECT_EQ(z->selectedText(), z->text());
             QTest::keyClicks(support::Focalise(), c.correction);

@@ -559,7 +559,7 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
         support::OublierReponses();
         EXPECT_EQ(support::BoitesMessagesVues(),
                   QStringList{QString::fromUtf8("Temporisation de premier stade : valeur négative (-20)")});
-        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
         EXPECT_EQ(QApplication::focusWidget(), f->txtt[1]);
         EXPECT_EQ(f->txtt[1]->selectedText(), f->txtt[1]->text());
         QTest::keyClicks(support::Focalise(), "20");
