@@ -94,7 +94,12 @@ QString MotifRefus(double valeur, bool positive, const std::vector<Derivee>& der
 
 void SignalerRefus(const QString& nom, ZoneNumerique* zone, const QString& motif)
 {
-    QString texte = zone->text();
+    SignalerRefus(nom, zone->text(), motif);
+}
+
+void SignalerRefus(const QString& nom, const QString& tape, const QString& motif)
+{
+    QString texte = tape;
     if (texte.size() > 24) texte = texte.left(24) + QStringLiteral("...");
     plateforme::BoiteMessage(nom + QStringLiteral(" : ") + motif + QStringLiteral(" (") + texte + QStringLiteral(")"),
                              QStringLiteral("MORVELINE : Attention !"));

@@ -57,6 +57,8 @@ struct Derivee {
 QString MotifRefus(double valeur, bool positive = false, const std::vector<Derivee>& derivees = {});
 // Tells that the box named nom refuses what it holds, and why, quoting the start of its text.
 void SignalerRefus(const QString& nom, plateforme::ZoneNumerique* zone, const QString& motif);
+// The same for the text the box held (it may have taken back its value since).
+void SignalerRefus(const QString& nom, const QString& texte, const QString& motif);
 
 // The domain of the quantity a box holds: what no line or relay can have is refused. A number must
 // be finite (its derived values too); besides, a value below 0 (`positive`), 0 itself when the

@@ -610,9 +610,7 @@ TEST_P(DomainesDesZones, ChaqueZoneRefuseCeQueSonDomaineRefuse)
                     ++refusVus;
                     bool nomme = false;
                     for (const QString& m : messages) nomme = nomme || m.startsWith(nom + QStringLiteral(" : "));
-                    const bool erreur2 = !d.signaleAuOK && texte == QStringLiteral("1e308") &&
-                                         messages.contains(QStringLiteral(" erreur2"));
-                    EXPECT_TRUE(nomme || erreur2) << quoi << " " << messages.join(" | ").toStdString();
+                    EXPECT_TRUE(nomme) << quoi << " " << messages.join(" | ").toStdString();
                     EXPECT_NE(zp->text(), texte) << quoi;
                 }
                 fini = true;

@@ -14,12 +14,12 @@
 
 namespace {
 
-// Why the box's domain refuses the number v typed there; empty when it takes it. A number whose
-// derived values would not be finite is said as " erreur2" by the box's own rule.
+// Why the box's domain refuses the number v typed there (a number whose derived values would not
+// be finite among them); empty when it takes it.
 QString MotifDomaine(plateforme::ZoneNumerique* zone, double v)
 {
     ligne::Limites domaine;
-    if (!ligne::DomaineDe(zone, domaine) || zone->text() == zone->textePrecedent() || !DeriveesFinies(v)) return {};
+    if (!ligne::DomaineDe(zone, domaine) || zone->text() == zone->textePrecedent()) return {};
     const QString motif = ligne::MotifRefus(v, domaine);
     if (motif.isEmpty()) return {};
     // The number the form showed there, typed again, is still the form's.
@@ -39,11 +39,13 @@ QString MotifDomaine(plateforme::ZoneNumerique* zone)
     return ligne::NombreTape(zone, v) ? MotifDomaine(zone, v) : QString();
 }
 
-// Says the refusal of what the box holds under its setting's name; the box takes back its value.
+// Says the refusal of what the box held under its setting's name. The box, and the labels that
+// follow it, take back their value first: a number too large for them is never shown.
 void RefuserHorsDomaine(plateforme::ZoneNumerique* zone, const QString& motif)
 {
-    ligne::SignalerRefus(ligne::NomDomaine(zone), zone, motif);
+    const QString tape = zone->text();
     zone->Refuser();
+    ligne::SignalerRefus(ligne::NomDomaine(zone), tape, motif);
 }
 
 } // namespace
@@ -70,15 +72,16 @@ double LireNombre(plateforme::ZoneNumerique* zone)
     }
     const bool tape = zone->text() != zone->textePrecedent();
     const QVariant texte = LireValeur(zone); // reports its own failures
-    bool lu = codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); });
-    // A number typed beyond what its derived values can hold is the same mistake.
-    if (lu && (!tape || DeriveesFinies(v))) {
-        // A number typed outside the setting's domain is said in words.
-        const QString motif = MotifDomaine(zone);
-        if (motif.isEmpty()) {
-            zone->retenirTexte();
-            return v;
-        }
+    const bool lu = codeErreur == avant && plateforme::Essayer([&] { v = vb::CDbl(texte); });
+    // A number typed outside the setting's domain (beyond what its derived values can hold among
+    // them) is said in words; in a box with no stated domain a number too large is a mistake like a
+    // text that is no number.
+    const QString motif = lu ? MotifDomaine(zone) : QString();
+    if (lu && motif.isEmpty() && (!tape || DeriveesFinies(v))) {
+        zone->retenirTexte();
+        return v;
+    }
+    if (!motif.isEmpty()) {
         RefuserHorsDomaine(zone, motif);
         v = 0;
         plateforme::Essayer([&] { v = vb::CDbl(LireValeur(zone)); });
@@ -98,13 +101,13 @@ void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
     double v = 0;
     // Typed: a text the program put in the box is left to the form.
     const bool pasUnNombre = zone->isModified() && !NombreAffiche(zone, v);
-    if (pasUnNombre || SaisieHorsLimites(zone)) {
+    const QString motif = pasUnNombre ? QString() : MotifDomaine(zone);
+    if (pasUnNombre || (motif.isEmpty() && SaisieHorsLimites(zone))) {
         // The box, and the labels that follow it, show their previous value while the message is up.
         zone->Refuser();
         plateforme::BoiteMessage(QStringLiteral(" erreur2"));
         return;
     }
-    const QString motif = MotifDomaine(zone);
     if (!motif.isEmpty()) RefuserHorsDomaine(zone, motif);
 }
 

@@ -2,6 +2,7 @@
 // soon as its box is confirmed, by Tab or by Enter, before anything reads it; Enter leaves the box
 // as Tab does before it presses OK.
 #include "data/etat.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
@@ -126,8 +127,10 @@ TEST(ConfirmationDesModeles, ValeurAuxDeriveesInfiniesRefuseeDesLaConfirmation)
             support::Touche(z, touche, Qt::NoModifier, texte);
             QApplication::processEvents();
             const QStringList vues = support::BoitesMessagesVues();
-            if (touche == Qt::Key_Tab) EXPECT_EQ(vues, QStringList{QStringLiteral(" erreur2")});
-            else EXPECT_EQ(vues.count(QStringLiteral(" erreur2")), 1) << vues.join('|').toStdString();
+            // Said in words under the setting's name, as a negative is.
+            const QString refus = ligne::NomDomaine(z) + QStringLiteral(" : valeur hors limites (1e308)");
+            if (touche == Qt::Key_Tab) EXPECT_EQ(vues, QStringList{refus}) << vues.join('|').toStdString();
+            else EXPECT_EQ(vues.count(refus), 1) << vues.join('|').toStdString();
             if (!feuille || !feuille->isVisible()) break;
             EXPECT_EQ(z->text(), avant);
             EXPECT_EQ(LibelleDemesure(f), QString());

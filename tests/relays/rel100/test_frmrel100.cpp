@@ -1,4 +1,5 @@
 #include "data/etat.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -407,8 +409,12 @@ TEST_F(FormulaireREL100, X1NulArreteLaChaineAvecErreur378)
 
 TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeCommeUneFauteDeFrappe)
 {
-    // 1e308 is a Double, but not once multiplied by rapportImpedance: the box takes back its
-    // value and the settings stay as they were, whichever way the page is left.
+    // 1e308 is a Double, but not once multiplied by rapportImpedance: refused in words under the
+    // setting's name, the box takes back its value and the settings stay as they were, whichever
+    // way the page is left.
+    const auto horsLimites = [](plateforme::ZoneNumerique* z) {
+        return QStringList{ligne::NomDomaine(z) + QStringLiteral(" : valeur hors limites (1e308)")};
+    };
     reglerTout = 0;
     reglagesREL100.xZones = {0, 4, 9, 10, 2, 0};
     reglagesREL100.r1BT = 7;
@@ -419,7 +425,7 @@ TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeCommeUneFauteDeFrappe)
     Taper(f->txtr1, QStringLiteral("1e308"));
     f->txtt[1]->setText("77");
     Cliquer(f->TitreOnglet[2]);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(support::BoitesMessagesVues(), horsLimites(f->txtr1));
     EXPECT_EQ(reglagesREL100.r1BT, 7);
     EXPECT_EQ(f->txtr1->text(), QStringLiteral("7,00"));
     EXPECT_EQ(codeErreur, 0);
@@ -427,8 +433,9 @@ TEST_F(FormulaireREL100, ValeurQuiDebordeEnHTRefuseeCommeUneFauteDeFrappe)
     Cliquer(f->TitreOnglet[0]);
     Taper(f->txtx3, QStringLiteral("1e308"));
     support::BoitesMessagesVues();
+    const QStringList refusX3 = horsLimites(f->txtx3);
     Cliquer(f->Command1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(support::BoitesMessagesVues(), refusX3);
     EXPECT_EQ(reglagesREL100.xZones[3], 10);
     for (double v : {reglagesREL100.r1HT, reglagesREL100.r3HT, reglagesREL100.xZones[3]}) EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(codeErreur, 0);
@@ -446,7 +453,8 @@ TEST_F(FormulaireREL100, ValeurQuiDebordeRefuseeDesLaTabulation)
     Taper(f->txtx1, QStringLiteral("1e308"));
     support::Touche(f->txtx1, Qt::Key_Tab, Qt::NoModifier, QString());
     QApplication::processEvents();
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{ligne::NomDomaine(f->txtx1) + QStringLiteral(" : valeur hors limites (1e308)")});
     EXPECT_EQ(f->txtx1->text(), QStringLiteral("4,27"));
     EXPECT_EQ(f->lblX1->text(), ht);
     Cliquer(f->Command1);
@@ -542,8 +550,9 @@ TEST_F(FormulaireREL100, LaCorrectionApresUnRefusVaDansLaCaseRefusee)
         } else {
             support::Taper(z, c.correction);
         }
+        const QPointer<frmREL100> forme(f);
         support::Cliquer(f->Command1);
-        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(!forme || !forme->isVisible()); // closed, and maybe deleted already
         const ReglagesREL100 r = reglagesREL100;
         if (EstChargee<frmREL100>()) plateforme::Decharger<frmREL100>();
         QApplication::processEvents();
