@@ -268,9 +268,10 @@ TEST(BoitesDevantLaFenetre, CentreesSurElleSansLuiAppartenir)
         support::AgirSurProchainModal([&](QWidget* boite) {
             EXPECT_EQ(boite->parent(), nullptr);
             EXPECT_EQ(boite->windowModality(), Qt::ApplicationModal);
-            // Within the frame's allowance that Qt's own centring makes.
-            EXPECT_LE((boite->frameGeometry().center() - centre).manhattanLength(), 60)
-                << boite->frameGeometry().center().x() << "," << boite->frameGeometry().center().y();
+            // Within the frame's allowance that Qt's own centring makes. The box's own geometry: on a
+            // server its frame's is known only once the manager has told its extents.
+            EXPECT_LE((boite->geometry().center() - centre).manhattanLength(), 60)
+                << boite->geometry().center().x() << "," << boite->geometry().center().y();
             Decharger<FeuilleEssai>();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(f.isNull());
