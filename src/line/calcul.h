@@ -35,6 +35,13 @@ void CalculerLigneTroisBouts();
 // The end states of a three-ended line, from the stored three-phase short-circuit currents.
 void DeduireExtremitesPassives();
 void AfficherValeursTroisBouts();
+// The load currents of the relay at end `position` (0 to 2) from the ends' currents a, b and c: the
+// path's (what the load area takes) and the relay's own.
+struct TransitsTroisBouts {
+    double chemin = 0;
+    double relais = 0;
+};
+TransitsTroisBouts TransitsDesExtremites(int16_t position, double a, double b, double c);
 
 // Leg order of a three-ended line.
 // Every per-leg value, which moves with its leg; a cancelled dialog puts back exactly these.

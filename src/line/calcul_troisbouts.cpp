@@ -170,6 +170,28 @@ void CalculerLigneTroisBouts()
     AfficherValeursTroisBouts();
 }
 
+TransitsTroisBouts TransitsDesExtremites(int16_t position, double a, double b, double c)
+{
+    TransitsTroisBouts t;
+    switch (position) {
+    case 0:
+        t.chemin = b > c ? b : c;
+        t.relais = a > t.chemin ? a : t.chemin;
+        t.chemin = t.relais;
+        break;
+    case 1:
+        t.chemin = a > c ? a : c;
+        t.relais = b > t.chemin ? b : t.chemin;
+        break;
+    case 2:
+        t.chemin = a > b ? a : b;
+        t.relais = c > t.chemin ? c : t.chemin;
+        break;
+    default: break;
+    }
+    return t;
+}
+
 void AfficherValeursTroisBouts()
 {
     if (calculInteractif != 0) {
@@ -194,21 +216,10 @@ void AfficherValeursTroisBouts()
         Essayer([&] { akoLigne = Moyenne(ako, k); });
         Essayer([&] { phioLigne = vb::DegresEnRadians(Moyenne(phio, k)); });
 
-        switch (positionProtection) {
-        case 0:
-            transitTroisBouts = ItB > ItC ? ItB : ItC;
-            transitCourant = ItA > transitTroisBouts ? ItA : transitTroisBouts;
-            transitTroisBouts = transitCourant;
-            break;
-        case 1:
-            transitTroisBouts = ItA > ItC ? ItA : ItC;
-            transitCourant = ItB > transitTroisBouts ? ItB : transitTroisBouts;
-            break;
-        case 2:
-            transitTroisBouts = ItA > ItB ? ItA : ItB;
-            transitCourant = ItC > transitTroisBouts ? ItC : transitTroisBouts;
-            break;
-        default: break;
+        if (positionProtection >= 0 && positionProtection <= 2) {
+            const TransitsTroisBouts t = TransitsDesExtremites(positionProtection, ItA, ItB, ItC);
+            transitTroisBouts = t.chemin;
+            transitCourant = t.relais;
         }
     }
     ProposerReportCharge();

@@ -10,6 +10,7 @@
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "shell/routines.h"
+#include <algorithm>
 
 using namespace ligne;
 using plateforme::Pieger;
@@ -654,11 +655,25 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
         {txtittri, &Ittri}, {txtitmono, &Itmono}, {txtitmax, &Itmax}};
     double v = 0;
     if (typeLiaison != 0 || zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) return QString();
+    const QString motif = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
+    // A three-ended line: the path's current, from the three ends' as the boxes hold them, in the
+    // study's own case.
+    plateforme::ZoneNumerique* const extremites[] = {txtita, txtitb, txtitc};
+    if (typeLigne == 3 && std::find(std::begin(extremites), std::end(extremites), zone) != std::end(extremites)) {
+        double it[] = {ItA, ItB, ItC};
+        for (int i = 0; i < 3; ++i) {
+            double tape = 0;
+            if (extremites[i] == zone) it[i] = v;
+            else if (NombreAffiche(extremites[i], tape)) it[i] = tape;
+        }
+        const double chemin = TransitsDesExtremites(positionProtection, it[0], it[1], it[2]).chemin;
+        return ZoneTransitCalculable(modeReport, [&] { transitTroisBouts = chemin; }) ? QString() : motif;
+    }
     for (int16_t mode = 0; mode < 3; ++mode) {
         if (courants[mode].first != zone) continue;
         double* courant = courants[mode].second;
         if (ZoneTransitCalculable(mode, [&] { *courant = v; })) return QString();
-        return QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
+        return motif;
     }
     return QString();
 }

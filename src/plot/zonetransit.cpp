@@ -224,7 +224,7 @@ bool ZoneTransitCalculable(int16_t mode, const std::function<void()>& hypothese)
 {
     // Everything the computation writes, put back whatever it gives.
     double* const variables[] = {&CRm, &CRt, &phiLigne, &transitCourant, &coefficientReport, &kom, &tensionSimpleMin,
-                                 &zLigne, &XS, &Itmono, &Ittri, &Itmax, &itclient};
+                                 &zLigne, &XS, &Itmono, &Ittri, &Itmax, &itclient, &transitTroisBouts};
     double reels[std::size(variables)];
     for (size_t i = 0; i < std::size(variables); ++i) reels[i] = *variables[i];
     const auto points = pointsTransit;
