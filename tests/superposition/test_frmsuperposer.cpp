@@ -849,8 +849,8 @@ struct Clic {
 };
 
 // A protection whose settings the superposition cannot build or propose: a PDS or a PXLC whose
-// stored values were all set to 0 (the PDS's never computed: said at the opening, and left out), a
-// REL 100 whose settings record was deleted.
+// stored values were all set to 0 (never computed: said at the opening, and left out), a REL 100
+// whose settings record was deleted.
 struct PosteEnEchec {
     const char* nom;
     const char* modele1;
@@ -863,8 +863,11 @@ struct PosteEnEchec {
 };
 void PrintTo(const PosteEnEchec& c, std::ostream* os) { *os << c.nom; }
 
-const char* const reglageAvoine = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Avoine')";
-const char* const reglageChinon = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')";
+// The record of the substation's protection saved last: a base of the run may hold earlier ones.
+const char* const reglageAvoine = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = "
+                                  "'Avoine' ORDER BY m.rowid DESC LIMIT 1)";
+const char* const reglageChinon = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = "
+                                  "'Chinon' ORDER BY m.rowid DESC LIMIT 1)";
 
 // Every box that comes answered as the user answers it, its text noted: a message box or a message
 // window by its OK. A settings form left open gets its second page clicked, then its OK.
@@ -977,7 +980,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Its values, set, are still there: the form opens on them and "retour" proposes.
         PosteEnEchec{"REL100SansEnregistrement", "7 SA 511", "REL 100", 2, "DELETE FROM Reglage WHERE id = ", "",
                      {"", ""}, {"", ""}},
-        // Its loading proposes from the line: its zones are set.
-        PosteEnEchec{"PXLCAZero", "PXLC", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", "", {"", ""},
-                     {"", ""}}),
+        PosteEnEchec{"PXLCAZero", "PXLC", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ",
+                     "Les reglages de la protection du poste 1 n'ont pas ete calcules : elle ne sera ni tracee ni "
+                     "sauvegardee.",
+                     {"", ""}, {"", ""}, true}),
     [](const ::testing::TestParamInfo<PosteEnEchec>& i) { return std::string(i.param.nom); });
