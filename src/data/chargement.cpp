@@ -153,6 +153,9 @@ QString TextePosteNonCharge(int16_t poste)
     if (reglagesNonEnregistres)
         return QStringLiteral("Aucun reglage de la protection du poste ") + n +
                QStringLiteral(" n'est enregistre : elle ne sera ni tracee ni sauvegardee.");
+    if (reglagesNonCalcules)
+        return QStringLiteral("Les reglages de la protection du poste ") + n +
+               QStringLiteral(" n'ont pas ete calcules : elle ne sera ni tracee ni sauvegardee.");
     return QStringLiteral("La protection du poste ") + n +
            QStringLiteral(" n'a pas pu etre chargee : elle ne sera ni tracee ni sauvegardee.");
 }

@@ -62,6 +62,10 @@ inline QStringList colonnesLigneNulles;
 // -1 when the last loading found the value list of a saved protection without any value (superposing,
 // the poste is then not loaded).
 inline int16_t reglagesNonEnregistres = 0;
+// -1 when the superposed poste loaded last holds settings that leave a zone at 0, as a list saved
+// after a failed proposal: never computed, its study says so in the place of its checks, and the
+// poste is neither drawn nor saved.
+inline int16_t reglagesNonCalcules = 0;
 // While superposing: the poste (1 or 2) whose study the storage reads, named by what it says of it;
 // 0 while the start window reads poste 1 only to check it, saying nothing of its values: the
 // superposition window reads the poste again and says it then.

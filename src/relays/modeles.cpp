@@ -95,12 +95,13 @@ int Nuls(const Tableau& valeurs, int premier, int dernier)
     return n;
 }
 
-// How many of zones premier to dernier have no set reach.
+// How many of zones premier to dernier have no set reach, in ohm BT or HT: the one the model's
+// value list holds, the other being derived by its form.
 template <typename Zones>
-int ZonesNonReglees(const Zones& zones, int premier, int dernier)
+int ZonesNonReglees(const Zones& zones, int premier, int dernier, double ReactanceZone::*reglee)
 {
     int n = 0;
-    for (int i = premier; i <= dernier; ++i) n += zones[i].regleeBT == 0;
+    for (int i = premier; i <= dernier; ++i) n += zones[i].*reglee == 0;
     return n;
 }
 
@@ -155,7 +156,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[3].imprimerReglages = ImprimerReglagesPD3A;
     // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
-    t[3].zonesNulles = [] { return ZonesNonReglees(reglagesPD3A.reactancesZones, 1, 3); };
+    t[3].zonesNulles = [] { return ZonesNonReglees(reglagesPD3A.reactancesZones, 1, 3, &ReactanceZone::regleeHT); };
     t[3].sauverPoste = ParPoste<SauverSuperpositionPD3A>();
     t[3].recupererPoste = ParPoste<RecupererSuperpositionPD3A>();
     t[3].construireSuperposition = ParPoste<ConstruireSuperpositionPD3A>();
@@ -193,7 +194,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[5].imprimerReglages = ImprimerReglagesPXLC;
     // The settings part is page 3, the PSEL 3002's.
     t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
-    t[5].zonesNulles = [] { return ZonesNonReglees(reglagesPXLC.reactancesZones, 1, 2); };
+    t[5].zonesNulles = [] { return ZonesNonReglees(reglagesPXLC.reactancesZones, 1, 2, &ReactanceZone::regleeBT); };
     t[5].sauverPoste = ParPoste<SauverSuperpositionPXLC>();
     t[5].recupererPoste = ParPoste<RecupererSuperpositionPXLC>();
     t[5].construireSuperposition = ParPoste<ConstruireSuperpositionPXLC>();
@@ -216,7 +217,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[6].dessinerSuperposition = ParPoste<DessinerSuperpositionPXLP>();
     t[6].imprimerSuperposition = ParPoste<ImprimerSuperpositionPXLP>();
     t[6].offrePartieReglages = [] { return true; };
-    t[6].zonesNulles = [] { return ZonesNonReglees(reglagesPXLP.reactancesZones, 1, 3); };
+    t[6].zonesNulles = [] { return ZonesNonReglees(reglagesPXLP.reactancesZones, 1, 3, &ReactanceZone::regleeBT); };
 
     // 7: PXLN
     t[7].chargerFormulaire = [] { Charger<frmPXLN>(); };
@@ -248,7 +249,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].tracerCaracteristique = TracerCaracteristiqueRAZOA;
     t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
-    t[8].zonesNulles = [] { return ZonesNonReglees(reglagesRAZOA.reactancesZones, 1, 3); };
+    t[8].zonesNulles = [] { return ZonesNonReglees(reglagesRAZOA.reactancesZones, 1, 3, &ReactanceZone::regleeBT); };
     t[8].sauverPoste = ParPoste<SauverSuperpositionRAZOA>();
     t[8].recupererPoste = ParPoste<RecupererSuperpositionRAZOA>();
     t[8].construireSuperposition = ParPoste<ConstruireSuperpositionRAZOA>();
@@ -283,8 +284,9 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[10].imprimerReglages = ImprimerReglagesREZ1;
     t[10].offrePartieReglages = [] { return true; };
     t[10].zonesNulles = [] {
+        // Its list holds the reaches in ohm HT.
         const auto& z = reglagesREZ1.reactancesZonesBTHT;
-        return int(z[1] == 0) + int(z[3] == 0) + int(z[5] == 0);
+        return int(z[2] == 0) + int(z[4] == 0) + int(z[6] == 0);
     };
     t[10].sauverPoste = ParPoste<SauverSuperpositionREZ1>();
     t[10].recupererPoste = ParPoste<RecupererSuperpositionREZ1>();
@@ -308,7 +310,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[11].imprimerSuperposition = ParPoste<ImprimerSuperpositionRXAP>();
     // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
-    t[11].zonesNulles = [] { return ZonesNonReglees(reglagesRXAP.reactancesZones, 1, 2); };
+    t[11].zonesNulles = [] { return ZonesNonReglees(reglagesRXAP.reactancesZones, 1, 2, &ReactanceZone::regleeHT); };
 
     // 12: S321-5
     t[12].chargerFormulaire = [] { Charger<frmS321>(); };

@@ -28,8 +28,9 @@ struct ModeleRelais {
     QString (*titreEnTete)() = nullptr;
 
     // How many of the model's zone reaches the working settings leave at 0: a list with a zone at 0
-    // (never computed, or saved after a failed proposal) is no setting the checks could pass.
-    // Null: none.
+    // (never computed, or saved after a failed proposal) is no setting the checks could pass. It
+    // reads the reaches the value list holds, so that a list just read, before any form derives
+    // the others from it, counts as its study does. Null: none.
     int (*zonesNulles)() = nullptr;
     // The CT secondary current the relay is made for (0: any) and the error its form shows for
     // another; the diagnostics state it too.
@@ -46,10 +47,10 @@ struct ModeleRelais {
 // The row of a type code; a code outside 1 to 12 gets an empty row.
 const ModeleRelais& Modele(int32_t type);
 
-// Runs an entry when it is there.
 // Whether the working settings of that model set every zone's reach.
 inline bool ZonesToutesReglees(const ModeleRelais& m) { return !m.zonesNulles || m.zonesNulles() == 0; }
 
+// Runs an entry when it is there.
 inline void AppelerModele(ProcedureModele procedure)
 {
     if (procedure) procedure();

@@ -560,7 +560,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         idAssociation = idLigne = idReglage = 0;
         nouvelleLiaison = 0;
         codeErreur = 0;
-        ligneNonLue = reglagesNonEnregistres = 0;
+        ligneNonLue = reglagesNonEnregistres = reglagesNonCalcules = 0;
         OuvrirBase();
         const bool lisible = stockage::BaseOuverte();
         FermerBase();
@@ -576,11 +576,18 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         posteModifie[n] = false;
         empreintePoste[n] = charge ? empreinteEtude : QByteArray();
         (n == 1 ? typeProtectionPoste1 : typeProtectionPoste2) = charge ? int16_t(typeProtection) : int16_t(0);
-        if (!charge) {
+        // A poste left out is said, and nothing of it is drawn or saved.
+        auto laisser = [&] {
+            posteCharge[n] = false;
+            empreintePoste[n] = QByteArray();
+            (n == 1 ? typeProtectionPoste1 : typeProtectionPoste2) = 0;
             lignesPostes[n] = {};
             TracePosteNumero(n) = {};
             codeErreur = 0;
             plateforme::BoiteMessage(TextePosteNonCharge(n), QStringLiteral("MORVELINE : attention !"));
+        };
+        if (!charge) {
+            laisser();
             return;
         }
         // The poste's own VT, CT and impedance ratios, from its own line record.
@@ -597,6 +604,12 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         ligneEtude[n] = LigneCourante();
         ligneCalculeePoste[n] = ligneCalculee;
         codeErreur = 0;
+        // Settings read or proposed with a zone at 0 were never computed: its study says so in the
+        // place of its checks, and there is nothing to draw.
+        if (!ZonesToutesReglees(Modele(typeProtection))) {
+            reglagesNonCalcules = -1;
+            laisser();
+        }
     });
     idsPoste(n) = {idAssociation, idLigne, idReglage, idPoste, idDepart, idPiquage};
 }

@@ -7,7 +7,7 @@
 #include "print/etat.h"
 #include "print/impression.h"
 #include "shell/etat.h"
-#include "zones_test.h"
+#include "support/zones.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 

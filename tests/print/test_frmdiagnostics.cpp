@@ -4,7 +4,7 @@
 #include "print/frmdiagnostics.h"
 #include "relays/modeles.h"
 #include "support/support.h"
-#include "zones_test.h"
+#include "support/zones.h"
 #include <gtest/gtest.h>
 
 using plateforme::Charger;

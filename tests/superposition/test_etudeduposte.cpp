@@ -34,57 +34,18 @@ namespace {
 
 const char* const variableEnfant = "MORVELINE_ETUDE_DU_POSTE";
 
-// A link's network as its dialogs give it: a single-circuit interconnection line.
-struct Liaison {
-    const char* poste;
-    const char* depart;
-    int16_t tension;
-    double courantTC;
-    const char *longueur, *r, *x, *r0, *x0;
-    double transfoAmont, transfoAval;
-    double ittri, itmono, itmax;
-    double crt;
-};
+// Three single-circuit interconnection lines, as their network dialogs are typed.
+using Liaison = support::Lien;
+const Liaison EpsilonZeta{"EPSILON", "ZETA", 400, 20, "50", "60", "2500", "2200", "3000", "100", "2,8", "32", "20", "100"};
+const Liaison ThetaIota{"THETA", "IOTA", 225, 5, "150", "160", "1200", "1000", "1400", "60", "1,8", "24", "9", "72"};
+const Liaison GammaDelta{"GAMMA", "DELTA", 90, 15, "40", "40", "900", "800", "1000", "30", "3,6", "12", "10", "36"};
 
-const Liaison EpsilonZeta{"EPSILON", "ZETA", 400, 2000, "100", "2,8", "32", "20", "100", 50, 60, 2500, 2200, 3000, 1.578};
-const Liaison ThetaIota{"THETA", "IOTA", 225, 500, "60", "1,8", "24", "9", "72", 150, 160, 1200, 1000, 1400, 1.2};
-const Liaison GammaDelta{"GAMMA", "DELTA", 90, 1500, "30", "3,6", "12", "10", "36", 40, 40, 900, 800, 1000, 1.3};
-
-// The protection of that model on the link, its line entered, its settings proposed through its form
-// ("Retour" then "Régler" of a new link) and saved as number 1.
-void EnregistrerEtude(const char* modele, int16_t type, const Liaison& l)
+// The protection of that model on the link, entered from the start window, its settings proposed
+// and saved as number 1: a study whose zones are set.
+void EnregistrerEtude(const char*, int16_t type, const Liaison& l)
 {
-    support::CreerLiaison(modele, type, l.poste, l.depart);
-    ASSERT_EQ(codeErreur, 0);
-    typeLigne = 0;
-    typeLiaison = 0;
-    ligneLongue = -1;
-    tensionPrimaire = l.tension;
-    courantCourtCircuit = 31.5;
-    courantPrimaireTC = l.courantTC;
-    courantSecondaireTC = 1;
-    Ittri = l.ittri, Itmono = l.itmono, Itmax = l.itmax;
-    CRt = l.crt;
-    CRm = 1.4;
-    xTransfoAmont = l.transfoAmont;
-    xTransfoAval = l.transfoAval;
-    support::TaperValeursLigne(l.longueur, l.r, l.x, l.r0, l.x0);
-    ASSERT_EQ(codeErreur, 0);
-    conserverGuide = 0;
-    nouvelleLiaison = 0;
-    reglerTout = -1;
-    PreparerEtude();
-    {
-        support::Utilisateur utilisateur;
-        int16_t montrer = 0;
-        ChargerProtection(montrer);
-        QApplication::processEvents();
-    }
-    support::NumeroPuisOK("1");
-    ASSERT_TRUE(SauverDonnees());
-    support::OublierReponses();
-    DechargerFenetresDeLEtude();
-    reglerTout = 0;
+    support::ModelesCommeAuDemarrage();
+    support::Etudier(type, l);
 }
 
 // The settings form as it opens: each box's text and each option's state, in the form's order.

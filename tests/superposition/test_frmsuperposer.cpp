@@ -849,7 +849,8 @@ struct Clic {
 };
 
 // A protection whose settings the superposition cannot build or propose: a PDS or a PXLC whose
-// stored values were all set to 0, a REL 100 whose settings record was deleted.
+// stored values were all set to 0 (never computed: said at the opening, and left out), a REL 100
+// whose settings record was deleted.
 struct PosteEnEchec {
     const char* nom;
     const char* modele1;
@@ -858,11 +859,15 @@ struct PosteEnEchec {
     const char* degat;      // the SQL that damages its rows, before the id of its settings record
     const char* construire; // what its build says at loading (empty: nothing)
     Clic regler, retour;    // its "poste", its "retour"
+    bool laisse = false;    // left out at loading, as a poste whose settings were never computed
 };
 void PrintTo(const PosteEnEchec& c, std::ostream* os) { *os << c.nom; }
 
-const char* const reglageAvoine = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Avoine')";
-const char* const reglageChinon = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = 'Chinon')";
+// The record of the substation's protection saved last: a base of the run may hold earlier ones.
+const char* const reglageAvoine = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = "
+                                  "'Avoine' ORDER BY m.rowid DESC LIMIT 1)";
+const char* const reglageChinon = "(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste WHERE p.nom = "
+                                  "'Chinon' ORDER BY m.rowid DESC LIMIT 1)";
 
 // Every box that comes answered as the user answers it, its text noted: a message box or a message
 // window by its OK. A settings form left open gets its second page clicked, then its OK.
@@ -938,8 +943,9 @@ TEST_P(SuperpositionPosteEnEchec, ChaqueClicDitChaqueMessageUneFois)
     RepondreAuxBoites(vues);
     frmsuperposer* s = support::SuperposerDepuisLeDepart(c.modele1, c.modele2);
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->posteCharge[c.numero]);
-    if (*c.construire) EXPECT_TRUE(vues.contains(c.construire)) << vues.join(" | ").toStdString();
+    ASSERT_EQ(s->posteCharge[c.numero], !c.laisse);
+    if (*c.construire) EXPECT_EQ(vues.count(c.construire), 1) << vues.join(" | ").toStdString();
+    if (c.laisse) EXPECT_EQ(vues.filter(" erreur"), QStringList()) << vues.join(" | ").toStdString();
     const std::pair<QPushButton*, Clic> boutons[] = {{c.numero == 1 ? s->cmdregposte1 : s->cmdregposte2, c.regler},
                                                      {c.numero == 1 ? s->cmdretour1 : s->cmdretour2, c.retour}};
     for (const auto& [bouton, clic] : boutons) {
@@ -966,11 +972,16 @@ TEST_P(SuperpositionPosteEnEchec, ChaqueClicDitChaqueMessageUneFois)
 INSTANTIATE_TEST_SUITE_P(
     Cas, SuperpositionPosteEnEchec,
     ::testing::Values(
-        // "retour" proposes from the poste's line, computed as its study computes it: nothing fails.
-        PosteEnEchec{"PDSAZero", "PDS", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", " erreur156",
-                     {" erreur301 |  erreur156", ""}, {"", ""}},
+        // A list all at 0 sets no zone: the poste is said, not drawn, and its buttons do nothing.
+        PosteEnEchec{"PDSAZero", "PDS", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ",
+                     "Les reglages de la protection du poste 1 n'ont pas ete calcules : elle ne sera ni tracee ni "
+                     "sauvegardee.",
+                     {"", ""}, {"", ""}, true},
+        // Its values, set, are still there: the form opens on them and "retour" proposes.
         PosteEnEchec{"REL100SansEnregistrement", "7 SA 511", "REL 100", 2, "DELETE FROM Reglage WHERE id = ", "",
-                     {" erreur378", ""}, {"", ""}},
-        PosteEnEchec{"PXLCAZero", "PXLC", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ", "", {"", ""},
-                     {"", ""}}),
+                     {"", ""}, {"", ""}},
+        PosteEnEchec{"PXLCAZero", "PXLC", "7 SA 511", 1, "UPDATE TR SET Valeur = 0 WHERE id_key = ",
+                     "Les reglages de la protection du poste 1 n'ont pas ete calcules : elle ne sera ni tracee ni "
+                     "sauvegardee.",
+                     {"", ""}, {"", ""}, true}),
     [](const ::testing::TestParamInfo<PosteEnEchec>& i) { return std::string(i.param.nom); });

@@ -71,7 +71,13 @@ struct Cas {
     // base): superposed it is said, neither drawn nor saved; its study alone says its values and CT
     // secondary lost, saves nothing before its network options are confirmed, then is the sound one.
     bool sansReglage = false;
+    // Poste n's study, its proposal failed, saved settings that leave a zone at 0: never computed,
+    // superposed it is said, neither drawn nor saved.
+    bool nonCalcule = false;
 };
+
+// Whether the superposition leaves poste n out, saying why.
+bool Laisse(const Cas& c) { return c.sansReglage || c.nonCalcule; }
 
 const char* const NomsTypes[13] = {"",     "SA511", "EPAC",  "PD3A", "PDS",  "PXLC", "PXLP",
                                    "PXLN", "RAZOA", "REL100", "REZ1", "RXAP", "S321"};
@@ -91,8 +97,10 @@ std::vector<Cas> TousLesCas()
     const std::pair<int16_t, const Lien*> echecs[] = {
         {8, &vesoulGray}, {3, &bugeyLoyettes}, {5, &bugeyLoyettes}, {8, &bugeyLoyettes}, {9, &bugeyLoyettes}};
     for (const auto& [type, lien] : echecs) {
-        cas.push_back({type, lien, 7, &gammaDelta, 1, false});
-        cas.push_back({7, &gammaDelta, type, lien, 2, false});
+        // The new RAZOA of VESOUL - GRAY keeps zones 2 and 3 at 0, the REL 100 of a plant link all.
+        const bool nonCalcule = (type == 8 && lien == &vesoulGray) || type == 9;
+        cas.push_back({type, lien, 7, &gammaDelta, 1, false, false, nonCalcule});
+        cas.push_back({7, &gammaDelta, type, lien, 2, false, false, nonCalcule});
     }
     // A PXLC, a 7SA511 and a REL 100 whose association names no settings record, against an EPAC.
     for (int16_t type : {5, 1, 9}) cas.push_back({type, &gammaDelta, 2, &thetaIota, 1, false, true});
@@ -370,7 +378,7 @@ Vu ReglerDansLaSuperposition(const Cas& c)
     frmsuperposer* s = Superposer(c);
     if (!s) return {{"superposition", {"non ouverte"}}};
     const int n = c.poste;
-    if (c.sansReglage)
+    if (Laisse(c))
         vu.append({"ouverture", QStringList{QString("postes charges : %1 %2")
                                                 .arg(int(s->posteCharge[1]))
                                                 .arg(int(s->posteCharge[2]))}
@@ -381,11 +389,11 @@ Vu ReglerDansLaSuperposition(const Cas& c)
         (n == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
         support::OublierReponses();
         vu.append({etape, support::LignesTR(s->idsPoste(int16_t(n))[2])});
-        if (c.sansReglage) vu.last().second << Dit();
+        if (Laisse(c)) vu.last().second << Dit();
     };
     QPushButton* poste = n == 1 ? s->cmdregposte1 : s->cmdregposte2;
     QPushButton* retour = n == 1 ? s->cmdretour1 : s->cmdretour2;
-    if (c.sansReglage) sauver("enregistre a l'ouverture");
+    if (Laisse(c)) sauver("enregistre a l'ouverture");
     vu.append({"poste", OuvrirFormulaire([poste](QStringList& v, const auto& voir) { support::ReglerPar(poste, v, voir); })});
     sauver("enregistre apres poste");
     vu.append({"retour", OuvrirFormulaire([retour](QStringList& v, const auto& voir) { support::ReglerPar(retour, v, voir); })});
@@ -433,13 +441,21 @@ void CopierBase(const QString& dossier)
     }
 }
 
-// The protection's association made to name no settings record, its record and values deleted.
-void OterReglage(const Lien& l, int16_t type)
+// The settings record of the link's protection number 1 of that model.
+int IdReglage(const Lien& l, int16_t type)
 {
     const int reglage = verif::Nombre("SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste JOIN "
                                       "Depart d ON d.id = m.id_depart WHERE p.nom = ? AND d.nom = ? AND "
                                       "m.id_protection = ? AND m.id_numero = 1",
                                       {l.poste, l.depart, int(type)});
+    QSqlDatabase::database("verification").close();
+    return reglage;
+}
+
+// The protection's association made to name no settings record, its record and values deleted.
+void OterReglage(const Lien& l, int16_t type)
+{
+    const int reglage = IdReglage(l, type);
     ASSERT_GT(reglage, 0);
     ASSERT_TRUE(verif::Executer("UPDATE Morveline SET id_reglage = 0 WHERE id_reglage = ?", {reglage}));
     ASSERT_TRUE(verif::Executer("DELETE FROM Reglage WHERE id = ?", {reglage}));
@@ -539,19 +555,26 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
     Demarrer(enfant, GetParam(), dossierPropre, "poste");
 
     const int reglages = verif::Nombre("SELECT count(*) FROM Reglage");
+    const QStringList stockee = c.nonCalcule ? support::LignesTR(IdReglage(c.poste == 1 ? *c.lien1 : *c.lien2,
+                                                                           c.poste == 1 ? c.type1 : c.type2))
+                                             : QStringList();
     const Vu ici = ReglerDansLaSuperposition(c);
     const Vu seule = VuParLEnfant(enfant);
     ASSERT_FALSE(HasFailure());
-    if (!c.sansReglage) {
+    if (!Laisse(c)) {
         Comparer(ici, seule);
         return;
     }
+    ASSERT_FALSE(c.nonCalcule && stockee.isEmpty());
     const QString n = QString::number(c.poste);
-    const QStringList refusee{"dit : Les reglages du poste " + n + " ne peuvent pas etre sauvegardes."};
+    // Nothing is written: a list stays as its study saved it.
+    const QStringList refusee = QStringList(stockee) << "dit : Les reglages du poste " + n + " ne peuvent pas etre sauvegardes.";
     const Vu superposee{
         {"ouverture", {QString("postes charges : %1 %2").arg(c.poste == 1 ? 0 : 1).arg(c.poste == 1 ? 1 : 0),
-                       "dit : Aucun reglage de la protection du poste " + n +
-                           " n'est enregistre : elle ne sera ni tracee ni sauvegardee."}},
+                       c.nonCalcule ? "dit : Les reglages de la protection du poste " + n +
+                                          " n'ont pas ete calcules : elle ne sera ni tracee ni sauvegardee."
+                                    : "dit : Aucun reglage de la protection du poste " + n +
+                                          " n'est enregistre : elle ne sera ni tracee ni sauvegardee."}},
         {"enregistre a l'ouverture", refusee},
         {"poste", {}},
         {"enregistre apres poste", refusee},
@@ -570,6 +593,7 @@ TEST_P(PostesSuperposes, CommeLEtudeDuPosteDansUnNouveauProgramme)
         EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage"), reglages);
         EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Reglage WHERE id NOT IN (SELECT id_reglage FROM Morveline)"), 0);
     }
+    if (c.nonCalcule) return;
     const Vu perdue{
         {"ouverture", {"nouvelle -1 ligne calculee 0 trace 0",
                        "dit : Réglages manquants : aucun réglage de la protection n'est enregistré ; elle est "
@@ -609,7 +633,9 @@ INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), 
 // PXLN, "retour" first: the superposition's opening, a position button and a redraw say nothing of
 // it, its "retour" button says no error number its study's "Retour" and "Régler" do not say (never
 // one of the superposed drawing); F n then stores what its study's save stores after that "Retour"
-// in a new run.
+// in a new run. One whose study saved a zone at 0 (the RAZOA of VESOUL - GRAY, the REL 100 of the
+// plant link) was never computed: the opening says so and nothing else, the poste is not drawn, a
+// position button, a redraw and its "retour" say nothing, and F n refuses, its list as it was.
 class EchecSuperpose : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override { CommeAuDemarrage(); }
@@ -638,10 +664,17 @@ TEST_P(EchecSuperpose, RetourDAbordCommeLEtudeDuPoste)
     QProcess enfant;
     Demarrer(enfant, indice, dossier, "retour d'abord");
 
+    const QStringList stockee = support::LignesTR(IdReglage(poste == 1 ? *c.lien1 : *c.lien2, poste == 1 ? c.type1 : c.type2));
     support::BoitesMessagesVues();
     frmsuperposer* s = Superposer(c);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(Dit(), QStringList()) << "opening";
+    const QString n = QString::number(poste);
+    EXPECT_EQ(Dit(), c.nonCalcule ? QStringList{"dit : Les reglages de la protection du poste " + n +
+                                               " n'ont pas ete calcules : elle ne sera ni tracee ni sauvegardee."}
+                                  : QStringList())
+        << "opening";
+    EXPECT_EQ(s->posteCharge[poste], !c.nonCalcule);
+    if (c.nonCalcule) EXPECT_EQ(Trace(poste), QStringList{"cadre 0.0000 0.0000 0.0000 0.0000"});
     for (int k = 1; k <= 7; ++k)
         if (s->cmdPlace[k][0]->isVisible()) {
             support::Cliquer(s->cmdPlace[k][0]);
@@ -656,7 +689,9 @@ TEST_P(EchecSuperpose, RetourDAbordCommeLEtudeDuPoste)
     (poste == 1 ? s->mnusauve1 : s->mnusauve2)->trigger();
     support::OublierReponses();
     ici.append({"enregistre apres retour", support::LignesTR(s->idsPoste(int16_t(poste))[2])});
-    EXPECT_EQ(Dit(), QStringList()) << "F" << poste;
+    EXPECT_EQ(Dit(), c.nonCalcule ? QStringList{"dit : Les reglages du poste " + n + " ne peuvent pas etre sauvegardes."}
+                                  : QStringList())
+        << "F" << poste;
     s->posteModifie = {};
     donneesModifiees = 0;
     changerPoste = -1;
@@ -664,6 +699,11 @@ TEST_P(EchecSuperpose, RetourDAbordCommeLEtudeDuPoste)
 
     const Vu seule = VuParLEnfant(enfant);
     ASSERT_FALSE(HasFailure());
+    if (c.nonCalcule) {
+        EXPECT_EQ(retour, QStringList());
+        Comparer(ici, {{"enregistre apres retour", stockee}});
+        return;
+    }
     // The study's own "Retour" failed: it said so; the button says no error number it does not say.
     const QStringList& retourSeule = seule.value(0).second;
     EXPECT_FALSE(retourSeule.filter(" erreur").isEmpty()) << retourSeule.join('\n').toStdString();

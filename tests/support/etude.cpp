@@ -1,4 +1,5 @@
 #include "support/etude.h"
+#include "support/zones.h"
 #include "data/chargement.h"
 #include "data/etat.h"
 #include "data/ini.h"
@@ -504,6 +505,8 @@ void EnregistrerProtection(const QString& poste, const QString& depart, const QS
     OublierReponses();
     ASSERT_EQ(codeErreur, 0);
     LigneExtremite(x, longue);
+    // Saved as a computed study is: every zone set, then what the test puts.
+    ReglerLesZonesDeChaqueModele();
     regler();
     NumeroPuisOK("1");
     ASSERT_TRUE(SauverDonnees());

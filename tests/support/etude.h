@@ -143,8 +143,8 @@ void QuitterSuperposition(frmsuperposer* s);
 // 50 km, CT 1000/1 A; ligneLongue as given.
 void LigneExtremite(double x, int16_t longue);
 
-// A protection of that model on the link poste - depart, with that end's line and the settings
-// put by `regler`, saved as number 1 of the feeder.
+// A protection of that model on the link poste - depart, with that end's line, every zone set and
+// the settings put by `regler`, saved as number 1 of the feeder.
 void EnregistrerProtection(const QString& poste, const QString& depart, const QString& modele, double x,
                            int16_t longue, const std::function<void()>& regler);
 

@@ -21,6 +21,7 @@ inline void ReglerLesZonesDeChaqueModele()
         reglages7SA511.xZones[n] = x;
         reglagesEPAC.xZones[n] = x;
         reglagesPD3A.reactancesZones[n].regleeBT = x;
+        reglagesPD3A.reactancesZones[n].regleeHT = x;
         reglagesPDS.reactancesZonesBTHT[n].ht = x;
         reglagesPXLC.reactancesZones[n].regleeBT = x;
         reglagesPXLP.reactancesZones[n].regleeBT = x;
@@ -28,7 +29,9 @@ inline void ReglerLesZonesDeChaqueModele()
         reglagesRAZOA.reactancesZones[n].regleeBT = x;
         reglagesREL100.xZones[n] = x;
         reglagesREZ1.reactancesZonesBTHT[2 * n - 1] = x;
+        reglagesREZ1.reactancesZonesBTHT[2 * n] = x;
         reglagesRXAP.reactancesZones[n < 3 ? n : 2].regleeBT = x;
+        reglagesRXAP.reactancesZones[n < 3 ? n : 2].regleeHT = x;
         reglagesS321.xHT[n] = x;
     }
     reglagesS321.Z1 = 10;
