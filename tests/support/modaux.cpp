@@ -142,12 +142,12 @@ qint64 Maintenant()
 }
 
 // The user acts on a window once it is in front: on an X server that is when its window manager has
-// activated it (placed and framed it, the focus given), 3 seconds at most after it showed.
+// activated it (placed and framed it, the focus given), 5 seconds at most after it showed.
 bool EnFace(QWidget* modal)
 {
     if (QGuiApplication::platformName() == "offscreen" || QApplication::activeWindow() == modal) return true;
     const qint64 montree = modal->property("morveline_montree_le").toLongLong();
-    return montree > 0 && Maintenant() - montree > 3000;
+    return montree > 0 && Maintenant() - montree > 5000;
 }
 
 // Answers the window in front; with `seulement`, only when that window is the one in front.

@@ -119,7 +119,7 @@ bool AttendreActivation(QWidget* fenetre)
     auto active = [&f] { return !f || QApplication::activeWindow() == f; };
     // Offscreen a window shown is active at once; on an X server the manager makes it so later.
     if (active() || QGuiApplication::platformName() == "offscreen") return active();
-    return QTest::qWaitFor(active, 3000);
+    return QTest::qWaitFor(active, 5000);
 }
 
 void Montrer(QWidget* fenetre)

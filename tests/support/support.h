@@ -32,7 +32,7 @@ bool Continuer(QWidget* boite);
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 
 // The user acts on a window once it has come to the front: waits until the window of that control
-// is the active one (at once offscreen; on an X server when its window manager has activated it, 3
+// is the active one (at once offscreen; on an X server when its window manager has activated it, 5
 // seconds at most). Nothing is asked of the window: false when it is still not active.
 bool AttendreActivation(QWidget* fenetre);
 // The window shown, then waited for as above.
