@@ -323,7 +323,6 @@ bool Feuille::QuitterSaisie(QAbstractButton* bouton)
     return ZoneNumerique::NombreRefus() == refus && NombreArrets() == arrets;
 }
 
-
 void Feuille::PresserApresSaisie(QPushButton* bouton)
 {
     QPointer<QPushButton> b(bouton);

@@ -284,7 +284,7 @@ void frmPDS::txtX1_bt_LostFocus()
         if (z[1].ht != 0) SuivreZone1(z[2].bt * ri / z[1].ht, z[3].bt * ri / z[1].ht);
         // The ratio Rd / X1 too, as a reopening derives it.
         if (z[1].bt != 0) {
-            r.rapportRX = r.resistanceDesireeHT / ri / z[1].bt;
+            r.rapportRX = r.resistanceDesireeBT / z[1].bt;
             txtrxo->setText(plateforme::FormaterNombre(r.rapportRX, QStringLiteral("#0.00")));
         }
     });
