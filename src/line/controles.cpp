@@ -125,8 +125,7 @@ QString MotifRefus(double v, const Limites& limites)
 QString MotifRefus(ZoneNumerique* zone, const Limites& limites)
 {
     double v = 0;
-    if (!NombreAffiche(zone, v))
-        return limites.nombre ? QString::fromUtf8("valeur non numérique") : QString();
+    if (!NombreAffiche(zone, v)) return motifNonNumerique;
     // Judged as typed, before the pattern rounds it; a zero the program showed there (a stored
     // value its computation raises) is not typed.
     NombreTape(zone, v);
@@ -140,12 +139,15 @@ bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, const Limites& limi
 {
     if (!zone) return true;
     double v = 0;
-    // Judged on what it holds, even unchanged: a value the program put there is held to the rule.
-    QString motif = MotifRefus(zone, limites);
-    if (motif.isEmpty() && !NombreAffiche(zone, v)) {
-        if (convertir) convertir();
+    if (zone->text() == zone->textePrecedent()) {
+        // As the program put it: never refused at the exit, and nothing wrong computed from it.
+        if (convertir && NombreAffiche(zone, v)) {
+            const Conversion c = convertir();
+            if (!MotifRefus(v, false, c.derivees).isEmpty() && c.defaire) c.defaire();
+        }
         return true;
     }
+    QString motif = MotifRefus(zone, limites);
     if (motif.isEmpty() && convertir) {
         // Read by the conversion, the box's number counts as taken: the one before is kept here.
         const QString precedent = zone->textePrecedent();
@@ -171,6 +173,12 @@ bool AccepterSaisie(const QString& nom, ZoneNumerique* zone, const Limites& limi
     SignalerRefus(nom, zone, motif);
     zone->Refuser();
     return false;
+}
+
+void RefuserALaConfirmation(const QString& nom, ZoneNumerique* zone, const QString& motif)
+{
+    SignalerRefus(nom, zone, motif);
+    zone->Refuser();
 }
 
 Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,

@@ -63,12 +63,10 @@ void SignalerRefus(const QString& nom, const QString& texte, const QString& moti
 // The domain of the quantity a box holds: what no line or relay can have is refused. A number must
 // be finite (its derived values too); besides, a value below 0 (`positive`), 0 itself when the
 // quantity has no zero (`nul` false, with `positive`), a value below `minimum` (an earth factor below
-// -1/3) or above `maximum`, and (when `nombre` is set) a text that is no number, which its exit then
-// refuses instead of leaving it to whoever reads the box.
+// -1/3) or above `maximum`. A text that is no number is in no box's domain.
 struct Limites {
     bool positive = false;
     double maximum = std::numeric_limits<double>::infinity();
-    bool nombre = false;
     bool nul = true;
     double minimum = -std::numeric_limits<double>::infinity();
 };
@@ -76,17 +74,19 @@ struct Limites {
 namespace domaine {
 inline constexpr Limites Reel{};                                   // any finite value, signed
 inline constexpr Limites PositifOuNul{true};                       // 0 is a value (a delay, a kept zero)
-inline constexpr Limites Positif{true, std::numeric_limits<double>::infinity(), false, false}; // a reach
-inline constexpr Limites FacteurTerre{false, std::numeric_limits<double>::infinity(), false, true, -1.0 / 3};
+inline constexpr Limites Positif{true, std::numeric_limits<double>::infinity(), false}; // a reach
+inline constexpr Limites FacteurTerre{false, std::numeric_limits<double>::infinity(), true, -1.0 / 3};
 inline constexpr Limites Entre(double minimum, double maximum)
 {
-    return {false, maximum, false, true, minimum};
+    return {false, maximum, true, minimum};
 }
 } // namespace domaine
+// The words of the refusal of a text that is no number, in every box.
+inline const QString motifNonNumerique = QString::fromUtf8("valeur non numérique");
 // Why the number v is refused under those limits; empty when it is taken.
 QString MotifRefus(double v, const Limites& limites);
-// Why what the box holds is refused under those limits; empty when it is taken (a text that is no
-// number too, unless `nombre` is set).
+// Why what the box holds is refused under those limits; empty when it is taken. A zero the
+// program put there (a stored value its computation raises) is taken.
 QString MotifRefus(plateforme::ZoneNumerique* zone, const Limites& limites);
 // What leaving a box starts once its own number is taken: the conversions it feeds, run, with the
 // values they gave that may not be below 0 and the way to put back what they changed.
@@ -102,12 +102,14 @@ inline Conversion RefusSelon(const QString& motif)
     if (!motif.isEmpty()) c.derivees.push_back({-1, motif});
     return c;
 }
-// A box the user leaves: a number outside its limits is said under the box's name and the box
-// takes back the value the user last had there; a number it takes becomes that value. A text that
-// is no number is left to whoever reads the box unless `nombre` is set. convertir, when given,
-// runs whenever the box keeps its text; a new number whose conversion gives a value below 0 is
-// refused in the same way, the conversion undone first, and so is one whose conversion stops on
-// its own message (that message said, no other). True when the box keeps its text.
+// A box the user leaves: a text that is no number or a number outside its limits is said under the
+// box's name and the box takes back the value the user last had there, the focus with its text
+// selected; a number it takes becomes that value. What the box holds as the program put it there
+// (read from the base, computed) is never refused here: that is for the confirmation. convertir,
+// when given, runs whenever the box keeps its text; a new number whose conversion gives a value
+// below 0 is refused in the same way, the conversion undone first, and so is one whose conversion
+// stops on its own message (that message said, no other); a value left unchanged whose conversion
+// gives a value below 0 has it undone in silence. True when the box keeps its text.
 bool AccepterSaisie(const QString& nom, plateforme::ZoneNumerique* zone, const Limites& limites,
                     const std::function<Conversion()>& convertir = {});
 
@@ -125,6 +127,10 @@ QString NomDomaine(const plateforme::ZoneNumerique* zone);
 bool AccepterSaisie(plateforme::ZoneNumerique* zone, const std::function<Conversion()>& convertir = {});
 // MotifRefus under the box's stated domain.
 QString MotifRefus(plateforme::ZoneNumerique* zone);
+// A confirmation refuses what the box holds, typed or put there by the program: said under its name
+// as at its exit, and the box takes back its last accepted value, the focus with its text selected,
+// so that the correction typed next goes there. The box must be shown (its page in front).
+void RefuserALaConfirmation(const QString& nom, plateforme::ZoneNumerique* zone, const QString& motif);
 
 // A tab header: the tab picture with its caption label on it.
 struct Onglet {

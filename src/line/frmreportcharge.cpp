@@ -73,7 +73,7 @@ frmReportCharge::frmReportCharge()
     connect(chksaisie, &QRadioButton::toggled, this, [this](bool coche) { if (coche) chksaisie_Click(); });
     for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla}) DefinirDomaine(z, NomZone(z), LimitesZone(z));
     for (plateforme::ZoneNumerique* z : {txtcrt, txtcrm, txtxla})
-        connect(z, &plateforme::ZoneNumerique::perteFocus, this, [this, z] {
+        connect(z, &plateforme::ZoneNumerique::jugement, this, [this, z] {
             AccepterSaisie(NomZone(z), z, LimitesZone(z), [this, z] {
                 // A coefficient with which the study's line has no load area is refused as well.
                 return ligne::RefusSelon(MotifZoneTransit(z));
@@ -274,7 +274,7 @@ ligne::Limites frmReportCharge::LimitesZone(plateforme::ZoneNumerique* zone) con
     // No reactance of 0 or below and no coefficient below 0; a coefficient from 0 to 1 is the load
     // area's 1.
     if (zone == txtxla) return domaine::Positif;
-    return {true, CoefficientReportMax, true};
+    return {true, CoefficientReportMax};
 }
 
 QString frmReportCharge::MotifZoneTransit(plateforme::ZoneNumerique* zone) const
@@ -291,14 +291,12 @@ bool frmReportCharge::ValeurRefusee()
 {
     for (plateforme::ZoneNumerique* z : {txtxla, txtcrt, txtcrm}) {
         if (!z->isVisibleTo(this) || !z->isEnabledTo(this)) continue;
-        // What the user typed is held to the box's limits; a value the dialog showed itself (the
-        // stored one, or the one it computed and stored already) only to what can be computed.
-        QString motif = MotifRefus(z, z->text() != z->textePrecedent() ? LimitesZone(z) : Limites{});
+        // Typed or shown by the dialog itself (the stored value, one computed from it), each is held
+        // to the box's domain here.
+        QString motif = MotifRefus(z, LimitesZone(z));
         if (motif.isEmpty()) motif = MotifZoneTransit(z);
         if (motif.isEmpty()) continue;
-        SignalerRefus(NomZone(z), z, motif);
-        z->Refuser();
-        z->setFocus();
+        RefuserALaConfirmation(NomZone(z), z, motif);
         return true;
     }
     return false;

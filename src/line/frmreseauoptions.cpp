@@ -199,8 +199,9 @@ frmReseauOptions::frmReseauOptions()
     for (auto& [i, b] : Option3d4) surSelection(b, [this, i = i] { Option3d4_Click(i); });
     // A box left with a number beyond what its derived values hold takes back its value first.
     for (const ZoneNommee& z : ZonesNommees()) DefinirDomaine(z.zone, z.nom, LimitesZone(z.zone));
+    // Judged before the box's own exit, which runs only on what the box took.
     for (const ZoneNommee& z : ZonesNommees())
-        connect(z.zone, &plateforme::ZoneNumerique::perteFocus, this,
+        connect(z.zone, &plateforme::ZoneNumerique::jugement, this,
                 [this, nom = z.nom, zone = z.zone] {
                     AccepterSaisie(nom, zone, LimitesZone(zone), [this, zone] {
                         // A current with which the study's line has no load area is refused as well.
@@ -635,15 +636,9 @@ std::vector<frmReseauOptions::ZoneNommee> frmReseauOptions::ZonesNommees() const
 ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) const
 {
     for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
-        if (zone == courant) return {true, CourantTransitMax, true};
-    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
-    // reactance or a voltage that is no number is said in words too (the CT currents say their range).
-    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup}) {
-        Limites l = domaine::Positif;
-        l.nombre = true;
-        if (zone == z) return l;
-    }
-    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis})
+        if (zone == courant) return {true, CourantTransitMax};
+    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules.
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup, txtcustomip, txtcustomis})
         if (zone == z) return domaine::Positif;
     return domaine::PositifOuNul;
 }
@@ -685,10 +680,8 @@ bool frmReseauOptions::ValeursDansLesLimites()
         QString motif = MotifRefus(z.zone, LimitesZone(z.zone));
         if (motif.isEmpty()) motif = MotifZoneTransit(z.zone);
         if (motif.isEmpty()) continue;
-        SignalerRefus(z.nom, z.zone, motif);
-        z.zone->Refuser();
         AfficherOnglet(z.page);
-        z.zone->setFocus();
+        RefuserALaConfirmation(z.nom, z.zone, motif);
         return false;
     }
     return true;

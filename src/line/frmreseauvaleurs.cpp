@@ -360,7 +360,7 @@ bool frmreseauvaleurs::EnregistrerValeurs()
         double x = 0;
         QString refus;
         // A value put in a box by a conversion is held to the rule as a typed one.
-        if (!vb::EstNumerique(v)) refus = QString::fromUtf8("valeur non numérique");
+        if (!vb::EstNumerique(v)) refus = motifNonNumerique;
         else if (!Essayer([&] { x = vb::CDbl(v); })) refus = QStringLiteral("valeur hors limites");
         else refus = MotifRefus(z, LimitesZone(z));
         // The Z0 the k0 gives, (3k + 1) Z1, Z1 being read before it.
@@ -368,10 +368,11 @@ bool frmreseauvaleurs::EnregistrerValeurs()
             refus = QString::fromUtf8("donne une impédance homopolaire négative");
         if (refus.isEmpty() && angle) x = DegresEnRadians(x);
         if (!refus.isEmpty()) {
-            // Refused as at its exit: the box takes back its last accepted value, to be mended.
-            SignalerRefus(NomZone(z), z, refus);
-            z->Refuser();
-            z->setFocus();
+            // Refused as at its exit: the box takes back its last accepted value, to be mended, on
+            // its section's page.
+            for (int16_t i = 1; i <= nbTroncons; ++i)
+                if (fraoptions[i]->isAncestorOf(z) && i != ongletCourant) AfficherOnglet(i);
+            RefuserALaConfirmation(NomZone(z), z, refus);
             return false;
         }
         lues.emplace_back(z, x);

@@ -101,7 +101,7 @@ frmtroisbouts::frmtroisbouts()
             courants.push_back({z, champs[k].second, titre + ' ' + libelles[k], page});
             // A current below 0 has no meaning; 0 is a passive end (stored as 1 A).
             DefinirDomaine(z, courants.back().nom, domaine::PositifOuNul);
-            connect(z, &ZoneNumerique::perteFocus, this, [z] { AccepterSaisie(z); });
+            connect(z, &ZoneNumerique::jugement, this, [z] { AccepterSaisie(z); });
         }
     };
     const QStringList icc = {"A - C", "B - C", "A - B", "C - B"};
@@ -235,9 +235,8 @@ bool frmtroisbouts::CourantsDansLesLimites()
     for (const Courant& c : courants) {
         const QString motif = MotifRefus(c.zone);
         if (motif.isEmpty()) continue;
-        SignalerRefus(c.nom, c.zone, motif);
         AfficherOnglet(c.page);
-        c.zone->setFocus();
+        RefuserALaConfirmation(c.nom, c.zone, motif);
         return false;
     }
     return true;

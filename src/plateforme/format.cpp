@@ -131,12 +131,12 @@ ZoneNumerique::ZoneNumerique(QWidget* parent, const QString& motif) : QLineEdit(
 void ZoneNumerique::Refuser(const QString& repris)
 {
     ++refus_;
-    const bool tape = text() != repris;
     textePrecedent_ = repris;
     setText(repris);
     // Whatever way left the box, the correction typed next is for it: the focus back, its text
-    // selected. A value the program put there, refused as it stands, does not hold the user in it.
-    if (!tape || !isVisible() || !isEnabled()) return;
+    // selected. An exit never refuses a value left as the program put it, so this never holds
+    // the user in a box he did not type in without saying so at a confirmation.
+    if (!isVisible() || !isEnabled()) return;
     setFocus(Qt::OtherFocusReason);
     selectAll();
 }
@@ -166,7 +166,8 @@ void ZoneNumerique::focusOutEvent(QFocusEvent* e)
     aLeFocus_ = false;
     const uint64_t refus = refus_, arrets = NombreArrets();
     ZoneNumerique* const englobante = std::exchange(sortieEnCours_, this);
-    emit perteFocus();
+    emit jugement();
+    if (refus_ == refus) emit perteFocus();
     sortieEnCours_ = englobante;
     // Selected once the exit is over: its later handlers may show the box's value again.
     if (refus_ != refus)

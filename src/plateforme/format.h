@@ -33,8 +33,9 @@ public:
     void retenirTexte() { textePrecedent_ = text(); }
     // What the box holds is refused: it takes back its previous text (or the one given, which
     // becomes its previous text) and, shown, the focus with its text selected, whatever left it
-    // (Tab, a click elsewhere, a button, a page change). Refusals are counted, so that a
-    // confirmation that ran a box's exit knows whether the exit took what the box held.
+    // (Tab, a click elsewhere, a button, a page change) and whoever put the text there: the
+    // correction typed next is for it. Refusals are counted, so that a confirmation that ran a
+    // box's exit knows whether the exit took what the box held.
     void Refuser() { Refuser(textePrecedent_); }
     void Refuser(const QString& repris);
     static uint64_t NombreRefus() { return refus_; }
@@ -51,6 +52,9 @@ public:
 
 signals:
     void priseFocus();
+    // Leaving the box: jugement first, where what it holds is judged; perteFocus, the box's exit,
+    // only when that judgement refused nothing, since a refusal computes nothing.
+    void jugement();
     void perteFocus();
 
 protected:

@@ -1,5 +1,6 @@
 #include "print/frmprint.h"
 #include "data/etat.h"
+#include "line/controles.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "print/etat.h"
@@ -77,6 +78,8 @@ frmPrint::frmPrint()
     txtcopies->setObjectName("txtcopies");
     Placer(txtcopies, 2040, 180, 855, 375);
     connect(txtcopies, &ZoneNumerique::priseFocus, this, [this] { txtcopies_GotFocus(); });
+    ligne::DefinirDomaine(txtcopies, Label3->text(), ligne::domaine::Reel); // 1 to 999 once left
+    connect(txtcopies, &ZoneNumerique::jugement, this, [this] { ligne::AccepterSaisie(txtcopies); });
     connect(txtcopies, &ZoneNumerique::perteFocus, this, [this] { txtcopies_LostFocus(); });
 
     fraBoutons = new QFrame(this);
@@ -132,6 +135,10 @@ void frmPrint::cmd_Click(int16_t index)
     Pieger(304, [&] {
         // A cancelled dialog leaves every option as it was.
         if (index == 0) {
+            if (const QString motif = ligne::MotifRefus(txtcopies); !motif.isEmpty()) {
+                ligne::RefuserALaConfirmation(ligne::NomDomaine(txtcopies), txtcopies, motif);
+                return;
+            }
             const auto copies = CopiesLues(txtcopies);
             // Printing nothing would end in silence: the user is told and chooses a part.
             bool partieChoisie = false;

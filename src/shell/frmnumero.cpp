@@ -1,6 +1,7 @@
 #include "shell/frmnumero.h"
 #include "data/stockage.h"
 #include "data/etat.h"
+#include "line/controles.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
@@ -35,6 +36,9 @@ frmnumero::frmnumero()
     txtnumero->setObjectName("txtnumero");
     Placer(txtnumero, 240, 720, 975, 315);
     connect(txtnumero, &ZoneNumerique::priseFocus, this, [this] { txtnumero_GotFocus(); });
+    // A text that is no number is refused as the box is left; a number not from 1 to 6 at "OK".
+    ligne::DefinirDomaine(txtnumero, Label1->text(), ligne::domaine::Reel);
+    connect(txtnumero, &ZoneNumerique::jugement, this, [this] { ligne::AccepterSaisie(txtnumero); });
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");
     Placer(Command1, 2400, 660, 1335, 420);

@@ -88,8 +88,13 @@ double LireNombre(plateforme::ZoneNumerique* zone)
         codeErreur = avant;
         return v;
     }
-    if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
-    zone->Refuser();
+    if (codeErreur == avant && tape) {
+        // Typed: the same refusal in words as at the box's exit.
+        RefuserHorsDomaine(zone, lu ? QStringLiteral("valeur hors limites") : ligne::motifNonNumerique);
+    } else {
+        if (codeErreur == avant) plateforme::BoiteMessage(QStringLiteral(" erreur2"));
+        zone->Refuser();
+    }
     v = 0;
     plateforme::Essayer([&] { v = vb::CDbl(LireValeur(zone)); });
     codeErreur = avant;
@@ -100,21 +105,17 @@ void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone)
 {
     double v = 0;
     // Typed: a text the program put in the box is left to the form.
-    const bool pasUnNombre = zone->isModified() && !NombreAffiche(zone, v);
-    const QString motif = pasUnNombre ? QString() : MotifDomaine(zone);
-    if (pasUnNombre || (motif.isEmpty() && SaisieHorsLimites(zone))) {
-        // The box, and the labels that follow it, show their previous value while the message is up.
-        zone->Refuser();
-        plateforme::BoiteMessage(QStringLiteral(" erreur2"));
-        return;
-    }
+    QString motif;
+    if (zone->isModified() && !NombreAffiche(zone, v)) motif = ligne::motifNonNumerique;
+    else if (motif = MotifDomaine(zone); motif.isEmpty() && SaisieHorsLimites(zone))
+        motif = QStringLiteral("valeur hors limites");
     if (!motif.isEmpty()) RefuserHorsDomaine(zone, motif);
 }
 
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone)
 {
     // Enter leaves the box too, before it presses the form's button (the window's own rule).
-    QObject::connect(zone, &plateforme::ZoneNumerique::perteFocus, zone, [zone] { RefuserDeriveesInfinies(zone); });
+    QObject::connect(zone, &plateforme::ZoneNumerique::jugement, zone, [zone] { RefuserDeriveesInfinies(zone); });
 }
 
 double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum)

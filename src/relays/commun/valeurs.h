@@ -9,17 +9,17 @@
 #include <QRadioButton>
 #include <functional>
 
-// The box's value as a number, at the precision of its pattern. A text that is no number is the
-// user's typing mistake: once " erreur2" is shown the box takes back its previous value, which is
-// returned, and the error is over (codeErreur as it was): it never stops a page chain nor makes the
-// study discard its settings.
-// A number typed whose derived values would not be finite (DeriveesFinies) is refused the same way.
+// The box's value as a number, at the precision of its pattern. A text typed that is no number is
+// the user's typing mistake: said in words under the setting's name ("valeur non numérique"), the
+// box takes back its previous value, which is returned, and the error is over (codeErreur as it
+// was): it never stops a page chain nor makes the study discard its settings. A number typed whose
+// derived values would not be finite (DeriveesFinies) is refused the same way ("valeur hors
+// limites"); a text the program put there that is no number gives " erreur2".
 double LireNombre(plateforme::ZoneNumerique* zone);
-// The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter, a click), before
-// any handler of the form reads it: one " erreur2", the box takes back its previous value. So is a
-// text typed that is no number, the mistake LireNombre would point out later. Every value box of
-// the settings forms is watched so; there a box given a domain by DefinirDomaine (below) also
-// refuses a number typed outside it.
+// The same refusal as soon as the box is confirmed (Tab, the focus leaving it, Enter, a click),
+// before any handler of the form reads it, and then none runs: a refused value computes nothing.
+// Every value box of the settings forms is watched so; there a box given a domain by DefinirDomaine
+// (below) also refuses a number typed outside it.
 void RefuserDeriveesInfinies(plateforme::ZoneNumerique* zone);
 void SurveillerConfirmation(plateforme::ZoneNumerique* zone);
 

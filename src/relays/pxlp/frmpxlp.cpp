@@ -166,7 +166,7 @@ void frmPXLP::ConstruirePages()
         const QString x = QStringLiteral("X%1").arg(i + 1);
         Legende(c, x + QStringLiteral(" désiré ="), 120, 300, 1400);
         *boites[i] = ZoneValeur(c, QStringLiteral("##0.##"), 1560, 300);
-        DefinirDomaine(*boites[i], x + QStringLiteral(" désiré"), ligne::domaine::Positif);
+        DefinirDomaine(*boites[i], zones[i], ligne::domaine::Positif); // named by its frame
         UniteOhm(c, QStringLiteral("BT"), 2520, 300, 400);
         *ht[i] = Affichage(c, 3000, 300, 900);
         UniteOhm(c, QStringLiteral("HT"), 3960, 300, 400);
@@ -193,7 +193,7 @@ void frmPXLP::ConstruirePages()
     c = CadreTitre(p, QStringLiteral("Réactance de la mise en route aval (X4)"), 120, 720, 9480, 1500);
     Legende(c, QStringLiteral("X4 désiré ="), 120, 300, 1400);
     txtX4_bt = ZoneValeur(c, QStringLiteral("##0.00"), 1560, 300);
-    DefinirDomaine(txtX4_bt, QStringLiteral("X4 désiré"), ligne::domaine::Positif);
+    DefinirDomaine(txtX4_bt, QStringLiteral("Réactance de la mise en route aval (X4)"), ligne::domaine::Positif);
     UniteOhm(c, QStringLiteral("BT"), 2520, 300, 400);
     txtX4_HT = Affichage(c, 3000, 300, 900);
     UniteOhm(c, QStringLiteral("HT"), 3960, 300, 400);
@@ -214,7 +214,7 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("Valeurs de k5: 0,125   0,25   0,5   1"), 4300, 300, 4000);
     Legende(c, QStringLiteral("X5 désiré ="), 120, 700, 1400);
     txtX5_bT = ZoneValeur(c, QStringLiteral("##0.00"), 1560, 700);
-    DefinirDomaine(txtX5_bT, QStringLiteral("X5 désiré"), ligne::domaine::Positif);
+    DefinirDomaine(txtX5_bT, QStringLiteral("Réactance de la mise en route amont (X5)"), ligne::domaine::Positif);
     UniteOhm(c, QStringLiteral("BT"), 2520, 700, 400);
     txtX5_HT = Affichage(c, 3000, 700, 900);
     UniteOhm(c, QStringLiteral("HT"), 3960, 700, 400);

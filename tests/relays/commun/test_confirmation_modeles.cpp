@@ -14,6 +14,7 @@
 #include "relays/epac/frmepac.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
+#include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
@@ -42,6 +43,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <cmath>
 #include <map>
 #include <gtest/gtest.h>
@@ -605,5 +607,152 @@ TEST(ConfirmationDesModeles, UnReglageNegatifQueLaFormeMontreEstPris)
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_EQ(reglages7SA511.xZones[1], -4);
     support::FermerEtude(plateforme::Charger<frmDemarre>());
+    reglerTout = 0;
+}
+
+namespace {
+
+// What the form shows: every box's text and every label's, so that a value derived in silence shows.
+QStringList Photo(FeuilleReglages* f)
+{
+    QStringList t;
+    for (auto* z : f->findChildren<plateforme::ZoneNumerique*>()) t << z->objectName() + '=' + z->text();
+    for (auto* l : f->findChildren<QLabel*>()) t << l->text();
+    return t;
+}
+
+// The boxes of the page in front the user can type into.
+std::vector<plateforme::ZoneNumerique*> BoitesDeLaPage(FeuilleReglages* f)
+{
+    std::vector<plateforme::ZoneNumerique*> b;
+    for (auto* z : f->options[f->ongletCourant]->findChildren<plateforme::ZoneNumerique*>())
+        if (z->isVisible() && z->isEnabled() && !z->isReadOnly()) b.push_back(z);
+    return b;
+}
+
+// The study confirmed by the form's OK, saved as number 1: the value list it stores.
+QStringList ConfirmeEtSauve(FeuilleReglages* f)
+{
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    support::NumeroPuisOK("1");
+    EXPECT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const QStringList liste = support::LignesTR(idReglage);
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
+    return liste;
+}
+
+const std::pair<int16_t, const char*> lesDouzeModeles[] = {
+    {1, "7 SA 511"}, {2, "EPAC"}, {3, "PD3A"}, {4, "PDS"},     {5, "PXLC"},  {6, "PXLP"},
+    {7, "PXLN"},     {8, "RAZOA"}, {9, "REL 100"}, {10, "REZ1"}, {11, "RXAP"}, {12, "S321-5"},
+};
+
+} // namespace
+
+// In every model, each box of the page the form opens on, its reaches among them whose exits derive
+// the other boxes: a text that is no number, and below 0 where the setting has no such value, is
+// refused in words under the setting's name; the box keeps the focus and nothing is computed: every
+// box and label as before, and the value list stored the one the same form stores untouched, every
+// box left by Tab as it stood.
+TEST(RefusSansCalcul, UnRefusNeCalculeRienDansAucunModele)
+{
+    support::FermerLesModauxImprevus(); // the messages of an opening, once the save is answered
+    int liaison = 0;
+    for (const auto& [type, nom] : lesDouzeModeles) {
+        SCOPED_TRACE(nom);
+        std::vector<QStringList> enregistres;
+        for (bool refus : {false, true}) {
+            SCOPED_TRACE(refus ? "refus" : "sans refus");
+            FeuilleReglages* f = FormulaireSurLaPage(nom, type, QStringLiteral("Refus%1").arg(++liaison), {});
+            ASSERT_NE(f, nullptr);
+            const auto boites = BoitesDeLaPage(f);
+            ASSERT_FALSE(boites.empty());
+            for (plateforme::ZoneNumerique* z : boites) {
+                SCOPED_TRACE(ligne::NomDomaine(z).toStdString());
+                ligne::Limites domaine;
+                ligne::DomaineDe(z, domaine);
+                QStringList textes{QString()};
+                if (refus) {
+                    textes = {QStringLiteral("abc")};
+                    if (domaine.positive) textes << QStringLiteral("-1");
+                }
+                for (const QString& texte : textes) {
+                    support::Focaliser(z);
+                    const QStringList avant = Photo(f);
+                    if (!texte.isEmpty()) support::Taper(z, texte);
+                    support::BoitesMessagesVues();
+                    support::Touche(z, Qt::Key_Tab, {}, QString());
+                    QApplication::processEvents();
+                    if (texte.isEmpty()) continue;
+                    const QString motif = texte == QStringLiteral("abc") ? QString::fromUtf8("valeur non numérique")
+                                                                         : QString::fromUtf8("valeur négative");
+                    EXPECT_EQ(support::BoitesMessagesVues(),
+                              QStringList{ligne::NomDomaine(z) + " : " + motif + " (" + texte + ")"});
+                    EXPECT_EQ(QApplication::focusWidget(), z);
+                    EXPECT_EQ(Photo(f), avant);
+                    support::Touche(z, Qt::Key_Tab, {}, QString()); // as it stood
+                    QApplication::processEvents();
+                }
+            }
+            enregistres.push_back(ConfirmeEtSauve(f));
+        }
+        EXPECT_FALSE(enregistres[0].isEmpty());
+        EXPECT_EQ(enregistres[1], enregistres[0]);
+    }
+    DechargerFormulairesReglages();
+    reglerTout = 0;
+}
+
+// A PDS: X4 typed 0 and taken (below the Rd / 4 floor, as a typed X4 may be), then Rd typed -1 or
+// "abc" on its page: refused in words, the real box closed by a click; Rd takes back its value and
+// the focus, X4 stays 0, and the 30 typed at once is Rd's: the list stored is the one X4 0 and Rd 30
+// typed with no refusal store.
+TEST(RefusSansCalcul, UnRdRefuseNeRecalculePasX4)
+{
+    support::FermerLesModauxImprevus();
+    int liaison = 0;
+    std::vector<QStringList> enregistres;
+    for (const char* refuse : {"", "-1", "abc"}) {
+        SCOPED_TRACE(refuse);
+        FeuilleReglages* f = FormulaireSurLaPage("PDS", 4, QStringLiteral("Rd%1").arg(++liaison), Boite(&frmPDS::txtX4_bt));
+        ASSERT_NE(f, nullptr);
+        auto* pds = static_cast<frmPDS*>(f);
+        support::Taper(pds->txtX4_bt, "0");
+        support::Touche(pds->txtX4_bt, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[4].bt, 0);
+        const QString x4 = pds->txtX4_bt->text();
+        support::Cliquer(f->TitreOnglet[1]);
+        ASSERT_EQ(f->ongletCourant, 1);
+        const QString rd = pds->txtRd_bt->text();
+        support::Taper(pds->txtRd_bt, QString::fromUtf8(refuse));
+        if (*refuse) {
+            support::BoitesMessagesVues();
+            const auto interception = plateforme::interceptionBoiteMessage;
+            plateforme::interceptionBoiteMessage = nullptr; // the real box, closed by a click
+            support::CliquerAuProchainModal("OK");
+            support::Touche(pds->txtRd_bt, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            plateforme::interceptionBoiteMessage = interception;
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            const QString motif = *refuse == '-' ? QString::fromUtf8("valeur négative") : QString::fromUtf8("valeur non numérique");
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Résistance du défaut (Rd) : ") + motif + " (" + refuse + ")"});
+            EXPECT_TRUE(support::AttendreActivation(f));
+            ASSERT_EQ(QApplication::focusWidget(), pds->txtRd_bt);
+            EXPECT_EQ(pds->txtRd_bt->selectedText(), rd);
+            EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[4].bt, 0);
+            EXPECT_EQ(pds->txtX4_bt->text(), x4);
+        }
+        QTest::keyClicks(support::Focalise(), "30");
+        support::Touche(support::Focalise(), Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(pds->txtRd_bt->text(), "30");
+        enregistres.push_back(ConfirmeEtSauve(f));
+    }
+    EXPECT_EQ(enregistres[1], enregistres[0]);
+    EXPECT_EQ(enregistres[2], enregistres[0]);
     reglerTout = 0;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// A box of pattern "#0.00" showing 5, with a neighbour to take the focus.
+// A box "Seuil" of pattern "#0.00" showing 5, with a neighbour to take the focus.
 struct Fenetre {
     QWidget w;
     plateforme::ZoneNumerique* zone = new plateforme::ZoneNumerique(&w, QStringLiteral("#0.00"));
@@ -20,6 +20,7 @@ struct Fenetre {
     int lectures = 0;
     Fenetre()
     {
+        DefinirDomaine(zone, QStringLiteral("Seuil"), ligne::domaine::Reel);
         AfficherValeur(zone, 5);
         support::Montrer(&w);
         support::BoitesMessagesVues();
@@ -46,7 +47,7 @@ TEST(LireNombreEntre, RefuseAConfirmationCeQuiEstTapeHorsLimites)
         {"10", 10, "10", ""},
         {"10,01", 5, "5,00", "Valeur hors limites (entre 0,5 et 10)"},
         {"0,4", 5, "5,00", "Valeur hors limites (entre 0,5 et 10)"},
-        {"abc", 5, "5,00", " erreur2"}, // no number: said once, as no number
+        {"abc", 5, "5,00", QString::fromUtf8("Seuil : valeur non numérique (abc)")}, // said once, in words
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());
@@ -95,8 +96,8 @@ TEST(LireNombre, ValeurTapeeDontLesDeriveesDebordentRefusee)
         QString texte, message;
     };
     const Cas cas[] = {
-        {"1e308", 5, "5,00", " erreur2"},
-        {"1e37", 5, "5,00", " erreur2"}, // x 2200 is past a Single
+        {"1e308", 5, "5,00", "Seuil : valeur hors limites (1e308)"},
+        {"1e37", 5, "5,00", "Seuil : valeur hors limites (1e37)"}, // x 2200 is past a Single
         {"99999999999", 99999999999, "99999999999", ""},
         {"7,5", 7.5, "7,5", ""},
     };
