@@ -189,8 +189,9 @@ TEST_F(ExtremitesRelais, TroisExtremitesAnnulerOuTexteNonNumerique)
     codeErreur = 0;
     support::BoitesMessagesVues();
     f->Command1_Click();
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur311"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Icctri A - C : valeur non numérique (abc)")});
     EXPECT_TRUE(EstChargee<frmtroisbouts>()); // stays open to be corrected
+    EXPECT_EQ(f->txticcact->text(), "400");
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(positionProtection, 0);
     EXPECT_DOUBLE_EQ(ICCACT, 400);

@@ -148,13 +148,13 @@ TEST_F(SaisieValeursReseau, ImpedanceDirecteDansLesDeuxSens)
 }
 
 // The modulus and argument of R + jX, each in its own quadrant. A negative R or X comes from a stored
-// record: its box, judged on what it holds, refuses it in words when left; the other box's exit
-// converts the pair as it stands (both negative, neither converts).
+// record: left as it stands it is never refused at its box's exit (that is for "&OK"), and the exits
+// convert the pair as it stands.
 TEST_F(SaisieValeursReseau, ArgumentDansSonQuadrant)
 {
     struct Cas { double r; double x; const char* z; const char* phi; };
     const Cas cas[] = {{-5, 0, "5,000", "180,000"},   {-5, 12, "13,000", "112,620"},
-                       {-5, -12, nullptr, nullptr}, {5, -12, "13,000", "-67,380"},
+                       {-5, -12, "13,000", "-112,620"}, {5, -12, "13,000", "-67,380"},
                        {0, -3, "3,000", "-90,000"},    {3, 4, "5,000", "53,130"}};
     auto quitter = [](plateforme::ZoneNumerique* zone) {
         support::Focaliser(zone);
@@ -166,27 +166,19 @@ TEST_F(SaisieValeursReseau, ArgumentDansSonQuadrant)
         RL[1] = Ro[1] = c.r;
         XL[1] = Xo[1] = c.x;
         frmreseauvaleurs* f = Montrer();
-        const QString z = f->txtzl[1]->text(), phi = f->txtphi[1]->text();
-        const QString z0 = f->txtzo[1]->text(), phi0 = f->txtphio[1]->text();
         support::BoitesMessagesVues();
         quitter(f->txtrl[1]);
         quitter(f->txtxl[1]);
-        EXPECT_EQ(f->txtzl[1]->text(), c.z ? QString(c.z) : z);
-        EXPECT_EQ(f->txtphi[1]->text(), c.phi ? QString(c.phi) : phi);
+        EXPECT_EQ(f->txtzl[1]->text(), c.z);
+        EXPECT_EQ(f->txtphi[1]->text(), c.phi);
         // The same for the zero-sequence impedance.
         quitter(f->txtro[1]);
         quitter(f->txtxo[1]);
-        EXPECT_EQ(f->txtzo[1]->text(), c.z ? QString(c.z) : z0);
-        EXPECT_EQ(f->txtphio[1]->text(), c.phi ? QString(c.phi) : phi0);
+        EXPECT_EQ(f->txtzo[1]->text(), c.z);
+        EXPECT_EQ(f->txtphio[1]->text(), c.phi);
+        // (The k0 of a stored argument may stop its conversion on its own message.)
         const QStringList messages = support::BoitesMessagesVues();
-        const auto refus = [&](const char* nom, double v) {
-            return messages.contains(QString::fromUtf8(nom) + QString::fromUtf8(" : valeur négative (") +
-                                     QString::number(v, 'f', 3).replace('.', ',') + ")");
-        };
-        EXPECT_EQ(refus("Résistance directe", c.r), c.r < 0) << messages.join('|').toStdString();
-        EXPECT_EQ(refus("Réactance directe", c.x), c.x < 0) << messages.join('|').toStdString();
-        EXPECT_EQ(refus("Résistance homopolaire", c.r), c.r < 0) << messages.join('|').toStdString();
-        EXPECT_EQ(refus("Réactance homopolaire", c.x), c.x < 0) << messages.join('|').toStdString();
+        EXPECT_FALSE(messages.join('|').contains(QStringLiteral("valeur"))) << messages.join('|').toStdString();
         support::Cliquer(f->Command2);
     }
 }
@@ -704,44 +696,49 @@ TEST_F(SaisieValeursReseau, UnRefusAuOKRendLaDerniereValeurAcceptee)
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(XL[1], 4.8);
 
-    // A text that is no number, left by Tab, is pointed out at OK.
+    // A text that is no number is refused as its box is left, in words, before any conversion reads
+    // it: the box takes back its value and the focus, and OK stores the line it shows.
     f = Montrer();
     TaperPuisTab(f->txtxo[1], "abc");
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur75"}); // its conversion cannot read it
-    TaperPuisTab(f->txtlongueur[1], "30");
-    support::Cliquer(f->Command1);
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{QString::fromUtf8("Réactance homopolaire : valeur non numérique (abc)")});
-    ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
     EXPECT_EQ(f->txtxo[1]->text(), "14,000");
     EXPECT_EQ(QApplication::focusWidget(), f->txtxo[1]);
-    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    TaperPuisTab(f->txtlongueur[1], "30");
     support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 30);
     EXPECT_DOUBLE_EQ(Xo[1], 14);
 }
 
-// The length is judged on what its box holds each time it is left, a text it held already too: a
-// stored length below 0, a text the program put there.
+// A length the program put in its box (a stored one below 0, a text set there) is never refused as
+// the box is left, however often; "&OK" refuses it in words each time, the focus in the box, and
+// the length typed then is stored.
 TEST_F(SaisieValeursReseau, LaLongueurEstJugeeAChaqueSortie)
 {
     Longueur[1] = -3;
     frmreseauvaleurs* f = Montrer();
-    support::Focaliser(f->txtlongueur[1]);
     support::BoitesMessagesVues();
-    for (int fois = 0; fois < 2; ++fois) {
-        support::Focaliser(f->txtlongueur[1]);
-        support::Touche(f->txtlongueur[1], Qt::Key_Tab, {}, QString());
-        QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(),
-                  QStringList{QString::fromUtf8("Longueur de la ligne : valeur négative (-3,000)")});
+    for (const char* texte : {"", "1e308"}) {
+        if (*texte) f->txtlongueur[1]->setText(texte);
+        const QString montre = f->txtlongueur[1]->text();
+        for (int fois = 0; fois < 2; ++fois) {
+            support::Focaliser(f->txtlongueur[1]);
+            support::Touche(f->txtlongueur[1], Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        }
+        for (int fois = 0; fois < 2; ++fois) {
+            support::Cliquer(f->Command1);
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Longueur de la ligne : ") +
+                                  (*texte ? QStringLiteral("valeur hors limites") : QString::fromUtf8("valeur négative")) +
+                                  " (" + montre + ")"});
+            ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+            EXPECT_EQ(QApplication::focusWidget(), f->txtlongueur[1]);
+        }
     }
-    f->txtlongueur[1]->setText("1e308");
-    support::Focaliser(f->txtlongueur[1]);
-    support::Touche(f->txtlongueur[1], Qt::Key_Tab, {}, QString());
-    QApplication::processEvents();
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"Longueur de la ligne : valeur hors limites (1e308)"});
     TaperPuisTab(f->txtlongueur[1], "30");
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     support::Cliquer(f->Command1);

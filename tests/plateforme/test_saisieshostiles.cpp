@@ -546,8 +546,8 @@ std::vector<Dialogue> DialoguesDesGrandeurs()
 }
 
 // Every box of every dialog and form states the domain of what it holds, under a name; -5, 0 and
-// 1e308 typed in each and left by Tab are refused, in words that name the box (or, for a number
-// whose derived values a settings form cannot hold, " erreur2"), whenever its domain refuses them,
+// 1e308 typed in each and left by Tab are refused, in words that name the box, whenever its domain
+// refuses them,
 // and the box takes back its value. A number the box showed already, typed again, is not refused.
 class DomainesDesZones : public ::testing::TestWithParam<Dialogue> {};
 

@@ -96,7 +96,10 @@ TEST(frmPrint, CopiesQuiNeSontPasUnNombreRefuseesAuOK)
             f->txtcopies->setText(texte);
             f->cmd[0]->click();
             EXPECT_TRUE(f->isVisible()) << texte;
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur304"}) << texte;
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Nombre de copies : valeur non numérique (") + texte + ")"})
+                << texte;
+            EXPECT_EQ(f->txtcopies->text(), "4") << texte;
             EXPECT_EQ(nombreCopies, 4) << texte;
             f->txtcopies->setText("2");
         }, 0);

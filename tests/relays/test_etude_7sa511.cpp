@@ -127,7 +127,7 @@ TEST(Etude7SA511, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
     ChargerProtection(regler);
     QApplication::processEvents();
     EXPECT_TRUE(support::ReponsesEpuisees());
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("ΔR : valeur non numérique (3,x)")});
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(reglerTout, 0);
     EXPECT_EQ(reglageTrace, -1);

@@ -589,8 +589,8 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
 }
 
 // A text that is no number typed in RA1 (a box whose only handler is its Change) is refused by the
-// box's exit however the box is confirmed, by Tab, Return, Alt+O or a click on OK: " erreur2" (its
-// message box closed by a click on its OK), the box takes back its value and the form stays open;
+// box's exit however the box is confirmed, by Tab, Return, Alt+O or a click on OK, in words under
+// its name (its message box closed by a click on its OK), the box takes back its value and the form stays open;
 // confirmed otherwise than by Tab, the box has the focus back, its text selected.
 TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
 {
@@ -622,7 +622,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         plateforme::interceptionBoiteMessage = interception;
         EXPECT_TRUE(support::ReponsesEpuisees());
         support::OublierReponses();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("RA1 : valeur non numérique (abc)")});
         ASSERT_TRUE(EstChargee<frmsa511>());
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->txtra1->text(), avant);

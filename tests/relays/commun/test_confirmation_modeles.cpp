@@ -405,7 +405,8 @@ TEST(ConfirmationDesModeles, ChaqueModeleRefuseCeQuAucunReglageNePeutEtre)
                      "Temporisation de premier stade"),
                {Boite(&frmPXLC::txtdelta), "-1", "Δ", "valeur négative"}})},
         {"PXLP", 6,
-         avec(portee([](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txtX1_bt; }, "X1 désiré"),
+         avec(portee([](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txtX1_bt; },
+                     "Réactance de la première zone (X1)"),
               {delai([](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txttdes[2]; },
                      "Temporisation de deuxième stade"),
                {Boite(&frmPXLP::txtab), "-1", "Rapport a/b", "valeur négative"},
@@ -668,6 +669,9 @@ TEST(RefusSansCalcul, UnRefusNeCalculeRienDansAucunModele)
             ASSERT_NE(f, nullptr);
             const auto boites = BoitesDeLaPage(f);
             ASSERT_FALSE(boites.empty());
+            // Every box of the form, on every page, is named for its refusals.
+            for (auto* z : f->findChildren<plateforme::ZoneNumerique*>())
+                EXPECT_FALSE(ligne::NomDomaine(z).isEmpty()) << z->objectName().toStdString();
             for (plateforme::ZoneNumerique* z : boites) {
                 SCOPED_TRACE(ligne::NomDomaine(z).toStdString());
                 ligne::Limites domaine;

@@ -37,6 +37,7 @@ public:
             bandeOnglets->Ajouter(QString("Page %1").arg(i), QString(), 240 + i * 1500, 600, 1500, 540);
         bandeOnglets->PlacerCadres(120, 1140, 6000, 3000);
         txtReglage = ZoneValeur(options[0], "##0.00", 1500, 400);
+        DefinirDomaine(txtReglage, QStringLiteral("Réglage"), ligne::domaine::Reel);
         chkMode = new QCheckBox("mode", options[0]);
         connect(chkMode, &QCheckBox::toggled, this, [] { reglerTout = -1; }); // a Click that switches mode
         PlacerBoutonOK("&OK", 5000, 4400, 1200, 420);
@@ -180,7 +181,7 @@ TEST_F(FeuilleDeReglages, ErreurDeSaisieNAbandonnePasLesReglages)
     Taper(f->txtReglage, "12a");
     ASSERT_EQ(f->txtReglage->text(), QStringLiteral("12a"));
     Cliquer(f->Command1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur2"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Réglage : valeur non numérique (12a)")});
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(reglageEssai, 5);
     EXPECT_EQ(f->txtReglage->text(), QStringLiteral("5,00"));

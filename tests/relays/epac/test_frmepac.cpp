@@ -366,7 +366,8 @@ TEST_F(FormulaireEPAC, SaisieQuiNEstPasUnNombreSignaleeSansRienPerdre)
     Taper(f->txt_deltar, "abc");
     Quitter(f);
     // A typing mistake: the box takes back its value and the band stays.
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur2")});
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Impédance de la bande de pompage : valeur non numérique (abc)")});
     EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("4,0"));
     EXPECT_EQ(r.bandeAntipompageBT, 4);
     EXPECT_EQ(codeErreur, 0);
@@ -494,7 +495,8 @@ TEST_F(FormulaireEPAC, DelaiQuiNEstPasUnNombreReprendSaValeur)
     f->ChangerOnglet(4);
     Taper(f->txtt[3], "4x0");
     Quitter(f);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur2")});
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de troisième stade : valeur non numérique (4x0)")});
     EXPECT_EQ(f->txtt[3]->text(), QStringLiteral("400"));
     EXPECT_EQ(reglagesEPAC.temporisations[3], 400);
     // The page computation goes on with it.

@@ -216,7 +216,7 @@ TEST_F(FormulairePD3A, SaisieDeRdDesTempsEtDeTeta)
 
     // Text that is no number: the box's error, and the box takes back the resistance it held.
     Saisir(f->txtRd_bt, "abc");
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur2"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("Rd désirée : valeur non numérique (abc)")));
     EXPECT_EQ(r.resistanceDesireeHT, 800);
     EXPECT_EQ(f->txtRd_bt->text(), QStringLiteral("80,00"));
 
@@ -263,7 +263,7 @@ TEST_F(FormulairePD3A, ReactancesSaisiesConvertiesAuPerteDuFocus)
     EXPECT_EQ(f->txtX4_bt->text(), QStringLiteral("2,51"));
     EXPECT_EQ(f->txtk4->text(), QStringLiteral("2"));
     Saisir(f->txtX2_bt, "x");
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur2"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("Réactance de deuxième zone : valeur non numérique (x)")));
     EXPECT_EQ(codeErreur, 0);
     EXPECT_NEAR(Regle(1), 50 / 5.12 * K, 1e-4);
 }

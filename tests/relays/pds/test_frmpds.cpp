@@ -119,7 +119,8 @@ TEST_F(FormulairePDS, SaisieSansNombreOuSurPremiereZoneNulleGardeLesReglages)
     f->ChangerOnglet(3);
     Saisir(f->txtt1, "x", f->txtt2r);
     EXPECT_EQ(f->txtt1->text(), "0");
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList({" erreur2", " erreur2"}));
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList({QString::fromUtf8("Réactance de la deuxième zone (X2) : valeur non numérique (abc)"),
+                                                        QString::fromUtf8("Temporisation de premier stade : valeur non numérique (x)")}));
 
     // With X1 HT at 0, K2 cannot be derived: X2 stays as it was.
     reglerTout = 0;

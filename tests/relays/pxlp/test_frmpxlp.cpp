@@ -227,7 +227,7 @@ TEST_F(FormulairePXLP, MiseEnRouteTapeeSousZeroPrendLaPlusPetite)
     Taper(f->txtX4_bt, "10", f->txtX5_bT);
     EXPECT_EQ(reglagesPXLP.valeursN[4], 49);
     Taper(f->txtX4_bt, "-1", f->txtX5_bT);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("X4 désiré : valeur négative (-1)")});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Réactance de la mise en route aval (X4) : valeur négative (-1)")});
     EXPECT_EQ(reglagesPXLP.valeursN[4], 49);
     EXPECT_EQ(reglagesPXLP.reactancesZones[4].regleeBT, 10);
     EXPECT_EQ(f->txtN4->text(), QStringLiteral("49"));

@@ -376,7 +376,7 @@ TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
         EXPECT_EQ(f->txtJo->text(), QString::fromLatin1(c.montre)) << c.tape;
         EXPECT_EQ(f->txt_io->text(), QString::fromLatin1(c.io)) << c.tape;
     }
-    EXPECT_EQ(support::BoitesMessagesVues(), (QStringList{QStringLiteral("Jo : valeur nulle (0)"), QStringLiteral(" erreur2")}));
+    EXPECT_EQ(support::BoitesMessagesVues(), (QStringList{QStringLiteral("Jo : valeur nulle (0)"), QString::fromUtf8("Jo : valeur non numérique (abc)")}));
     for (const Cas& c : {Cas{"15", "15", "1,5"}, Cas{"20", "15", "1,5"}, Cas{"-3", "0", "0,0"}, Cas{"-4", "0", "0,0"},
                          Cas{"9", "9", "0,9"}}) {
         Saisir(f->txt_y, QString::fromLatin1(c.tape), f->txtJo);

@@ -319,7 +319,7 @@ TEST_F(FormulaireS321, LaSaisieDUneBoiteEstBorneeEtConvertie)
     // A text that is no number keeps the setting.
     Saisir(f->txtt3m, QStringLiteral("abc"), f->txtt2m);
     EXPECT_EQ(r.T3m, 0);
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur2"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("stade amont monophasé (Z3GD) : valeur non numérique (abc)")));
     EXPECT_FALSE(support::BoitesMessagesVues().contains(" erreur53"));
 }
 
