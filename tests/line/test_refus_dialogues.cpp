@@ -2,6 +2,7 @@
 // OK, then the correction typed at once. A text that is no number is refused in words like any other
 // value; a value the program put in a box is never refused as the box is left, and at "&OK" it is,
 // the focus in its box every time, so that the correction goes there.
+#include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "data/etat.h"
@@ -13,6 +14,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -179,4 +181,40 @@ TEST_F(RefusDesDialoguesDeLigne, UnR0EnregistreNegatifSeCorrigeDansSaCase)
     EXPECT_DOUBLE_EQ(Ro[1], 6);
     EXPECT_DOUBLE_EQ(Xo[1], 14);
     EXPECT_DOUBLE_EQ(Longueur[1], 12);
+}
+
+// A stored adjacent reactance of -5: the coefficient the opening computes from it (-5,887) is the
+// program's, never refused as its box is left; "&Continuer" refuses it in words, each time, with the
+// focus in its box, and the 2 typed next is the coefficient confirmed.
+TEST_F(RefusDesDialoguesDeLigne, UnCoefficientCalculeDUneReactanceNegativeSeCorrigeDansSaCase)
+{
+    typeProtection = 3;
+    typeLiaison = 0;
+    xLigne = 8;
+    transitCourant = 1000;
+    tensionSimpleMin = 200 / std::sqrt(3.0);
+    tensionSimpleMax = 245 / std::sqrt(3.0);
+    modeReport = 0;
+    UnA = 400;
+    XLA = -5;
+    preparerReport = -1;
+    frmReportCharge* f = Montrer<frmReportCharge>();
+    ASSERT_EQ(f->txtcrt->text(), "-5,887");
+    support::Focaliser(f->txtcrt);
+    support::BoitesMessagesVues();
+    Tab();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    for (int clic = 1; clic <= 2; ++clic) {
+        SCOPED_TRACE(clic);
+        EXPECT_EQ(BoitesFermeesParUnClic(f, [f] { support::Cliquer(f->Command2); }),
+                  QStringList{QString::fromUtf8("coefficient de report de charge triphasé : valeur négative (-5,887)")});
+        ASSERT_TRUE(EstChargee<frmReportCharge>());
+        ReprendLeFocus(f->txtcrt);
+    }
+    QTest::keyClicks(support::Focalise(), "2");
+    support::Cliquer(f->Command2);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_FALSE(EstChargee<frmReportCharge>());
+    EXPECT_DOUBLE_EQ(CRt, 2);
+    EXPECT_EQ(reportTriConfirme, -1);
 }
