@@ -585,12 +585,19 @@ struct Attendu {
     bool ramene = false;
 };
 
-// Every box of every dialog and form, by dialog.
+// Every box of every dialog and form, by dialog: a reach, a resistance, an impedance, a length, a
+// reactance, a voltage, a CT current, a current threshold has neither zero nor negative; a delay no
+// negative; an earth factor no value below -1/3; an angle or a signed quantity any value; the
+// zeros that have a meaning are kept (the passive end's current, the group's powers, k5, g, the
+// RXAP image, the PDS X4); the ranges their labels state are the 7SA511's band, dR/dt and
+// blocking time and the EPAC's resistances, zones, band and unblocking delay; the PD3A's θ is
+// held within 45..85°, the RAZOA's Y within -3..15.
 const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
 {
     static const std::map<std::string, std::vector<Attendu>> table = {
         {"OptionsReseau",
          {
+          // A current of 0 is stored as 1 A.
           {"Courant total transitant sur les deux lignes (Intensités Transit)", Entre(0, 99999), true},
           {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", Positif},
           {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNul},
@@ -870,9 +877,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
         {"ReportCharge",
          {
           {"Réactance directe de la liaison adjacente", Positif},
+          // From 0 to 1 the load area takes 1.
           {"coefficient de report de charge triphasé", Entre(0, 10)}}},
         {"TroisBouts",
          {
+          // A passive end's current may be 0, stored as 1 A.
           {"IPC mono A - B", PositifOuNul, true},
           {"IPC mono A - C", PositifOuNul, true},
           {"IPC mono B - A", PositifOuNul, true},
@@ -895,6 +904,7 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Icctri C - B", PositifOuNul, true}}},
         {"ValeursReseau",
          {
+          // An angle whose R and X are not negative.
           {"Argument impédance directe", Entre(0, 90)},
           {"Argument impédance homopolaire", Entre(0, 90)},
           {"Longueur de la ligne", Positif},
@@ -993,9 +1003,11 @@ double Tolerance(const ZoneNumerique* z)
 std::string Nom(const QString& s) { return s.toStdString(); }
 
 // Each box of each dialog and form against the domain its quantity has, written above: a number
-// outside it, typed and left by Tab, is refused in words that name the box, and the box takes back
-// its value; a number inside it (the bounds, a kept zero, a negative where the quantity is signed)
-// is taken, shown, and after the dialog's OK shown again when the dialog opens anew.
+// outside it, typed and left by Tab, is refused in words that name the box (or, for a range its
+// label states, in the label's words), and the box takes back its value; a number inside it (the
+// bounds, a kept zero, a negative where the quantity is signed) is taken and shown, confirmed by
+// the dialog's OK, and a line dialog opened anew shows it again. A settings form opened anew shows
+// what the relay's reading makes of it (a step, a raised delay): that is only reported.
 class DomainesDesZones : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
@@ -1123,7 +1135,8 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
         });
     }
 
-    // Inside: each case typed, taken, confirmed by OK, and shown when the dialog opens again.
+    // Inside: each case alone, typed, taken, confirmed by OK, and looked for when the dialog opens
+    // again.
     std::map<size_t, std::pair<QString, std::vector<Cas>>> pris;
     {
         size_t suivante = 0;
@@ -1185,10 +1198,10 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 confirme = !f || !f->isVisible();
                 // OK may stop on another box the way here left as no user would (an "autre" option
                 // clicked with its box empty): then nothing is stored, and nothing is to see.
-                if (!confirme)
+                if (!confirme) {
                     std::cout << quoi << ": not confirmed, " << Nom(messages.join(" | ")) << std::endl;
-                if (!confirme)
                     if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
+                }
                 return false;
             });
             EXPECT_TRUE(tape) << quoi << " is out of reach";
