@@ -120,8 +120,8 @@ struct Dialogue {
 
 void PrintTo(const Dialogue& d, std::ostream* os) { *os << d.nom; }
 
-// A two-ended 225 kV study with a 7SA511, stored in bd1.db so that it can be saved again.
-void PreparerEtude()
+// A two-ended 225 kV study with a 7SA511.
+void ValeursEtude()
 {
     nomPoste = "LYON";
     nomDepart = "GRENOBLE";
@@ -171,6 +171,12 @@ void PreparerEtude()
     modeReport = 0;
     for (int j = 1; j <= 6; ++j) DefinirComplexePolaire(pointsTransit[j], 100, j * vb::PI / 3);
     reglages7SA511 = {};
+}
+
+// The same, stored in bd1.db so that it can be saved again.
+void PreparerEtude()
+{
+    ValeursEtude();
     OuvrirBase();
     AjouterLigne();
     idNumero = 1;
@@ -188,6 +194,15 @@ std::vector<Dialogue> Dialogues()
              typeLigne = 3;
              nomPiquage = "VIENNE";
              Longueur = {0, 20, 30, 40};
+             // Every leg a line: a leg of zero impedance turns no angle into a negative R or X.
+             for (int i = 2; i <= 3; ++i) {
+                 XL[i] = 8.0 * i;
+                 RL[i] = 1.7 * i;
+                 ZL[i] = std::hypot(RL[i], XL[i]);
+                 PHI[i] = std::atan2(XL[i], RL[i]);
+                 Ro[i] = 5.0 * i;
+                 Xo[i] = 24.0 * i;
+             }
          },
          [] { AfficherModal<frmreseauvaleurs>(); },
          [](QWidget* f) { return static_cast<frmreseauvaleurs*>(f)->Command1; }, true, true},
@@ -545,15 +560,466 @@ std::vector<Dialogue> DialoguesDesGrandeurs()
     return d;
 }
 
-// Every box of every dialog and form states the domain of what it holds, under a name; -5, 0 and
-// 1e308 typed in each and left by Tab are refused, in words that name the box, whenever its domain
-// refuses them,
-// and the box takes back its value. A number the box showed already, typed again, is not refused.
+// The domain of a quantity, as the line and the relays have it: the numbers between its two bounds,
+// each bound taken or not.
+struct Domaine {
+    double bas = -std::numeric_limits<double>::infinity();
+    bool basPris = false;
+    double haut = std::numeric_limits<double>::infinity();
+    bool hautPris = false;
+};
+
+constexpr double Infini = std::numeric_limits<double>::infinity();
+constexpr Domaine Signe{};                       // an angle, a signed quantity
+constexpr Domaine Positif{0, false};             // a reach, a resistance, a voltage: no zero
+constexpr Domaine PositifOuNul{0, true};         // a delay: 0 is instantaneous
+constexpr Domaine FacteurTerre{-1.0 / 3, true};  // below, the zero-sequence impedance is negative
+constexpr Domaine Entre(double bas, double haut) { return {bas, true, haut, true}; }
+
+// One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
+// by the dialog or the relay within what it can hold (a range, a step, a zero current stored as
+// 1 A), so what it stores may differ from what was typed.
+struct Attendu {
+    const char* nom;
+    Domaine domaine;
+    bool ramene = false;
+};
+
+// Every box of every dialog and form, by dialog: a reach, a resistance, an impedance, a length, a
+// reactance, a voltage, a CT current, a current threshold has neither zero nor negative; a delay no
+// negative; an earth factor no value below -1/3; an angle or a signed quantity any value; the
+// zeros that have a meaning are kept (the passive end's current, the group's powers, k5, g, the
+// RXAP image, the PDS X4); the ranges their labels state are the 7SA511's band, dR/dt and
+// blocking time and the EPAC's resistances, zones, band and unblocking delay; the PD3A's θ is
+// held within 45..85°, the RAZOA's Y within -3..15.
+const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
+{
+    static const std::map<std::string, std::vector<Attendu>> table = {
+        {"OptionsReseau",
+         {
+          // A current of 0 is stored as 1 A.
+          {"Courant total transitant sur les deux lignes (Intensités Transit)", Entre(0, 99999), true},
+          {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", Positif},
+          {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNul},
+          {"Puissance maximale du groupe (Impédances Puissance)", PositifOuNul},
+          {"impedance des transformateurs au poste A (Impédances Puissance)", Positif},
+          {"impedance des transformateurs au poste B (Impédances Puissance)", Positif},
+          {"intensité du secondaire (autre) (TC et TT)", Positif},
+          {"tension du primaire (autre) (TC et TT)", Positif}}},
+        {"Reglages7SA511",
+         {
+          {"Courant minimal de phase", Positif},
+          {"Courant minimal de terre", Positif},
+          {"Deuxième zone, défaut monophasé", PositifOuNul},
+          {"Deuxième zone, défaut polyphasé", PositifOuNul},
+          {"Durée de blocage de la protection", Entre(0.01, 32)},
+          {"Déclenchement sur mise en route amont", PositifOuNul},
+          {"Première zone allongée, défaut monophasé", PositifOuNul},
+          {"Première zone allongée, défaut polyphasé", PositifOuNul},
+          {"Première zone, défaut monophasé", PositifOuNul},
+          {"Première zone, défaut polyphasé", PositifOuNul},
+          {"RA1", Positif},
+          {"RA1E", Positif},
+          {"RA2", Positif},
+          {"RA2E", Positif},
+          {"Réactance de deuxième zone", Positif},
+          {"Réactance de première zone allongée", Positif},
+          {"Réactance de première zone", Positif},
+          {"Résistance de boucle phase-phase de deuxième zone", Positif},
+          {"Résistance phase-phase de première zone allongée", Positif},
+          {"Résistance phase-phase de première zone", Positif},
+          {"Résistance phase-terre de deuxième zone", Positif},
+          {"Résistance phase-terre de première zone allongée", Positif},
+          {"Résistance phase-terre de première zone", Positif},
+          {"X + A", Positif},
+          {"X - A", Signe, true},
+          {"dR/dt", Entre(0, 200)},
+          {"déclenchement sur mise en route aval", PositifOuNul},
+          {"ΔR", Entre(0.1, 50)},
+          {"ΦA", Signe, true},
+          {"ΦAE", Signe, true}}},
+        {"ReglagesEPAC",
+         {
+          {"Coefficient ki du seuil Ii", Positif},
+          {"Coefficient kr du seuil Ir", Positif},
+          {"Détection de seuil Io et Ii", Positif},
+          {"Impédance de la bande de pompage", Entre(0, 25)},
+          {"Impédance zone 1", Entre(0.1, 200)},
+          {"Impédance zone 2", Entre(0.1, 200)},
+          {"Impédance zone 3", Entre(0.1, 200)},
+          {"Impédance zone 4", Entre(0.1, 200)},
+          {"Impédance zone 5", Entre(0.1, 200)},
+          {"Prolongation du verrouillage amont", PositifOuNul},
+          {"Résistance limite des boucles phase-phase (résistances des boucles classiques)", Entre(0, 200)},
+          {"Résistance limite des boucles phase-phase (résistances des boucles rapides)", Entre(0, 200)},
+          {"Résistance limite des boucles phase-terre (résistances des boucles classiques)", Entre(0, 200)},
+          {"Résistance limite des boucles phase-terre (résistances des boucles rapides)", Entre(0, 200)},
+          {"Seuil Imax de déverrouillage", Positif},
+          {"Seuil d'enclenchement sur défaut", Positif},
+          {"Seuil de courant pour le maintien", Positif},
+          {"Seuil de détection phase ouverte", Positif},
+          {"Seuil manque de tension", Positif},
+          {"Temporisation de cinquième stade", PositifOuNul},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de déclenchement", PositifOuNul},
+          {"Temporisation de déverrouillage sur pompage", Entre(0, 30000)},
+          {"Temporisation de l'alarme fusion fusible", PositifOuNul, true},
+          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation de prolongation du verrouillage amont", PositifOuNul},
+          {"Temporisation de quatrième stade", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul},
+          {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
+        {"ReglagesPD3A",
+         {
+          {"Rd désirée", Positif},
+          {"Réactance amont", Positif},
+          {"Réactance aval", Positif},
+          {"Réactance de deuxième zone", Positif},
+          {"Réactance de première zone", Positif},
+          {"Temporisation de deuxième stade naturel", PositifOuNul},
+          {"Temporisation de deuxième stade rapide", PositifOuNul},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNul},
+          {"Temporisation de troisième et quatrième stade", PositifOuNul},
+          {"θ", Entre(45, 85)}}},
+        {"ReglagesPDS",
+         {
+          {"Coefficient de terre ko", FacteurTerre, true},
+          {"Réactance de la deuxième zone (X2)", Positif},
+          {"Réactance de la première zone (X1)", Positif},
+          {"Réactance de la troisième zone (X3)", Positif},
+          {"Réactance de la zone amont (X4)", PositifOuNul},
+          {"Résistance du défaut (Rd)", Positif},
+          {"Temporisation de deuxième stade naturel", PositifOuNul},
+          {"Temporisation de deuxième stade rapide", PositifOuNul},
+          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul},
+          {"argument de l'image de la ligne", Signe, true}}},
+        {"ReglagesPXLC",
+         {
+          {"Angle Teta", Signe, true},
+          {"Portée amont X2", Positif},
+          {"Portée aval X1", Positif},
+          {"Résistance R", Positif},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de mise en route amont", PositifOuNul},
+          {"Temporisation de mise en route aval", PositifOuNul},
+          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation", PositifOuNul},
+          {"X1 désiré", Positif},
+          {"X2 désiré", Positif},
+          {"X4 désiré", Positif},
+          {"ir désiré", Positif},
+          {"k5", PositifOuNul, true},
+          {"ko désiré", FacteurTerre, true},
+          {"teta désiré", Signe, true},
+          {"Δ", PositifOuNul}}},
+        {"ReglagesPXLN",
+         {
+          {"Deuxième zone", Positif},
+          {"Déverrouillage par I phase", Positif},
+          {"Déverrouillage par Ii", Positif},
+          {"Déverrouillage par Io", Positif},
+          {"Limite de mise en route amont", Positif},
+          {"Limite de mise en route aval", Positif},
+          {"Première zone", Positif},
+          {"Résistance biphasée classique", Positif},
+          {"Résistance biphasée rapide", Positif},
+          {"Résistance monophasée classique", Positif},
+          {"Résistance monophasée rapide", Positif},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de déverrouillage", PositifOuNul},
+          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation de quatrième stade", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul},
+          {"Troisième zone", Positif},
+          {"ΔR", Positif} /* a band of 0 is no band */}},
+        {"ReglagesPXLP",
+         {
+          {"Rapport a/b", Positif},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de mise en route amont", PositifOuNul},
+          {"Temporisation de mise en route aval", PositifOuNul},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul},
+          {"Valeur de g", PositifOuNul},
+          {"X1 désiré", Positif},
+          {"X2 désiré", Positif},
+          {"X3 désiré", Positif},
+          {"X4 désiré", Positif},
+          {"X5 désiré", Positif},
+          {"ir désiré", Positif},
+          {"k5", PositifOuNul, true},
+          {"ko désiré", FacteurTerre, true},
+          {"Δ", PositifOuNul, true},
+          {"θ désiré", Signe, true}}},
+        {"ReglagesRAZOA",
+         {
+          {"Dmini", Positif},
+          {"Impédance amont Zr", Positif},
+          {"Impédance aval Zf", Positif},
+          {"Jo", Positif},
+          {"Largeur désirée", Positif},
+          {"Réactance de deuxième zone", Positif},
+          {"Réactance de première zone", Positif},
+          {"Réactance de troisième zone", Positif},
+          {"Résistance de première zone", Positif},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation de quatrième stade", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul},
+          {"Y", Entre(-3, 15), true}}},
+        {"ReglagesREL100",
+         {
+          {"Coefficient de terre de deuxième zone (KN2)", FacteurTerre, true},
+          {"Coefficient de terre de première zone (KN1)", FacteurTerre, true},
+          {"Coefficient de terre de quatrième zone (KN4)", FacteurTerre, true},
+          {"Coefficient de terre de troisième zone (KN3)", FacteurTerre, true},
+          {"Limite réactive de mise en route amont (X4)", Positif},
+          {"Limite réactive de mise en route aval (X3)", Positif},
+          {"Limite résistive monophasée de deuxième zone (RN2)", Positif},
+          {"Limite résistive monophasée de mise en route amont (RN4)", Positif},
+          {"Limite résistive monophasée de mise en route aval (RN3)", Positif},
+          {"Limite résistive monophasée de première zone (RN1)", Positif},
+          {"Limite résistive polyphasée de deuxième zone (R2)", Positif},
+          {"Limite résistive polyphasée de mise en route amont (R4)", Positif},
+          {"Limite résistive polyphasée de mise en route aval (R3)", Positif},
+          {"Limite résistive polyphasée de première zone (R1)", Positif},
+          {"Relais de courant de terre", Positif},
+          {"Réactance de deuxième zone (X2)", Positif},
+          {"Réactance de première zone (X1)", Positif},
+          {"Temporisation de mise en route (T4)", PositifOuNul},
+          {"Temporisation de premier stade (T1)", PositifOuNul},
+          {"Temporisation de second stade (T2)", PositifOuNul},
+          {"Temporisation de troisième stade (T3)", PositifOuNul}}},
+        {"ReglagesREZ1",
+         {
+          {"R1 désiré", Positif},
+          {"R2 désiré", Positif},
+          {"R3 désiré", Positif},
+          {"RE désiré", Positif},
+          {"Rp désiré", Positif},
+          {"Temporisation de bloquage", PositifOuNul},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul},
+          {"Temporisation de zone amont", PositifOuNul},
+          {"X1 désiré", Positif},
+          {"X2 désiré", Positif},
+          {"X3 désiré", Positif},
+          {"XE désiré", Positif},
+          {"Xp désiré", Positif},
+          {"kn1 désiré", FacteurTerre, true},
+          {"kn2 désiré", FacteurTerre, true},
+          {"kn3 désiré", FacteurTerre, true},
+          {"knE désiré", FacteurTerre, true}}},
+        {"ReglagesRXAP",
+         {
+          {"Antipompage", Positif},
+          {"Coefficient de terre", FacteurTerre, true},
+          {"Image", PositifOuNul},
+          {"Mise en route", Positif},
+          {"Réactance de deuxième zone", Positif},
+          {"Réactance de première zone", Positif},
+          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation de quatrième stade", PositifOuNul},
+          {"Temporisation de troisième stade", PositifOuNul}}},
+        {"ReglagesS321",
+         {
+          {"Argument du ko de première zone (KO1A)", Signe, true},
+          {"Argument du ko des autres zones (KOA)", Signe, true},
+          {"Compensation amont (Z2R)", Signe, true},
+          {"Compensation aval (Z2F)", Signe, true},
+          {"Elément directionnel amont (50QR)", Positif, true},
+          {"Elément directionnel aval (50QF)", Positif, true},
+          {"Ia, ou Ib, ou Ic zone 1 (50L1)", Positif, true},
+          {"Ia, ou Ib, ou Ic zone 2 (50L2)", Positif, true},
+          {"Ia, ou Ib, ou Ic zone amont (50L3)", Positif, true},
+          {"Ia, ou Ib, ou Ic zone aval (50L4)", Positif, true},
+          {"Iab, ou Ibc, ou Ica zone 1 (50PP1)", Positif, true},
+          {"Iab, ou Ibc, ou Ica zone 2 (50PP2)", Positif, true},
+          {"Iab, ou Ibc, ou Ica zone amont (50PP3)", Positif, true},
+          {"Iab, ou Ibc, ou Ica zone aval (50PP4)", Positif, true},
+          {"Ir zone 1 (50G1)", Positif, true},
+          {"Ir zone 2 (50G2)", Positif, true},
+          {"Ir zone amont (50G3)", Positif, true},
+          {"Ir zone aval (50G4)", Positif, true},
+          {"Module du ko de première zone (KO1M)", FacteurTerre, true},
+          {"Module du ko des autres zones (KOM)", FacteurTerre, true},
+          {"Rapport minimal entre courant inverse et courant direct (A2)", PositifOuNul, true},
+          {"Réactance extérieure amont (X1B6)", Signe, true},
+          {"Réactance extérieure aval (X1T6)", Signe, true},
+          {"Réactance intérieure amont (X1B5)", Signe, true},
+          {"Réactance intérieure aval (X1T5)", Signe, true},
+          {"Réactance monophasée deuxième zone (XG2)", Positif},
+          {"Réactance monophasée première zone (XG1)", Positif},
+          {"Réactance monophasée zone amont (XG3)", Positif},
+          {"Réactance monophasée zone aval (XG4)", Positif},
+          {"Résistance extérieure amont (R1L6)", Signe, true},
+          {"Résistance extérieure aval (R1R6)", Signe, true},
+          {"Résistance intérieure amont (R1L5)", Signe, true},
+          {"Résistance intérieure aval (R1R5)", Signe, true},
+          {"Résistance monophasée deuxième zone (RG2)", Positif},
+          {"Résistance monophasée première zone (RG1)", Positif},
+          {"Résistance monophasée zone amont (RG3)", Positif},
+          {"Résistance monophasée zone aval (RG4)", Positif},
+          {"deuxième stade biphasé (Z2PD)", PositifOuNul},
+          {"deuxième stade monophasé (Z2GD)", PositifOuNul},
+          {"détection d'antipompage (OSBD)", PositifOuNul, true},
+          {"déverrouillage antipompage par courant inverse (UBD)", PositifOuNul, true},
+          {"impédance biphasée deuxième zone (Z2MG)", Positif},
+          {"impédance biphasée première zone (Z1MG)", Positif},
+          {"impédance biphasée zone amont (Z3MG)", Positif},
+          {"impédance biphasée zone aval (Z4MG)", Positif},
+          {"stade amont biphasé (Z3PD)", PositifOuNul},
+          {"stade amont monophasé (Z3GD)", PositifOuNul},
+          {"stade aval biphasé (Z4PD)", PositifOuNul},
+          {"stade aval monophasé (Z4GD)", PositifOuNul}}},
+        {"ReportCharge",
+         {
+          {"Réactance directe de la liaison adjacente", Positif},
+          // From 0 to 1 the load area takes 1.
+          {"coefficient de report de charge triphasé", Entre(0, 10)}}},
+        {"TroisBouts",
+         {
+          // A passive end's current may be 0, stored as 1 A.
+          {"IPC mono A - B", PositifOuNul, true},
+          {"IPC mono A - C", PositifOuNul, true},
+          {"IPC mono B - A", PositifOuNul, true},
+          {"IPC mono B - C", PositifOuNul, true},
+          {"IPC mono C - A", PositifOuNul, true},
+          {"IPC mono C - B", PositifOuNul, true},
+          {"IPC tri A - B", PositifOuNul, true},
+          {"IPC tri A - C", PositifOuNul, true},
+          {"IPC tri B - A", PositifOuNul, true},
+          {"IPC tri B - C", PositifOuNul, true},
+          {"IPC tri C - A", PositifOuNul, true},
+          {"IPC tri C - B", PositifOuNul, true},
+          {"Icc mono A - B", PositifOuNul, true},
+          {"Icc mono A - C", PositifOuNul, true},
+          {"Icc mono B - C", PositifOuNul, true},
+          {"Icc mono C - B", PositifOuNul, true},
+          {"Icctri A - B", PositifOuNul, true},
+          {"Icctri A - C", PositifOuNul, true},
+          {"Icctri B - C", PositifOuNul, true},
+          {"Icctri C - B", PositifOuNul, true}}},
+        {"ValeursReseau",
+         {
+          // An angle whose R and X are not negative.
+          {"Argument impédance directe", Entre(0, 90)},
+          {"Argument impédance homopolaire", Entre(0, 90)},
+          {"Longueur de la ligne", Positif},
+          {"Module impédance directe", Positif},
+          {"Module impédance homopolaire", Positif},
+          {"Réactance directe", Positif},
+          {"Réactance homopolaire", Positif},
+          {"Résistance directe", Positif},
+          {"Résistance homopolaire", Positif},
+          {"argument de k0", Signe},
+          {"module de k0", PositifOuNul}}},
+        {"ValeursReseauTroisBouts",
+         {
+          {"Argument impédance directe (GRENOBLE - Piquage)", Entre(0, 90)},
+          {"Argument impédance directe (LYON - Piquage)", Entre(0, 90)},
+          {"Argument impédance directe (VIENNE - Piquage)", Entre(0, 90)},
+          {"Argument impédance homopolaire (GRENOBLE - Piquage)", Entre(0, 90)},
+          {"Argument impédance homopolaire (LYON - Piquage)", Entre(0, 90)},
+          {"Argument impédance homopolaire (VIENNE - Piquage)", Entre(0, 90)},
+          {"Longueur de la ligne (GRENOBLE - Piquage)", Positif},
+          {"Longueur de la ligne (LYON - Piquage)", Positif},
+          {"Longueur de la ligne (VIENNE - Piquage)", Positif},
+          {"Module impédance directe (GRENOBLE - Piquage)", Positif},
+          {"Module impédance directe (LYON - Piquage)", Positif},
+          {"Module impédance directe (VIENNE - Piquage)", Positif},
+          {"Module impédance homopolaire (GRENOBLE - Piquage)", Positif},
+          {"Module impédance homopolaire (LYON - Piquage)", Positif},
+          {"Module impédance homopolaire (VIENNE - Piquage)", Positif},
+          {"Réactance directe (GRENOBLE - Piquage)", Positif},
+          {"Réactance directe (LYON - Piquage)", Positif},
+          {"Réactance directe (VIENNE - Piquage)", Positif},
+          {"Réactance homopolaire (GRENOBLE - Piquage)", Positif},
+          {"Réactance homopolaire (LYON - Piquage)", Positif},
+          {"Réactance homopolaire (VIENNE - Piquage)", Positif},
+          {"Résistance directe (GRENOBLE - Piquage)", Positif},
+          {"Résistance directe (LYON - Piquage)", Positif},
+          {"Résistance directe (VIENNE - Piquage)", Positif},
+          {"Résistance homopolaire (GRENOBLE - Piquage)", Positif},
+          {"Résistance homopolaire (LYON - Piquage)", Positif},
+          {"Résistance homopolaire (VIENNE - Piquage)", Positif},
+          {"argument de k0 (GRENOBLE - Piquage)", Signe},
+          {"argument de k0 (LYON - Piquage)", Signe},
+          {"argument de k0 (VIENNE - Piquage)", Signe},
+          {"module de k0 (GRENOBLE - Piquage)", PositifOuNul},
+          {"module de k0 (LYON - Piquage)", PositifOuNul},
+          {"module de k0 (VIENNE - Piquage)", PositifOuNul}}},
+    };
+    return table;
+}
+
+// A number as the user types it, with 4 decimals at most, rounded towards `vers`.
+QString Ecrire(double v, double vers)
+{
+    double arrondi = std::round(v * 1e4) / 1e4;
+    if (arrondi != v) arrondi = vers > v ? std::ceil(v * 1e4) / 1e4 : std::floor(v * 1e4) / 1e4;
+    return QString::number(arrondi, 'g', 12).replace('.', ',');
+}
+
+struct Cas {
+    QString texte;
+    bool pris;
+};
+
+// The numbers at the edges of the domain: each bound, and a number just beyond it (a negative
+// for a bound of 0); -5 where no lower bound is.
+std::vector<Cas> CasDu(const Domaine& d)
+{
+    std::vector<Cas> cas;
+    const auto ecart = [](double borne) { return borne == 0 ? 5.0 : std::abs(borne) < 1 ? 0.01 : 1.0; };
+    if (std::isinf(d.bas)) cas.push_back({QStringLiteral("-5"), true});
+    else {
+        if (d.basPris) cas.push_back({Ecrire(d.bas, Infini), true});
+        else if (d.bas != std::round(d.bas * 1e4) / 1e4) cas.push_back({Ecrire(d.bas, Infini), true});
+        else cas.push_back({Ecrire(d.bas, d.bas), false});
+        cas.push_back({Ecrire(d.bas - ecart(d.bas), -Infini), false});
+    }
+    if (!std::isinf(d.haut)) {
+        if (d.hautPris) cas.push_back({Ecrire(d.haut, -Infini), true});
+        else if (d.haut != std::round(d.haut * 1e4) / 1e4) {
+            cas.push_back({Ecrire(d.haut, -Infini), true});
+            cas.push_back({Ecrire(d.haut, Infini), false});
+        } else cas.push_back({Ecrire(d.haut, d.haut), false});
+        cas.push_back({Ecrire(d.haut + ecart(d.haut), Infini), false});
+    }
+    return cas;
+}
+
+// The number a box shows, as its pattern rounds it: the tolerance of its last decimal.
+double Tolerance(const ZoneNumerique* z)
+{
+    const qsizetype point = z->motif().indexOf('.');
+    const int decimales = point < 0 ? 0 : int(z->motif().size() - point - 1);
+    return z->motif().isEmpty() ? 1e-6 : 0.5 * std::pow(10.0, -decimales) + 1e-9;
+}
+
+std::string Nom(const QString& s) { return s.toStdString(); }
+
+// Each box of each dialog and form against the domain its quantity has, written above: a number
+// outside it, typed and left by Tab, is refused in words that name the box (or, for a range its
+// label states, in the label's words), and the box takes back its value; a number inside it (the
+// bounds, a kept zero, a negative where the quantity is signed) is taken and shown, confirmed by
+// the dialog's OK, and a line dialog opened anew shows it again. A settings form opened anew shows
+// what the relay's reading makes of it (a step, a raised delay): that is only reported.
 class DomainesDesZones : public ::testing::TestWithParam<Dialogue> {};
 
-TEST_P(DomainesDesZones, ChaqueZoneRefuseCeQueSonDomaineRefuse)
+TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
 {
     const Dialogue& d = GetParam();
+    const bool formulaire = !d.signaleAuOK;
+    const auto& table = TableDesDomaines();
+    ASSERT_TRUE(table.count(d.nom)) << d.nom;
+    std::map<QString, Attendu> lignes;
+    for (const Attendu& a : table.at(d.nom)) lignes.emplace(QString::fromUtf8(a.nom), a);
+    std::set<QString> vues, sansLigne;
+
     PreparerEtude();
     QPointer<QWidget> sousTest;
     QTimer reponses;
@@ -562,20 +1028,42 @@ TEST_P(DomainesDesZones, ChaqueZoneRefuseCeQueSonDomaineRefuse)
     reponses.start();
     std::map<size_t, int> chemins;
     std::set<size_t> horsDePortee;
-    int refusVus = 0, zonesVues = 0;
-    for (const QString texte : {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("1e308")}) {
-        size_t suivante = 0;
-        for (int ouvertures = 0; ouvertures < 100; ++ouvertures) {
-            d.preparer();
-            bool fini = false;
+    int refusVus = 0, prisVus = 0;
+    // The box's row and its cases; none for a box no row names (a failure).
+    const auto casDe = [&](ZoneNumerique* z) -> std::vector<Cas> {
+        const QString nom = ligne::NomDomaine(z);
+        const auto it = lignes.find(nom);
+        if (it == lignes.end()) {
+            if (sansLigne.insert(nom).second) ADD_FAILURE() << d.nom << ": no row for the box '" << Nom(nom) << "'";
+            return {};
+        }
+        vues.insert(nom);
+        return CasDu(it->second.domaine);
+    };
+    // Opens the dialog (on the study prepared, or `neuf` false, as it shows what it stored: the
+    // settings in use, the line as it stands) and runs sur on each box within reach from the box
+    // `suivante` on; opened again after sur returned false (the dialog closed), unless `une`.
+    const auto parcourir = [&](bool neuf, bool une, size_t& suivante, const std::function<bool(QWidget*, ZoneNumerique*, size_t)>& sur) {
+        bool fini = false;
+        horsDePortee.clear();
+        for (int ouvertures = 0; ouvertures < 400 && !fini; ++ouvertures) {
+            // Each opening on the same study: leaving some boxes stores the whole dialog, the options
+            // clicked on the way to a box included.
+            if (neuf) {
+                ValeursEtude();
+                d.preparer();
+            } else {
+                reglerTout = 0;
+                preparerReport = -1;
+            }
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
                 const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
-                    ZoneNumerique* z = zones.at(int(suivante));
                     if (!f || !f->isVisible()) return;
                     if (horsDePortee.count(suivante)) continue;
+                    ZoneNumerique* z = zones.at(int(suivante));
                     const Portee portee = Atteindre(w, z, chemins.try_emplace(suivante, -1).first->second);
                     if (portee == Portee::Fermee || !f || !f->isVisible()) {
                         ++suivante;
@@ -585,33 +1073,10 @@ TEST_P(DomainesDesZones, ChaqueZoneRefuseCeQueSonDomaineRefuse)
                         horsDePortee.insert(suivante);
                         continue;
                     }
-                    const std::string quoi = std::string(d.nom) + " box " + std::to_string(suivante) + " '" +
-                                             texte.toStdString() + "' " + ligne::NomDomaine(z).toStdString();
-                    ligne::Limites domaine;
-                    const bool declare = ligne::DomaineDe(z, domaine);
-                    const QString nom = ligne::NomDomaine(z);
-                    EXPECT_TRUE(declare && !nom.isEmpty()) << quoi << " " << z->parentWidget()->metaObject()->className();
-                    if (texte == QStringLiteral("-5")) ++zonesVues;
-                    double montre = 0;
-                    const bool montreNombre = ligne::NombreTape(z, montre);
-                    support::BoitesMessagesVues();
-                    Saisir(z, texte);
-                    double tape = 0;
-                    ligne::NombreTape(z, tape);
-                    QPointer<ZoneNumerique> zp(z);
-                    Confirmer(w, z, Confirmation::Tab, d);
-                    const QStringList messages = support::BoitesMessagesVues();
-                    if (!f || !f->isVisible() || !zp) {
+                    if (!sur(w, z, suivante)) {
                         ++suivante;
                         return;
                     }
-                    if (!declare || ligne::MotifRefus(tape, domaine).isEmpty() || (montreNombre && montre == tape))
-                        continue;
-                    ++refusVus;
-                    bool nomme = false;
-                    for (const QString& m : messages) nomme = nomme || m.startsWith(nom + QStringLiteral(" : "));
-                    EXPECT_TRUE(nomme) << quoi << " " << messages.join(" | ").toStdString();
-                    EXPECT_NE(zp->text(), texte) << quoi;
                 }
                 fini = true;
                 if (f && f->isVisible())
@@ -620,15 +1085,152 @@ TEST_P(DomainesDesZones, ChaqueZoneRefuseCeQueSonDomaineRefuse)
             d.afficher();
             QApplication::processEvents();
             sousTest = nullptr;
-            if (fini) break;
+            if (une) return;
         }
         EXPECT_TRUE(support::ReponsesEpuisees()) << d.nom;
         support::OublierReponses();
         support::BoitesMessagesVues();
+    };
+
+    // Outside: every box in one opening, case by case.
+    for (size_t k = 0; k < 4; ++k) {
+        size_t suivante = 0;
+        parcourir(true, false, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
+            const std::vector<Cas> cas = casDe(z);
+            std::vector<Cas> refuses;
+            for (const Cas& c : cas)
+                if (!c.pris) refuses.push_back(c);
+            if (k >= refuses.size()) return true;
+            const Cas& c = refuses[k];
+            const QString nom = ligne::NomDomaine(z);
+            const std::string quoi = std::string(d.nom) + " '" + Nom(nom) + "' (box " + std::to_string(i) + ") '" + Nom(c.texte) + "'";
+            double montre = 0, tape = 0;
+            const bool montreNombre = ligne::NombreTape(z, montre);
+            support::BoitesMessagesVues();
+            Saisir(z, c.texte);
+            ligne::NombreTape(z, tape);
+            QPointer<ZoneNumerique> zp(z);
+            QPointer<QWidget> f(w);
+            Confirmer(w, z, Confirmation::Tab, d);
+            const QStringList messages = support::BoitesMessagesVues();
+            if (!f || !f->isVisible() || !zp) {
+                ADD_FAILURE() << quoi << ": the dialog closed";
+                return false;
+            }
+            // What the dialog showed itself, typed again, is its own and taken.
+            if (montreNombre && montre == tape) return true;
+            ++refusVus;
+            // A range its label states is said in the label's words.
+            const Domaine& dom = lignes.at(nom).domaine;
+            const QString plage = QStringLiteral("Valeur hors limites (entre %1 et %2)")
+                                      .arg(QString::number(dom.bas, 'g', 6).replace('.', ','),
+                                           QString::number(dom.haut, 'g', 6).replace('.', ','));
+            bool nomme = false;
+            for (const QString& m : messages)
+                nomme = nomme || (m.startsWith(nom + QStringLiteral(" : ")) && m.endsWith(QStringLiteral(" (") + c.texte + ")")) ||
+                        (!std::isinf(dom.haut) && !std::isinf(dom.bas) && m == plage);
+            EXPECT_TRUE(nomme) << quoi << " is not refused in words naming the box: " << Nom(messages.join(" | "));
+            EXPECT_NE(zp->text(), c.texte) << quoi;
+            return true;
+        });
     }
-    EXPECT_GT(zonesVues, 0) << d.nom;
+
+    // Inside: each case alone, typed, taken, confirmed by OK, and looked for when the dialog opens
+    // again.
+    std::map<size_t, std::pair<QString, std::vector<Cas>>> pris;
+    {
+        size_t suivante = 0;
+        parcourir(true, false, suivante, [&](QWidget*, ZoneNumerique* z, size_t i) {
+            std::vector<Cas> cas;
+            for (const Cas& c : casDe(z))
+                if (c.pris) cas.push_back(c);
+            if (!cas.empty()) pris.emplace(i, std::make_pair(ligne::NomDomaine(z), cas));
+            return true;
+        });
+    }
+    for (const auto& [indice, zone] : pris) {
+        const auto& [nom, cas] = zone;
+        const Attendu& ligneTable = lignes.at(nom);
+        for (const Cas& c : cas) {
+            const std::string quoi = std::string(d.nom) + " '" + Nom(nom) + "' (box " + std::to_string(indice) + ") '" + Nom(c.texte) + "'";
+            double montre = 0;
+            bool confirme = false;
+            // The boxes before it are reached on the way, as in the sweep that found it.
+            size_t suivante = 0;
+            bool tape = false;
+            // A settings form keeps what is typed once its proposal is confirmed ("Modifier"):
+            // the proposal is confirmed first, as a user does before correcting one value.
+            if (formulaire) {
+                ValeursEtude();
+                d.preparer();
+                support::AgirSurProchainModal([&](QWidget* w) {
+                    sousTest = w;
+                    Confirmer(w, nullptr, Confirmation::OK, d);
+                });
+                d.afficher();
+                QApplication::processEvents();
+                support::BoitesMessagesVues();
+            }
+            parcourir(!formulaire, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
+                if (i < indice) return true;
+                if (i != indice) return false;
+                tape = true;
+                support::BoitesMessagesVues();
+                Saisir(z, c.texte);
+                QPointer<ZoneNumerique> zp(z);
+                QPointer<QWidget> f(w);
+                Confirmer(w, z, Confirmation::Tab, d);
+                QStringList messages = support::BoitesMessagesVues();
+                for (const QString& m : messages)
+                    EXPECT_FALSE(m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused: " << Nom(m);
+                if (!f || !f->isVisible() || !zp) {
+                    ADD_FAILURE() << quoi << ": the dialog closed";
+                    return false;
+                }
+                ++prisVus;
+                EXPECT_TRUE(ligne::NombreTape(zp, montre)) << quoi;
+                if (!ligneTable.ramene)
+                    EXPECT_NEAR(montre, QString(c.texte).replace(',', '.').toDouble(), Tolerance(zp)) << quoi;
+                Confirmer(w, zp, Confirmation::OK, d);
+                messages = support::BoitesMessagesVues();
+                for (const QString& m : messages)
+                    EXPECT_FALSE(m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused at OK: " << Nom(m);
+                confirme = !f || !f->isVisible();
+                // OK may stop on another box the way here left as no user would (an "autre" option
+                // clicked with its box empty): then nothing is stored, and nothing is to see.
+                if (!confirme) {
+                    std::cout << quoi << ": not confirmed, " << Nom(messages.join(" | ")) << std::endl;
+                    if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
+                }
+                return false;
+            });
+            EXPECT_TRUE(tape) << quoi << " is out of reach";
+            if (!confirme) continue;
+            // Stored: the dialog opened again shows it.
+            suivante = 0;
+            bool revue = false;
+            parcourir(false, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
+                if (i < indice) return true;
+                if (i == indice) {
+                    revue = true;
+                    double v = 0;
+                    EXPECT_TRUE(ligne::NombreTape(z, v)) << quoi;
+                    if (!ligneTable.ramene && !formulaire)
+                        EXPECT_NEAR(v, montre, Tolerance(z)) << quoi << " is not what the dialog shows again";
+                    else if (std::abs(v - montre) > Tolerance(z))
+                        std::cout << quoi << " shown again as " << v << std::endl;
+                }
+                if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
+                return false;
+            });
+            EXPECT_TRUE(revue) << quoi << " is out of reach once stored";
+        }
+    }
+    for (const Attendu& a : table.at(d.nom))
+        EXPECT_TRUE(vues.count(QString::fromUtf8(a.nom))) << d.nom << ": no box '" << a.nom << "'";
     EXPECT_GT(refusVus, 0) << d.nom;
-    std::cout << d.nom << " " << zonesVues << " boxes, " << refusVus << " refusals" << std::endl;
+    EXPECT_GT(prisVus, 0) << d.nom;
+    std::cout << d.nom << " " << vues.size() << " names, " << refusVus << " refusals, " << prisVus << " taken" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(ChaqueDialogue, DomainesDesZones, ::testing::ValuesIn(DialoguesDesGrandeurs()),
