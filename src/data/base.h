@@ -15,7 +15,8 @@ void OuvrirBase();
 // Ends a storage operation; the connection stays open for the operation that goes on after it.
 void FermerBase();
 // Id for the row about to be added to the table: 1 + the larger of 1 and the largest id; 0 when
-// the table cannot be read (the caller then adds no row).
+// the table cannot be read, or when that id would be past a Long: inside a transaction, that fails
+// it, saying which row could not be added. The caller then adds no row.
 int32_t ProchainIdentifiant(const QString& table);
 
 namespace stockage {
