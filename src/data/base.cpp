@@ -289,6 +289,13 @@ int32_t IdentifiantLu(const QVariant& valeur)
     return static_cast<int32_t>(id);
 }
 
+int32_t IdentifiantDeRangee(const QVariant& valeur)
+{
+    bool ok = false;
+    const qlonglong id = valeur.toLongLong(&ok);
+    return ok && id >= INT32_MIN && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;
+}
+
 QString Enumerer(const QStringList& noms)
 {
     constexpr int plusieurs = 5, premiers = 4;

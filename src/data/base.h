@@ -31,6 +31,9 @@ bool Existe(const QString& table, int32_t id);
 // An id column's value as read: a whole number from 1 to the largest Long, 0 for any other (null,
 // a text, 0 or below, a fraction, past a Long), which names no row.
 int32_t IdentifiantLu(const QVariant& valeur);
+// A row's own id as read: the Long it holds, whatever its sign; 0 past a Long (another tool's), never
+// cut down to a Long that names another row.
+int32_t IdentifiantDeRangee(const QVariant& valeur);
 // Names listed in a message: all of them up to five, else the first four and " et N autres".
 QString Enumerer(const QStringList& noms);
 // Name folded for comparison without regard to case, accented letters included.
