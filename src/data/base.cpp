@@ -177,6 +177,23 @@ void OuvrirBase()
 
 void FermerBase() {}
 
+namespace {
+// A row that cannot be added, as the failure names it.
+QString AjoutImpossible(const QString& table)
+{
+    static const std::pair<const char*, const char*> rangees[] = {
+        {"Poste", "le poste ne peut pas être ajouté"},
+        {"Depart", "le départ ne peut pas être ajouté"},
+        {"Piquage", "le piquage ne peut pas être ajouté"},
+        {"Ligne", "l'enregistrement de la ligne ne peut pas être ajouté"},
+        {"Reglage", "l'enregistrement des réglages ne peut pas être ajouté"},
+        {"Morveline", "l'association de la protection ne peut pas être ajoutée"}};
+    for (const auto& [nom, texte] : rangees)
+        if (table == QLatin1String(nom)) return QString::fromUtf8(texte);
+    return QStringLiteral("une ligne de la table ") + table + QStringLiteral(" ne peut pas être ajoutée");
+}
+} // namespace
+
 int32_t ProchainIdentifiant(const QString& table)
 {
     if (!baseOuverte) return 0;
@@ -184,9 +201,21 @@ int32_t ProchainIdentifiant(const QString& table)
     if (!stockage::Executer(q, QStringLiteral("SELECT max(id) FROM ") + table) || !q.next()) return 0;
     const QVariant plusGrand = q.value(0);
     if (plusGrand.isNull()) return 1;
-    const qlonglong n = std::max<qlonglong>(1, plusGrand.toLongLong());
-    if (n >= INT32_MAX) return 0;
-    return static_cast<int32_t>(n + 1);
+    // Read as a Double: a REAL or an integer past a Long is never cut down to a Long that names
+    // another row.
+    const double n = std::max(1.0, plusGrand.toDouble());
+    if (n < INT32_MAX) return static_cast<int32_t>(std::floor(n)) + 1;
+    // No id is left: the operation running fails as a whole, saying which row it could not add,
+    // rather than go on with an id of 0 that names no row.
+    if (profondeurTransaction > 0) {
+        stockage::NoterCauseEchec(AjoutImpossible(table) + QStringLiteral(" : le plus grand identifiant de la table ") +
+                                  table + QStringLiteral(", ") + plusGrand.toString() +
+                                  QStringLiteral(", ne laisse aucun identifiant libre (limite 2147483647)."));
+        echecTransaction = true;
+        q.finish();
+        stockage::Connexion().rollback();
+    }
+    return 0;
 }
 
 namespace stockage {
@@ -258,6 +287,13 @@ int32_t IdentifiantLu(const QVariant& valeur)
     const double id = valeur.toDouble(&ok);
     if (valeur.isNull() || !ok || !(id >= 1 && id <= INT32_MAX) || id != std::trunc(id)) return 0;
     return static_cast<int32_t>(id);
+}
+
+int32_t IdentifiantDeRangee(const QVariant& valeur)
+{
+    bool ok = false;
+    const qlonglong id = valeur.toLongLong(&ok);
+    return ok && id >= INT32_MIN && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;
 }
 
 QString Enumerer(const QStringList& noms)

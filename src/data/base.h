@@ -15,7 +15,8 @@ void OuvrirBase();
 // Ends a storage operation; the connection stays open for the operation that goes on after it.
 void FermerBase();
 // Id for the row about to be added to the table: 1 + the larger of 1 and the largest id; 0 when
-// the table cannot be read (the caller then adds no row).
+// the table cannot be read, or when that id would be past a Long: inside a transaction, that fails
+// it, saying which row could not be added. The caller then adds no row.
 int32_t ProchainIdentifiant(const QString& table);
 
 namespace stockage {
@@ -30,6 +31,9 @@ bool Existe(const QString& table, int32_t id);
 // An id column's value as read: a whole number from 1 to the largest Long, 0 for any other (null,
 // a text, 0 or below, a fraction, past a Long), which names no row.
 int32_t IdentifiantLu(const QVariant& valeur);
+// A row's own id as read: the Long it holds, whatever its sign; 0 past a Long (another tool's), never
+// cut down to a Long that names another row.
+int32_t IdentifiantDeRangee(const QVariant& valeur);
 // Names listed in a message: all of them up to five, else the first four and " et N autres".
 QString Enumerer(const QStringList& noms);
 // Name folded for comparison without regard to case, accented letters included.

@@ -92,7 +92,7 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
                   {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection, int(idNumero)}) ||
         !q.next())
         return false;
-    id = q.value(0).toInt();
+    id = stockage::IdentifiantDeRangee(q.value(0));
     // A record id that no row can have names none, as 0 does.
     reglage = stockage::IdentifiantLu(q.value(1));
     ligne = stockage::IdentifiantLu(q.value(2));
@@ -370,7 +370,7 @@ bool CreerLiaison()
                                         "ORDER BY m.id LIMIT 1"),
                          {idPoste, idDepart, stockage::PiquageDeLaLiaison()}) &&
                 q.next()) {
-                idLigne = q.value(0).toInt();
+                idLigne = stockage::IdentifiantDeRangee(q.value(0));
             } else if (idLigne == 0) {
                 AjouterLigne();
             }

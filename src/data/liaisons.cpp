@@ -17,7 +17,7 @@ namespace {
 int32_t PremierDeNom(QSqlQuery& q, const QString& nom)
 {
     while (q.next())
-        if (MemeNom(q.value(1).toString(), nom)) return q.value(0).toInt();
+        if (MemeNom(q.value(1).toString(), nom)) return stockage::IdentifiantDeRangee(q.value(0));
     return 0;
 }
 

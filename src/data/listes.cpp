@@ -137,39 +137,9 @@ void SignalerModelesInconnus()
                                   protections));
 }
 
-// Saved protections whose substation, feeder or tap row is gone: no link of the lists reaches them.
-// Looked for once a run, at the first showing that reads the base: what it finds is said once a run,
-// and the search reads every saved protection, which no later showing should pay for.
+// Looked for once a run: the search reads every saved protection, which no later showing should
+// pay for.
 bool liaisonsDisparuesCherchees = false;
-
-void SignalerLiaisonsDisparues()
-{
-    if (liaisonsDisparuesCherchees) return;
-    QSqlQuery q(Connexion());
-    q.setForwardOnly(true);
-    if (!Executer(q,
-                  QStringLiteral("SELECT m.id_protection, p.nom, m.id_numero, po.id, po.nom, d.id, d.nom, m.id_piquage, "
-                                 "pq.id, pq.nom FROM Morveline m LEFT JOIN Protection p ON p.id = m.id_protection "
-                                 "LEFT JOIN Poste po ON po.id = m.id_poste LEFT JOIN Depart d ON d.id = m.id_depart "
-                                 "LEFT JOIN Piquage pq ON pq.id = m.id_piquage WHERE m.id_numero >= 1 AND (po.id IS NULL "
-                                 "OR d.id IS NULL OR (m.id_piquage <> 0 AND pq.id IS NULL)) ORDER BY m.id")))
-        return;
-    liaisonsDisparuesCherchees = true;
-    QStringList protections;
-    while (q.next()) {
-        auto extremite = [&](int id, int nom, const char* lettre) {
-            return q.value(id).isNull() ? QStringLiteral("(poste ") + QLatin1String(lettre) + QStringLiteral(" supprimé)")
-                                        : q.value(nom).toString();
-        };
-        QString liaison = extremite(3, 4, "A") + QStringLiteral(" - ") + extremite(5, 6, "B");
-        if (q.value(7).toInt() != 0) liaison += QStringLiteral(" - ") + extremite(8, 9, "C");
-        protections << NomModele(q.value(0).toInt(), q.value(1)) + QStringLiteral(" n° ") + q.value(2).toString() +
-                           QStringLiteral(" de ") + liaison;
-    }
-    DireUneFois(PhraseProtections(QStringLiteral("Protection enregistrée dont la liaison n'est plus dans la base : "),
-                                  QStringLiteral("Protections enregistrées dont la liaison n'est plus dans la base : "),
-                                  protections));
-}
 
 // The start window's protection list: "(Nouvelle Protection)" (when asked for), then the link's protections.
 void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeulement)
@@ -232,7 +202,35 @@ void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* pi
     RemplirListePiquages(piquages);
     RemplirListeProtections(protections);
     RemplirListeNumeros(numeros);
-    SignalerLiaisonsDisparues();
+}
+
+void SignalerLiaisonsDisparues()
+{
+    if (liaisonsDisparuesCherchees) return;
+    QSqlQuery q(Connexion());
+    q.setForwardOnly(true);
+    if (!Executer(q,
+                  QStringLiteral("SELECT m.id_protection, p.nom, m.id_numero, po.id, po.nom, d.id, d.nom, m.id_piquage, "
+                                 "pq.id, pq.nom FROM Morveline m LEFT JOIN Protection p ON p.id = m.id_protection "
+                                 "LEFT JOIN Poste po ON po.id = m.id_poste LEFT JOIN Depart d ON d.id = m.id_depart "
+                                 "LEFT JOIN Piquage pq ON pq.id = m.id_piquage WHERE m.id_numero >= 1 AND (po.id IS NULL "
+                                 "OR d.id IS NULL OR (m.id_piquage <> 0 AND pq.id IS NULL)) ORDER BY m.id")))
+        return;
+    liaisonsDisparuesCherchees = true;
+    QStringList protections;
+    while (q.next()) {
+        auto extremite = [&](int id, int nom, const char* lettre) {
+            return q.value(id).isNull() ? QStringLiteral("(poste ") + QLatin1String(lettre) + QStringLiteral(" supprimé)")
+                                        : q.value(nom).toString();
+        };
+        QString liaison = extremite(3, 4, "A") + QStringLiteral(" - ") + extremite(5, 6, "B");
+        if (q.value(7).toInt() != 0) liaison += QStringLiteral(" - ") + extremite(8, 9, "C");
+        protections << NomModele(q.value(0).toInt(), q.value(1)) + QStringLiteral(" n° ") + q.value(2).toString() +
+                           QStringLiteral(" de ") + liaison;
+    }
+    DireUneFois(PhraseProtections(QStringLiteral("Protection enregistrée dont la liaison n'est plus dans la base : "),
+                                  QStringLiteral("Protections enregistrées dont la liaison n'est plus dans la base : "),
+                                  protections));
 }
 
 void RemplirListePostes(QComboBox* liste)

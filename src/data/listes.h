@@ -9,6 +9,9 @@ class QComboBox;
 
 void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* piquages, QComboBox* protections,
                             QComboBox* numeros);
+// Saved protections whose substation, feeder or tap row is gone, which no link of the lists reaches,
+// said once a run; looked for once a run, by the first call that reads the base.
+void SignalerLiaisonsDisparues();
 void RemplirListePostes(QComboBox* liste);
 void RemplirListeDeparts(QComboBox* liste);
 void RemplirListePiquages(QComboBox* liste);

@@ -377,7 +377,7 @@ bool EnregistrerAssociation()
                                 "AND id_protection = ? AND id_numero = ? ORDER BY id LIMIT 1"),
                  {idPoste, idDepart, stockage::PiquageDeLaLiaison(), typeProtection, int(idNumero)}) &&
         q.next()) {
-        idAssociation = q.value(0).toInt();
+        idAssociation = stockage::IdentifiantDeRangee(q.value(0));
         q.finish();
         NommerReglageDansAssociation(idReglage);
     } else {

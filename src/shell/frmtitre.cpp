@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
+#include <utility>
 
 using namespace plateforme;
 
@@ -259,6 +261,7 @@ void frmtitre::Form_Load()
         // the lists read the mark from retourParChanger.
         if (angleImpossible1 == 1) retourParChanger = 1;
         RemplirListesSelection(txtposte, txtDepart, txtPiquage, txtProtection, txtnumero);
+        liaisonsDisparuesAChercher = true;
         // The last study saved reopens in one click: its number is chosen with its protection.
         bool derniereEtude = false;
         const QString protection = txtProtection->currentText();
@@ -334,6 +337,18 @@ bool frmtitre::eventFilter(QObject* objet, QEvent* evenement)
         }
     }
     return Feuille::eventFilter(objet, evenement);
+}
+
+// The saved protections that no link of the lists reaches are looked for once the window is first
+// painted: the search reads every saved protection, and the user sees the window at once, what the
+// search finds said in front of it.
+void frmtitre::paintEvent(QPaintEvent* e)
+{
+    Feuille::paintEvent(e);
+    if (!std::exchange(liaisonsDisparuesAChercher, false)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !estDechargee()) SignalerLiaisonsDisparues();
+    });
 }
 
 // --- tabs and superposition ------------------------------------------------------------------

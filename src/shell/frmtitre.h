@@ -81,8 +81,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    bool liaisonsDisparuesAChercher = false;
     bool Superpose() const;
     bool LiaisonNommee1() const;
     bool SelectionComplete1() const;

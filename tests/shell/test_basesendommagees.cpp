@@ -587,8 +587,7 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             }
         } else if (verbe == "depart") {
             frmtitre* t = plateforme::Charger<frmtitre>();
-            t->show();
-            QApplication::processEvents();
+            support::MontrerPeinte(t);
             dit("fenetre de depart");
             support::Taper(t->txtposte, a[0]);
             support::Taper(t->txtDepart, a[1]);

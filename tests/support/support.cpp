@@ -129,6 +129,24 @@ void Montrer(QWidget* fenetre)
     AttendreActivation(fenetre);
 }
 
+void MontrerPeinte(QWidget* fenetre)
+{
+    struct Peinture : QObject {
+        bool peinte = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) peinte = true;
+            return false;
+        }
+    } peinture;
+    fenetre->installEventFilter(&peinture);
+    fenetre->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peinture.peinte; }, 5000)) << "fenêtre jamais peinte";
+    fenetre->removeEventFilter(&peinture);
+    // What the paint posted runs at the next turn of the event loop.
+    QTest::qWait(20);
+}
+
 void Focaliser(QWidget* controle)
 {
     AttendreActivation(controle);

@@ -37,6 +37,9 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
 bool AttendreActivation(QWidget* fenetre);
 // The window shown, then waited for as above.
 void Montrer(QWidget* fenetre);
+// The window shown as the user first sees it: once it is painted (5 seconds at most; a test
+// failure when it never is), what its first paint leads to (a box said in front of it) let run.
+void MontrerPeinte(QWidget* fenetre);
 
 // Gives a control the keyboard focus as the user's click would, the focus events delivered. Nothing
 // makes its window active: one not active yet only notes the focus for later.
