@@ -688,7 +688,8 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
 bool frmReseauOptions::ValeursDansLesLimites()
 {
     for (const ZoneNommee& z : ZonesNommees()) {
-        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(this)) continue;
+        // Judged whatever page is in front: a page behind is disabled, not its boxes.
+        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(fraOpt[z.page])) continue;
         QString motif = MotifRefus(z.zone, LimitesZone(z.zone));
         if (motif.isEmpty()) motif = MotifZoneTransit(z.zone);
         if (motif.isEmpty()) continue;
