@@ -379,6 +379,9 @@ bool frmreseauvaleurs::EnregistrerValeurs()
             // Refused as at its exit: the box takes back its last accepted value, to be mended.
             SignalerRefus(NomZone(z), z, refus);
             z->Refuser();
+            // The box to mend in front, on its section's page.
+            for (int16_t i = 1; i <= nbTroncons; ++i)
+                if (fraoptions[i]->isAncestorOf(z) && i != ongletCourant) AfficherOnglet(i);
             z->setFocus();
             return false;
         }

@@ -279,6 +279,27 @@ TEST_F(OngletsDesDialoguesDeLigne, UnRefusAuClicDOngletGardeLaPageEtLaCase)
     }
 }
 
+// A stored value refused at "&OK" on the page of a leg behind ("Valeurs Réseau..." of a three-ended
+// line): that leg's page comes to the front with the box the focus, to be mended there.
+TEST_F(OngletsDesDialoguesDeLigne, UnRefusAuOKMontreLaPageDeLaCase)
+{
+    LigneATroisExtremites();
+    Xo[3] = -5;
+    auto* f = Montrer<frmreseauvaleurs>();
+    ASSERT_EQ(f->ongletCourant, 1);
+    const QStringList vues = AvecLaVraieBoite([&] { support::Cliquer(f->Command1); });
+    EXPECT_EQ(vues, QStringList{QString::fromUtf8("Réactance homopolaire (IZERNO - Piquage) : valeur négative (-5,000)")});
+    EXPECT_TRUE(support::AttendreActivation(f));
+    ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_EQ(f->ongletCourant, 3);
+    EXPECT_EQ(support::Focalise(), f->txtxo[3]);
+    EXPECT_EQ(support::FocusHorsDeLaPage(f, f->fraoptions[3]), QString());
+    QTest::keyClicks(support::Focalise(), "18");
+    support::Cliquer(f->Command1);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Xo[3], 18);
+}
+
 // A value refused when a click on the dialog's cancelling button leaves its box ("&Annuler" of
 // "Valeurs Réseau...", "annuller" of the three-ended dialog): the refusal is said, and the same click
 // cancels, nothing stored.
