@@ -193,8 +193,18 @@ Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double 
     o.titre = new plateforme::EtiquetteCliquable(titre, o.image);
     o.titre->setAlignment(Qt::AlignCenter);
     o.titre->setGeometry(3, 3, o.image->width() - 6, o.image->height() - 6);
+    o.sortie = new plateforme::SortieParOnglet(o.image, o.titre);
     MontrerOnglet(o, false);
     return o;
+}
+
+void SurClicOnglet(const Onglet& o, QObject* contexte, std::function<void()> surImage, std::function<void()> surTitre)
+{
+    QObject::connect(o.sortie, &plateforme::SortieParOnglet::clic, contexte,
+                     [titre = o.titre, surImage = std::move(surImage), surTitre = std::move(surTitre)](QWidget* partie) {
+                         if (partie == titre) surTitre();
+                         else surImage();
+                     });
 }
 
 void MontrerOnglet(const Onglet& o, bool devant)

@@ -4,6 +4,7 @@
 #include "line/etat.h"
 #include "plateforme/cliquable.h"
 #include "plateforme/format.h"
+#include "plateforme/onglets.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,13 +133,18 @@ QString MotifRefus(plateforme::ZoneNumerique* zone);
 // so that the correction typed next goes there. The box must be shown (its page in front).
 void RefuserALaConfirmation(const QString& nom, plateforme::ZoneNumerique* zone, const QString& motif);
 
-// A tab header: the tab picture with its caption label on it.
+// A tab header: the tab picture with its caption label on it. A click on it leaves the box being
+// edited as the settings forms' tabs do (plateforme::SortieParOnglet).
 struct Onglet {
     plateforme::EtiquetteCliquable* image = nullptr;
     plateforme::EtiquetteCliquable* titre = nullptr;
+    plateforme::SortieParOnglet* sortie = nullptr;
 };
 Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
                    double hauteur);
+// Runs surImage or surTitre when the tab or its title is clicked and the box left took its value.
+void SurClicOnglet(const Onglet& o, QObject* contexte, std::function<void()> surImage,
+                   std::function<void()> surTitre);
 // Draws the tab in front (raised, bold) or behind.
 void MontrerOnglet(const Onglet& o, bool devant);
 

@@ -49,6 +49,7 @@ frmdeuxbouts::frmdeuxbouts()
     }
     Command1 = CreerBouton(this, "OK", 2520, 3180, 1455, 435);
     Command2 = CreerBouton(this, "annuller", 4125, 3180, 1455, 435);
+    plateforme::DefinirAnnulation(Command2);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -49,8 +49,7 @@ frmReseauOptions::frmReseauOptions()
         Placer(fraOpt[i], 120, 465, 6975, 4560);
         onglets[i] = CreerOnglet(this, titres[i], gaucheOnglet, 120, largeurs[i] - 30, 375);
         gaucheOnglet += largeurs[i];
-        connect(onglets[i].image, &plateforme::EtiquetteCliquable::clic, this, [this, i] { Onglet_Click(i); });
-        connect(onglets[i].titre, &plateforme::EtiquetteCliquable::clic, this, [this, i] { TitreOnglet_Click(i); });
+        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); });
     }
 
     // Page 0: line and link type.
@@ -179,6 +178,7 @@ frmReseauOptions::frmReseauOptions()
     Command1 = CreerBouton(this, "&OK", 3960, 5160, 1455, 435);
     Command2 = CreerBouton(this, "&Annuler", 5640, 5160, 1455, 435);
     boutonAnnulation = Command2; // Escape presses it
+    plateforme::DefinirAnnulation(Command2);
     Command1->setDefault(true);
 
     // Options run their click handling when they become selected, from code as from the mouse.
@@ -401,6 +401,8 @@ void frmReseauOptions::AfficherOnglet(int16_t onglet)
     Pieger(277, [&] {
         if (onglet < 0 || onglet > 3) vb::Lever(9);
         fraOpt[onglet]->raise();
+        // The pages behind are out of reach of Tab as of the mouse.
+        for (int i = 0; i < 4; ++i) fraOpt[i]->setEnabled(i == onglet);
         MontrerOnglet(onglets[onglet], true);
         if (ongletCourant != onglet && ongletCourant >= 0 && ongletCourant <= 3)
             MontrerOnglet(onglets[ongletCourant], false);
@@ -532,7 +534,11 @@ void frmReseauOptions::ReglerCourtCircuit()
     if (chargement) courantCourtCircuit = tensionPrimaireChoisie == 400 ? 63 : 31.5;
 }
 
-void frmReseauOptions::Onglet_Click(int index) { AfficherOnglet(static_cast<int16_t>(index)); }
+void frmReseauOptions::Onglet_Click(int index)
+{
+    AfficherOnglet(static_cast<int16_t>(index));
+    plateforme::FocaliserPremierControle(fraOpt[ongletCourant]);
+}
 
 void frmReseauOptions::TitreOnglet_Click(int index)
 {
@@ -552,6 +558,7 @@ void frmReseauOptions::TitreOnglet_Click(int index)
         aidemax->setText("1,15 x IMAP (Hiver2)");
     }
     AdapterAffichage();
+    plateforme::FocaliserPremierControle(fraOpt[ongletCourant]);
 }
 
 void frmReseauOptions::txtcustomip_LostFocus()
@@ -676,7 +683,8 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
 bool frmReseauOptions::ValeursDansLesLimites()
 {
     for (const ZoneNommee& z : ZonesNommees()) {
-        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(this)) continue;
+        // Judged whatever page is in front: a page behind is disabled, not its boxes.
+        if (!z.zone->isVisibleTo(this) || !z.zone->isEnabledTo(fraOpt[z.page])) continue;
         QString motif = MotifRefus(z.zone, LimitesZone(z.zone));
         if (motif.isEmpty()) motif = MotifZoneTransit(z.zone);
         if (motif.isEmpty()) continue;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <cmath>
+#include <vector>
 
 using namespace ligne;
 using plateforme::Essayer;
@@ -51,9 +52,7 @@ frmreseauvaleurs::frmreseauvaleurs()
     const QString indication = QString::fromUtf8("renseigne une seule ligne après l'avoir activée par le bouton ");
     for (int i = 1; i <= 3; ++i) {
         onglets[i] = CreerOnglet(this, QString(), 120 + (i - 1) * 2460, 120, 2430, 375);
-        connect(onglets[i].image, &plateforme::EtiquetteCliquable::clic, this, [this, i] { Onglet_Click(i); });
-        connect(onglets[i].titre, &plateforme::EtiquetteCliquable::clic, this, [this, i] { TitreOnglet_Click(i); });
-
+        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); });
         QGroupBox* page = fraoptions[i] = CreerCadre(this, QString(), 120, 495, 7335, 4740);
         page->setAutoFillBackground(true);
         CreerEtiquette(page, "Longueur de la ligne", 240, 360, 2000, 285);
@@ -130,11 +129,19 @@ frmreseauvaleurs::frmreseauvaleurs()
         surSortie(txtkto[i], [this, i] { txtkto_LostFocus(i); });
         surSortie(txtkao[i], [this, i] { txtkao_LostFocus(i); });
         surSortie(txtlongueur[i], [this, i] { AccepterSaisie(txtlongueur[i]); });
+
+        // Tab goes from box to box in the order of the engineer's sheet: the length, the direct
+        // impedance, the zero-sequence impedance; the options that choose the forms come after.
+        std::vector<QWidget*> ordre = {txtlongueur[i], txtrl[i], txtxl[i], txtzl[i], txtphi[i], txtro[i],
+                                       txtxo[i], txtzo[i], txtphio[i], txtkto[i], txtkao[i]};
+        if (i == 1) ordre.push_back(txtkom);
+        ordre.insert(ordre.end(), {chkcart[i], chkpol[i], chkhcart[i], chkhpol[i], chkko[i]});
+        for (size_t k = 1; k < ordre.size(); ++k) setTabOrder(ordre[k - 1], ordre[k]);
     }
 
     Command1 = CreerBouton(this, "&OK", 4320, 5460, 1455, 435);
     Command2 = CreerBouton(this, "&Annuler", 6000, 5460, 1455, 435);
-    annulations.push_back(Command2);
+    plateforme::DefinirAnnulation(Command2);
     connect(txtkom, &ZoneNumerique::perteFocus, this, [this] { AccepterSaisie(txtkom); });
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -207,10 +214,11 @@ void frmreseauvaleurs::AfficherOnglet(int16_t onglet)
         const int16_t h = modeSaisieHomopolaire[k];
         Selectionner(h == 0 ? chkko[k] : h == 1 ? chkhcart[k] : chkhpol[k]);
         MontrerOnglet(onglets[k], true);
-        if (ongletCourant != k) {
-            fraoptions[ongletCourant]->setEnabled(false);
-            MontrerOnglet(onglets[ongletCourant], false);
-        }
+        // The pages behind, the sections a shorter line does not have included, are out of reach of
+        // Tab as of the mouse.
+        for (int i = 1; i <= 3; ++i)
+            if (i != k) fraoptions[i]->setEnabled(false);
+        if (ongletCourant != k) MontrerOnglet(onglets[ongletCourant], false);
         ongletCourant = k;
     });
 }
@@ -429,6 +437,7 @@ void frmreseauvaleurs::Onglet_Click(int index)
         if (index > nbTroncons) QApplication::beep();
         else AfficherOnglet(static_cast<int16_t>(index));
     });
+    plateforme::FocaliserPremierControle(fraoptions[ongletCourant]);
 }
 
 void frmreseauvaleurs::TitreOnglet_Click(int index)
@@ -437,6 +446,7 @@ void frmreseauvaleurs::TitreOnglet_Click(int index)
         if (index > nbTroncons) QApplication::beep();
         else AfficherOnglet(static_cast<int16_t>(index));
     });
+    plateforme::FocaliserPremierControle(fraoptions[ongletCourant]);
 }
 
 void frmreseauvaleurs::chkcart_Click(int i)

@@ -61,8 +61,7 @@ frmtroisbouts::frmtroisbouts()
                                   120, 600, 6480, 3000);
         Fraoption[i]->setAutoFillBackground(true);
         onglets[i] = CreerOnglet(this, titres[i], 120 + (i - 1) * 2160, 3585, 2130, 375);
-        connect(onglets[i].image, &plateforme::EtiquetteCliquable::clic, this, [this, i] { Onglet_Click(i); });
-        connect(onglets[i].titre, &plateforme::EtiquetteCliquable::clic, this, [this, i] { TitreOnglet_Click(i); });
+        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); });
     }
 
     // Page 1: the drawing of the line with its tap point, and the check box.
@@ -136,6 +135,7 @@ frmtroisbouts::frmtroisbouts()
     }
     Command1 = CreerBouton(this, "OK", 3480, 5160, 1455, 435);
     Command2 = CreerBouton(this, "annuller", 5145, 5160, 1455, 435);
+    plateforme::DefinirAnnulation(Command2);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -179,6 +179,8 @@ void frmtroisbouts::AfficherOnglet(int16_t onglet)
     Pieger(312, [&] {
         if (onglet < 1 || onglet > 3) vb::Lever(9);
         Fraoption[onglet]->raise();
+        // The pages behind are out of reach of Tab as of the mouse.
+        for (int i = 1; i <= 3; ++i) Fraoption[i]->setEnabled(i == onglet);
         MontrerOnglet(onglets[onglet], true);
         if (ongletCourant != onglet && ongletCourant >= 1 && ongletCourant <= 3)
             MontrerOnglet(onglets[ongletCourant], false);
@@ -205,11 +207,13 @@ void frmtroisbouts::chkbrenox_Click()
 void frmtroisbouts::Onglet_Click(int index)
 {
     Pieger(309, [&] { AfficherOnglet(static_cast<int16_t>(index)); });
+    plateforme::FocaliserPremierControle(Fraoption[ongletCourant]);
 }
 
 void frmtroisbouts::TitreOnglet_Click(int index)
 {
     Pieger(313, [&] { AfficherOnglet(static_cast<int16_t>(index)); });
+    plateforme::FocaliserPremierControle(Fraoption[ongletCourant]);
 }
 
 bool frmtroisbouts::EnregistrerTroisBouts()

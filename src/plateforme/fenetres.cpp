@@ -134,7 +134,7 @@ public:
                 evenement->accept();
                 auto* feuille = static_cast<Feuille*>(parent);
                 auto* bouton = qobject_cast<QAbstractButton*>(w);
-                if (bouton && !feuille->estDechargee() && feuille->EstAnnulation(bouton) && bouton->isEnabled()) {
+                if (bouton && !feuille->estDechargee() && EstAnnulation(bouton) && bouton->isEnabled()) {
                     const LivraisonTenue tenue(feuille);
                     PiegerEvenement([&] {
                         bouton->click();
@@ -183,11 +183,18 @@ static QPushButton* BoutonParDefaut(QDialog* d)
     return nullptr;
 }
 
-bool Feuille::EstAnnulation(QAbstractButton* bouton)
+namespace {
+const char* const proprieteAnnulation = "morveline.annulation";
+}
+
+void DefinirAnnulation(QAbstractButton* bouton)
 {
-    if (!bouton) return false;
-    if (bouton == boutonAnnulation) return bouton != BoutonParDefaut(this);
-    return std::find(annulations.begin(), annulations.end(), bouton) != annulations.end();
+    if (bouton) bouton->setProperty(proprieteAnnulation, true);
+}
+
+bool EstAnnulation(const QAbstractButton* bouton)
+{
+    return bouton && bouton->property(proprieteAnnulation).toBool();
 }
 
 Feuille::Feuille(QWidget* parent) : QDialog(parent)

@@ -63,11 +63,7 @@ public:
     bool QuitterSaisie(QAbstractButton* bouton);
 
     bool apercuTouches = false; // KeyPreview
-    QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
-    // Buttons that cancel without being Escape's: a click on one, or on the cancel button, is never
-    // held by a box's exit that refused or stopped on its message.
-    std::vector<QPointer<QAbstractButton>> annulations;
-    bool EstAnnulation(QAbstractButton* bouton);
+    QAbstractButton* boutonAnnulation = nullptr; // the button Escape presses (a cancel or not)
     std::function<void()> oublier; // set by Charger: forgets the instance
 
 protected:
@@ -95,6 +91,12 @@ private:
     bool suppressionAttendue = false;
     bool filtreInstalle = false;
 };
+
+// The role of a button that cancels its window, nothing of it stored ("&Annuler", "annuller"), set
+// where the button is made: a click on it is never held by a box's exit that refused or stopped on
+// its message, it cancels at once.
+void DefinirAnnulation(QAbstractButton* bouton);
+bool EstAnnulation(const QAbstractButton* bouton);
 
 // Holds a window's deletion for a scope that runs on it while letting events run (a print): a
 // close reached meanwhile unloads it, and it is deleted once the scope is left.

@@ -44,6 +44,50 @@ QString TexteOnglet(const QString& titre)
     return html(0, debut) + "<br>" + html(fin, texte.size());
 }
 
+SortieParOnglet::SortieParOnglet(QWidget* onglet, QWidget* titre) : QObject(onglet), onglet_(onglet), titre_(titre)
+{
+    // Taken as the press is delivered, before the tab sees it: the window can hold the press back.
+    onglet->setFocusPolicy(Qt::ClickFocus);
+    onglet->installEventFilter(this);
+    if (titre) titre->installEventFilter(this);
+}
+
+bool SortieParOnglet::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet != onglet_ && objet != titre_) return false;
+    auto* partie = static_cast<QWidget*>(objet);
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        // The box being left hears of it now, while its page is still in front: what its
+        // LostFocus shows or asks belongs to that page, and may disable the tabs.
+        appuiVu_ = true;
+        if (onglet_->isEnabled()) onglet_->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    if (evenement->type() == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(evenement);
+        if (e->button() != Qt::LeftButton) return false;
+        // A press the window held back (the box left refused, its message took the click) changes
+        // no page; nor does a disabled tab.
+        if (!std::exchange(appuiVu_, false) || !partie->isEnabled()) return true;
+        emit clic(partie);
+        return true;
+    }
+    return false;
+}
+
+bool FocaliserPremierControle(QWidget* page)
+{
+    if (!page || !page->isVisible() || !page->isEnabled()) return false;
+    QWidget* fenetre = page->window();
+    for (QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
 BandeOnglets::BandeOnglets(QWidget* feuille) : QObject(feuille), feuille_(feuille) {}
 
 int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, double gaucheOnglet,
@@ -54,8 +98,6 @@ int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, dou
     onglet->setObjectName(QStringLiteral("Onglet%1").arg(page));
     onglet->setFrameShape(QFrame::Panel);
     onglet->setAutoFillBackground(true);
-    // A tab takes the focus as it is pressed, as the original's tabs did.
-    onglet->setFocusPolicy(Qt::ClickFocus);
     Placer(onglet, gaucheOnglet, hautOnglet, largeurOnglet, hauteurOnglet);
     auto* libelle = new QLabel(onglet);
     libelle->setObjectName(QStringLiteral("TitreOnglet%1").arg(page));
@@ -69,8 +111,8 @@ int BandeOnglets::Ajouter(const QString& titre, const QString& legendeCadre, dou
     auto* cadre = new QGroupBox(legendeCadre, feuille_);
     cadre->setObjectName(QStringLiteral("options%1").arg(page));
     cadre->setAutoFillBackground(true);
-    onglet->installEventFilter(this);
-    libelle->installEventFilter(this);
+    // A tab takes the focus as it is pressed, as the original's tabs did.
+    connect(new SortieParOnglet(onglet, libelle), &SortieParOnglet::clic, this, [this, page] { emit clicOnglet(page); });
     Onglet.push_back(onglet);
     TitreOnglet.push_back(libelle);
     options.push_back(cadre);
@@ -120,35 +162,5 @@ void BandeOnglets::RenvoyerDerriere(int page)
 }
 
 int BandeOnglets::PageDevant() const { return devant_; }
-
-bool BandeOnglets::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (evenement->type() == QEvent::MouseButtonPress) {
-        // The box being left hears of it now, while its page is still in front: what its
-        // LostFocus shows or asks belongs to that page, and may disable the tabs.
-        for (int i = 0; i < NombrePages(); ++i)
-            if (objet == Onglet[i] || objet == TitreOnglet[i]) {
-                appuiVu_ = true;
-                if (Onglet[i]->isEnabled()) Onglet[i]->setFocus(Qt::MouseFocusReason);
-            }
-    }
-    if (evenement->type() == QEvent::MouseButtonRelease) {
-        auto* e = static_cast<QMouseEvent*>(evenement);
-        if (e->button() == Qt::LeftButton) {
-            for (int i = 0; i < NombrePages(); ++i) {
-                if (objet == Onglet[i] || objet == TitreOnglet[i]) {
-                    // A press the window held back (the box left refused, its message took the
-                    // click) changes no page.
-                    if (!std::exchange(appuiVu_, false)) return true;
-                    // A disabled tab does not answer.
-                    if (!static_cast<QWidget*>(objet)->isEnabled()) return true;
-                    emit clicOnglet(i);
-                    return true;
-                }
-            }
-        }
-    }
-    return QObject::eventFilter(objet, evenement);
-}
 
 } // namespace plateforme

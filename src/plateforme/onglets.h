@@ -1,6 +1,7 @@
 // The tab strip of the settings forms: each page is a tab (a picture box holding its title label)
 // and a content frame. A page brought to the front is shown and enabled; a page sent to the back is
-// hidden and disabled. Clicking a tab or its title tells the form, which decides whether to change.
+// hidden and disabled. Clicking a tab or its title (SortieParOnglet) tells the form, which decides
+// whether to change.
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,32 @@ namespace plateforme {
 // two lines broken at its blank nearest the middle (the later of two as near), since the blanks of the forms' captions mark
 // where a narrow tab breaks them ("Temporisa tions", "Autres para mètres").
 QString TexteOnglet(const QString& titre);
+
+// A tab drawn as a picture (its title label on it) is a way of leaving the box being edited, as Tab
+// is: the tab takes the focus as it is pressed, so that the box's exit runs while its page is still
+// in front; a release whose press the window held back (that exit refused, or stopped on its
+// message, and the box kept the focus) changes no page. Follows the tab and its title; clic comes
+// at the release of a press it saw, with the part pressed.
+class SortieParOnglet : public QObject {
+    Q_OBJECT
+public:
+    explicit SortieParOnglet(QWidget* onglet, QWidget* titre = nullptr);
+
+signals:
+    void clic(QWidget* partie);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    QWidget* onglet_;
+    QWidget* titre_;
+    bool appuiVu_ = false; // a part pressed: only its release changes the page
+};
+
+// Once a page has come to the front by the user's choice: the focus goes to the page's first
+// control in Tab order that is shown and enabled (none: it stays where it is). False when none.
+bool FocaliserPremierControle(QWidget* page);
 
 class BandeOnglets : public QObject {
     Q_OBJECT
@@ -38,14 +65,10 @@ public:
 signals:
     void clicOnglet(int page);
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void Habiller(int page, bool devant);
     QWidget* feuille_;
     int devant_ = -1;
-    bool appuiVu_ = false; // a tab pressed: only its release changes the page
 };
 
 } // namespace plateforme

@@ -49,6 +49,7 @@ frmChoixProtection::frmChoixProtection()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command2 = new QPushButton("&Annuler", this);
     boutonAnnulation = Command2; // Escape presses it
+    DefinirAnnulation(Command2);
     Command2->setObjectName("Command2");
     Placer(Command2, 2700, 3480, 1575, 435);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -56,6 +56,7 @@ frmnumero::frmnumero()
     Placer(Command3, 480, 2040, 1335, 420);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     Command2 = new QPushButton("Annuller", this);
+    DefinirAnnulation(Command2);
     Command2->setObjectName("Command2");
     Placer(Command2, 2400, 2040, 1335, 420);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -42,6 +42,7 @@ frmSupprimerPoste::frmSupprimerPoste()
     Placer(cmdOK, 1560, 2640, 1575, 435);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     cmdcancel = new QPushButton("annuller", this);
+    DefinirAnnulation(cmdcancel);
     cmdcancel->setObjectName("cmdcancel");
     Placer(cmdcancel, 4080, 2640, 1575, 435);
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancel_Click(); });

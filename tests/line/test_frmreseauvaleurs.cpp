@@ -704,7 +704,8 @@ TEST_F(SaisieValeursReseau, UnRefusAuOKRendLaDerniereValeurAcceptee)
               QStringList{QString::fromUtf8("Réactance homopolaire : valeur non numérique (abc)")});
     EXPECT_EQ(f->txtxo[1]->text(), "14,000");
     EXPECT_EQ(QApplication::focusWidget(), f->txtxo[1]);
-    TaperPuisTab(f->txtlongueur[1], "30");
+    // Left by the click on OK: Tab would go on to R, whose exit converts the line again.
+    support::Taper(f->txtlongueur[1], "30");
     support::Cliquer(f->Command1);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
@@ -778,7 +779,8 @@ TEST_F(SaisieValeursReseau, OkRefuseUnK0EnregistreQuiDonneZ0Negatif)
     ko[1] = -0.5;
     frmreseauvaleurs* f = Montrer();
     EXPECT_EQ(f->txtkto[1]->text(), "-0,500");
-    TaperPuisTab(f->txtlongueur[1], "30");
+    // Left by the click on OK: Tab would go on to R, whose exit gives k0 again.
+    support::Taper(f->txtlongueur[1], "30");
     support::BoitesMessagesVues();
     support::Cliquer(f->Command1);
     EXPECT_EQ(support::BoitesMessagesVues(),

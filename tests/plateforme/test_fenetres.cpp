@@ -386,7 +386,7 @@ public:
         ok->move(0, 60);
         annuler->move(100, 60);
         ok->setDefault(true);
-        annulations.push_back(annuler);
+        DefinirAnnulation(annuler);
         connect(autre, &ZoneNumerique::priseFocus, this, [this] { journal << "entree autre"; });
         connect(autre, &ZoneNumerique::perteFocus, this, [this] { journal << "sortie autre " + autre->text(); });
         connect(zone, &ZoneNumerique::perteFocus, this, [this] {

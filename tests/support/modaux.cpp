@@ -270,6 +270,7 @@ void CliquerAuProchainModal(const QString& legende)
 }
 
 bool ReponsesEpuisees() { return File().empty(); }
+bool ReponseAttendue(QWidget* modal) { return !File().empty() || (modal && modal == DernierRepondu()); }
 void OublierReponses() { File().clear(); }
 
 QStringList BoitesMessagesVues()

@@ -21,6 +21,8 @@ void AgirSurProchainModal(std::function<void(QWidget*)> action);
 void CliquerAuProchainModal(const QString& legende);
 // True when every queued answer was used.
 bool ReponsesEpuisees();
+// True while an answer is queued, or while the last one acts on that window (a dialog it fills in).
+bool ReponseAttendue(QWidget* modal);
 void OublierReponses();
 
 // The platform's plain message box notes its text instead of showing itself.

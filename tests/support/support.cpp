@@ -98,6 +98,21 @@ QWidget* Focalise()
     return nulle;
 }
 
+QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("aucun focus");
+    const QString nom = QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName();
+    if (w->window() != fenetre) return QStringLiteral("focus dans une autre fenêtre : ") + nom;
+    if (!w->isVisible()) return QStringLiteral("focus sur un contrôle caché : ") + nom;
+    if (!w->isEnabled()) return QStringLiteral("focus sur un contrôle désactivé : ") + nom;
+    if (w != onglet && !page->isAncestorOf(w)) return QStringLiteral("focus hors de la page devant : ") + nom;
+    QWidget* dessus = fenetre->childAt(w->mapTo(fenetre, w->rect().center()));
+    if (dessus != w && !w->isAncestorOf(dessus) && !(onglet && onglet->isAncestorOf(dessus)))
+        return QStringLiteral("focus sur un contrôle couvert : ") + nom;
+    return QString();
+}
+
 void Taper(QWidget* zone, const QString& texte)
 {
     Focaliser(zone);

@@ -49,6 +49,11 @@ void Focaliser(QWidget* controle);
 // where they are lost as on a desktop whose windows have no focus.
 QWidget* Focalise();
 
+// Why the keys pressed now would not go into the page in front of that window: no focus, the focus
+// in another window, on a control hidden, disabled or covered by another, or outside the page (its
+// tab, when given, counts as the page's). Empty when they would.
+QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet = nullptr);
+
 // The box gets the focus as by a click, its whole text selected and replaced by what is typed.
 void Taper(QWidget* zone, const QString& texte);
 

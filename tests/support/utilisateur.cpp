@@ -1,4 +1,5 @@
 #include "support/utilisateur.h"
+#include "support/modaux.h"
 #include "relays/commun/feuille.h"
 #include "shell/etat.h"
 #include <QAbstractButton>
@@ -28,6 +29,9 @@ void Utilisateur::Regarder()
         return;
     }
     if (modal == dernier) return; // still closing
+    // A window the test answers itself is left to it: closed by its first button, a dialog being
+    // filled in would close under the test's keys.
+    if (ReponseAttendue(modal)) return;
     // The platform's box shown for real on an X server is noted and closed as it comes already.
     if (modal->property("morveline_utilisateur").toBool()) return;
     dernier = modal;

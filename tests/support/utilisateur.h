@@ -1,6 +1,6 @@
-// The user in front of the screen while a settings form opens: closes each message with its first
-// button, and leaves a settings form left open with its OK. Past a bound the form is looping: the
-// user unloads it.
+// The user in front of the screen while a settings form opens: closes each message that no queued
+// answer waits for with its first button, and leaves a settings form left open with its OK. Past a
+// bound the form is looping: the user unloads it.
 #pragma once
 #include <QPointer>
 #include <QStringList>

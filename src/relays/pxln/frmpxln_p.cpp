@@ -123,6 +123,7 @@ frmPXLN_p::frmPXLN_p() : bandeOnglets(new plateforme::BandeOnglets(this))
     Command2 = new QPushButton(QStringLiteral("&Annuler"), this);
     Placer(Command2, 7800, 7860, 1200, 420);
     boutonAnnulation = Command2;
+    plateforme::DefinirAnnulation(Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(bandeOnglets, &plateforme::BandeOnglets::clicOnglet, this,

@@ -760,3 +760,56 @@ TEST(RefusSansCalcul, UnRdRefuseNeRecalculePasX4)
     EXPECT_EQ(enregistres[2], enregistres[0]);
     reglerTout = 0;
 }
+
+// Every model's form, outside recalculate-all mode: after each page change by a click on a tab, and
+// after each refusal met by a click on another tab (the real box, closed by a click), what the user
+// types goes into the page in front: the focus is on a control shown, enabled and not covered, of
+// that page or its tab. The refusal keeps the page and the box keeps the focus.
+TEST(ConfirmationDesModeles, LeFocusEstToujoursSurLaPageDevant)
+{
+    const std::pair<const char*, int16_t> modeles[] = {{"7 SA 511", 1}, {"EPAC", 2},   {"PD3A", 3},     {"PDS", 4},
+                                                       {"PXLC", 5},     {"PXLP", 6},   {"PXLN", 7},     {"RAZOA", 8},
+                                                       {"REL 100", 9},  {"REZ1", 10},  {"RXAP", 11},    {"S321-5", 12}};
+    support::FermerLesModauxImprevus(); // the messages of a page change, once the real box is answered
+    const auto interception = plateforme::interceptionBoiteMessage;
+    int liaison = 0;
+    for (const auto& [modele, type] : modeles) {
+        SCOPED_TRACE(modele);
+        FeuilleReglages* f = FormulaireSurLaPage(modele, type, QStringLiteral("Focus%1").arg(++liaison), {}, 0);
+        ASSERT_NE(f, nullptr);
+        auto horsDeLaPage = [f] {
+            return support::FocusHorsDeLaPage(f, f->options[f->ongletCourant], f->Onglet[f->ongletCourant]);
+        };
+        int refus = 0;
+        for (size_t i = 0; i < f->Onglet.size(); ++i) {
+            if (!f->Onglet[i]->isVisible() || !f->Onglet[i]->isEnabled()) continue;
+            SCOPED_TRACE(i);
+            support::Cliquer(f->TitreOnglet[i]);
+            EXPECT_EQ(horsDeLaPage(), QString());
+            plateforme::ZoneNumerique* z = PremiereBoite(f);
+            if (!z) continue;
+            const int16_t page = f->ongletCourant;
+            support::Taper(z, "1e308");
+            QLabel* autre = f->TitreOnglet[(i + 1) % f->Onglet.size()];
+            support::BoitesMessagesVues();
+            plateforme::interceptionBoiteMessage = nullptr;
+            support::CliquerAuProchainModal("OK");
+            support::Cliquer(autre);
+            QApplication::processEvents();
+            plateforme::interceptionBoiteMessage = interception;
+            const bool refuse = support::ReponsesEpuisees();
+            support::OublierReponses();
+            support::BoitesMessagesVues();
+            EXPECT_TRUE(support::AttendreActivation(f));
+            if (refuse) {
+                ++refus;
+                EXPECT_EQ(f->ongletCourant, page);
+                EXPECT_EQ(QApplication::focusWidget(), z);
+            }
+            EXPECT_EQ(horsDeLaPage(), QString());
+        }
+        EXPECT_GE(refus, 1);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
