@@ -152,6 +152,8 @@ void InitialiserCalcul()
     CalculerValeursReseau();
 }
 
+int16_t NombreTroncons() { return typeLigne == 2 ? 2 : typeLigne == 3 ? 3 : 1; }
+
 void OublierLigneCalculee()
 {
     xLigne = rLigne = zLigne = longueurLigne = phiLigne = 0;
@@ -224,6 +226,15 @@ void CalculerLigne()
         }
         ligneCalculee = -1;
     });
+}
+
+void CalculerLigneEnSilence()
+{
+    const int16_t interactif = calculInteractif, tri = reportTriConfirme, mono = reportMonoConfirme;
+    calculInteractif = 0;
+    reportTriConfirme = reportMonoConfirme = -1;
+    CalculerLigne();
+    calculInteractif = interactif, reportTriConfirme = tri, reportMonoConfirme = mono;
 }
 
 void CalculerLigneSimple()

@@ -26,9 +26,7 @@ QLabel* Indication(QWidget* parent, const QString& texte, double gauche, double 
     return l;
 }
 
-// The largest load current a box takes: the largest CT primary the dialog knows. A load current has
-// no meaning below 0, and far beyond any line's rating the load area can no longer be computed.
-constexpr double CourantTransitMax = 99999;
+const QString sansZoneDeTransit = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
 
 } // namespace
 
@@ -235,8 +233,32 @@ void frmReseauOptions::Form_Load()
         if (!nomPiquage.isEmpty()) typeLigneChoisi = 3;
         // A CT secondary lost with the study's values is the first thing to confirm.
         AfficherOnglet(secondaireTCPerdu != 0 && optionsReseauValidees != -1 ? 1 : 0);
+        ReprendreCourant();
     });
     chargement = false;
+}
+
+void frmReseauOptions::ReprendreCourant()
+{
+    const int16_t cas = courantAReprendre;
+    courantAReprendre = -1;
+    if (cas < 0 || cas > 2) return;
+    plateforme::ZoneNumerique* const zones[] = {txtittri, txtitmono, txtitmax};
+    for (const ZoneNommee& z : ZonesNommees()) {
+        if (z.zone != zones[cas]) continue;
+        SignalerRefus(z.nom, z.zone, sansZoneDeTransit);
+        AfficherOnglet(z.page);
+        z.zone->setFocus();
+        z.zone->selectAll();
+    }
+}
+
+int16_t frmReseauOptions::CasSansZoneDeTransit()
+{
+    if (typeLiaison != 0 || typeLigne == 3) return -1;
+    for (int16_t cas = 0; cas < 3; ++cas)
+        if (!ZoneTransitCalculable(cas, [] {})) return cas;
+    return -1;
 }
 
 void frmReseauOptions::ChargerOptions()
@@ -635,14 +657,11 @@ std::vector<frmReseauOptions::ZoneNommee> frmReseauOptions::ZonesNommees() const
 ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) const
 {
     for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
-        if (zone == courant) return {true, CourantTransitMax, true};
+        if (zone == courant) return domaine::CourantTransit;
     // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
     // reactance or a voltage that is no number is said in words too (the CT currents say their range).
-    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup}) {
-        Limites l = domaine::Positif;
-        l.nombre = true;
-        if (zone == z) return l;
-    }
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup})
+        if (zone == z) return domaine::ReactanceReseau;
     for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis})
         if (zone == z) return domaine::Positif;
     return domaine::PositifOuNul;
@@ -655,7 +674,7 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
         {txtittri, &Ittri}, {txtitmono, &Itmono}, {txtitmax, &Itmax}};
     double v = 0;
     if (typeLiaison != 0 || zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) return QString();
-    const QString motif = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
+    const QString motif = sansZoneDeTransit;
     // A three-ended line: the path's current, from the three ends' as the boxes hold them, in the
     // study's own case.
     plateforme::ZoneNumerique* const extremites[] = {txtita, txtitb, txtitc};

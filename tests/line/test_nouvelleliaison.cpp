@@ -14,6 +14,7 @@
 #include "shell/etat_demarre.h"
 #include "shell/frmdemarre.h"
 #include "line/frmreportcharge.h"
+#include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "line/frmvaleurs.h"
 #include "plateforme/imprimante.h"
@@ -29,6 +30,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -341,10 +343,10 @@ TEST(EtudeNouvelleLiaison, ResistanceNegativeRefuseeLaLigneCalculeeEstCelleDuDia
     f->hide();
 }
 
-// A stored line that holds a negative R and X0 (a record the program did not write so) opens and
-// computes as before: R raised to the computation's floor, which the opening says, X0 as it is.
-// Confirming it by "&OK" asks for a sound X0, in the box's words; the line given then is computed.
-TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSaine)
+// A stored line that holds a negative R and X0 (a record the program did not write so): the R is
+// raised to the computation's floor and said so; the X0, which its box refuses, is unreadable, said
+// in the same message, and the study opens as a new link's, nothing computed from the line.
+TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreCommeUneNouvelleLiaison)
 {
     support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 12, 0, [] { modeReport = 0; });
     ASSERT_TRUE(verif::Executer("UPDATE Ligne SET RL0 = -5, Xo0 = -36, Ro0 = 6 WHERE id = ?", {idLigne}));
@@ -352,31 +354,14 @@ TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSai
     support::OuvrirDepuisLeDepart("Avoine", "Chinon", "7 SA 511");
     ASSERT_EQ(codeErreur, 0);
     EXPECT_EQ(support::BoitesMessagesVues(),
-              QStringList{QString::fromUtf8("Valeurs de la ligne négatives : Résistance directe (tronçon 1) -5 relevée "
-                                            "à 0,010 ; à corriger par les Valeurs Réseau.")});
-    frmDemarre* f = support::MontrerEtude();
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-    EXPECT_EQ(ligneCalculee, -1);
-    EXPECT_DOUBLE_EQ(rLigne, 0.01);
-    EXPECT_DOUBLE_EQ(xoLigne, -36);
-
-    Suite suite;
-    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
-        EXPECT_EQ(v->txtrl[1]->text(), "0,010");
-        EXPECT_EQ(v->txtxo[1]->text(), "-36,000");
-        support::Cliquer(v->Command1);
-        ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
-        EXPECT_DOUBLE_EQ(Xo[1], -36);
-        TaperPuisTab(v->txtxo[1], "36");
-        support::Cliquer(v->Command1);
-    });
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Réactance homopolaire : valeur négative (-36,000)")});
-    EXPECT_EQ(valeursReseauValidees, -1);
-    EXPECT_DOUBLE_EQ(Xo[1], 36);
-    EXPECT_DOUBLE_EQ(xoLigne, 36);
-    EXPECT_EQ(ligneCalculee, -1);
-    donneesModifiees = 0;
-    f->hide();
+              QStringList{QString::fromUtf8("Valeurs de la ligne illisibles : Réactance homopolaire (tronçon 1) ; "
+                                            "valeurs par défaut proposées, à confirmer par les Options Réseau et les "
+                                            "Valeurs Réseau.\nValeurs de la ligne négatives : Résistance directe "
+                                            "(tronçon 1) -5 relevée à 0,010 ; à corriger par les Valeurs Réseau.")});
+    EXPECT_EQ(nouvelleLiaison, -1);
+    EXPECT_EQ(ligneAConfirmer, -1);
+    EXPECT_DOUBLE_EQ(Xo[1], 0);
+    EXPECT_DOUBLE_EQ(Ro[1], 6);
 }
 
 // A new link's line confirmed by Return in its last box (X0) gives the record, the relay's proposal
@@ -420,4 +405,75 @@ TEST(EtudeNouvelleLiaison, LigneConfirmeeParEntreeCommeParUnClic)
         }
     }
     DechargerFormulairesReglages();
+}
+
+// A new link from the start window, 63 kV: a three-phase load current of 10 A typed in its network
+// options before any line is taken (the default line has a load area with it). The line values
+// confirmed next (30 km, 3 + j12 ohm) are stored, and their OK says in words that the line has no
+// load area with that current, naming its box and page, then opens the network options on it, the
+// focus in the box and its text selected: the 5 typed next replaces it, and the study is computed
+// on 5 A with no bare error.
+TEST(EtudeNouvelleLiaison, UnCourantTapeAvantLaLigneEstDitALaConfirmationDeLaLigne)
+{
+    support::ModelesCommeAuDemarrage();
+    support::CreerDepuisLeDepart("SIGMA", "TAU", 3);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    QStringList vu;
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            support::Cliquer(o->onglets[1].titre);
+            support::CliquerOption(o->Option3d4[63]);
+            support::CliquerOption(o->Option3D1[5]);
+            support::CliquerOption(o->Option3d2[1]);
+            support::Cliquer(o->onglets[3].titre);
+            support::Taper(o->txtittri, "10");
+            support::Taper(o->txtitmono, "5");
+            support::Taper(o->txtitmax, "5");
+            support::Cliquer(o->Command1);
+        },
+        vu);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    struct Reprise {
+        bool ouverte = false, focus = false;
+        int16_t page = -1;
+        QString selection;
+        QStringList dit;
+    } reprise;
+    support::MenuPuisSuite(
+        f->mnuValeursReseau,
+        [&](QWidget* w) {
+            auto* v = qobject_cast<frmreseauvaleurs*>(w);
+            ASSERT_NE(v, nullptr) << w->metaObject()->className();
+            support::RemplirValeursLigne(v, {"30", "3", "12", "9", "36"});
+            support::AgirSurProchainModal([&](QWidget* w2) {
+                auto* o = qobject_cast<frmReseauOptions*>(w2);
+                ASSERT_NE(o, nullptr) << w2->metaObject()->className();
+                reprise.ouverte = true;
+                reprise.dit = support::BoitesMessagesVues();
+                reprise.page = o->ongletCourant;
+                reprise.focus = QApplication::focusWidget() == o->txtittri;
+                reprise.selection = o->txtittri->selectedText();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::NoModifier);
+                support::ActionPuisSuite([o] { support::Cliquer(o->Command1); }, {}, vu);
+            });
+            support::Cliquer(v->Command1);
+        },
+        vu);
+    EXPECT_TRUE(reprise.ouverte);
+    EXPECT_EQ(reprise.dit, QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités "
+                                                         "Transit) : la zone de transit de la ligne ne peut pas être "
+                                                         "calculée (10)")});
+    EXPECT_EQ(reprise.page, 3);
+    EXPECT_TRUE(reprise.focus);
+    EXPECT_EQ(reprise.selection.toStdString(), "10");
+    EXPECT_DOUBLE_EQ(XL[1], 12);
+    EXPECT_DOUBLE_EQ(Longueur[1], 30);
+    EXPECT_DOUBLE_EQ(Ittri, 5);
+    EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
+    EXPECT_TRUE(vu.contains("boite : frmPD3A")) << vu.join(" | ").toStdString();
+    support::FermerEtude(f);
 }
