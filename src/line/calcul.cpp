@@ -228,15 +228,6 @@ void CalculerLigne()
     });
 }
 
-void CalculerLigneEnSilence()
-{
-    const int16_t interactif = calculInteractif, tri = reportTriConfirme, mono = reportMonoConfirme;
-    calculInteractif = 0;
-    reportTriConfirme = reportMonoConfirme = -1;
-    CalculerLigne();
-    calculInteractif = interactif, reportTriConfirme = tri, reportMonoConfirme = mono;
-}
-
 void CalculerLigneSimple()
 {
     if (!GuideConserve()) {

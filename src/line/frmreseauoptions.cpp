@@ -26,8 +26,6 @@ QLabel* Indication(QWidget* parent, const QString& texte, double gauche, double 
     return l;
 }
 
-const QString sansZoneDeTransit = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
-
 } // namespace
 
 frmReseauOptions::frmReseauOptions()
@@ -233,32 +231,8 @@ void frmReseauOptions::Form_Load()
         if (!nomPiquage.isEmpty()) typeLigneChoisi = 3;
         // A CT secondary lost with the study's values is the first thing to confirm.
         AfficherOnglet(secondaireTCPerdu != 0 && optionsReseauValidees != -1 ? 1 : 0);
-        ReprendreCourant();
     });
     chargement = false;
-}
-
-void frmReseauOptions::ReprendreCourant()
-{
-    const int16_t cas = courantAReprendre;
-    courantAReprendre = -1;
-    if (cas < 0 || cas > 2) return;
-    plateforme::ZoneNumerique* const zones[] = {txtittri, txtitmono, txtitmax};
-    for (const ZoneNommee& z : ZonesNommees()) {
-        if (z.zone != zones[cas]) continue;
-        SignalerRefus(z.nom, z.zone, sansZoneDeTransit);
-        AfficherOnglet(z.page);
-        z.zone->setFocus();
-        z.zone->selectAll();
-    }
-}
-
-int16_t frmReseauOptions::CasSansZoneDeTransit()
-{
-    if (typeLiaison != 0 || typeLigne == 3) return -1;
-    for (int16_t cas = 0; cas < 3; ++cas)
-        if (!ZoneTransitCalculable(cas, [] {})) return cas;
-    return -1;
 }
 
 void frmReseauOptions::ChargerOptions()
@@ -674,7 +648,7 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
         {txtittri, &Ittri}, {txtitmono, &Itmono}, {txtitmax, &Itmax}};
     double v = 0;
     if (typeLiaison != 0 || zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) return QString();
-    const QString motif = sansZoneDeTransit;
+    const QString motif = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
     // A three-ended line: the path's current, from the three ends' as the boxes hold them, in the
     // study's own case.
     plateforme::ZoneNumerique* const extremites[] = {txtita, txtitb, txtitc};

@@ -32,12 +32,6 @@ public:
     // What a box may not take besides a number beyond its derived values.
     // Why the study's line has no load area with the load current typed in zone; empty when it has one.
     QString MotifZoneTransit(plateforme::ZoneNumerique* zone) const;
-    // The load case (0 to 2) of an interconnection whose stored current gives the study's line, as
-    // last computed, no load area; -1 when every case has one.
-    static int16_t CasSansZoneDeTransit();
-    // Set before the dialog shows: that case's load current is said refused as it stands, and the
-    // dialog opens on its box, its text selected (-1: as usual).
-    static inline int16_t courantAReprendre = -1;
     ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
     // Each number box with its name in the messages (its label and its page) and its page.
     struct ZoneNommee {
@@ -48,7 +42,6 @@ public:
     std::vector<ZoneNommee> ZonesNommees() const;
     void AfficherOnglet(int16_t onglet);
     void AdapterAffichage();
-    void ReprendreCourant();
 
     void Command1_Click();
     void Command2_Click();

@@ -892,17 +892,6 @@ void frmDemarre::mnuValeursReseau_Click()
         plateforme::AfficherModal<frmreseauvaleurs>();
         VerifierLongueurLigne();
         if (codeErreur != 0) return;
-        // A load current typed before the line, with which the line now stored has no load area:
-        // said, and the user taken to its box before anything is computed from it.
-        if (optionsReseauValidees == -1 && valeursReseauValidees == -1 && typeLiaison == 0) {
-            CalculerLigneEnSilence();
-            frmReseauOptions::courantAReprendre = codeErreur == 0 ? frmReseauOptions::CasSansZoneDeTransit() : -1;
-            codeErreur = 0;
-            if (frmReseauOptions::courantAReprendre >= 0) {
-                mnuOptionsReseau_Click();
-                return;
-            }
-        }
         ChoisirModeRetour();
         reportTriConfirme = 0;
         reportMonoConfirme = 0;

@@ -14,7 +14,6 @@
 #include "shell/etat_demarre.h"
 #include "shell/frmdemarre.h"
 #include "line/frmreportcharge.h"
-#include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "line/frmvaleurs.h"
 #include "plateforme/imprimante.h"
@@ -30,7 +29,6 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QPushButton>
-#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -405,75 +403,4 @@ TEST(EtudeNouvelleLiaison, LigneConfirmeeParEntreeCommeParUnClic)
         }
     }
     DechargerFormulairesReglages();
-}
-
-// A new link from the start window, 63 kV: a three-phase load current of 10 A typed in its network
-// options before any line is taken (the default line has a load area with it). The line values
-// confirmed next (30 km, 3 + j12 ohm) are stored, and their OK says in words that the line has no
-// load area with that current, naming its box and page, then opens the network options on it, the
-// focus in the box and its text selected: the 5 typed next replaces it, and the study is computed
-// on 5 A with no bare error.
-TEST(EtudeNouvelleLiaison, UnCourantTapeAvantLaLigneEstDitALaConfirmationDeLaLigne)
-{
-    support::ModelesCommeAuDemarrage();
-    support::CreerDepuisLeDepart("SIGMA", "TAU", 3);
-    ASSERT_EQ(codeErreur, 0);
-    frmDemarre* f = support::MontrerEtude();
-    QStringList vu;
-    support::MenuPuisSuite(
-        f->mnuOptionsReseau,
-        [](QWidget* w) {
-            auto* o = qobject_cast<frmReseauOptions*>(w);
-            ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            support::Cliquer(o->onglets[1].titre);
-            support::CliquerOption(o->Option3d4[63]);
-            support::CliquerOption(o->Option3D1[5]);
-            support::CliquerOption(o->Option3d2[1]);
-            support::Cliquer(o->onglets[3].titre);
-            support::Taper(o->txtittri, "10");
-            support::Taper(o->txtitmono, "5");
-            support::Taper(o->txtitmax, "5");
-            support::Cliquer(o->Command1);
-        },
-        vu);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-    struct Reprise {
-        bool ouverte = false, focus = false;
-        int16_t page = -1;
-        QString selection;
-        QStringList dit;
-    } reprise;
-    support::MenuPuisSuite(
-        f->mnuValeursReseau,
-        [&](QWidget* w) {
-            auto* v = qobject_cast<frmreseauvaleurs*>(w);
-            ASSERT_NE(v, nullptr) << w->metaObject()->className();
-            support::RemplirValeursLigne(v, {"30", "3", "12", "9", "36"});
-            support::AgirSurProchainModal([&](QWidget* w2) {
-                auto* o = qobject_cast<frmReseauOptions*>(w2);
-                ASSERT_NE(o, nullptr) << w2->metaObject()->className();
-                reprise.ouverte = true;
-                reprise.dit = support::BoitesMessagesVues();
-                reprise.page = o->ongletCourant;
-                reprise.focus = QApplication::focusWidget() == o->txtittri;
-                reprise.selection = o->txtittri->selectedText();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::NoModifier);
-                support::ActionPuisSuite([o] { support::Cliquer(o->Command1); }, {}, vu);
-            });
-            support::Cliquer(v->Command1);
-        },
-        vu);
-    EXPECT_TRUE(reprise.ouverte);
-    EXPECT_EQ(reprise.dit, QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités "
-                                                         "Transit) : la zone de transit de la ligne ne peut pas être "
-                                                         "calculée (10)")});
-    EXPECT_EQ(reprise.page, 3);
-    EXPECT_TRUE(reprise.focus);
-    EXPECT_EQ(reprise.selection.toStdString(), "10");
-    EXPECT_DOUBLE_EQ(XL[1], 12);
-    EXPECT_DOUBLE_EQ(Longueur[1], 30);
-    EXPECT_DOUBLE_EQ(Ittri, 5);
-    EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
-    EXPECT_TRUE(vu.contains("boite : frmPD3A")) << vu.join(" | ").toStdString();
-    support::FermerEtude(f);
 }

@@ -927,7 +927,7 @@ TEST_F(LiaisonsSaisies, UneCopieEndommageeNeChangePasLaLigne)
     const QString crt = "SELECT quote(CRt) || ' ' || quote(n1) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
     const QString stockee = Sql(crt).toString();
     ASSERT_TRUE(stockee.startsWith("1.851 ")) << stockee.toStdString();
-    const QString copieStockee = "SELECT quote(Valeur) FROM TR WHERE id_pos = 19 AND id_key = " + reglage;
+    const QString copieStockee = "SELECT quote(Valeur + 0.0) FROM TR WHERE id_pos = 19 AND id_key = " + reglage;
     struct Copie {
         const char* copie;
         const char* dit;
@@ -1345,7 +1345,7 @@ TEST_F(BasesEndommagees, LaSauvegardeDUnPosteSurUnDisquePleinDitSaCause)
 TEST(BasesFaitesParLeProgramme, SOuvrentSansValeurIllisible)
 {
     support::ModelesCommeAuDemarrage();
-    support::Lien client{"LILLE", "CLIENT", 63, 6, "", "70", "", "", "", "12", "1,44", "4,8", "4,8", "14,4", 5};
+    support::Lien client{"LILLE", "CLIENT", 63, 5, "", "70", "", "", "", "12", "1,44", "4,8", "4,8", "14,4", 5};
     client.client = "400";
     support::Lien trois{"BETA", "DELTA", 225, 10, "60", "70", "900", "800", "1100", "20", "1,2", "8", "3,6", "24"};
     trois.piquage = "GAMMA";

@@ -208,8 +208,9 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
             Cliquer(v->Command1);
         },
         vu);
-    // A plant link's load comes from its group's power: no coefficient to confirm.
-    EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale) << vu.join(" | ").toStdString();
+    // A plant link's load comes from its group's power, a customer feeder has no transfer: no
+    // coefficient to confirm.
+    EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale || l.client) << vu.join(" | ").toStdString();
     return f;
 }
 
