@@ -220,8 +220,8 @@ bool HorsDomaine(const Colonne& c, const QVariant& lu)
 
 // A value read, once the whole record is, outside the domain of the box that shows it, as that box
 // would refuse it typed. What the program writes itself is not judged: a new record's zeros, the
-// sections the line type does not have, a zero-sequence R or X left at 0 in its box (the
-// computation takes its own k0 then), the three-ended currents a line without Brenox never had
+// sections the line type does not have, a modulus or a zero-sequence R or X left at 0 (the
+// computation derives its own then), the three-ended currents a line without Brenox never had
 // typed. A negative section R or X is raised by the computation and said apart.
 bool HorsDeSaBoite(const Colonne& c)
 {
@@ -229,8 +229,8 @@ bool HorsDeSaBoite(const Colonne& c)
     const double x = Valeur(c).toDouble();
     if (c.troncon > 0) {
         if (c.troncon > NombreTroncons()) return false;
-        static const QStringList homopolaires{"Ro", "Xo", "zo"};
-        if (x == 0) return LigneSaisie() && !homopolaires.contains(c.nom.chopped(1));
+        static const QStringList sansZero{"Longueur", "RL", "XL"};
+        if (x == 0) return LigneSaisie() && sansZero.contains(c.nom.chopped(1));
         if (x < 0 && (c.nom.startsWith(QLatin1String("RL")) || c.nom.startsWith(QLatin1String("XL")))) return false;
     } else if (x == 0 && c.nouvelleValeur.toDouble() == 0) {
         return false;
