@@ -1,6 +1,9 @@
 #include "data/copiesligne.h"
+#include "data/base.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/format.h"
+#include "plot/zonetransit.h"
 #include <QStringList>
 
 CopiesLigne CopiesEnCours() { return {CRt, CRm, XLA, UnA, positionProtection}; }
@@ -14,7 +17,15 @@ void RemettreCopies(const CopiesLigne& copies)
     positionProtection = copies.positionProtection;
 }
 
-void NoterLigneDeLaLiaison() { copiesLiaison = CopiesEnCours(); }
+namespace {
+bool reportConfirme = false;
+} // namespace
+
+void NoterLigneDeLaLiaison()
+{
+    copiesLiaison = CopiesEnCours();
+    reportConfirme = false;
+}
 
 namespace {
 QString Nombre(double v) { return plateforme::FormaterNombre(v, QString()); }
@@ -25,6 +36,29 @@ QString NoterCopiesDeLEtude()
 {
     copiesEtude = CopiesEnCours();
     const CopiesLigne &e = copiesEtude, &l = copiesLiaison;
+    // A copy outside its box's domain is unreadable: the study computes with the line's, and the
+    // list keeps the copy as stored until the load-transfer dialog confirms one. A zero is the
+    // program's own (no transfer yet, no adjacent link).
+    QStringList illisibles;
+    auto juger = [&](double& variable, double copie, double deLaLigne, const ligne::Limites& domaine,
+                     const char* libelle) {
+        if (copie == 0 || ligne::MotifRefus(copie, domaine).isEmpty()) return false;
+        variable = deLaLigne;
+        illisibles << QString::fromUtf8(libelle) + QStringLiteral(" (") + Nombre(copie) +
+                          QStringLiteral(" pour la protection, ") + Nombre(deLaLigne) + QStringLiteral(" pour la ligne)");
+        return true;
+    };
+    const bool crt = juger(CRt, e.CRt, l.CRt, ligne::domaine::CoefficientReport,
+                           "coefficient de report de charge triphasé");
+    const bool crm = juger(CRm, e.CRm, l.CRm, ligne::domaine::CoefficientReport,
+                           "coefficient de report de charge monophasé");
+    const bool xla = juger(XLA, e.XLA, l.XLA, ligne::domaine::ReactanceAdjacente,
+                           "Réactance directe de la liaison adjacente");
+    QStringList textes;
+    if (!illisibles.isEmpty())
+        textes << QStringLiteral("Valeurs de la ligne illisibles : ") + stockage::Enumerer(illisibles) +
+                      QStringLiteral(" ; celles de la ligne sont prises, la protection garde les siennes enregistrées "
+                                     "tant que le report de charge n'est pas confirmé.");
     QStringList ecarts;
     auto comparer = [&](bool differe, const char* quoi, const QString& etude, const QString& ligne) {
         if (differe)
@@ -32,22 +66,25 @@ QString NoterCopiesDeLEtude()
                           QStringLiteral(" pour la protection, ") + ligne + QStringLiteral(" pour la ligne");
     };
     auto kV = [](int32_t u) { return QString::number(u) + QStringLiteral(" kV"); };
-    comparer(e.CRt != l.CRt, "coefficient de report triphasé", Nombre(e.CRt), Nombre(l.CRt));
-    comparer(e.CRm != l.CRm, "coefficient de report monophasé", Nombre(e.CRm), Nombre(l.CRm));
-    comparer(e.XLA != l.XLA, "réactance directe de la liaison adjacente", Nombre(e.XLA), Nombre(l.XLA));
+    comparer(!crt && e.CRt != l.CRt, "coefficient de report triphasé", Nombre(e.CRt), Nombre(l.CRt));
+    comparer(!crm && e.CRm != l.CRm, "coefficient de report monophasé", Nombre(e.CRm), Nombre(l.CRm));
+    comparer(!xla && e.XLA != l.XLA, "réactance directe de la liaison adjacente", Nombre(e.XLA), Nombre(l.XLA));
     comparer(e.UnA != l.UnA, "tension de la liaison adjacente", kV(e.UnA), kV(l.UnA));
     comparer(e.positionProtection != l.positionProtection, "extrémité de la protection", Extremite(e.positionProtection),
              Extremite(l.positionProtection));
-    if (ecarts.isEmpty()) return QString();
-    return QStringLiteral("La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n") +
-           ecarts.join('\n') +
-           QStringLiteral("\nElle garde les siennes ; la ligne ne change que si elles sont confirmées dans leur fenêtre.");
+    if (!ecarts.isEmpty())
+        textes << QStringLiteral("La protection a été enregistrée avec d'autres valeurs que la ligne de la liaison :\n") +
+                      ecarts.join('\n') +
+                      QStringLiteral("\nElle garde les siennes ; la ligne ne change que si elles sont confirmées dans "
+                                     "leur fenêtre.");
+    return textes.join('\n');
 }
 
 void ConfirmerReportDansLaLigne()
 {
-    copiesLiaison.CRt = CRt;
-    copiesLiaison.CRm = CRm;
+    copiesLiaison.CRt = CoefficientReportPris(CRt);
+    copiesLiaison.CRm = CoefficientReportPris(CRm);
+    reportConfirme = true;
     copiesLiaison.XLA = XLA;
     copiesLiaison.UnA = UnA;
 }
@@ -64,4 +101,23 @@ CopiesLigne CopiesPourLaLigne()
     return {suivre(en.CRt, e.CRt, l.CRt), suivre(en.CRm, e.CRm, l.CRm), suivre(en.XLA, e.XLA, l.XLA),
             suivre(en.UnA, e.UnA, l.UnA),
             static_cast<int16_t>(suivre(en.positionProtection, e.positionProtection, l.positionProtection))};
+}
+
+bool ReportEnAttente()
+{
+    // A plant link's load area takes none of them.
+    if (reportConfirme || typeLiaison == 1 || typeLiaison == 2) return false;
+    const CopiesLigne &e = copiesEtude, &l = copiesLiaison;
+    return e.CRt != l.CRt || e.CRm != l.CRm || e.XLA != l.XLA || e.UnA != l.UnA;
+}
+
+CopiesLigne CopiesPourLaListe()
+{
+    CopiesLigne copies = CopiesEnCours();
+    if (!ReportEnAttente()) return copies;
+    copies.CRt = copiesEtude.CRt;
+    copies.CRm = copiesEtude.CRm;
+    copies.XLA = copiesEtude.XLA;
+    copies.UnA = copiesEtude.UnA;
+    return copies;
 }

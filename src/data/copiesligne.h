@@ -23,9 +23,17 @@ void NoterLigneDeLaLiaison();
 // At the opening, after the model's list: what the study says of copies that differ from its
 // link's, each with both values; empty when none does.
 QString NoterCopiesDeLEtude();
-// The load-transfer dialog left, or the relay end dialog confirmed: the values it set are the link's.
+// The load-transfer dialog left, or the relay end dialog confirmed: the values it set are the link's,
+// a coefficient as the load area takes it.
 void ConfirmerReportDansLaLigne();
 void ConfirmerExtremiteDansLaLigne();
 // What a save writes into the line record: the study's value where the opening found it as the
 // line's, the link's (as read, or as a dialog confirmed it) where it differed.
 CopiesLigne CopiesPourLaLigne();
+// Whether the study's load-transfer copies differ from its link's, as the opening found them, and
+// no load-transfer dialog has confirmed them since: nothing the study computes from them is the
+// link's yet.
+bool ReportEnAttente();
+// What a save writes into the study's own value list: the copies as they are, but those of a
+// load transfer still to confirm as the opening read them.
+CopiesLigne CopiesPourLaListe();

@@ -193,7 +193,7 @@ template <class F> bool EcrireSansRemplacerEnSilence(F&& ecrire, bool& annulee)
 bool EcrireEtude(bool& annulee)
 {
     // The line record keeps the link's values: the study's own copies go to its value list only.
-    const CopiesLigne copies = CopiesEnCours(), ligne = CopiesPourLaLigne();
+    const CopiesLigne copies = CopiesEnCours(), ligne = CopiesPourLaLigne(), liste = CopiesPourLaListe();
     RemettreCopies(ligne);
     bool ok = EcrireLigne();
     RemettreCopies(copies);
@@ -209,7 +209,9 @@ bool EcrireEtude(bool& annulee)
         stockage::AnnulerTransaction();
         return false;
     }
+    RemettreCopies(liste);
     EcrireReglage();
+    RemettreCopies(copies);
     // The provisional number-0 association of this model goes; the confirmed number stays.
     const Identifiants etude;
     idNumero = 0;
@@ -217,7 +219,7 @@ bool EcrireEtude(bool& annulee)
     etude.Remettre();
     if (!TerminerEcriture(ok)) return false;
     copiesLiaison = ligne;
-    copiesEtude = copies;
+    copiesEtude = liste;
     return true;
 }
 

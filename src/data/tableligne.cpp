@@ -1,7 +1,9 @@
 #include "data/tableligne.h"
 #include "data/base.h"
+#include "data/copiesligne.h"
 #include "data/etat.h"
 #include "line/calcul.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/format.h"
 #include "plot/zonetransit.h"
@@ -29,6 +31,10 @@ struct Colonne {
     bool inverse = false;
     QString libelle;
     Dialogue dialogue = Dialogue::Etude;
+    // The domain of the box that shows the value (none: not judged by one), and the section it
+    // belongs to (0: none).
+    const ligne::Limites* domaine = nullptr;
+    int troncon = 0;
 };
 
 const std::vector<Colonne>& Colonnes()
@@ -66,7 +72,8 @@ const std::vector<Colonne>& Colonnes()
         // The values of a section are named by the line values dialog's boxes and the section.
         auto troncon = [&](const char* famille, TableTroncons* table, int i, const char* libelle) {
             c.push_back({QString::fromLatin1(famille) + QString::number(i - 1), &(*table)[i], 0.0, false,
-                         QString::fromUtf8(libelle) + QString::fromUtf8(" (tronçon %1)").arg(i), Dialogue::Valeurs});
+                         QString::fromUtf8(libelle) + QString::fromUtf8(" (tronçon %1)").arg(i), Dialogue::Valeurs,
+                         nullptr, i});
         };
         const std::tuple<const char*, TableTroncons*, const char*> troncons[] = {
             {"XL", &XL, "Réactance directe"},
@@ -125,9 +132,22 @@ const std::vector<Colonne>& Colonnes()
         const QStringList options{"Tl",   "lc",     "cdg",   "alim", "Up",  "Ip",  "Icc",
                                   "XAM",  "XAV",    "XAZ",   "X1PB", "Pmax", "Smax", "Itmono",
                                   "Ittri", "Itmax", "ItA",   "ItB",  "ItC", "itclient"};
+        // The columns a box shows, under that box's domain.
+        const std::pair<QStringList, const ligne::Limites*> domaines[] = {
+            {{"Itmono", "Ittri", "Itmax", "ItA", "ItB", "ItC", "itclient"}, &ligne::domaine::CourantTransit},
+            {{"XAM", "XAV", "XAZ", "X1PB"}, &ligne::domaine::ReactanceReseau},
+            {{"Longueur", "RL", "XL", "ZL", "Ro", "Xo", "zo"}, &ligne::domaine::GrandeurTroncon},
+            {{"CRt", "CRm"}, &ligne::domaine::CoefficientReport},
+            {{"XLA"}, &ligne::domaine::ReactanceAdjacente},
+        };
         for (Colonne& colonne : c) {
             if (options.contains(colonne.nom)) colonne.dialogue = Dialogue::Options;
             if (colonne.nom == QLatin1String("kom")) colonne.dialogue = Dialogue::Valeurs;
+            const QString famille = colonne.troncon > 0 ? colonne.nom.chopped(1) : colonne.nom;
+            for (const auto& [noms, limites] : domaines)
+                if (noms.contains(famille)) colonne.domaine = limites;
+            if (colonne.nom.startsWith(QLatin1String("ICC")) || colonne.nom.startsWith(QLatin1String("IPC")))
+                colonne.domaine = &ligne::domaine::CourantTroisBouts;
         }
         return c;
     }();
@@ -198,6 +218,27 @@ bool HorsDomaine(const Colonne& c, const QVariant& lu)
     return false;
 }
 
+// A value read, once the whole record is, outside the domain of the box that shows it, as that box
+// would refuse it typed. What the program writes itself is not judged: a new record's zeros, the
+// sections the line type does not have, a modulus or a zero-sequence R or X left at 0 (the
+// computation derives its own then), the three-ended currents a line without Brenox never had
+// typed. A negative section R or X is raised by the computation and said apart.
+bool HorsDeSaBoite(const Colonne& c)
+{
+    if (!c.domaine) return false;
+    const double x = Valeur(c).toDouble();
+    if (c.troncon > 0) {
+        if (c.troncon > NombreTroncons()) return false;
+        static const QStringList sansZero{"Longueur", "RL", "XL"};
+        if (x == 0) return LigneSaisie() && sansZero.contains(c.nom.chopped(1));
+        if (x < 0 && (c.nom.startsWith(QLatin1String("RL")) || c.nom.startsWith(QLatin1String("XL")))) return false;
+    } else if (x == 0 && c.nouvelleValeur.toDouble() == 0) {
+        return false;
+    }
+    if (c.domaine == &ligne::domaine::CourantTroisBouts && (typeLigne != 3 || iccDisponibles == 0)) return false;
+    return !ligne::MotifRefus(x, *c.domaine).isEmpty();
+}
+
 } // namespace
 
 void AjouterLigne()
@@ -224,14 +265,23 @@ bool LireLigne()
                                        {idLigne}) && q.next();
     const auto& colonnes = Colonnes();
     colonnesLigneIllisibles.clear();
+    std::vector<bool> illisibles(colonnes.size(), false);
     for (size_t i = 0; i < colonnes.size(); ++i) {
         // What the variable holds belongs to the study before, maybe of another link.
         if (lu && (!Affecter(colonnes[i], q.value(int(i))) || HorsDomaine(colonnes[i], q.value(int(i))))) {
             Affecter(colonnes[i], colonnes[i].nouvelleValeur);
-            colonnesLigneIllisibles << colonnes[i].nom;
+            illisibles[i] = true;
         }
-        if (colonnes[i].nom == QLatin1String("Icc")) rapportTT = double(tensionPrimaire) * 10;
     }
+    // Judged on the whole record: the line type, the sections entered, the three-ended choice.
+    for (size_t i = 0; i < colonnes.size(); ++i)
+        if (lu && !illisibles[i] && HorsDeSaBoite(colonnes[i])) illisibles[i] = true;
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        if (!illisibles[i]) continue;
+        Affecter(colonnes[i], colonnes[i].nouvelleValeur);
+        colonnesLigneIllisibles << colonnes[i].nom;
+    }
+    rapportTT = double(tensionPrimaire) * 10;
     colonnesLigneNulles.clear();
     if (lu && tensionPrimaire == 0) colonnesLigneNulles << QStringLiteral("Up");
     if (lu && courantPrimaireTC == 0) colonnesLigneNulles << QStringLiteral("Ip");
@@ -307,12 +357,14 @@ bool LigneConfirmee() { return ligneAConfirmer == 0 || (optionsReseauValidees ==
 namespace {
 // A column read unreadable holds a new record's value until the dialog that shows it is confirmed:
 // a save before then leaves it as stored. What the study computes from its line (source reactance,
-// load area, guide reaches) is the default line's until the line is confirmed: left as stored too.
+// load area, guide reaches) is the default line's until the line is confirmed, and computed from
+// load-transfer copies the link does not have until their dialog confirms them: left as stored too.
 // The values the settings lists keep copies of follow their own rule (CopiesPourLaLigne).
 bool Confirmee(const Colonne& c)
 {
     static const QStringList copies{"CRt", "CRm", "XLA", "UnA", "pp"};
-    if (c.dialogue == Dialogue::Etude && !copies.contains(c.nom) && !LigneConfirmee()) return false;
+    if (c.dialogue == Dialogue::Etude && !copies.contains(c.nom) && (!LigneConfirmee() || ReportEnAttente()))
+        return false;
     if (!colonnesLigneIllisibles.contains(c.nom)) return true;
     const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
     switch (c.dialogue) {

@@ -152,6 +152,8 @@ void InitialiserCalcul()
     CalculerValeursReseau();
 }
 
+int16_t NombreTroncons() { return typeLigne == 2 ? 2 : typeLigne == 3 ? 3 : 1; }
+
 void OublierLigneCalculee()
 {
     xLigne = rLigne = zLigne = longueurLigne = phiLigne = 0;

@@ -81,6 +81,20 @@ inline constexpr Limites Entre(double minimum, double maximum)
 {
     return {false, maximum, true, minimum};
 }
+// The line's quantities, each named once for its boxes and for the line record's column that
+// holds it: a value read outside its box's domain is unreadable.
+// A load current: 0 is a passive end's; beyond 99 999 A no line carries it.
+inline constexpr Limites CourantTransit{true, 99999, true};
+// A transformer or first-zone reactance, a VT primary of one's own: no zero, and no text.
+inline constexpr Limites ReactanceReseau = Positif;
+// A section's length, R, X and their moduli, direct and zero-sequence: none of 0 or below.
+inline constexpr Limites GrandeurTroncon = Positif;
+// A load-transfer coefficient multiplies its case's current: beyond ten times no transfer has a
+// meaning; one from 0 to 1 is the load area's 1.
+inline constexpr Limites CoefficientReport{true, 10, true};
+inline constexpr Limites ReactanceAdjacente = Positif;
+// A three-ended line's short-circuit and load currents: 0 is a passive end.
+inline constexpr Limites CourantTroisBouts = PositifOuNul;
 } // namespace domaine
 // The words of the refusal of a text that is no number, in every box.
 inline const QString motifNonNumerique = QString::fromUtf8("valeur non numérique");

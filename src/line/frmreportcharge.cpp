@@ -16,14 +16,6 @@ using plateforme::Pieger;
 using plateforme::Placer;
 using vb::Diviser;
 
-namespace {
-
-// A load-transfer coefficient multiplies the load current of its case: beyond ten times that current
-// no transfer has a meaning, and the load area is soon out of reach of the computation.
-constexpr double CoefficientReportMax = 10;
-
-} // namespace
-
 frmReportCharge::frmReportCharge()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -271,10 +263,8 @@ QString frmReportCharge::NomZone(plateforme::ZoneNumerique* zone) const
 
 ligne::Limites frmReportCharge::LimitesZone(plateforme::ZoneNumerique* zone) const
 {
-    // No reactance of 0 or below and no coefficient below 0; a coefficient from 0 to 1 is the load
-    // area's 1.
-    if (zone == txtxla) return domaine::Positif;
-    return {true, CoefficientReportMax};
+    if (zone == txtxla) return domaine::ReactanceAdjacente;
+    return domaine::CoefficientReport;
 }
 
 QString frmReportCharge::MotifZoneTransit(plateforme::ZoneNumerique* zone) const

@@ -26,10 +26,6 @@ QLabel* Indication(QWidget* parent, const QString& texte, double gauche, double 
     return l;
 }
 
-// The largest load current a box takes: the largest CT primary the dialog knows. A load current has
-// no meaning below 0, and far beyond any line's rating the load area can no longer be computed.
-constexpr double CourantTransitMax = 99999;
-
 } // namespace
 
 frmReseauOptions::frmReseauOptions()
@@ -643,9 +639,12 @@ std::vector<frmReseauOptions::ZoneNommee> frmReseauOptions::ZonesNommees() const
 ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) const
 {
     for (plateforme::ZoneNumerique* courant : {txtittri, txtitmono, txtitmax, txtita, txtitb, txtitc, txtitclient})
-        if (zone == courant) return {true, CourantTransitMax};
-    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules.
-    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup, txtcustomip, txtcustomis})
+        if (zone == courant) return domaine::CourantTransit;
+    // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
+    // reactance or a voltage that is no number is said in words too (the CT currents say their range).
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup})
+        if (zone == z) return domaine::ReactanceReseau;
+    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis})
         if (zone == z) return domaine::Positif;
     return domaine::PositifOuNul;
 }

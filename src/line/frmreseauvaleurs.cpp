@@ -177,7 +177,7 @@ void frmreseauvaleurs::AfficherValeurs()
 {
     // Filling skips what cannot be shown and goes on.
     Essayer([&] { TrierTronconsParExtremite(); });
-    nbTroncons = typeLigne == 2 ? 2 : typeLigne == 3 ? 3 : 1;
+    nbTroncons = NombreTroncons();
     AfficherValeur(txtkom, kom);
     for (int i = 1; i <= nbTroncons; ++i) {
         AfficherValeur(txtlongueur[i], Longueur[i]);
@@ -308,7 +308,7 @@ ligne::Limites frmreseauvaleurs::LimitesZone(ZoneNumerique* zone) const
     // No line has a length, an R, an X or a modulus of 0 or below (the computation's floors of
     // 1 km, 0,1 and 0,01 ohm are for stored values); the k0 is held from -1/3 by the Z0 it gives.
     for (const Zones* zones : {&txtlongueur, &txtrl, &txtxl, &txtzl, &txtro, &txtxo, &txtzo})
-        if (std::find(zones->begin() + 1, zones->end(), zone) != zones->end()) return domaine::Positif;
+        if (std::find(zones->begin() + 1, zones->end(), zone) != zones->end()) return domaine::GrandeurTroncon;
     return domaine::Reel;
 }
 

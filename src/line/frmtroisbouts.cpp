@@ -99,7 +99,7 @@ frmtroisbouts::frmtroisbouts()
             CreerEtiquette(g, "A ht", 1900, y, 450, 285);
             courants.push_back({z, champs[k].second, titre + ' ' + libelles[k], page});
             // A current below 0 has no meaning; 0 is a passive end (stored as 1 A).
-            DefinirDomaine(z, courants.back().nom, domaine::PositifOuNul);
+            DefinirDomaine(z, courants.back().nom, domaine::CourantTroisBouts);
             connect(z, &ZoneNumerique::jugement, this, [z] { AccepterSaisie(z); });
         }
     };

@@ -152,8 +152,8 @@ namespace {
 void ConstruireZoneTransit()
 {
     angleImpossible1 = angleImpossible2 = angleImpossible3 = angleImpossible4 = 0;
-    if (CRm < 1) CRm = 1;
-    if (CRt < 1) CRt = 1;
+    CRm = CoefficientReportPris(CRm);
+    CRt = CoefficientReportPris(CRt);
     if (phiLigne == 0) phiLigne = 0.1;
 
     const double k0 = koLigne;

@@ -17,6 +17,8 @@ inline int16_t angleImpossible4 = 0;
 // Settles coefficientReport, transitCourant and XS of the case and fills pointsTransit.
 // A run-time error ends it with " erreur3" and its number in codeErreur.
 void CalculerZoneTransit();
+// A load-transfer coefficient as the load area takes it, and the study stores it: one below 1 is 1.
+inline double CoefficientReportPris(double coefficient) { return coefficient < 1 ? 1 : coefficient; }
 
 // Whether the load area of case `mode` (0 to 2, as modeReport) can be computed on the study's line
 // once hypothese has set the values it tries (a coefficient, a load current): computed in silence,

@@ -109,7 +109,9 @@ TEST(TableLigne, UneValeurIllisiblePrendCelleDUneLigneNeuveEtEstNommee)
                                                        "primaire (TC et TT), Réactance directe (tronçon 1), Position "
                                                        "protection ; valeurs par défaut proposées, à confirmer par "
                                                        "les Options Réseau et les Valeurs Réseau."));
-    verif::Executer("UPDATE Ligne SET Up = 225, Tl = 0, pp = 1, XL0 = 24 WHERE id = ?", {idLigne});
+    // A line as the program writes it: no section of it with a zero length, R or X.
+    verif::Executer("UPDATE Ligne SET Up = 225, Tl = 0, pp = 1, XL0 = 24, RL0 = 4, Longueur0 = 50 WHERE id = ?",
+                    {idLigne});
     LireLigne();
     EXPECT_TRUE(colonnesLigneIllisibles.isEmpty());
     EXPECT_EQ(TexteLigneIllisible(), QString());

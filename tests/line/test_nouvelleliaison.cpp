@@ -341,10 +341,10 @@ TEST(EtudeNouvelleLiaison, ResistanceNegativeRefuseeLaLigneCalculeeEstCelleDuDia
     f->hide();
 }
 
-// A stored line that holds a negative R and X0 (a record the program did not write so) opens and
-// computes as before: R raised to the computation's floor, which the opening says, X0 as it is.
-// Confirming it by "&OK" asks for a sound X0, in the box's words; the line given then is computed.
-TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSaine)
+// A stored line that holds a negative R and X0 (a record the program did not write so): the R is
+// raised to the computation's floor and said so; the X0, which its box refuses, is unreadable, said
+// in the same message, and the study opens as a new link's, nothing computed from the line.
+TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreCommeUneNouvelleLiaison)
 {
     support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 12, 0, [] { modeReport = 0; });
     ASSERT_TRUE(verif::Executer("UPDATE Ligne SET RL0 = -5, Xo0 = -36, Ro0 = 6 WHERE id = ?", {idLigne}));
@@ -352,31 +352,14 @@ TEST(EtudeNouvelleLiaison, LigneEnregistreeNegativeSOuvreEtOkDemandeUneValeurSai
     support::OuvrirDepuisLeDepart("Avoine", "Chinon", "7 SA 511");
     ASSERT_EQ(codeErreur, 0);
     EXPECT_EQ(support::BoitesMessagesVues(),
-              QStringList{QString::fromUtf8("Valeurs de la ligne négatives : Résistance directe (tronçon 1) -5 relevée "
-                                            "à 0,010 ; à corriger par les Valeurs Réseau.")});
-    frmDemarre* f = support::MontrerEtude();
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-    EXPECT_EQ(ligneCalculee, -1);
-    EXPECT_DOUBLE_EQ(rLigne, 0.01);
-    EXPECT_DOUBLE_EQ(xoLigne, -36);
-
-    Suite suite;
-    const QStringList messages = SaisirValeursLigne(f, suite, [](frmreseauvaleurs* v) {
-        EXPECT_EQ(v->txtrl[1]->text(), "0,010");
-        EXPECT_EQ(v->txtxo[1]->text(), "-36,000");
-        support::Cliquer(v->Command1);
-        ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
-        EXPECT_DOUBLE_EQ(Xo[1], -36);
-        TaperPuisTab(v->txtxo[1], "36");
-        support::Cliquer(v->Command1);
-    });
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Réactance homopolaire : valeur négative (-36,000)")});
-    EXPECT_EQ(valeursReseauValidees, -1);
-    EXPECT_DOUBLE_EQ(Xo[1], 36);
-    EXPECT_DOUBLE_EQ(xoLigne, 36);
-    EXPECT_EQ(ligneCalculee, -1);
-    donneesModifiees = 0;
-    f->hide();
+              QStringList{QString::fromUtf8("Valeurs de la ligne illisibles : Réactance homopolaire (tronçon 1) ; "
+                                            "valeurs par défaut proposées, à confirmer par les Options Réseau et les "
+                                            "Valeurs Réseau.\nValeurs de la ligne négatives : Résistance directe "
+                                            "(tronçon 1) -5 relevée à 0,010 ; à corriger par les Valeurs Réseau.")});
+    EXPECT_EQ(nouvelleLiaison, -1);
+    EXPECT_EQ(ligneAConfirmer, -1);
+    EXPECT_DOUBLE_EQ(Xo[1], 0);
+    EXPECT_DOUBLE_EQ(Ro[1], 6);
 }
 
 // A new link's line confirmed by Return in its last box (X0) gives the record, the relay's proposal

@@ -4,6 +4,7 @@
 #include "data/etat.h"
 #include "data/sauvegarde.h"
 #include "line/etat.h"
+#include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
@@ -480,11 +481,12 @@ protected:
 
 // Run by the LiaisonsSaisies tests as a new process on their base: the steps, separated by ';',
 // each a verb and its arguments after ':' separated by '|':
-//   ouvrir:poste|depart|protection   the study opened from the start window, its window shown;
+//   ouvrir:poste|depart|protection[|piquage]   the study opened from the start window, its window shown;
 //   options:kV|primary option|secondary[|XA A|XA B|I tri|I mono|I max]   "Options Réseau..." as the
 //                                    user fills it, then what follows it accepted;
-//   valeurs[:length|R|X|R0|X0]       "Valeurs Réseau..." typed (or confirmed as shown), then what
-//                                    follows it accepted, the proposal included;
+//   valeurs[:length|R|X|R0|X0[|CRt]] "Valeurs Réseau..." typed (or confirmed as shown), then what
+//                                    follows it accepted, the proposal included (the load-transfer
+//                                    coefficient typed first when given);
 //   imprimer                         the whole study printed by "Imprimer..." (Ctrl+P), its three parts:
 //                                    the kz and first-zone lines, or what a refusal says;
 //   sauver                           the save button;
@@ -512,9 +514,10 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
         for (QString& b : boites) b.replace('\n', " / ");
         vu << quand + " : " + boites.join(" | ");
     };
-    auto suite = [&](QAction* menu, const std::function<void(QWidget*)>& premiere) {
+    auto suite = [&](QAction* menu, const std::function<void(QWidget*)>& premiere,
+                     const std::function<void(frmReportCharge*)>& report = {}) {
         QStringList boites;
-        support::MenuPuisSuite(menu, premiere, boites);
+        support::MenuPuisSuite(menu, premiere, boites, report);
         vu << "puis : " + boites.join(", ");
         vu << EtatEtude();
         dit("dit");
@@ -523,7 +526,7 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
         const QString verbe = etape.section(':', 0, 0);
         const QStringList a = etape.section(':', 1).split('|', Qt::SkipEmptyParts);
         if (verbe == "ouvrir") {
-            support::OuvrirDepuisLeDepart(a[0], a[1], a[2]);
+            support::OuvrirDepuisLeDepart(a[0], a[1], a[2], "1", a.value(3));
             vu << QString("ouverte : code %1 nouvelle %2").arg(codeErreur).arg(nouvelleLiaison);
             f = support::MontrerEtude();
             vu << EtatEtude() << ImageDeLaLigne();
@@ -554,6 +557,8 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
                 ASSERT_NE(v, nullptr) << w->metaObject()->className();
                 support::RemplirValeursLigne(v, a.mid(0, 5));
                 support::Cliquer(v->Command1);
+            }, [&](frmReportCharge* r) {
+                if (a.size() > 5) support::Taper(r->txtcrt, a[5]);
             });
         } else if (verbe == "imprimer") {
             partiesImpression = {-1, -1, -1};
@@ -642,6 +647,15 @@ const char* const illisibleXL0 = "Valeurs de la ligne illisibles : Réactance di
 const char* const illisibleLongueur0 = "Valeurs de la ligne illisibles : Longueur de la ligne (tronçon 1) ; valeurs par "
                                        "défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
 
+const char* const illisibleIttri = "Valeurs de la ligne illisibles : Admettant un cycle de réenclenchement triphasé "
+                                   "(Intensités Transit) ; valeurs par défaut proposées, à confirmer par les Options "
+                                   "Réseau et les Valeurs Réseau.";
+const char* const illisibleXAM = "Valeurs de la ligne illisibles : impedance des transformateurs au poste A (Impédances "
+                                 "Puissance) ; valeurs par défaut proposées, à confirmer par les Options Réseau et les "
+                                 "Valeurs Réseau.";
+const char* const illisibleRo0 = "Valeurs de la ligne illisibles : Résistance homopolaire (tronçon 1) ; valeurs par "
+                                 "défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+
 const LigneAbimee lignesAbimees[] = {
     {"UpNul", "UPDATE Ligne SET Up = NULL WHERE id = %1", illisibleUp, illisibleUp},
     {"UpTexte", "UPDATE Ligne SET Up = 'abc' WHERE id = %1", illisibleUp, illisibleUp},
@@ -651,6 +665,13 @@ const LigneAbimee lignesAbimees[] = {
     {"UpNegatif", "UPDATE Ligne SET Up = -1 WHERE id = %1", illisibleUp, illisibleUp},
     {"XL0Immense", "UPDATE Ligne SET XL0 = 1e308 WHERE id = %1", illisibleXL0, illisibleXL0},
     {"Longueur0Immense", "UPDATE Ligne SET Longueur0 = 9e15 WHERE id = %1", illisibleLongueur0, illisibleLongueur0},
+    // Values outside the domain of the box that shows them, as an earlier version could store them.
+    {"IttriNegatif", "UPDATE Ligne SET Ittri = -1 WHERE id = %1", illisibleIttri, illisibleIttri},
+    {"XAMNegatif", "UPDATE Ligne SET XAM = -5 WHERE id = %1", illisibleXAM, illisibleXAM},
+    {"XAMNul", "UPDATE Ligne SET XAM = 0 WHERE id = %1", illisibleXAM, illisibleXAM},
+    {"R0Negatif", "UPDATE Ligne SET Ro0 = -5 WHERE id = %1", illisibleRo0, illisibleRo0},
+    {"XL0Nul", "UPDATE Ligne SET XL0 = 0 WHERE id = %1", illisibleXL0, illisibleXL0},
+    {"Longueur0Nulle", "UPDATE Ligne SET Longueur0 = 0 WHERE id = %1", illisibleLongueur0, illisibleLongueur0},
     {"Supprimee", "DELETE FROM Ligne WHERE id = %1",
      "Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est proposée, à confirmer par les Options "
      "Réseau et les Valeurs Réseau.",
@@ -675,7 +696,9 @@ QStringList Filtrer(const QStringList& vu, const QString& debut) { return vu.fil
 
 } // namespace
 
-// A line voltage or CT primary that cannot be read (null, a text), or a line record that is gone:
+// A line voltage or CT primary that cannot be read (null, a text), a value outside the domain of the
+// box that shows it (a negative load current, R0 or transformer reactance, a zero transformer
+// reactance, section X or length), or a line record that is gone:
 // the study opens as a new link's, said, nothing computed, drawn or proposed from a default: no
 // load area nor transformer limit on the plot, and its report is not printed (said in words: its
 // ratio, HT reaches and percentages would be the default line's). A save with no dialog confirmed
@@ -891,31 +914,67 @@ TEST_F(LiaisonsSaisies, UneSauvegardeRefuseeNeLaisseRienALEtudeSuivante)
     }
 }
 
-// The settings list's copy of the three-phase coefficient damaged (0,5, 0, -1: the study reads it
-// as 1): the opening says the line changes only if it is confirmed, and a save leaves the line's
-// 1,851 as stored, so that the next opening says it again (the list now holding the 1 it read).
+// The settings list's copy of the three-phase coefficient damaged. 0,5 and 0 are coefficients the
+// box takes (the study reads them as 1): the opening says the line changes only if it is confirmed.
+// -1 is one no box takes: said unreadable, the study computes with the line's 1,851. Either way a
+// plain save leaves the line's 1,851 and the load area computed from it (n1), and the list's copy,
+// as stored, so that the next opening says the same again; once the load-transfer dialog confirms
+// the line's coefficient, the save writes it into the list.
 TEST_F(LiaisonsSaisies, UneCopieEndommageeNeChangePasLaLigne)
 {
     const QString reglage = Reglage("ALPHA", "BETA");
-    const QString crt = "SELECT quote(CRt) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
-    ASSERT_EQ(Sql(crt).toString().toStdString(), "1.851");
-    const std::pair<const char*, const char*> copies[] = {{"0.5", "0,5"}, {"0", "0"}, {"-1", "-1"}};
-    for (const auto& [copie, dite] : copies) {
-        SCOPED_TRACE(copie);
-        Endommager({QString("UPDATE TR SET Valeur = %1 WHERE id_pos = 19 AND id_key = %2").arg(copie, reglage)});
+    const QString crt = "SELECT quote(CRt) || ' ' || quote(n1) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+    const QString stockee = Sql(crt).toString();
+    ASSERT_TRUE(stockee.startsWith("1.851 ")) << stockee.toStdString();
+    const QString copieStockee = "SELECT quote(Valeur + 0.0) FROM TR WHERE id_pos = 19 AND id_key = " + reglage;
+    struct Copie {
+        const char* copie;
+        const char* dit;
+    };
+    const Copie copies[] = {
+        {"0.5", "- coefficient de report triphasé : 0,5 pour la protection, 1,851 pour la ligne / Elle garde les "
+                "siennes ; la ligne ne change que si elles sont confirmées dans leur fenêtre."},
+        {"0", "- coefficient de report triphasé : 0 pour la protection, 1,851 pour la ligne / Elle garde les siennes ; "
+              "la ligne ne change que si elles sont confirmées dans leur fenêtre."},
+        {"-1", "Valeurs de la ligne illisibles : coefficient de report de charge triphasé (-1 pour la protection, 1,851 "
+               "pour la ligne) ; celles de la ligne sont prises, la protection garde les siennes enregistrées tant que "
+               "le report de charge n'est pas confirmé."},
+    };
+    for (const Copie& c : copies) {
+        SCOPED_TRACE(c.copie);
+        Endommager({QString("UPDATE TR SET Valeur = %1 WHERE id_pos = 19 AND id_key = %2").arg(c.copie, reglage)});
+        const QString abimee = Sql(copieStockee).toString();
         for (int fois = 0; fois < 2; ++fois) {
             SCOPED_TRACE(fois);
             const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
             ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
-            EXPECT_TRUE(vu[3].contains(QString("- coefficient de report triphasé : %1 pour la protection, 1,851 pour la "
-                                               "ligne / Elle garde les siennes ; la ligne ne change que si elles sont "
-                                               "confirmées dans leur fenêtre.")
-                                           .arg(fois == 0 ? dite : "1")))
-                << vu[3].toStdString();
+            EXPECT_TRUE(vu[3].contains(QString::fromUtf8(c.dit))) << vu[3].toStdString();
             EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
-            EXPECT_EQ(Sql(crt).toString().toStdString(), "1.851");
+            EXPECT_EQ(Sql(crt).toString().toStdString(), stockee.toStdString());
+            EXPECT_EQ(Sql(copieStockee).toString().toStdString(), abimee.toStdString());
         }
     }
+    const QStringList confirmee = Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1|60|70|900|800|1100;"
+                                           "valeurs:40|2|16|8|48;sauver");
+    EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Sql(crt).toString().toStdString(), stockee.toStdString());
+    EXPECT_EQ(Sql(copieStockee).toString().toStdString(), "1.851");
+}
+
+// A coefficient below 1 typed in the load-transfer dialog and confirmed is the load area's 1: the
+// line record and the list store 1, as the computation takes it.
+TEST_F(LiaisonsSaisies, UnCoefficientSousUnConfirmeEstEnregistreCommeUn)
+{
+    const QString crt = "SELECT quote(CRt) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+    ASSERT_EQ(Sql(crt).toString().toStdString(), "1.851");
+    const QStringList vu =
+        Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1|60|70|900|800|1100;valeurs:40|2|16|8|48|0,5;sauver");
+    EXPECT_EQ(Filtrer(vu, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Sql(crt).toString().toStdString(), "1.0");
+    EXPECT_EQ(Sql("SELECT quote(Valeur) FROM TR WHERE id_pos = 19 AND id_key = " + Reglage("ALPHA", "BETA"))
+                  .toString()
+                  .toStdString(),
+              "1.0");
 }
 
 // A load case of the settings record that cannot be read (a text, null, not a case) is said at the
@@ -1277,4 +1336,33 @@ TEST_F(BasesEndommagees, LaSauvegardeDUnPosteSurUnDisquePleinDitSaCause)
     }
     EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), plein);
     support::FermerEtude(f);
+}
+
+// What the program itself writes is never found unreadable: a base made through the dialogs with a
+// customer feeder (PDS), a single-circuit interconnection (PD3A) and a three-ended line without
+// Brenox (PXLC), each saved, opens in a new run of the program with nothing said, computed and drawn.
+TEST(BasesFaitesParLeProgramme, SOuvrentSansValeurIllisible)
+{
+    support::ModelesCommeAuDemarrage();
+    support::Lien client{"LILLE", "CLIENT", 63, 5, "", "70", "", "", "", "12", "1,44", "4,8", "4,8", "14,4", 5};
+    client.client = "400";
+    support::Lien trois{"BETA", "DELTA", 225, 10, "60", "70", "900", "800", "1100", "20", "1,2", "8", "3,6", "24"};
+    trois.piquage = "GAMMA";
+    support::Etudier(4, client);
+    support::Etudier(3, alphaBeta);
+    support::Etudier(5, trois);
+    EXPECT_EQ(Sql("SELECT Tl || ' ' || alim || ' ' || cc FROM Ligne WHERE id = " + Ligne("BETA", "DELTA"))
+                  .toString()
+                  .toStdString(),
+              "3 0 0");
+    EXPECT_EQ(Sql("SELECT alim FROM Ligne WHERE id = " + Ligne("LILLE", "CLIENT")).toInt(), 3);
+    const char* const ouvertures[] = {"ouvrir:LILLE|CLIENT|PDS", "ouvrir:ALPHA|BETA|PD3A", "ouvrir:BETA|DELTA|PXLC|GAMMA"};
+    for (const char* ouvrir : ouvertures) {
+        SCOPED_TRACE(ouvrir);
+        const QStringList vu = Derouler(ouvrir);
+        ASSERT_EQ(vu.size(), 4) << vu.join('\n').toStdString();
+        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0");
+        EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee -1 trace -1 ")) << vu[1].toStdString();
+        EXPECT_EQ(vu[3].toStdString(), "dit : ");
+    }
 }

@@ -109,12 +109,13 @@ frmDemarre* OuvrirEtude()
 }
 
 void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QString& protection,
-                          const QString& numero)
+                          const QString& numero, const QString& piquage)
 {
     frmtitre* titre = plateforme::Charger<frmtitre>();
     titre->show();
     Taper(titre->txtposte, poste);
     Taper(titre->txtDepart, depart);
+    if (!piquage.isEmpty()) Taper(titre->txtPiquage, piquage);
     Choisir(titre->txtProtection, protection);
     Choisir(titre->txtnumero, numero);
     Cliquer(titre->cmdOK);
@@ -165,7 +166,7 @@ frmsuperposer* SuperposerDepuisLeDepart(const QString& poste1, const QString& de
 frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
 {
     BoitesMessagesVues();
-    CreerDepuisLeDepart(l.poste, l.depart, type);
+    CreerDepuisLeDepart(l.poste, l.depart, type, l.piquage ? QString(l.piquage) : QString());
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(typeProtection, type);
     if (codeErreur != 0 || typeProtection != type) return nullptr;
@@ -175,7 +176,7 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
         [&l](QWidget* w) {
             auto* o = qobject_cast<frmReseauOptions*>(w);
             ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            CliquerOption(l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion);
+            CliquerOption(l.client ? o->chkliaisonclient : l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion);
             if (l.longue) CliquerOption(o->chklignelongue);
             Cliquer(o->onglets[1].titre);
             CliquerOption(o->Option3d4[l.tension]);
@@ -188,7 +189,7 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
             if (o->txtsmax->isVisible()) Taper(o->txtsmax, l.smax);
             Cliquer(o->onglets[3].titre);
             const std::pair<QWidget*, const char*> courants[] = {
-                {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}};
+                {o->txtittri, l.itri}, {o->txtitmono, l.imono}, {o->txtitmax, l.imax}, {o->txtitclient, l.client}};
             for (const auto& [zone, courant] : courants)
                 if (zone->isVisible()) Taper(zone, courant);
             Cliquer(o->Command1);
@@ -200,11 +201,16 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr) << w->metaObject()->className();
             RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0});
+            for (int i = 2; l.piquage && i <= 3; ++i) {
+                Cliquer(v->onglets[i].titre);
+                RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0}, true, i);
+            }
             Cliquer(v->Command1);
         },
         vu);
-    // A plant link's load comes from its group's power: no coefficient to confirm.
-    EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale) << vu.join(" | ").toStdString();
+    // A plant link's load comes from its group's power, a customer feeder has no transfer: no
+    // coefficient to confirm.
+    EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale || l.client) << vu.join(" | ").toStdString();
     return f;
 }
 
@@ -421,9 +427,10 @@ void TaperValeursLigne(const QString& longueur, const QString& r, const QString&
     plateforme::AfficherModal<frmreseauvaleurs>();
 }
 
-void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere)
+void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere, int troncon)
 {
-    QLineEdit* const zones[] = {v->txtlongueur[1], v->txtrl[1], v->txtxl[1], v->txtro[1], v->txtxo[1]};
+    const int i = troncon;
+    QLineEdit* const zones[] = {v->txtlongueur[i], v->txtrl[i], v->txtxl[i], v->txtro[i], v->txtxo[i]};
     for (int i = 0; i < valeurs.size() && i < 5; ++i) {
         Taper(zones[i], valeurs[i]);
         if (quitterDerniere || i + 1 < valeurs.size()) QTest::keyClick(zones[i], Qt::Key_Tab);

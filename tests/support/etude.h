@@ -42,10 +42,12 @@ void SaisirLigne();
 void TaperValeursLigne(const QString& longueur, const QString& r, const QString& x, const QString& r0,
                        const QString& x0, int touche = 0);
 
-// Section 1 of an open line values dialog as the user fills it: the boxes given of its length, R, X,
-// R0 and X0, in that order, each typed then left with Tab (the last one too unless told), so that
-// its exit computes what depends on it before the next one or the OK.
-void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere = true);
+// Section 1 (or the one given, its tab in front) of an open line values dialog as the user fills it:
+// the boxes given of its length, R, X, R0 and X0, in that order, each typed then left with Tab (the
+// last one too unless told), so that its exit computes what depends on it before the next one or
+// the OK.
+void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere = true,
+                         int troncon = 1);
 
 // The user's colours (MORV.INI), so that the categories can be told apart on a picture.
 void CouleursDistinctes();
@@ -74,10 +76,10 @@ void Regler(frmDemarre* f, QStringList& vu, bool retour, const std::function<voi
 // The same with the button that opens the form (a superposition's "poste" or "retour" button).
 void ReglerPar(QWidget* bouton, QStringList& vu, const std::function<void(FeuilleReglages*)>& voir = {});
 
-// The start window as the study loop shows it: the link typed, its protection and number chosen
-// from their lists, then "&Ouvrir".
+// The start window as the study loop shows it: the link typed (its tap too when given), its
+// protection and number chosen from their lists, then "&Ouvrir".
 void OuvrirDepuisLeDepart(const QString& poste, const QString& depart, const QString& protection,
-                          const QString& numero = "1");
+                          const QString& numero = "1", const QString& piquage = {});
 
 // "&Ouvrir" of that start window clicked as the mouse clicks it (the press takes the focus), a
 // question or message it brings answered "&Annuler": true when none came.
@@ -117,6 +119,8 @@ struct Lien {
     bool longue = false;   // "ligne longue" chosen
     bool centrale = false; // a plant link ("centrale coté A, poste coté B"), of that power (MW) and MVA
     const char *pmax = "", *smax = "";
+    const char* client = nullptr;  // a customer feeder, of that total load current
+    const char* piquage = nullptr; // a three-ended line to that tap, each section entered as the first
 };
 
 // A protection of that model on the link, from the start window through its two network dialogs

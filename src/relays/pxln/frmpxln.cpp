@@ -134,7 +134,8 @@ void frmPXLN::ConstruirePages()
     Legende(c, QStringLiteral("D"), 200, 360, 200, true);
     Legende(c, QStringLiteral("R ="), 420, 360, 500);
     txt_deltar = ZoneValeur(c, QStringLiteral("##0.##"), 1000, 360);
-    DefinirDomaine(txt_deltar, QStringLiteral("ΔR"), ligne::domaine::PositifOuNul);
+    // A band of 0 is no band.
+    DefinirDomaine(txt_deltar, QStringLiteral("ΔR"), ligne::domaine::Positif);
     Legende(c, QStringLiteral("W"), 1960, 360, 200, true);
     Legende(c, QStringLiteral("BT"), 2180, 360, 400);
     Legende(c, QStringLiteral("D"), 200, 800, 200, true);

@@ -30,6 +30,9 @@ constexpr double HauteurFeuille = 7440;
 // The procedure number of the boxes' and options' own traps.
 constexpr int32_t ErreurSaisie = 443;
 
+// The elliptic shapes exist for an eccentricity above 0 and below 2/sqrt(3) only.
+const ligne::Limites Excentricite{true, std::nextafter(2 / std::sqrt(3.0), 0.0), false};
+
 ParametresFeuille Parametres()
 {
     ParametresFeuille p;
@@ -168,9 +171,9 @@ void frmRXAP::ConstruirePages()
     txtfocale = ligne(Frame3D1[0], 400, QStringLiteral("Distance focale"), QStringLiteral("#0.0"),
                       QStringLiteral("3;  3,5;  4;  5;  6;  7;  8,5;  10;  12"), true, ligne::domaine::Positif);
     txtexcmr = ligne(Frame3D1[0], 800, QStringLiteral("Excentricité de la mise en route"), QStringLiteral("0.00"),
-                     QStringLiteral("0,8;  0,83;  0,87;  0,88;  0,9"), false, ligne::domaine::PositifOuNul);
-    txtexcap = ligne(Frame3D1[0], 1200, QStringLiteral("Excentricité de l'antipompage"), QString(),
-                     QStringLiteral("0,65;  0,68;  0,71;  0,72;  0,73"), false, ligne::domaine::PositifOuNul, &Label12[9],
+                     QStringLiteral("0,8;  0,83;  0,87;  0,88;  0,9"), false, Excentricite);
+    txtexcap = ligne(Frame3D1[0], 1200, QStringLiteral("Excentricité de l'antipompage"), QStringLiteral("0.00"),
+                     QStringLiteral("0,65;  0,68;  0,71;  0,72;  0,73"), false, Excentricite, &Label12[9],
                      &Label11[10]);
     Frame3D1[0]->setVisible(false);
     Frame3D1[2] = Cadre(p, QStringLiteral("Paramètres de réglage de la mise en route circulaire"), 120, 2200, 9360, 2300);
@@ -394,7 +397,11 @@ void frmRXAP::AfficherMiseEnRoute()
         for (QWidget* w : {static_cast<QWidget*>(txtexcap), static_cast<QWidget*>(Label12[9]),
                            static_cast<QWidget*>(Label11[10])})
             w->setVisible(antipompee);
-        if (antipompee) AfficherReglage(txtexcap, r.excentriciteAntipompage);
+        // Shown to the table's digits; the power-swing one kept a Single, as its table has it.
+        if (antipompee) {
+            AfficherReglage(txtexcap, r.excentriciteAntipompage);
+            r.excentriciteAntipompage = double(float(r.excentriciteAntipompage));
+        }
         AfficherReglage(txtexcmr, r.excentriciteMiseEnRoute);
         montre = true;
     } else if (r.caracteristiqueCirculaire == -1 && typeLiaison == 0) {

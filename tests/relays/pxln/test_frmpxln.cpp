@@ -291,8 +291,13 @@ TEST_F(FormulairePXLN, LaBandeRecalculeLesResistancesEtLEcartDeFrequence)
     EXPECT_NEAR(transitMinimalBT, 65, 1e-12);
     EXPECT_EQ(f->Txtdeltaf->text(), QStringLiteral("21,22"));
     EXPECT_EQ(modeReport, 1);
-    // A band below 0.2 stays as typed.
+    // A band below 0.2 stays as typed; a band of 0 is none: refused in words, the box back to 0,1.
     Taper(f->txt_deltar, "0,1", f->txt_Io);
+    EXPECT_EQ(r.bandeAntipompageBT, 0.1);
+    support::BoitesMessagesVues();
+    Taper(f->txt_deltar, "0", f->txt_Io);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("ΔR : valeur nulle (0)")});
+    EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("0,1"));
     EXPECT_EQ(r.bandeAntipompageBT, 0.1);
     f->ChangerOnglet(1);
     EXPECT_EQ(f->txt_rmoc_bt->text(), QStringLiteral("64"));

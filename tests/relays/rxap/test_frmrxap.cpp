@@ -582,3 +582,57 @@ TEST_F(FormulaireRXAP, LaCorrectionTapeeVaDansLaTemporisationQuittee)
     });
     EXPECT_TRUE(clic == chacune) << clic.t1 << " " << clic.t2;
 }
+
+// The elliptic start-up with power swing, its eccentricities those of the table (the power-swing
+// one its Single 0,65): each shown to the table's two digits, the Single kept. Typed by the keys,
+// 0 and 1,2 (no ellipse beyond 2/sqrt(3)) are refused in words and the box takes back its value;
+// 0,9 is taken.
+TEST_F(FormulaireRXAP, LesExcentricitesSontMontreesCommeLaTableEtBornees)
+{
+    reglerTout = 0;
+    auto& r = reglagesRXAP;
+    r.facteurType = 1;
+    r.caracteristiqueCirculaire = 0;
+    r.protectionAntipompee = -1;
+    r.distanceFocale = 7;
+    r.excentriciteMiseEnRoute = double(0.8f);
+    r.excentriciteAntipompage = double(0.65f);
+    r.angleCaracteristique = 78;
+    r.reactancesZones[1].desireeBT = 6;
+    r.reactancesZones[2].desireeBT = 6;
+    frmRXAP* f = Ouvrir(true);
+    Cliquer(f->TitreOnglet[1]);
+    ASSERT_TRUE(f->txtexcap->isVisible());
+    EXPECT_EQ(f->txtexcap->text(), QStringLiteral("0,65"));
+    EXPECT_EQ(f->txtexcmr->text(), QStringLiteral("0,80"));
+    EXPECT_EQ(r.excentriciteAntipompage, double(0.65f));
+    struct Cas {
+        plateforme::ZoneNumerique* zone;
+        const char* tape;
+        const char* dit; // empty: taken
+        const char* montre;
+    };
+    const QString ap = QString::fromUtf8("Excentricité de l'antipompage : "),
+                  mr = QString::fromUtf8("Excentricité de la mise en route : ");
+    const Cas cas[] = {
+        {f->txtexcap, "0", "valeur nulle (0)", "0,65"},
+        {f->txtexcap, "1,2", "valeur supérieure à 1,155 (1,2)", "0,65"},
+        {f->txtexcmr, "0", "valeur nulle (0)", "0,80"},
+        {f->txtexcmr, "1,2", "valeur supérieure à 1,155 (1,2)", "0,80"},
+        {f->txtexcmr, "0,9", "", "0,90"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        support::BoitesMessagesVues();
+        Taper(c.zone, c.tape);
+        const QStringList vues = support::BoitesMessagesVues();
+        if (*c.dit)
+            EXPECT_EQ(vues, QStringList{(c.zone == f->txtexcap ? ap : mr) + QString::fromUtf8(c.dit)});
+        else
+            EXPECT_EQ(vues, QStringList{});
+        EXPECT_EQ(c.zone->text(), QString::fromUtf8(c.montre));
+        EXPECT_EQ(vues.filter(" erreur").size(), 0);
+    }
+    EXPECT_EQ(r.excentriciteAntipompage, double(0.65f));
+    EXPECT_EQ(r.excentriciteMiseEnRoute, 0.9);
+}
