@@ -63,6 +63,10 @@ public:
     bool QuitterSaisie(QAbstractButton* bouton);
 
     bool apercuTouches = false; // KeyPreview
+    // The key press last previewed and the control it came to: a control that leaves it passes it
+    // on to its parents, where it is not previewed again.
+    const QEvent* toucheVue = nullptr;
+    QPointer<QWidget> toucheVuePar;
     QAbstractButton* boutonAnnulation = nullptr; // the cancel button: Escape presses it
     // Buttons that cancel without being Escape's: a click on one, or on the cancel button, is never
     // held by a box's exit that refused or stopped on its message.
