@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     repertoireDonnees = dossier.path();
     support::CreerBase(dossier.path());
     support::InstallerInterceptionBoites();
+    support::InstallerMarqueDesAttentes();
     const int r = RUN_ALL_TESTS();
     QDir::setCurrent(QDir::tempPath());
     return r;

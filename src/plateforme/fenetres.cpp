@@ -416,9 +416,13 @@ bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
         });
         return refuse;
     }
+    if (evenement->type() == QEvent::KeyRelease) toucheVue = nullptr;
     if (!apercuTouches || evenement->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w || (w != this && !isAncestorOf(w)) || w->window() != this) return false;
+    if (evenement == toucheVue && toucheVuePar && w->isAncestorOf(toucheVuePar)) return false;
+    toucheVue = evenement;
+    toucheVuePar = w;
     auto* e = static_cast<QKeyEvent*>(evenement);
     int majuscule = 0;
     if (e->modifiers() & Qt::ShiftModifier) majuscule |= 1;

@@ -63,6 +63,10 @@ public:
     bool QuitterSaisie(QAbstractButton* bouton);
 
     bool apercuTouches = false; // KeyPreview
+    // The key press last previewed and the control it came to: a control that leaves it passes it
+    // on to its parents, where it is not previewed again.
+    const QEvent* toucheVue = nullptr;
+    QPointer<QWidget> toucheVuePar;
     QAbstractButton* boutonAnnulation = nullptr; // the button Escape presses (a cancel or not)
     std::function<void()> oublier; // set by Charger: forgets the instance
 

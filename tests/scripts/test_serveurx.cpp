@@ -5,6 +5,9 @@
 #include "support/support.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -97,5 +100,30 @@ TEST(ServeurX, UnEnfantAUnServeurAlui)
     if (QGuiApplication::platformName() == "xcb") {
         EXPECT_FALSE(champs[2].isEmpty());
         EXPECT_NE(champs[2], qgetenv("DISPLAY"));
+    }
+}
+
+// The X lane's filter (written beside this program by CMake): each pattern, of the lane or kept off
+// it, selects at least one test of this program. A parameterized suite named without its prefix
+// selects nothing, and would run offscreen only.
+TEST(VoieX, ChaqueMotifSelectionneDesTests)
+{
+    QFile fichier(QDir(QCoreApplication::applicationDirPath()).filePath("voie_x.filtre"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << fichier.fileName().toStdString();
+    const QString filtre = QString::fromUtf8(fichier.readAll()).trimmed();
+    QStringList noms;
+    const ::testing::UnitTest& tous = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < tous.total_test_suite_count(); ++i)
+        for (int j = 0; j < tous.GetTestSuite(i)->total_test_count(); ++j)
+            noms << QString("%1.%2").arg(tous.GetTestSuite(i)->name(), tous.GetTestSuite(i)->GetTestInfo(j)->name());
+    QStringList motifs = filtre.section('-', 0, 0).split(':', Qt::SkipEmptyParts);
+    motifs += filtre.section('-', 1).split(':', Qt::SkipEmptyParts);
+    ASSERT_GT(motifs.size(), 10) << filtre.toStdString();
+    for (const QString& motif : motifs) {
+        // gtest's patterns: '*' any text, '?' one character.
+        QString re = QRegularExpression::escape(motif);
+        re.replace("\\*", ".*").replace("\\?", ".");
+        const QRegularExpression expression(QRegularExpression::anchoredPattern(re));
+        EXPECT_FALSE(noms.filter(expression).isEmpty()) << motif.toStdString() << " ne sélectionne aucun test";
     }
 }

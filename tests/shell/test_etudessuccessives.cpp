@@ -44,6 +44,8 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -200,6 +202,62 @@ QStringList VuDansUnNouveauProcessus(const char* test, const char* variable, con
     return vu;
 }
 
+// What that test showed, run alone by new processes of this program, one for each value of the
+// variable. They share nothing (each its own folder, base and, on xcb, server), so that three run at
+// once, started before the studies of this run they are compared with.
+class VusDansDeNouveauxProcessus {
+public:
+    VusDansDeNouveauxProcessus(const char* test, const char* variable, const QStringList& valeurs)
+        : test_(test), variable_(variable), enAttente_(valeurs)
+    {
+        Lancer();
+    }
+    ~VusDansDeNouveauxProcessus()
+    {
+        // Those still running are ended with their process objects: none is started meanwhile.
+        enAttente_.clear();
+        for (auto& [v, e] : enfants_) e->disconnect();
+    }
+    QStringList Vu(const QString& valeur)
+    {
+        while (!enfants_.count(valeur) && !enAttente_.isEmpty()) LancerUn();
+        QProcess& enfant = *enfants_.at(valeur);
+        EXPECT_TRUE(enfant.state() == QProcess::NotRunning || enfant.waitForFinished(180000));
+        QStringList vu;
+        for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+            if (l.startsWith("VU|")) vu << l.mid(3);
+        enfants_.erase(valeur);
+        Lancer();
+        return vu;
+    }
+
+private:
+    void Lancer()
+    {
+        int enCours = 0;
+        for (const auto& [v, e] : enfants_) enCours += e->state() != QProcess::NotRunning;
+        while (enCours++ < 3 && !enAttente_.isEmpty()) LancerUn();
+    }
+    void LancerUn()
+    {
+        const QString valeur = enAttente_.takeFirst();
+        auto& enfant = enfants_[valeur] = std::make_unique<QProcess>();
+        QObject::connect(enfant.get(), &QProcess::finished, [this] { Lancer(); });
+        support::DemarrerTestEnfant(*enfant, QString("EtudesSuccessives.") + test_, {{variable_, valeur}});
+    }
+    const char* test_;
+    const char* variable_;
+    QStringList enAttente_;
+    std::map<QString, std::unique_ptr<QProcess>> enfants_;
+};
+
+QStringList DouzeModeles()
+{
+    QStringList types;
+    for (int type = 1; type <= 12; ++type) types << QString::number(type);
+    return types;
+}
+
 void MontrerVu(const QStringList& vu)
 {
     for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
@@ -214,12 +272,12 @@ QStringList EtudeDansUnNouveauProcessus(int16_t type)
 
 // The interconnection study of that model in this run, left through "Changer...", compared with the
 // same study alone in a new run; what this run showed.
-QStringList EtudierCommeDansUnNouveauProcessus(int16_t type)
+QStringList EtudierCommeDansUnNouveauProcessus(int16_t type, VusDansDeNouveauxProcessus* seules = nullptr)
 {
     frmDemarre* f = nullptr;
     const QStringList ici = EtudierInterconnexion(type, f);
     support::Changer(f);
-    const QStringList seule = EtudeDansUnNouveauProcessus(type);
+    const QStringList seule = seules ? seules->Vu(QString::number(type)) : EtudeDansUnNouveauProcessus(type);
     EXPECT_GT(seule.size(), 20) << seule.join('\n').toStdString();
     EXPECT_EQ(ici.join('\n').toStdString(), seule.join('\n').toStdString());
     return ici;
@@ -617,10 +675,11 @@ TEST_F(EtudesSuccessives, InterconnexionSeule)
 // run of the program: "avec report triphasé", the load-transfer dialog, the study's own coefficient.
 TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme)
 {
+    VusDansDeNouveauxProcessus seules("InterconnexionSeule", variableEtudeSeule, DouzeModeles());
     for (int16_t type = 1; type <= 12; ++type) {
         SCOPED_TRACE(type);
         EtudierDepartClient("CLIENT" + QString::number(type));
-        const QStringList apres = EtudierCommeDansUnNouveauProcessus(type);
+        const QStringList apres = EtudierCommeDansUnNouveauProcessus(type, &seules);
         EXPECT_TRUE(apres.contains("ouverte : tri x mono " + QString(reportsAutorises[1][type] == 0 ? "-(grise)" : "-") + " max -"))
             << apres.join('\n').toStdString();
         EXPECT_TRUE(apres.filter("boite : frmReportCharge").size() == 1);
@@ -1045,14 +1104,14 @@ TEST_F(EtudesSuccessives, NouvelleLiaisonRegleeSeule)
 // by that one click: what it says before the user can act, it says once.
 TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
 {
+    VusDansDeNouveauxProcessus seules("NouvelleLiaisonRegleeSeule", variableNouvelleLiaisonReglee, DouzeModeles());
     for (int16_t type = 1; type <= 12; ++type) {
         SCOPED_TRACE(type);
         frmDemarre* f = nullptr;
         EtudierInterconnexion(type, f);
         support::Changer(f);
         const QStringList apres = ReglerUneNouvelleLiaison(type);
-        const QStringList seule =
-            VuDansUnNouveauProcessus("NouvelleLiaisonRegleeSeule", variableNouvelleLiaisonReglee, QString::number(type));
+        const QStringList seule = seules.Vu(QString::number(type));
         ASSERT_GE(seule.size(), 2) << seule.join('\n').toStdString();
         EXPECT_EQ(apres.join('\n').toStdString(), seule.join('\n').toStdString());
         // A form that opens shows the user what it said; one its failure unloads said it all opening.

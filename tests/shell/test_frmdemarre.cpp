@@ -62,6 +62,8 @@ protected:
     {
         QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
         QApplication::sendEvent(f->Status, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(f->Status, &relache);
     }
     void Survoler(QWidget* w)
     {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <utility>
 
@@ -91,21 +92,9 @@ void AppuyerRelacher(QAbstractButton* b)
     QApplication::sendEvent(b, &relache);
 }
 
-// The user reads the box once the server has brought it to the front, then clicks its button.
-void FermerQuandActive(QPointer<QWidget> boite, int essais = 200)
-{
-    if (!boite || !boite->isVisible()) return;
-    if (QApplication::activeWindow() != boite && essais > 0) {
-        QTimer::singleShot(15, qApp, [boite, essais] { FermerQuandActive(boite, essais - 1); });
-        return;
-    }
-    for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled()) {
-            AppuyerRelacher(b);
-            return;
-        }
-}
-
+// The user reads the box once the server has brought it to the front, then clicks its button. One
+// still not in front 5 seconds after it showed fails the test; it is closed all the same.
+void FermerQuandActive(QPointer<QWidget> boite, qint64 montree);
 // What a window says: the text of its message (the program's boxes show it in a text area), else
 // its labels, else its title.
 QString TexteFenetre(QWidget* w)
@@ -141,13 +130,50 @@ qint64 Maintenant()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// How long the window system may take to bring a window to the front before the test says it never came.
+constexpr qint64 delaiActivation = 5000;
+
+QString NomFenetre(QWidget* w)
+{
+    const QString titre = w->windowTitle();
+    return QString("%1%2").arg(w->metaObject()->className(), titre.isEmpty() ? QString() : " « " + titre + " »");
+}
+
+void FermerQuandActive(QPointer<QWidget> boite, qint64 montree)
+{
+    if (!boite || !boite->isVisible()) return;
+    if (QApplication::activeWindow() != boite) {
+        if (Maintenant() - montree < delaiActivation) {
+            QTimer::singleShot(15, qApp, [boite, montree] { FermerQuandActive(boite, montree); });
+            return;
+        }
+        AttenteExpiree(QString("la boîte %1 (« %2 ») n'est pas venue devant en %3 s")
+                           .arg(NomFenetre(boite), TexteFenetre(boite))
+                           .arg(delaiActivation / 1000));
+    }
+    for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled()) {
+            AppuyerRelacher(b);
+            return;
+        }
+}
+
 // The user acts on a window once it is in front: on an X server that is when its window manager has
-// activated it (placed and framed it, the focus given), 5 seconds at most after it showed.
+// activated it (placed and framed it, the focus given). One still not in front 5 seconds after it
+// showed (or after it was first looked at) fails the test, and is answered all the same.
 bool EnFace(QWidget* modal)
 {
     if (QGuiApplication::platformName() == "offscreen" || QApplication::activeWindow() == modal) return true;
-    const qint64 montree = modal->property("morveline_montree_le").toLongLong();
-    return montree > 0 && Maintenant() - montree > 5000;
+    qint64 montree = modal->property("morveline_montree_le").toLongLong();
+    if (montree <= 0) {
+        montree = Maintenant();
+        modal->setProperty("morveline_montree_le", montree);
+    }
+    if (Maintenant() - montree < delaiActivation) return false;
+    AttenteExpiree(QString("la fenêtre modale %1 (« %2 ») n'est pas venue devant en %3 s")
+                       .arg(NomFenetre(modal), TexteFenetre(modal))
+                       .arg(delaiActivation / 1000));
+    return true;
 }
 
 // Answers the window in front; with `seulement`, only when that window is the one in front.
@@ -204,7 +230,7 @@ struct ExamenALaMontree : QObject {
         if (e->type() == QEvent::Show && BoiteDeLUtilisateur() && qobject_cast<QMessageBox*>(objet)) {
             BoiteDeLUtilisateur() = false;
             objet->setProperty("morveline_utilisateur", true);
-            QTimer::singleShot(0, qApp, [boite = QPointer<QWidget>(static_cast<QWidget*>(objet))] { FermerQuandActive(boite); });
+            QTimer::singleShot(0, qApp, [boite = QPointer<QWidget>(static_cast<QWidget*>(objet)), t = Maintenant()] { FermerQuandActive(boite, t); });
             return false;
         }
         if (e->type() != QEvent::Show || !objet->isWidgetType() || (File().empty() && !ImprevusFermes())) return false;
@@ -305,6 +331,16 @@ void FermerLesModauxImprevus()
 {
     ImprevusFermes() = true;
     Demarrer();
+}
+
+std::function<void(const QString&)> signalerAttenteExpiree;
+
+void AttenteExpiree(const QString& quoi)
+{
+    if (signalerAttenteExpiree)
+        signalerAttenteExpiree(quoi);
+    else
+        std::fprintf(stderr, "Attente du système de fenêtres expirée : %s\n", qPrintable(quoi));
 }
 
 } // namespace support

@@ -36,4 +36,10 @@ QStringList BoitesMessagesVues();
 // button), and the window hidden if it is still shown.
 void FermerLesModauxImprevus();
 
+// A wait for the window system that ran out (a window never activated, never brought to the front):
+// said through the handler the tests set, which fails the test and marks it so (scripts/test may
+// run such a test once more); without one (the benchmarks) written on the error output.
+void AttenteExpiree(const QString& quoi);
+extern std::function<void(const QString&)> signalerAttenteExpiree;
+
 } // namespace support

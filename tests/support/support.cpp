@@ -16,6 +16,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QKeySequence>
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -29,7 +31,51 @@ namespace support {
 
 namespace {
 QString SansEsperluette(QString s) { return s.remove('&'); }
+
+// The folder where a test whose first failure was a wait for the window system that ran out leaves
+// a file (its name on the first line): scripts/test runs those tests once more.
+const char* const variableMarques = "MORVELINE_MARQUES_ATTENTE";
+const char* const enteteAttente = "Attente du système de fenêtres expirée : ";
+
+// Where this process's children leave theirs.
+QString DossierMarquesEnfants()
+{
+    static QTemporaryDir* dossier = new QTemporaryDir;
+    return dossier->path();
+}
+
+class MarqueDesAttentes : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        premiere = Aucune;
+        QDir enfants(DossierMarquesEnfants());
+        for (const QString& f : enfants.entryList(QDir::Files)) enfants.remove(f);
+    }
+    void OnTestPartResult(const ::testing::TestPartResult& r) override
+    {
+        if (!r.failed() || premiere != Aucune) return;
+        const bool enfant = !QDir(DossierMarquesEnfants()).entryList(QDir::Files).isEmpty();
+        premiere = enfant || QString::fromUtf8(r.message()).contains(enteteAttente) ? Attente : Autre;
+        raison = QString::fromUtf8(r.message());
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        const QString dossier = qEnvironmentVariable(variableMarques);
+        if (!test.result()->Failed() || premiere != Attente || dossier.isEmpty()) return;
+        const QString nom = QString("%1.%2").arg(test.test_suite_name(), test.name());
+        QFile marque(QDir(dossier).filePath(QString(nom).replace('/', '_')));
+        if (marque.open(QIODevice::WriteOnly)) marque.write((nom + '\n' + raison + '\n').toUtf8());
+    }
+    enum { Aucune, Attente, Autre } premiere = Aucune;
+    QString raison;
+};
 } // namespace
+
+void InstallerMarqueDesAttentes()
+{
+    signalerAttenteExpiree = [](const QString& quoi) { ADD_FAILURE() << enteteAttente << quoi.toStdString(); };
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MarqueDesAttentes);
+}
 
 QString DossierTest() { return QDir::currentPath(); }
 
@@ -83,12 +129,31 @@ bool Continuer(QWidget* boite)
     return false;
 }
 
+namespace {
+// The keys the user presses on that control go to the focus widget: the control itself, or a part of
+// it (an editable list's text, a window's box). Otherwise the test fails, naming where they went.
+QWidget* DestinataireDesTouches(QWidget* controle, const QString& quoi)
+{
+    QWidget* focus = Focalise();
+    QWidget* attendu = controle;
+    while (attendu->focusProxy()) attendu = attendu->focusProxy();
+    if (focus != controle && focus != attendu && !controle->isAncestorOf(focus))
+        ADD_FAILURE() << quoi.toStdString() << " : le focus n'est pas dans " << qPrintable(controle->objectName())
+                      << " (" << controle->metaObject()->className() << ") mais dans "
+                      << qPrintable(focus->objectName()) << " (" << focus->metaObject()->className() << ")";
+    return focus;
+}
+} // namespace
+
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
 {
+    QWidget* focus = DestinataireDesTouches(controle, QString("touche %1").arg(QKeySequence(touche | modificateurs).toString()));
+    QPointer<QWidget> cible(focus);
     QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte);
-    QApplication::sendEvent(controle, &appui);
+    QApplication::sendEvent(focus, &appui);
+    if (!cible) return;
     QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, texte);
-    QApplication::sendEvent(controle, &relache);
+    QApplication::sendEvent(cible, &relache);
 }
 
 QWidget* Focalise()
@@ -116,8 +181,9 @@ QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet)
 void Taper(QWidget* zone, const QString& texte)
 {
     Focaliser(zone);
-    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(zone, texte);
+    QWidget* focus = DestinataireDesTouches(zone, "« " + texte + " » tapé");
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, texte);
 }
 
 void Choisir(QComboBox* liste, const QString& texte)
@@ -132,9 +198,21 @@ bool AttendreActivation(QWidget* fenetre)
 {
     const QPointer<QWidget> f = fenetre->window();
     auto active = [&f] { return !f || QApplication::activeWindow() == f; };
-    // Offscreen a window shown is active at once; on an X server the manager makes it so later.
-    if (active() || QGuiApplication::platformName() == "offscreen") return active();
-    return QTest::qWaitFor(active, 5000);
+    // One the program hid meanwhile is not waited for.
+    auto cachee = [&f] { return f && !f->isVisible() && f->testAttribute(Qt::WA_WState_ExplicitShowHide); };
+    // Offscreen a window shown is active once the events its showing posted are delivered; on an X
+    // server the manager makes it so later.
+    const bool offscreen = QGuiApplication::platformName() == "offscreen";
+    if (active()) return true;
+    if (offscreen) QApplication::processEvents();
+    if (active() || (!offscreen && QTest::qWaitFor([&] { return active() || cachee(); }, 5000) && active())) return true;
+    if (cachee()) return false;
+    const QWidget* autre = QApplication::activeWindow();
+    AttenteExpiree(QString("la fenêtre %1%2 n'est pas devenue active%3 (active : %4)")
+                       .arg(f->metaObject()->className(), f->windowTitle().isEmpty() ? "" : " « " + f->windowTitle() + " »",
+                            offscreen ? "" : " en 5 s",
+                            autre ? autre->metaObject()->className() : "aucune"));
+    return false;
 }
 
 void Montrer(QWidget* fenetre)
@@ -164,8 +242,10 @@ void MontrerPeinte(QWidget* fenetre)
 
 void Focaliser(QWidget* controle)
 {
+    // The user types only into a window on the screen: one loaded and never shown yet is shown first.
+    QWidget* fenetre = controle->window();
+    if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_WState_ExplicitShowHide)) Montrer(fenetre);
     AttendreActivation(controle);
-    // The window stays as the desktop left it: one not active only notes the focus for later.
     controle->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
 }
@@ -177,6 +257,8 @@ void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair
     const QString filtre = "--gtest_filter=" + test;
     // On the platform of this process: on xcb an X server of the child's own, since focus and
     // activation are the server's and the two run at once.
+    // A wait of the child's that ran out is its parent's first failure too (MarqueDesAttentes).
+    env.insert(variableMarques, DossierMarquesEnfants());
     if (QGuiApplication::platformName() == "xcb") {
         env.insert("QT_QPA_PLATFORM", "xcb");
         enfant.setProcessEnvironment(env);

@@ -28,12 +28,14 @@ void CliquerOption(QWidget* option);
 // Clicks the first visible button of a message or question box that goes on ("Continuer", "OK",
 // "Oui"); false when it has none.
 bool Continuer(QWidget* boite);
-// One key pressed and released on a control, with the text it types.
+// One key pressed and released, with the text it types, by the user on that control: it goes to the
+// focus widget, which must be that control (or a part of it), else the test fails.
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 
 // The user acts on a window once it has come to the front: waits until the window of that control
 // is the active one (at once offscreen; on an X server when its window manager has activated it, 5
-// seconds at most). Nothing is asked of the window: false when it is still not active.
+// seconds at most). Nothing is asked of the window: when it is still not active, false, and the test
+// fails saying so (AttenteExpiree).
 bool AttendreActivation(QWidget* fenetre);
 // The window shown, then waited for as above.
 void Montrer(QWidget* fenetre);
@@ -41,8 +43,8 @@ void Montrer(QWidget* fenetre);
 // failure when it never is), what its first paint leads to (a box said in front of it) let run.
 void MontrerPeinte(QWidget* fenetre);
 
-// Gives a control the keyboard focus as the user's click would, the focus events delivered. Nothing
-// makes its window active: one not active yet only notes the focus for later.
+// Gives a control the keyboard focus as the user's click would, the focus events delivered, once its
+// window is in front (AttendreActivation); a window loaded and never shown is shown first.
 void Focaliser(QWidget* controle);
 
 // Where the keys pressed now go: the control that has the focus; with none, a control of no window,
@@ -54,11 +56,17 @@ QWidget* Focalise();
 // tab, when given, counts as the page's). Empty when they would.
 QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet = nullptr);
 
-// The box gets the focus as by a click, its whole text selected and replaced by what is typed.
+// The box gets the focus as by a click, its whole text selected and replaced by what is typed: the
+// keys go to the focus widget, which must be that box.
 void Taper(QWidget* zone, const QString& texte);
 
 // A list-only box: the focus comes, the user picks the entry (which must be there).
 void Choisir(QComboBox* liste, const QString& texte);
+
+// A wait for the window system that ran out fails the test and marks it for scripts/test (a file named
+// after the test in the folder MORVELINE_MARQUES_ATTENTE gives) when it is the test's first failure,
+// its own or a child program's (DemarrerTestEnfant).
+void InstallerMarqueDesAttentes();
 
 // Starts this test program on that one test (Suite.Nom) as a child process, another program, with
 // the given environment variables added, on this process's platform (offscreen, or xcb on an X

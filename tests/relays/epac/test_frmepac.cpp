@@ -416,6 +416,8 @@ TEST_F(FormulaireEPAC, TouchesDesOngletsApresUnClicAvecAlt)
     auto touche = [&](int code, QChar texte) {
         QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, QString(texte));
         QApplication::sendEvent(f->Command1, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, QString(texte));
+        QApplication::sendEvent(f->Command1, &relache);
         PatienterEvenements();
     };
     touche(Qt::Key_Z, 'Z');

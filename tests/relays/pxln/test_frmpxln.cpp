@@ -359,6 +359,8 @@ TEST_F(FormulairePXLN, OngletsAuClavierEtQuestionEnRecalcul)
     auto touche = [&](int code, QChar texte) {
         QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, QString(texte));
         QApplication::sendEvent(f->Command1, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, QString(texte));
+        QApplication::sendEvent(f->Command1, &relache);
         QApplication::processEvents();
     };
     touche(Qt::Key_Z, 'Z');

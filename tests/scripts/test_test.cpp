@@ -1,0 +1,135 @@
+// The project's test script on a planted test folder: the X lane's tests are this program's
+// Reprise.* tests, run by ctest as the X lane runs its own. Only a test whose first failure is a wait
+// for the window system that ran out runs once more, and the script's last lines name it.
+#include "support/support.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const variableEssais = "MORVELINE_ESSAIS_REPRISE";
+
+// True the first time a test of that name runs in the planted folder.
+bool PremierEssai(const char* nom)
+{
+    QFile essai(QDir(qEnvironmentVariable(variableEssais)).filePath(nom));
+    if (essai.exists()) return false;
+    essai.open(QIODevice::WriteOnly);
+    return true;
+}
+
+// A window the test waits for and that never comes to the front (never shown).
+void AttendreUneFenetreJamaisMontree()
+{
+    QWidget fenetre;
+    fenetre.setWindowTitle("Jamais montrée");
+    support::AttendreActivation(&fenetre);
+}
+
+struct Cas {
+    const char* test;
+    bool reussit;
+    const char* bilanX;
+};
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.test; }
+
+// The planted folder: one offscreen test that passes, and the X lane's one test, that one of this
+// program; what scripts/test said, and its exit status.
+QPair<QString, int> ScriptTestSur(const QString& test)
+{
+    QTemporaryDir dossier, essais;
+    QFile liste(dossier.filePath("CTestTestfile.cmake"));
+    if (!liste.open(QIODevice::WriteOnly)) return {"CTestTestfile.cmake", -1};
+    const QString programme = QCoreApplication::applicationFilePath();
+    liste.write(QString("add_test(Ecran.Passe \"%1\" \"--gtest_filter=Reprise.Passe\")\n"
+                        "add_test(X.%2 \"%1\" \"--gtest_filter=%2\")\n"
+                        "set_tests_properties(X.%2 PROPERTIES LABELS X ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;%3=%4\")\n")
+                    .arg(programme, test, variableEssais, essais.path())
+                    .toUtf8());
+    liste.close();
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MORVELINE_DOSSIER_TESTS", dossier.path());
+    env.insert("MORVELINE_COEURS", "2");
+    env.remove("MORVELINE_MARQUES_ATTENTE");
+    script.setProcessEnvironment(env);
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    const QString racine = QFileInfo(QStringLiteral(MORVELINE_SCHEMA)).absoluteDir().filePath("../..");
+    script.start("bash", {QDir(racine).filePath("scripts/test")});
+    if (!script.waitForFinished(60000)) return {"scripts/test sans fin", -1};
+    return {QString::fromUtf8(script.readAll()), script.exitCode()};
+}
+
+} // namespace
+
+// Run by the planted folder's ctest (MORVELINE_ESSAIS_REPRISE set): each fails as its name says.
+TEST(Reprise, Passe)
+{
+    if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
+}
+
+TEST(Reprise, AttenteExpireeUneFois)
+{
+    if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
+    if (!PremierEssai("attente")) return;
+    AttendreUneFenetreJamaisMontree();
+    EXPECT_EQ(1, 2) << "ce qui suit une attente expirée";
+}
+
+TEST(Reprise, ValeurFausseUneFois)
+{
+    if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
+    if (!PremierEssai("valeur")) return;
+    EXPECT_EQ(QString("7,46").toStdString(), "7,456");
+    AttendreUneFenetreJamaisMontree();
+}
+
+TEST(Reprise, AttenteExpireeChaqueFois)
+{
+    if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
+    AttendreUneFenetreJamaisMontree();
+}
+
+// A child program's wait that ran out, seen by the parent as the child's failure.
+TEST(Reprise, EnfantEnAttenteUneFois)
+{
+    if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "Reprise.AttenteExpireeUneFois", {});
+    ASSERT_TRUE(enfant.waitForFinished(30000));
+    EXPECT_EQ(enfant.exitCode(), 0);
+}
+
+class ScriptTest : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(ScriptTest, SeulUneAttenteExpireeEstRepriseEtNommee)
+{
+    const Cas& c = GetParam();
+    const auto [sortie, statut] = ScriptTestSur(c.test);
+    QStringList lignes = sortie.trimmed().split('\n');
+    ASSERT_GE(lignes.size(), 3) << sortie.toStdString();
+    lignes = lignes.mid(lignes.size() - 3);
+    EXPECT_EQ(statut, c.reussit ? 0 : 1) << sortie.toStdString();
+    EXPECT_EQ(lignes[0].toStdString(), "offscreen : 1 réussis, 0 échoués");
+    EXPECT_EQ(lignes[1].toStdString(), c.bilanX) << sortie.toStdString();
+    EXPECT_EQ(lignes[2].toStdString(), c.reussit ? "2 passed, 0 failed" : "1 passed, 1 failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voies, ScriptTest,
+    ::testing::Values(
+        Cas{"Reprise.AttenteExpireeUneFois", true,
+            "X : 1 réussis, dont 1 après une reprise : X.Reprise.AttenteExpireeUneFois"},
+        Cas{"Reprise.EnfantEnAttenteUneFois", true,
+            "X : 1 réussis, dont 1 après une reprise : X.Reprise.EnfantEnAttenteUneFois"},
+        Cas{"Reprise.ValeurFausseUneFois", false,
+            "X : 0 réussis, dont 0 après une reprise ; 1 échoués : X.Reprise.ValeurFausseUneFois"},
+        Cas{"Reprise.AttenteExpireeChaqueFois", false,
+            "X : 0 réussis, dont 0 après une reprise ; 1 échoués : X.Reprise.AttenteExpireeChaqueFois"}),
+    [](const auto& info) { return std::string(info.param.test).substr(8); });
