@@ -330,8 +330,10 @@ bool Accessible(ZoneNumerique* z)
 enum class Portee { Atteinte, HorsDePortee, Fermee };
 
 // Brings a box within reach the way a user does: clicking the tabs, the option buttons and the
-// labels that select them, until the box shows and takes input. `chemin` is the control that
-// reached the box last time (tried first, -1 for none), kept for the next case.
+// labels that select them, until the box shows and takes input; where one click is not enough (an
+// option on a page behind, whose controls take no click), a page, then one of its options, then
+// another page. `chemin` is what reached the box last time (-1 for none; a way of several clicks
+// as 1000000 * (page + 1) + 1000 * option + other page + 1, 0 for none), tried first.
 Portee Atteindre(QWidget* f, ZoneNumerique* z, int& chemin)
 {
     if (Accessible(z)) return Portee::Atteinte;
@@ -339,22 +341,58 @@ Portee Atteindre(QWidget* f, ZoneNumerique* z, int& chemin)
     for (auto* b : f->findChildren<plateforme::BandeOnglets*>())
         for (QLabel* o : b->Onglet) cliquables.push_back(o);
     for (auto* e : f->findChildren<plateforme::EtiquetteCliquable*>()) cliquables.push_back(e);
+    const int pages = int(cliquables.size());
     for (auto* r : f->findChildren<QRadioButton*>()) cliquables.push_back(r);
-    std::vector<int> ordre;
-    if (chemin >= 0 && chemin < int(cliquables.size())) ordre.push_back(chemin);
-    for (int i = 0; i < int(cliquables.size()); ++i)
-        if (i != chemin) ordre.push_back(i);
-    for (int i : ordre) {
+    const int n = int(cliquables.size());
+    // False when the control cannot be clicked now; Fermee when the click closed the dialog.
+    const auto cliquer = [&](int i, Portee& p) {
+        if (i < 0 || i >= n) return false;
         QWidget* c = cliquables[size_t(i)];
-        if (!c->isVisible() || !c->isEnabled()) continue;
+        if (!c->isVisible() || !c->isEnabled()) return false;
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QApplication::processEvents();
-        if (!f->isVisible()) return Portee::Fermee;
+        if (!f->isVisible()) p = Portee::Fermee;
+        return true;
+    };
+    Portee p = Portee::HorsDePortee;
+    if (chemin >= 1000000) {
+        const int page = chemin / 1000000 - 1, option = chemin / 1000 % 1000, autre = chemin % 1000 - 1;
+        if (cliquer(page, p) && p != Portee::Fermee && cliquer(option, p) && p != Portee::Fermee &&
+            (autre < 0 || cliquer(autre, p)) && p != Portee::Fermee && Accessible(z))
+            return Portee::Atteinte;
+        if (p == Portee::Fermee) return p;
+    }
+    std::vector<int> ordre;
+    if (chemin >= 0 && chemin < n) ordre.push_back(chemin);
+    for (int i = 0; i < n; ++i)
+        if (i != chemin) ordre.push_back(i);
+    for (int i : ordre) {
+        if (!cliquer(i, p)) continue;
+        if (p == Portee::Fermee) return p;
         if (Accessible(z)) {
             chemin = i;
             return Portee::Atteinte;
         }
     }
+    for (int page = 0; page < pages; ++page)
+        for (int option = pages; option < n; ++option) {
+            if (!cliquer(page, p)) break;
+            if (p == Portee::Fermee) return p;
+            if (!cliquer(option, p)) continue;
+            if (p == Portee::Fermee) return p;
+            if (Accessible(z)) {
+                chemin = 1000000 * (page + 1) + 1000 * option;
+                return Portee::Atteinte;
+            }
+            for (int autre = 0; autre < pages; ++autre) {
+                if (autre == page || !cliquer(autre, p)) continue;
+                if (p == Portee::Fermee) return p;
+                if (Accessible(z)) {
+                    chemin = 1000000 * (page + 1) + 1000 * option + autre + 1;
+                    return Portee::Atteinte;
+                }
+            }
+        }
     return Portee::HorsDePortee;
 }
 
@@ -599,11 +637,16 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
          {
           // A current of 0 is stored as 1 A.
           {"Courant total transitant sur les deux lignes (Intensités Transit)", Entre(0, 99999), true},
+          // A single line's load currents: how high one may go is the line's load area's to say.
+          {"Admettant un cycle de réenclenchement monophasé (Intensités Transit)", PositifOuNul, true},
+          {"Admettant un cycle de réenclenchement triphasé (Intensités Transit)", PositifOuNul, true},
+          {"Sans cycle de réenclenchement (Intensités Transit)", PositifOuNul, true},
           {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", Positif},
           {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNul},
           {"Puissance maximale du groupe (Impédances Puissance)", PositifOuNul},
           {"impedance des transformateurs au poste A (Impédances Puissance)", Positif},
           {"impedance des transformateurs au poste B (Impédances Puissance)", Positif},
+          {"intensité du primaire (autre) (TC et TT)", Positif},
           {"intensité du secondaire (autre) (TC et TT)", Positif},
           {"tension du primaire (autre) (TC et TT)", Positif}}},
         {"Reglages7SA511",
@@ -742,11 +785,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de premier stade sur ligne courte", PositifOuNul},
           {"Temporisation de troisième stade", PositifOuNul},
           {"Valeur de g", PositifOuNul},
-          {"X1 désiré", Positif},
-          {"X2 désiré", Positif},
-          {"X3 désiré", Positif},
-          {"X4 désiré", Positif},
-          {"X5 désiré", Positif},
+          {"Réactance de la première zone (X1)", Positif},
+          {"Réactance de la deuxième zone (X2)", Positif},
+          {"Réactance de la troisième zone (X3)", Positif},
+          {"Réactance de la mise en route aval (X4)", Positif},
+          {"Réactance de la mise en route amont (X5)", Positif},
           {"ir désiré", Positif},
           {"k5", PositifOuNul, true},
           {"ko désiré", FacteurTerre, true},
@@ -815,7 +858,13 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
          {
           {"Antipompage", Positif},
           {"Coefficient de terre", FacteurTerre, true},
-          {"Image", PositifOuNul},
+          // An option clicked on the way sets the form to recalculate all: the image and the
+          // ellipse it computes are proposed again.
+          {"Image", PositifOuNul, true},
+          // Part of the ellipse, which exists only for an eccentricity below 2/√3.
+          {"Excentricité de la mise en route", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
+          {"Excentricité de l'antipompage", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
+          {"Distance focale", Positif},
           {"Mise en route", Positif},
           {"Réactance de deuxième zone", Positif},
           {"Réactance de première zone", Positif},
@@ -1045,7 +1094,8 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
     // `suivante` on; opened again after sur returned false (the dialog closed), unless `une`.
     const auto parcourir = [&](bool neuf, bool une, size_t& suivante, const std::function<bool(QWidget*, ZoneNumerique*, size_t)>& sur) {
         bool fini = false;
-        horsDePortee.clear();
+        // A box no click reaches on one opening is out of reach on the others too: the search for
+        // a way to it is not run again.
         for (int ouvertures = 0; ouvertures < 400 && !fini; ++ouvertures) {
             // Each opening on the same study: leaving some boxes stores the whole dialog, the options
             // clicked on the way to a box included.
