@@ -642,10 +642,12 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
         if (zone == courant) return domaine::CourantTransit;
     // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
     // reactance or a voltage that is no number is said in words too (the CT currents say their range).
-    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb, txtcustomup})
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb})
         if (zone == z) return domaine::ReactanceReseau;
-    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomis})
-        if (zone == z) return domaine::Positif;
+    // The CT primary and the VT primary of one's own are Longs: past one, no ratio is made of them.
+    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomup})
+        if (zone == z) return {true, double(std::numeric_limits<int32_t>::max()), false};
+    if (zone == txtcustomis) return domaine::Positif;
     return domaine::PositifOuNul;
 }
 

@@ -126,6 +126,36 @@ TEST_F(RefusDesDialoguesDeLigne, UnTexteQuiNEstPasUnNombreDansLeTCAutre)
     EXPECT_EQ(courantPrimaireTC, 800);
 }
 
+// A number past what the CT or VT primary of one's own can hold is refused in words at its exit,
+// not by the bare trap of its conversion; the value typed next is stored.
+TEST_F(RefusDesDialoguesDeLigne, UnPrimaireDemesureEstRefuseEnMots)
+{
+    struct Cas {
+        const char* nom;
+        plateforme::ZoneNumerique* frmReseauOptions::*zone;
+        std::map<int, QRadioButton*> frmReseauOptions::*option;
+    };
+    const Cas cas[] = {{"intensité du primaire (autre) (TC et TT)", &frmReseauOptions::txtcustomip, &frmReseauOptions::Option3D1},
+                       {"tension du primaire (autre) (TC et TT)", &frmReseauOptions::txtcustomup, &frmReseauOptions::Option3d4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        frmReseauOptions* f = Montrer<frmReseauOptions>();
+        support::Cliquer(f->onglets[1].titre);
+        support::CliquerOption((f->*c.option)[0]);
+        plateforme::ZoneNumerique* z = f->*c.zone;
+        support::Taper(z, "9999999999");
+        EXPECT_EQ(BoitesFermeesParUnClic(f, Tab),
+                  QStringList{QString::fromUtf8(c.nom) + QString::fromUtf8(" : valeur supérieure à 2147483647 (9999999999)")});
+        ReprendLeFocus(z);
+        QTest::keyClicks(support::Focalise(), "400");
+        support::Cliquer(f->Command1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    }
+    EXPECT_EQ(courantPrimaireTC, 400);
+    EXPECT_EQ(tensionPrimaire, 400);
+}
+
 // A stored XAM of -5 (XAV 20): left by Tab with nothing typed, nothing is said and the focus goes on;
 // "&OK" refuses it in words, each time it is clicked, with the focus in XAM and its text selected, so
 // that the 70 typed next is XAM's; XAV keeps 20.
