@@ -5,6 +5,7 @@
 #include "line/etat.h"
 #include "plateforme/vb.h"
 #include "shell/etat.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include "plateforme/erreurs.h"
 #include <QApplication>
@@ -25,13 +26,7 @@ struct SaisieValeursReseau : ::testing::Test {
         nomDepart = "GRENOBLE";
         nomPiquage = "VIENNE";
         typeLigne = 0;
-        Longueur = {0, 12, 0, 0};
-        XL = {0, 4.8, 0, 0};
-        RL = {0, 1.02, 0, 0};
-        ZL = {0, 4.907, 0, 0};
-        PHI = {0, vb::DegresEnRadians(78), 0, 0};
-        Ro = {0, 3, 0, 0};
-        Xo = {0, 14, 0, 0};
+        support::LigneDesDialogues();
     }
     frmreseauvaleurs* Ouvrir() { return Charger<frmreseauvaleurs>(); }
     // The dialog on screen, as the user meets it: a box typed, then Tab.

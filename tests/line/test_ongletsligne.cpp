@@ -11,6 +11,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "shell/etat.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QRadioButton>
@@ -61,13 +62,7 @@ struct OngletsDesDialoguesDeLigne : ::testing::Test {
         XAM = 12.5f;
         XAV = 20;
         X1PB = 16;
-        Longueur = {0, 12, 0, 0};
-        XL = {0, 4.8, 0, 0};
-        RL = {0, 1.02, 0, 0};
-        ZL = {0, 4.907, 0, 0};
-        PHI = {0, vb::DegresEnRadians(78), 0, 0};
-        Ro = {0, 3, 0, 0};
-        Xo = {0, 14, 0, 0};
+        support::LigneDesDialogues();
         ordreExtremites = {0, 1, 2, 3};
         positionProtection = 0;
         iccDisponibles = -1;

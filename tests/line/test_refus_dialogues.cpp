@@ -11,6 +11,7 @@
 #include "plateforme/vb.h"
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>
@@ -33,13 +34,7 @@ struct RefusDesDialoguesDeLigne : ::testing::Test {
         nomPiquage.clear();
         typeLigne = 0;
         ligneLongue = 0;
-        Longueur = {0, 12, 0, 0};
-        XL = {0, 4.8, 0, 0};
-        RL = {0, 1.02, 0, 0};
-        ZL = {0, 4.907, 0, 0};
-        PHI = {0, vb::DegresEnRadians(78), 0, 0};
-        Ro = {0, 3, 0, 0};
-        Xo = {0, 14, 0, 0};
+        support::LigneDesDialogues();
         tensionPrimaire = 225;
         courantPrimaireTC = 1000;
         courantSecondaireTC = 1;

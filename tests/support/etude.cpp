@@ -479,6 +479,17 @@ void NumeroPuisOK(const QString& numero)
     });
 }
 
+void LigneDesDialogues()
+{
+    Longueur = {0, 12, 0, 0};
+    XL = {0, 4.8, 0, 0};
+    RL = {0, 1.02, 0, 0};
+    ZL = {0, 4.907, 0, 0};
+    PHI = {0, vb::DegresEnRadians(78), 0, 0};
+    Ro = {0, 3, 0, 0};
+    Xo = {0, 14, 0, 0};
+}
+
 void LigneExtremite(double x, int16_t longue)
 {
     typeLigne = 0;

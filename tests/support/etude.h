@@ -143,6 +143,10 @@ void ModelesCommeAuDemarrage();
 // and the working mode back to a single study's.
 void QuitterSuperposition(frmsuperposer* s);
 
+// The line the line dialogs' tests open on: one section of 12 km, 1,02 + j4,8 ohms at 78 degrees,
+// R0 3 and X0 14.
+void LigneDesDialogues();
+
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
 void LigneExtremite(double x, int16_t longue);
