@@ -4,6 +4,7 @@
 #include "line/etat.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
+#include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>
@@ -19,16 +20,7 @@ struct OptionsReseau : ::testing::Test {
     {
         nomPoste = "LYON";
         nomDepart = "GRENOBLE";
-        tensionPrimaire = 225;
-        courantPrimaireTC = 1000;
-        courantSecondaireTC = 1;
-        courantCourtCircuit = 31.5;
-        Itmono = 400;
-        Ittri = 500;
-        Itmax = 600;
-        itclient = 100;
-        XAM = 12.5f;
-        XAV = 20;
+        support::ReseauDesDialogues();
     }
     frmReseauOptions* Ouvrir() { return Charger<frmReseauOptions>(); }
 };

@@ -51,16 +51,7 @@ struct OngletsDesDialoguesDeLigne : ::testing::Test {
         typeLigne = 0;
         ligneLongue = 0;
         typeLiaison = 0;
-        tensionPrimaire = 225;
-        courantPrimaireTC = 1000;
-        courantSecondaireTC = 1;
-        courantCourtCircuit = 31.5;
-        Itmono = 400;
-        Ittri = 500;
-        Itmax = 600;
-        itclient = 100;
-        XAM = 12.5f;
-        XAV = 20;
+        support::ReseauDesDialogues();
         X1PB = 16;
         support::LigneDesDialogues();
         ordreExtremites = {0, 1, 2, 3};

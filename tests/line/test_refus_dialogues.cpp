@@ -35,15 +35,7 @@ struct RefusDesDialoguesDeLigne : ::testing::Test {
         typeLigne = 0;
         ligneLongue = 0;
         support::LigneDesDialogues();
-        tensionPrimaire = 225;
-        courantPrimaireTC = 1000;
-        courantSecondaireTC = 1;
-        courantCourtCircuit = 31.5;
-        Itmono = 400;
-        Ittri = 500;
-        Itmax = 600;
-        XAM = 12.5f;
-        XAV = 20;
+        support::ReseauDesDialogues();
         optionsReseauValidees = 0;
     }
     template <class F> static F* Montrer()

@@ -490,6 +490,20 @@ void LigneDesDialogues()
     Xo = {0, 14, 0, 0};
 }
 
+void ReseauDesDialogues()
+{
+    tensionPrimaire = 225;
+    courantPrimaireTC = 1000;
+    courantSecondaireTC = 1;
+    courantCourtCircuit = 31.5;
+    Itmono = 400;
+    Ittri = 500;
+    Itmax = 600;
+    itclient = 100;
+    XAM = 12.5f;
+    XAV = 20;
+}
+
 void LigneExtremite(double x, int16_t longue)
 {
     typeLigne = 0;

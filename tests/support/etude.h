@@ -146,6 +146,9 @@ void QuitterSuperposition(frmsuperposer* s);
 // The line the line dialogs' tests open on: one section of 12 km, 1,02 + j4,8 ohms at 78 degrees,
 // R0 3 and X0 14.
 void LigneDesDialogues();
+// The network those tests open on: 225 kV, CT 1000/1 A, load currents 400 / 500 / 600 A (100 A to a
+// customer), transformer reactances 12,5 and 20 ohms.
+void ReseauDesDialogues();
 
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
