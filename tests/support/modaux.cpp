@@ -227,9 +227,23 @@ void Examiner(QWidget* seulement = nullptr)
 struct ExamenALaMontree : QObject {
     bool eventFilter(QObject* objet, QEvent* e) override
     {
+        // A window waited for is answered once the server has activated it, not at the next look
+        // (every 15 ms), once what its activation set (the focus) is done.
+        if (e->type() == QEvent::WindowActivate && objet->isWidgetType()) {
+            QPointer<QWidget> activee = static_cast<QWidget*>(objet);
+            const bool boiteDeLUtilisateur = activee->property("morveline_utilisateur").toBool();
+            if (boiteDeLUtilisateur || activee->property("morveline_reexamen").toBool())
+                QTimer::singleShot(0, qApp, [activee, boiteDeLUtilisateur] {
+                    if (!activee) return;
+                    if (boiteDeLUtilisateur) FermerQuandActive(activee, activee->property("morveline_montree_le").toLongLong());
+                    else Examiner(activee);
+                });
+            return false;
+        }
         if (e->type() == QEvent::Show && BoiteDeLUtilisateur() && qobject_cast<QMessageBox*>(objet)) {
             BoiteDeLUtilisateur() = false;
             objet->setProperty("morveline_utilisateur", true);
+            objet->setProperty("morveline_montree_le", Maintenant());
             QTimer::singleShot(0, qApp, [boite = QPointer<QWidget>(static_cast<QWidget*>(objet)), t = Maintenant()] { FermerQuandActive(boite, t); });
             return false;
         }
