@@ -251,11 +251,11 @@ private:
     std::map<QString, std::unique_ptr<QProcess>> enfants_;
 };
 
-QStringList DouzeModeles()
+QStringList EnTextes(const QList<int16_t>& types)
 {
-    QStringList types;
-    for (int type = 1; type <= 12; ++type) types << QString::number(type);
-    return types;
+    QStringList textes;
+    for (int16_t t : types) textes << QString::number(t);
+    return textes;
 }
 
 void MontrerVu(const QStringList& vu)
@@ -264,20 +264,24 @@ void MontrerVu(const QStringList& vu)
     std::fflush(stdout);
 }
 
-// The same study run alone by a new process of this program, as EtudesSuccessives.InterconnexionSeule.
-QStringList EtudeDansUnNouveauProcessus(int16_t type)
-{
-    return VuDansUnNouveauProcessus("InterconnexionSeule", variableEtudeSeule, QString::number(type));
-}
+// The same studies run alone by new processes of this program, as EtudesSuccessives.InterconnexionSeule,
+// one for each model.
+class InterconnexionsSeules : public VusDansDeNouveauxProcessus {
+public:
+    explicit InterconnexionsSeules(const QList<int16_t>& types)
+        : VusDansDeNouveauxProcessus("InterconnexionSeule", variableEtudeSeule, EnTextes(types))
+    {
+    }
+};
 
 // The interconnection study of that model in this run, left through "Changer...", compared with the
 // same study alone in a new run; what this run showed.
-QStringList EtudierCommeDansUnNouveauProcessus(int16_t type, VusDansDeNouveauxProcessus* seules = nullptr)
+QStringList EtudierCommeDansUnNouveauProcessus(int16_t type, InterconnexionsSeules& seules)
 {
     frmDemarre* f = nullptr;
     const QStringList ici = EtudierInterconnexion(type, f);
     support::Changer(f);
-    const QStringList seule = seules ? seules->Vu(QString::number(type)) : EtudeDansUnNouveauProcessus(type);
+    const QStringList seule = seules.Vu(QString::number(type));
     EXPECT_GT(seule.size(), 20) << seule.join('\n').toStdString();
     EXPECT_EQ(ici.join('\n').toStdString(), seule.join('\n').toStdString());
     return ici;
@@ -659,33 +663,51 @@ TEST_F(EtudesSuccessives, LaSuperpositionProposeCommeEnPremiereEtude)
     Decharger<frmsuperposer>();
 }
 
-// Run by the test below as a new process: the interconnection study alone, what it showed on
+// Run by the tests below as a new process: the interconnection study alone, what it showed on
 // standard output.
 TEST_F(EtudesSuccessives, InterconnexionSeule)
 {
     const int16_t type = int16_t(qEnvironmentVariableIntValue(variableEtudeSeule));
-    if (type == 0) GTEST_SKIP() << "run by EtudesSuccessives.ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme";
+    if (type == 0) GTEST_SKIP() << "run by the tests that compare a study with the same one in a new program";
     frmDemarre* f = nullptr;
     MontrerVu(EtudierInterconnexion(type, f));
     donneesModifiees = 0;
 }
 
+namespace {
+// The twelve models studied one after the other in one run, three to a case: the three new
+// processes each case compares with then run at once, beside its own studies.
+class TroisModeles : public EtudesSuccessives, public ::testing::WithParamInterface<int16_t> {
+protected:
+    // The case's models, the first one given.
+    static QList<int16_t> Types() { return {GetParam(), int16_t(GetParam() + 1), int16_t(GetParam() + 2)}; }
+};
+std::string NomTroisModeles(const ::testing::TestParamInfo<int16_t>& info)
+{
+    return "types_" + std::to_string(info.param) + "_a_" + std::to_string(info.param + 2);
+}
+class ApresUnDepartClient : public TroisModeles {};
+class UneNouvelleLiaison : public TroisModeles {};
+} // namespace
+
 // After a customer-feeder study ("sans report de charge", coefficient 1), a new interconnection
 // study of each model opens, asks, proposes, saves and prints as the same study does in a new
 // run of the program: "avec report triphasé", the load-transfer dialog, the study's own coefficient.
-TEST_F(EtudesSuccessives, ApresUnDepartClientUneInterconnexionCommeDansUnNouveauProgramme)
+TEST_P(ApresUnDepartClient, UneInterconnexionCommeDansUnNouveauProgramme)
 {
-    VusDansDeNouveauxProcessus seules("InterconnexionSeule", variableEtudeSeule, DouzeModeles());
-    for (int16_t type = 1; type <= 12; ++type) {
+    InterconnexionsSeules seules(Types());
+    for (int16_t type : Types()) {
         SCOPED_TRACE(type);
         EtudierDepartClient("CLIENT" + QString::number(type));
-        const QStringList apres = EtudierCommeDansUnNouveauProcessus(type, &seules);
+        const QStringList apres = EtudierCommeDansUnNouveauProcessus(type, seules);
         EXPECT_TRUE(apres.contains("ouverte : tri x mono " + QString(reportsAutorises[1][type] == 0 ? "-(grise)" : "-") + " max -"))
             << apres.join('\n').toStdString();
         EXPECT_TRUE(apres.filter("boite : frmReportCharge").size() == 1);
         EXPECT_TRUE(apres.filter("enregistree : TypeReportCharge 0").size() == 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, ApresUnDepartClient, ::testing::Values(1, 4, 7, 10), NomTroisModeles);
 
 // The first zone's reach in ohm HT of the model's working settings.
 double PremiereZoneHT(int16_t type)
@@ -1091,21 +1113,21 @@ QStringList ReglerUneNouvelleLiaison(int16_t type)
 
 } // namespace
 
-// Run by the test below as a new process: the new link's "Régler" as the first study of the run.
+// Run by the tests below as a new process: the new link's "Régler" as the first study of the run.
 TEST_F(EtudesSuccessives, NouvelleLiaisonRegleeSeule)
 {
     const int16_t type = int16_t(qEnvironmentVariableIntValue(variableNouvelleLiaisonReglee));
-    if (type == 0) GTEST_SKIP() << "run by EtudesSuccessives.UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre";
+    if (type == 0) GTEST_SKIP() << "run by Modeles/UneNouvelleLiaison.NeProposeJamaisDeLaLigneDUneAutre";
     MontrerVu(ReglerUneNouvelleLiaison(type));
 }
 
 // A new link's line is not entered yet: "Régler" proposes from nothing of the link studied before
 // (its 30 km, 12 ohm line), exactly as in a new run of the program. The form is loaded and shown
 // by that one click: what it says before the user can act, it says once.
-TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
+TEST_P(UneNouvelleLiaison, NeProposeJamaisDeLaLigneDUneAutre)
 {
-    VusDansDeNouveauxProcessus seules("NouvelleLiaisonRegleeSeule", variableNouvelleLiaisonReglee, DouzeModeles());
-    for (int16_t type = 1; type <= 12; ++type) {
+    VusDansDeNouveauxProcessus seules("NouvelleLiaisonRegleeSeule", variableNouvelleLiaisonReglee, EnTextes(Types()));
+    for (int16_t type : Types()) {
         SCOPED_TRACE(type);
         frmDemarre* f = nullptr;
         EtudierInterconnexion(type, f);
@@ -1121,11 +1143,15 @@ TEST_F(EtudesSuccessives, UneNouvelleLiaisonNeProposeJamaisDeLaLigneDUneAutre)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Modeles, UneNouvelleLiaison, ::testing::Values(1, 4, 7, 10), NomTroisModeles);
+
 // After a superposition of a PXLC and a REZ1 (each poste set again by its "retour"), left through
 // "Changer de poste", a new interconnection study of each of those models, and of a third, opens,
 // proposes, saves and prints as the same study does in a new run of the program.
 TEST_F(EtudesSuccessives, ApresUneSuperpositionUneEtudeCommeDansUnNouveauProgramme)
 {
+    const QList<int16_t> types{5, 10, 4};
+    InterconnexionsSeules seules(types);
     support::EnregistrerProtection("Avoine", "Chinon", "PXLC", 20, -1, [] {});
     support::EnregistrerProtection("Chinon", "Avoine", "REZ1", 16, -1, [] {});
     frmsuperposer* s = support::SuperposerDepuisLeDepart("PXLC", "REZ1");
@@ -1148,9 +1174,9 @@ TEST_F(EtudesSuccessives, ApresUneSuperpositionUneEtudeCommeDansUnNouveauProgram
     ASSERT_FALSE(EstChargee<frmsuperposer>());
     modeSuperposition = 0;
     support::BoitesMessagesVues();
-    for (int16_t type : {int16_t(5), int16_t(10), int16_t(4)}) {
+    for (int16_t type : types) {
         SCOPED_TRACE(type);
-        EtudierCommeDansUnNouveauProcessus(type);
+        EtudierCommeDansUnNouveauProcessus(type, seules);
     }
 }
 
@@ -1205,12 +1231,14 @@ QStringList EtudierTroisExtremites()
 // saves and prints as in a new run of the program.
 TEST_F(EtudesSuccessives, ApresUneLigneATroisExtremitesUneLigneADeuxCommeDansUnNouveauProgramme)
 {
+    const QList<int16_t> types{5, 6, 2};
+    InterconnexionsSeules seules(types);
     const QStringList trois = EtudierTroisExtremites();
     EXPECT_TRUE(trois.contains("boite : frmPXLC")) << trois.join('\n').toStdString();
     EXPECT_EQ(trois.filter("calculee : ").join("").toStdString(), "calculee : type ligne 3 sections 12 16 8 trace -1 code 0");
-    for (int16_t type : {int16_t(5), int16_t(6), int16_t(2)}) {
+    for (int16_t type : types) {
         SCOPED_TRACE(type);
-        EtudierCommeDansUnNouveauProcessus(type);
+        EtudierCommeDansUnNouveauProcessus(type, seules);
     }
 }
 
