@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,21 +37,23 @@ struct Cas {
     const char* test;
     bool reussit;
     const char* bilanX;
+    // What ctest's name adds to a parameterized test's name.
+    const char* suffixe = "";
 };
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.test; }
 
 // The planted folder: one offscreen test that passes, and the X lane's one test, that one of this
 // program; what scripts/test said, and its exit status.
-QPair<QString, int> ScriptTestSur(const QString& test)
+QPair<QString, int> ScriptTestSur(const QString& test, const QString& suffixe)
 {
     QTemporaryDir dossier, essais;
     QFile liste(dossier.filePath("CTestTestfile.cmake"));
     if (!liste.open(QIODevice::WriteOnly)) return {"CTestTestfile.cmake", -1};
     const QString programme = QCoreApplication::applicationFilePath();
     liste.write(QString("add_test(Ecran.Passe \"%1\" \"--gtest_filter=Reprise.Passe\")\n"
-                        "add_test(X.%2 \"%1\" \"--gtest_filter=%2\")\n"
-                        "set_tests_properties(X.%2 PROPERTIES LABELS X ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;%3=%4\")\n")
-                    .arg(programme, test, variableEssais, essais.path())
+                        "add_test([=[X.%2%5]=] \"%1\" \"--gtest_filter=%2\")\n"
+                        "set_tests_properties([=[X.%2%5]=] PROPERTIES LABELS X ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;%3=%4\")\n")
+                    .arg(programme, test, variableEssais, essais.path(), suffixe)
                     .toUtf8());
     liste.close();
     QProcess script;
@@ -106,12 +109,24 @@ TEST(Reprise, EnfantEnAttenteUneFois)
     EXPECT_EQ(enfant.exitCode(), 0);
 }
 
+// A parameterized test: ctest names it with its parameter after its gtest name.
+class AttenteParametree : public ::testing::TestWithParam<int> {};
+
+TEST_P(AttenteParametree, ExpireeUneFois)
+{
+    if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
+    if (!PremierEssai("parametree")) return;
+    AttendreUneFenetreJamaisMontree();
+}
+
+INSTANTIATE_TEST_SUITE_P(RepriseParametree, AttenteParametree, ::testing::Values(0));
+
 class ScriptTest : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(ScriptTest, SeulUneAttenteExpireeEstRepriseEtNommee)
 {
     const Cas& c = GetParam();
-    const auto [sortie, statut] = ScriptTestSur(c.test);
+    const auto [sortie, statut] = ScriptTestSur(c.test, c.suffixe);
     QStringList lignes = sortie.trimmed().split('\n');
     ASSERT_GE(lignes.size(), 3) << sortie.toStdString();
     lignes = lignes.mid(lignes.size() - 3);
@@ -131,5 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"Reprise.ValeurFausseUneFois", false,
             "X : 0 réussis, dont 0 après une reprise ; 1 échoués : X.Reprise.ValeurFausseUneFois"},
         Cas{"Reprise.AttenteExpireeChaqueFois", false,
-            "X : 0 réussis, dont 0 après une reprise ; 1 échoués : X.Reprise.AttenteExpireeChaqueFois"}),
-    [](const auto& info) { return std::string(info.param.test).substr(8); });
+            "X : 0 réussis, dont 0 après une reprise ; 1 échoués : X.Reprise.AttenteExpireeChaqueFois"},
+        Cas{"RepriseParametree/AttenteParametree.ExpireeUneFois/0", true,
+            "X : 1 réussis, dont 1 après une reprise : X.RepriseParametree/AttenteParametree.ExpireeUneFois/0",
+            "  # GetParam() = 0"}),
+    [](const auto& info) {
+        std::string nom = std::string(info.param.test).substr(std::string(info.param.test).find('.') + 1);
+        std::erase_if(nom, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return nom;
+    });
