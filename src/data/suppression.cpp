@@ -91,7 +91,7 @@ void SupprimerLiaisonCourante()
         if (Executer(q, QStringLiteral("SELECT id_ligne FROM Morveline WHERE ") + conditionLiaison + QStringLiteral(" ORDER BY id LIMIT 1"),
                      ValeursLiaison()) &&
             q.next())
-            ligne = q.value(0).toInt();
+            ligne = stockage::IdentifiantLu(q.value(0));
     }
     int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison());
     while (restantes > 0) {
@@ -105,7 +105,7 @@ void SupprimerLiaisonCourante()
                           ValeursLiaison()) ||
                 !q.next())
                 break;
-            protection = q.value(0).toInt();
+            protection = stockage::IdentifiantLu(q.value(0));
             idNumero = int16_t(q.value(1).toInt());
         }
         if (protection > 0) {
@@ -167,6 +167,7 @@ bool SupprimerPoste()
     ChercherLiaison();
     nomPiquage.clear();
     return EnTransaction([] {
+        bool illisible = false;
         int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste});
         while (restantes > 0) {
             {
@@ -176,8 +177,11 @@ bool SupprimerPoste()
                               {idPoste}) ||
                     !q.next())
                     break;
-                idDepart = q.value(0).toInt();
-                idPiquage = q.value(1).toInt();
+                // An id that names no row (damaged, past a Long) is never taken for another one.
+                idDepart = stockage::IdentifiantLu(q.value(0));
+                idPiquage = stockage::IdentifiantLu(q.value(1));
+                illisible = idDepart <= 0;
+                if (illisible) break;
             }
             QSqlQuery q(Connexion());
             q.setForwardOnly(true);
@@ -193,6 +197,8 @@ bool SupprimerPoste()
             restantes = apres;
         }
         nomPiquage.clear();
+        // A link whose feeder id names no row keeps its substation: nothing names a deleted row.
+        if (illisible) return;
         // Feeders and taps without association go with their substation: a later substation that
         // got the same id must not inherit them.
         Supprimer(QStringLiteral("DELETE FROM Piquage WHERE id_poste = ?"), {idPoste});

@@ -7,10 +7,13 @@
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "plot/zonetransit.h"
+#include "relays/commun/feuille.h"
+#include "line/frmreportcharge.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QApplication>
 #include <QTest>
 #include <cmath>
@@ -156,4 +159,166 @@ TEST(ZoneTransitCourants, LeCourantDUnDepartClientDonneToujoursSaZone)
         donneesModifiees = 0;
         support::Changer(f);
     }
+}
+
+namespace {
+
+// The boxes the study shows from the main window's `action` on, each noted in `vu` with the
+// messages said before it, and gone on with ("Continuer", "OK", the settings form's OK); the
+// network options, shown to correct a current, handed to `corriger`.
+void SuiteDesBoites(const std::function<void()>& action, const std::function<void(QWidget*)>& premiere,
+                    QStringList& vu, const std::function<void(frmReseauOptions*)>& corriger)
+{
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        vu << QString("boite : ") + w->metaObject()->className();
+        support::AgirSurProchainModal(suite);
+        if (auto* o = qobject_cast<frmReseauOptions*>(w)) {
+            corriger(o);
+            return;
+        }
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            support::Cliquer(p->Command1);
+            return;
+        }
+        EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+    };
+    support::AgirSurProchainModal([&](QWidget* w) {
+        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        support::AgirSurProchainModal(suite);
+        premiere(w);
+    });
+    action();
+    support::OublierReponses();
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+}
+
+} // namespace
+
+// A load current typed on a new 63 kV link before its line (30 km, 3 + j12 ohm, CT 1000/1 A): the
+// three-phase 5 000 A gives an area with a coefficient of 1 but not with the 1,273 the load-transfer
+// dialog computes; 5 100 A in the no-reclosing case gives none with any. Said
+// by its box's name once the values it needs are known (the three-phase one at the coefficient's
+// "Continuer", the others before the coefficient is proposed), the line values stored; the network
+// options then show that box, its text selected, and the 3 000 typed goes there: once confirmed, the
+// study computes its settings with no bare error. Cancelled, the current stays as it was and
+// nothing is computed from it; "Régler" then says it again.
+TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
+{
+    struct Cas {
+        int16_t mode;
+        const char* courant;
+        bool apresLeCoefficient;
+        bool annuler;
+    };
+    const char* const noms[] = {"Admettant un cycle de réenclenchement triphasé",
+                                "Admettant un cycle de réenclenchement monophasé", "Sans cycle de réenclenchement"};
+    for (const Cas& c : {Cas{0, "5000", true, false}, Cas{2, "5100", false, false},
+                         Cas{0, "5000", true, true}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.annuler ? " annule" : ""));
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        support::CreerDepuisLeDepart("OMEGA", QString("PSI%1%2").arg(c.mode).arg(c.annuler), 5);
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        const char* courants[3] = {"400", "400", "400"};
+        courants[c.mode] = c.courant;
+        support::MenuPuisSuite(
+            f->mnuOptionsReseau,
+            [&](QWidget* w) {
+                auto* o = qobject_cast<frmReseauOptions*>(w);
+                ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                CliquerOption(o->chkinterconnexion);
+                Cliquer(o->onglets[1].titre);
+                CliquerOption(o->Option3d4[63]);
+                CliquerOption(o->Option3D1[10]);
+                CliquerOption(o->Option3d2[1]);
+                Cliquer(o->onglets[3].titre);
+                plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
+                for (int i = 0; i < 3; ++i) Taper(zones[i], courants[i]);
+                Cliquer(o->Command1);
+            },
+            vu);
+        ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
+        const double* const courant[] = {&Ittri, &Itmono, &Itmax};
+        ASSERT_DOUBLE_EQ(*courant[c.mode], std::stod(c.courant));
+
+        const QString message = QString::fromUtf8(noms[c.mode]) +
+                                QString::fromUtf8(" (Intensités Transit) : la zone de transit de la ligne ne peut "
+                                                  "pas être calculée (") +
+                                c.courant + ")";
+        int corrections = 0;
+        auto corriger = [&](frmReseauOptions* o) {
+            ++corrections;
+            plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
+            plateforme::ZoneNumerique* zone = zones[c.mode];
+            EXPECT_TRUE(support::AttendreActivation(o));
+            EXPECT_EQ(o->ongletCourant, 3);
+            EXPECT_EQ(support::FocusHorsDeLaPage(o, o->fraOpt[3]), "");
+            EXPECT_EQ(QApplication::focusWidget(), zone);
+            EXPECT_EQ(zone->text(), c.courant);
+            EXPECT_EQ(zone->selectedText(), zone->text());
+            if (c.annuler) {
+                Cliquer(o->Command2);
+                return;
+            }
+            // Confirmed as it stands, it is refused at "&OK" in the same words, the focus kept.
+            Cliquer(o->Command1);
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message});
+            EXPECT_EQ(QApplication::focusWidget(), zone);
+            QTest::keyClicks(support::Focalise(), "3000");
+            Cliquer(o->Command1);
+        };
+        SuiteDesBoites(
+            [&] { f->mnuValeursReseau->trigger(); },
+            [](QWidget* w) { ValeursLigne(w, false, {"30", "3", "12", "9", "36"}); }, vu, corriger);
+        EXPECT_EQ(corrections, 1) << vu.join(" | ").toStdString();
+        // The line values stored whatever the current.
+        EXPECT_DOUBLE_EQ(Longueur[1], 30);
+        EXPECT_DOUBLE_EQ(RL[1], 3);
+        EXPECT_DOUBLE_EQ(XL[1], 12);
+        EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+        QStringList attendu{"boite : frmValeurs"};
+        if (c.apresLeCoefficient) attendu << "boite : frmReportCharge";
+        attendu << "message : " + message << "boite : frmReseauOptions";
+        if (!c.annuler) attendu << "boite : frmValeurs" << "boite : frmReportCharge" << "boite : frmPXLC";
+        EXPECT_EQ(vu, attendu) << vu.join(" | ").toStdString();
+        EXPECT_DOUBLE_EQ(*courant[c.mode], c.annuler ? std::stod(c.courant) : 3000);
+        EXPECT_EQ(reglageTrace, c.annuler ? 0 : -1);
+        if (c.annuler) {
+            // Nothing computed from the area; asked again at the next computation.
+            vu.clear();
+            SuiteDesBoites([&] { Cliquer(f->cmdextra); }, [&](QWidget* w) {
+                vu << QString("boite : ") + w->metaObject()->className();
+                if (auto* o = qobject_cast<frmReseauOptions*>(w)) Cliquer(o->Command2);
+            }, vu, corriger);
+            EXPECT_EQ(vu, (QStringList{"message : " + message, "boite : frmReseauOptions"})) << vu.join(" | ").toStdString();
+        }
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+}
+
+// The same current stored (another program's, or kept by a cancel): a study saved with 400 A, its
+// three-phase current made 5 100 A in the base. Reopened from the start window, it says the same
+// words, with no bare error and no settings computed from the area.
+TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
+{
+    support::ModelesCommeAuDemarrage();
+    const support::Lien l{"OMEGA", "RHO", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+    support::Etudier(5, l);
+    ASSERT_TRUE(verif::Executer("UPDATE Ligne SET Ittri = 5100"));
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("OMEGA", "RHO", nomsProtections[5]);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    const QStringList vus = support::BoitesMessagesVues();
+    EXPECT_EQ(vus, QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
+                                                 "zone de transit de la ligne ne peut pas être calculée (5100)")})
+        << vus.join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(Ittri, 5100);
+    EXPECT_EQ(reglageTrace, 0);
+    donneesModifiees = 0;
+    support::Changer(f);
 }
