@@ -145,14 +145,10 @@ void ChargerProtection(int16_t& chargerSeulement)
     // it. Said by its box's name; the study's window, once shown, takes the user to that box.
     if (casSansZoneTransit >= 0) {
         reglageTrace = 0;
-        if (EstChargee<frmDemarre>() && Charger<frmDemarre>()->isVisible()) {
+        if (EstChargee<frmDemarre>() && Charger<frmDemarre>()->isVisible())
             Charger<frmDemarre>()->CorrigerCourantSansZoneTransit();
-        } else {
-            const std::pair<const char*, double> courants[] = {{"Ittri", Ittri}, {"Itmono", Itmono}, {"Itmax", Itmax}};
-            const auto& [colonne, courant] = courants[casSansZoneTransit];
-            ligne::SignalerRefus(LibelleLigne(colonne), plateforme::FormaterNombre(courant, QStringLiteral("###0")),
-                                 ligne::motifSansZoneTransit);
-        }
+        else
+            SignalerCourantSansZoneTransit();
         return;
     }
     AfficherSablier();
@@ -197,6 +193,15 @@ void ChargerProtection(int16_t& chargerSeulement)
     }
     if (chargerSeulement != 0 || modifieesAvant != 0 || donneesModifiees != 0 || !RienANouveau(valeursAvant))
         donneesModifiees = -1;
+}
+
+void SignalerCourantSansZoneTransit()
+{
+    if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return;
+    const std::pair<const char*, double> courants[] = {{"Ittri", Ittri}, {"Itmono", Itmono}, {"Itmax", Itmax}};
+    const auto& [colonne, courant] = courants[casSansZoneTransit];
+    ligne::SignalerRefus(LibelleLigne(colonne), plateforme::FormaterNombre(courant, QStringLiteral("###0")),
+                         ligne::motifSansZoneTransit);
 }
 
 void RecalculerTransit()

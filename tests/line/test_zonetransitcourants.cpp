@@ -11,6 +11,9 @@
 #include "line/frmreportcharge.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
+#include "superposition/frmsuperposer.h"
+#include "plot/etat.h"
+#include <QPushButton>
 #include "support/etude.h"
 #include "support/support.h"
 #include "../data/outils.h"
@@ -309,6 +312,10 @@ TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
     const support::Lien l{"OMEGA", "RHO", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
     support::Etudier(5, l);
     ASSERT_TRUE(verif::Executer("UPDATE Ligne SET Ittri = 5100"));
+    const int32_t reglage = idReglage;
+    const QStringList stockee = support::LignesTR(reglage);
+    const QString ligne = verif::Valeur("SELECT group_concat(XAM || ' ' || XL0 || ' ' || CRt || ' ' || n1) FROM Ligne").toString();
+    ASSERT_FALSE(stockee.isEmpty());
     support::BoitesMessagesVues();
     support::OuvrirDepuisLeDepart("OMEGA", "RHO", nomsProtections[5]);
     ASSERT_EQ(codeErreur, 0);
@@ -319,6 +326,78 @@ TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
         << vus.join(" | ").toStdString();
     EXPECT_DOUBLE_EQ(Ittri, 5100);
     EXPECT_EQ(reglageTrace, 0);
+    // Saved as it stands, the stored settings and line stay as they were.
+    support::RepondreAuProchainModal("OK");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    support::BoitesMessagesVues();
+    EXPECT_EQ(support::LignesTR(reglage), stockee);
+    EXPECT_EQ(verif::Valeur("SELECT group_concat(XAM || ' ' || XL0 || ' ' || CRt || ' ' || n1) FROM Ligne").toString(), ligne);
+    EXPECT_DOUBLE_EQ(verif::Valeur("SELECT Ittri FROM Ligne").toDouble(), 5100);
+    // Corrected by the menu, the study computes again with no word of it, and "Régler" opens the form.
+    QStringList vu;
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [&](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            Cliquer(o->onglets[3].titre);
+            Taper(o->txtittri, "400");
+            Cliquer(o->Command1);
+        },
+        vu);
+    vu << support::BoitesMessagesVues();
+    EXPECT_EQ(vu.filter("boite : frmPXLC"), QStringList{"boite : frmPXLC"}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(vu.filter("message"), QStringList{}) << vu.join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(Ittri, 400);
+    vu.clear();
+    support::Regler(f, vu, false);
+    EXPECT_EQ(vu, QStringList{"forme frmPXLC"}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(reglageTrace, -1);
     donneesModifiees = 0;
     support::Changer(f);
+}
+
+// Two links of one substation saved with 400 A, RHO's three-phase current then made 5 100 A in the
+// base, superposed in either order: RHO's poste says the words at the opening and at each of its
+// buttons, with no form and no bare error; the other poste's form opens and computes as its study
+// does, whichever poste was loaded last.
+TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
+{
+    const QString message = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
+                                              "zone de transit de la ligne ne peut pas être calculée (5100)");
+    for (int16_t posteRho : {1, 2}) {
+        SCOPED_TRACE(posteRho);
+        support::ModelesCommeAuDemarrage();
+        const support::Lien rho{"OMEGA", "RHO", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+        const support::Lien sigma{"OMEGA", "SIGMA", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+        support::Etudier(5, rho);
+        const int32_t ligneRho = idLigne;
+        support::Etudier(5, sigma);
+        ASSERT_TRUE(verif::Executer("UPDATE Ligne SET Ittri = 5100 WHERE id = ?", {ligneRho}));
+        support::BoitesMessagesVues();
+        const support::Lien& l1 = posteRho == 1 ? rho : sigma;
+        const support::Lien& l2 = posteRho == 1 ? sigma : rho;
+        frmsuperposer* s = support::SuperposerDepuisLeDepart(l1.poste, l1.depart, nomsProtections[5], l2.poste,
+                                                              l2.depart, nomsProtections[5]);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), message.toStdString());
+        ASSERT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
+        const bool rhoUn = posteRho == 1;
+        for (QPushButton* b : {s->cmdregposte1, s->cmdretour1, s->cmdregposte2, s->cmdretour2}) {
+            const bool deRho = (b == s->cmdregposte1 || b == s->cmdretour1) == rhoUn;
+            QStringList vu;
+            support::ReglerPar(b, vu);
+            vu << support::BoitesMessagesVues();
+            if (deRho) EXPECT_EQ(vu.join(" | ").toStdString(), ("message : " + message).toStdString());
+            else {
+                EXPECT_EQ(vu.filter("forme "), QStringList{"forme frmPXLC"}) << vu.join(" | ").toStdString();
+                EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+            }
+        }
+        s->posteModifie = {};
+        donneesModifiees = 0;
+        plateforme::Decharger<frmsuperposer>();
+        modeSuperposition = 0;
+    }
 }
