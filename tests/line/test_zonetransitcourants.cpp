@@ -6,6 +6,7 @@
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/format.h"
 #include "plot/zonetransit.h"
 #include "relays/commun/feuille.h"
 #include "line/frmreportcharge.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -200,24 +203,31 @@ void SuiteDesBoites(const std::function<void()>& action, const std::function<voi
 
 // A load current typed on a new 63 kV link before its line (30 km, 3 + j12 ohm, CT 1000/1 A): the
 // three-phase 5 000 A gives an area with a coefficient of 1 but not with the 1,273 the load-transfer
-// dialog computes; 5 100 A in the no-reclosing case gives none with any. Said
-// by its box's name once the values it needs are known (the three-phase one at the coefficient's
-// "Continuer", the others before the coefficient is proposed), the line values stored; the network
-// options then show that box, its text selected, and the 3 000 typed goes there: once confirmed, the
-// study computes its settings with no bare error. Cancelled, the current stays as it was and
-// nothing is computed from it; "Régler" then says it again.
+// dialog computes; 5 100 A in the no-reclosing case gives none with any; 5 100 A single-phase raises
+// the no-reclosing current to 5 100 A as well (never below the single-phase one). Said by its box's
+// name once the values it needs are known (the three-phase one at the coefficient's "Continuer",
+// the others before the coefficient is proposed), the line values stored; the network options then
+// show that box, its text selected, and the 3 000 typed goes there, no other box changed: once
+// confirmed, the study computes again and the next current without an area is said and corrected
+// in its own box in turn, then the settings are computed with no bare error. Cancelled, the current
+// stays as it was and nothing is computed from it; "Régler" then says it again.
 TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
 {
+    // A box refused in turn: its case, and whether it is said after the coefficient is proposed.
+    struct Refus {
+        int16_t mode;
+        bool apresLeCoefficient;
+    };
     struct Cas {
         int16_t mode;
         const char* courant;
-        bool apresLeCoefficient;
+        std::vector<Refus> refus;
         bool annuler;
     };
     const char* const noms[] = {"Admettant un cycle de réenclenchement triphasé",
                                 "Admettant un cycle de réenclenchement monophasé", "Sans cycle de réenclenchement"};
-    for (const Cas& c : {Cas{0, "5000", true, false}, Cas{2, "5100", false, false},
-                         Cas{0, "5000", true, true}}) {
+    for (const Cas& c : {Cas{0, "5000", {{0, true}}, false}, Cas{2, "5100", {{2, false}}, false},
+                         Cas{1, "5100", {{1, false}, {2, false}}, false}, Cas{0, "5000", {{0, true}}, true}}) {
         SCOPED_TRACE(std::to_string(c.mode) + (c.annuler ? " annule" : ""));
         support::ModelesCommeAuDemarrage();
         support::BoitesMessagesVues();
@@ -246,49 +256,63 @@ TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
         ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
         const double* const courant[] = {&Ittri, &Itmono, &Itmax};
         ASSERT_DOUBLE_EQ(*courant[c.mode], std::stod(c.courant));
+        // What each box shows, as the options stored it (the no-reclosing current raised).
+        QString attenduZones[3];
+        for (int i = 0; i < 3; ++i) attenduZones[i] = plateforme::FormaterNombre(*courant[i], "###0");
 
-        const QString message = QString::fromUtf8(noms[c.mode]) +
-                                QString::fromUtf8(" (Intensités Transit) : la zone de transit de la ligne ne peut "
-                                                  "pas être calculée (") +
-                                c.courant + ")";
-        int corrections = 0;
+        auto message = [&](int16_t mode) {
+            return QString::fromUtf8(noms[mode]) +
+                   QString::fromUtf8(" (Intensités Transit) : la zone de transit de la ligne ne peut pas être calculée (") +
+                   c.courant + ")";
+        };
+        size_t corrections = 0;
         auto corriger = [&](frmReseauOptions* o) {
-            ++corrections;
+            ASSERT_LT(corrections, c.refus.size());
+            const int16_t mode = c.refus[corrections++].mode;
             plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
-            plateforme::ZoneNumerique* zone = zones[c.mode];
+            plateforme::ZoneNumerique* zone = zones[mode];
             EXPECT_TRUE(support::AttendreActivation(o));
             EXPECT_EQ(o->ongletCourant, 3);
             EXPECT_EQ(support::FocusHorsDeLaPage(o, o->fraOpt[3]), "");
             EXPECT_EQ(QApplication::focusWidget(), zone);
             EXPECT_EQ(zone->text(), c.courant);
             EXPECT_EQ(zone->selectedText(), zone->text());
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(zones[i]->text(), attenduZones[i]) << i;
             if (c.annuler) {
                 Cliquer(o->Command2);
                 return;
             }
             // Confirmed as it stands, it is refused at "&OK" in the same words, the focus kept.
             Cliquer(o->Command1);
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message});
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message(mode)});
             EXPECT_EQ(QApplication::focusWidget(), zone);
             QTest::keyClicks(support::Focalise(), "3000");
+            attenduZones[mode] = "3000";
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(zones[i]->text(), attenduZones[i]) << i;
             Cliquer(o->Command1);
         };
         SuiteDesBoites(
             [&] { f->mnuValeursReseau->trigger(); },
             [](QWidget* w) { ValeursLigne(w, false, {"30", "3", "12", "9", "36"}); }, vu, corriger);
-        EXPECT_EQ(corrections, 1) << vu.join(" | ").toStdString();
+        EXPECT_EQ(corrections, c.annuler ? 1 : c.refus.size()) << vu.join(" | ").toStdString();
         // The line values stored whatever the current.
         EXPECT_DOUBLE_EQ(Longueur[1], 30);
         EXPECT_DOUBLE_EQ(RL[1], 3);
         EXPECT_DOUBLE_EQ(XL[1], 12);
         EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
-        QStringList attendu{"boite : frmValeurs"};
-        if (c.apresLeCoefficient) attendu << "boite : frmReportCharge";
-        attendu << "message : " + message << "boite : frmReseauOptions";
+        QStringList attendu;
+        for (const Refus& r : c.refus) {
+            attendu << "boite : frmValeurs";
+            if (r.apresLeCoefficient) attendu << "boite : frmReportCharge";
+            attendu << "message : " + message(r.mode) << "boite : frmReseauOptions";
+            if (c.annuler) break;
+        }
         if (!c.annuler) attendu << "boite : frmValeurs" << "boite : frmReportCharge" << "boite : frmPXLC";
         EXPECT_EQ(vu, attendu) << vu.join(" | ").toStdString();
-        EXPECT_DOUBLE_EQ(*courant[c.mode], c.annuler ? std::stod(c.courant) : 3000);
+        // Each correction in its own box, every other current as typed.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(plateforme::FormaterNombre(*courant[i], "###0"), attenduZones[i]) << i;
         EXPECT_EQ(reglageTrace, c.annuler ? 0 : -1);
+        const QString message0 = message(c.refus[0].mode);
         if (c.annuler) {
             // Nothing computed from the area; asked again at the next computation.
             vu.clear();
@@ -296,7 +320,7 @@ TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
                 vu << QString("boite : ") + w->metaObject()->className();
                 if (auto* o = qobject_cast<frmReseauOptions*>(w)) Cliquer(o->Command2);
             }, vu, corriger);
-            EXPECT_EQ(vu, (QStringList{"message : " + message, "boite : frmReseauOptions"})) << vu.join(" | ").toStdString();
+            EXPECT_EQ(vu, (QStringList{"message : " + message0, "boite : frmReseauOptions"})) << vu.join(" | ").toStdString();
         }
         donneesModifiees = 0;
         support::Changer(f);
