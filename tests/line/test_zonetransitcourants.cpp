@@ -74,6 +74,21 @@ void ValeursLigne(QWidget* w, bool troisBouts, const QStringList& section)
     Cliquer(v->Command1);
 }
 
+// "Options Réseau..." of the study shown on its "Intensités Transit" page to `saisir`, every box that
+// follows noted in `vu` and gone on with.
+void SurLesIntensites(frmDemarre* f, QStringList& vu, const std::function<void(frmReseauOptions*)>& saisir)
+{
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [&](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            Cliquer(o->onglets[3].titre);
+            saisir(o);
+        },
+        vu);
+}
+
 } // namespace
 
 // A PXLC at end A of BETA - DELTA - GAMMA, CT 1000/1 A, 1000 A at each end, every section 15 km of
@@ -104,30 +119,24 @@ TEST(ZoneTransitCourants, UnCourantDExtremiteSansZoneDeTransitEstRefuseParSonNom
                                                   "de transit de la ligne ne peut pas être calculée (5000)");
         vu.clear();
         bool vus = false;
-        support::MenuPuisSuite(
-            f->mnuOptionsReseau,
-            [&](QWidget* w) {
-                auto* o = qobject_cast<frmReseauOptions*>(w);
-                ASSERT_NE(o, nullptr) << w->metaObject()->className();
-                Cliquer(o->onglets[3].titre);
-                // Left by Tab, then confirmed by "&OK" without leaving the box.
-                Taper(o->txtita, "5000");
-                QTest::keyClick(o->txtita, Qt::Key_Tab);
-                QApplication::processEvents();
-                EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
-                EXPECT_EQ(o->txtita->text(), refuse ? "1000" : "5000");
-                Taper(o->txtita, "5000");
-                Cliquer(o->Command1);
-                QApplication::processEvents();
-                EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
-                vus = true;
-                if (!refuse) return;
-                ASSERT_TRUE(EstChargee<frmReseauOptions>());
-                EXPECT_EQ(o->txtita->text(), "1000");
-                EXPECT_DOUBLE_EQ(ItA, 1000);
-                Cliquer(o->Command2);
-            },
-            vu);
+        SurLesIntensites(f, vu, [&](frmReseauOptions* o) {
+            // Left by Tab, then confirmed by "&OK" without leaving the box.
+            Taper(o->txtita, "5000");
+            QTest::keyClick(o->txtita, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
+            EXPECT_EQ(o->txtita->text(), refuse ? "1000" : "5000");
+            Taper(o->txtita, "5000");
+            Cliquer(o->Command1);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
+            vus = true;
+            if (!refuse) return;
+            ASSERT_TRUE(EstChargee<frmReseauOptions>());
+            EXPECT_EQ(o->txtita->text(), "1000");
+            EXPECT_DOUBLE_EQ(ItA, 1000);
+            Cliquer(o->Command2);
+        });
         EXPECT_TRUE(vus);
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_DOUBLE_EQ(ItA, refuse ? 1000 : 5000);
@@ -360,16 +369,10 @@ TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
     EXPECT_DOUBLE_EQ(verif::Valeur("SELECT Ittri FROM Ligne").toDouble(), 5100);
     // Corrected by the menu, the study computes again with no word of it, and "Régler" opens the form.
     QStringList vu;
-    support::MenuPuisSuite(
-        f->mnuOptionsReseau,
-        [&](QWidget* w) {
-            auto* o = qobject_cast<frmReseauOptions*>(w);
-            ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            Cliquer(o->onglets[3].titre);
-            Taper(o->txtittri, "400");
-            Cliquer(o->Command1);
-        },
-        vu);
+    SurLesIntensites(f, vu, [](frmReseauOptions* o) {
+        Taper(o->txtittri, "400");
+        Cliquer(o->Command1);
+    });
     vu << support::BoitesMessagesVues();
     EXPECT_EQ(vu.filter("boite : frmPXLC"), QStringList{"boite : frmPXLC"}) << vu.join(" | ").toStdString();
     EXPECT_EQ(vu.filter("message"), QStringList{}) << vu.join(" | ").toStdString();
