@@ -392,6 +392,11 @@ QString TexteReglageNonRetabli()
     return QStringLiteral("L'enregistrement des réglages n'a pas été rétabli : ") + CauseNonEcrite();
 }
 
+QString TexteLigneNonRetablie()
+{
+    return QStringLiteral("L'enregistrement de la ligne n'a pas été rétabli : ") + CauseNonEcrite();
+}
+
 QString TexteSuppressionNonFaite() { return QStringLiteral("La suppression n'a pas été faite : ") + CauseNonEcrite(); }
 
 bool TransactionEchouee() { return echecTransaction; }

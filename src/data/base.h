@@ -61,6 +61,8 @@ QString TexteBaseOccupee();
 QString TexteLiaisonNonCreee();
 // Why a stored link's settings record, gone from the base, could not be put back.
 QString TexteReglageNonRetabli();
+// Why a stored link's line record, gone from the base, could not be put back.
+QString TexteLigneNonRetablie();
 // Why a deletion was not made (the other program holding the base, what failed...).
 QString TexteSuppressionNonFaite();
 bool TransactionEchouee();

@@ -107,8 +107,11 @@ void SignalerCreationImpossible()
 {
     idPoste = idDepart = idPiquage = idAssociation = idReglage = idLigne = 0;
     stockage::RemettrePointeur();
-    plateforme::BoiteMessage(NommerPoste(reglageRetabli ? stockage::TexteReglageNonRetabli()
-                                                        : stockage::TexteLiaisonNonCreee()),
+    // A stored link's own record that could not be put back is said as such, not as a link to create.
+    const QString texte = ligneRecreee     ? stockage::TexteLigneNonRetablie()
+                          : reglageRetabli ? stockage::TexteReglageNonRetabli()
+                                           : stockage::TexteLiaisonNonCreee();
+    plateforme::BoiteMessage(NommerPoste(texte),
                              QStringLiteral("MORVELINE : attention !"));
     stockage::MontrerSablier();
     codeErreur = -1;

@@ -4,6 +4,7 @@
 #include "data/liaisons.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
+#include <type_traits>
 
 using stockage::Connexion;
 using stockage::Executer;
@@ -31,7 +32,14 @@ bool Supprimer(const QString& sql, const QVariantList& valeurs)
 
 void SignalerEchec() { plateforme::BoiteMessage(stockage::TexteSuppressionNonFaite()); }
 
-// Runs a deletion in its own transaction (or in the save's one); tells the user when it failed.
+// Why a deletion that would leave an association naming a deleted row is not made.
+QString TexteAssociationIllisible()
+{
+    return QStringLiteral("une association de la table Morveline a un identifiant illisible.");
+}
+
+// Runs a deletion in its own transaction (or in the save's one); tells the user when it failed. A
+// deletion that returns false could not delete all it was asked to: nothing of it is kept.
 template <class F> bool EnTransaction(F&& suppression)
 {
     const bool imbriquee = stockage::TransactionEnCours();
@@ -39,7 +47,15 @@ template <class F> bool EnTransaction(F&& suppression)
         SignalerEchec();
         return false;
     }
-    suppression();
+    bool faite = true;
+    if constexpr (std::is_same_v<decltype(suppression()), bool>) faite = suppression();
+    else suppression();
+    if (!faite) {
+        if (!stockage::TransactionEchouee()) stockage::NoterCauseEchec(TexteAssociationIllisible());
+        stockage::AnnulerTransaction();
+        if (!imbriquee) SignalerEchec();
+        return false;
+    }
     if (!stockage::TerminerTransaction() && !imbriquee) {
         SignalerEchec();
         return false;
@@ -81,8 +97,10 @@ void SupprimerProtectionCourante()
     Supprimer(QStringLiteral("DELETE FROM Reglage WHERE id = ?"), {idReglage});
 }
 
-// The link idPoste / idDepart / idPiquage: its protections, then its rows nobody else uses.
-void SupprimerLiaisonCourante()
+// The link idPoste / idDepart / idPiquage: its protections, then its rows nobody else uses. False,
+// with nothing of its rows deleted, when one of its associations could not be deleted (an id that
+// names no row): its feeder, tap and line stay named.
+bool SupprimerLiaisonCourante()
 {
     int32_t ligne = 0;
     {
@@ -91,7 +109,7 @@ void SupprimerLiaisonCourante()
         if (Executer(q, QStringLiteral("SELECT id_ligne FROM Morveline WHERE ") + conditionLiaison + QStringLiteral(" ORDER BY id LIMIT 1"),
                      ValeursLiaison()) &&
             q.next())
-            ligne = q.value(0).toInt();
+            ligne = stockage::IdentifiantLu(q.value(0));
     }
     int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison());
     while (restantes > 0) {
@@ -105,7 +123,7 @@ void SupprimerLiaisonCourante()
                           ValeursLiaison()) ||
                 !q.next())
                 break;
-            protection = q.value(0).toInt();
+            protection = stockage::IdentifiantLu(q.value(0));
             idNumero = int16_t(q.value(1).toInt());
         }
         if (protection > 0) {
@@ -126,11 +144,14 @@ void SupprimerLiaisonCourante()
         if (apres < 0 || apres >= restantes) break; // a pass that removed nothing ends the loop
         restantes = apres;
     }
+    if (Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison()) != 0)
+        return false;
     if (Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_depart = ?"), {idDepart}) == 0)
         Supprimer(QStringLiteral("DELETE FROM Depart WHERE id = ?"), {idDepart});
     if (idPiquage != 0) Supprimer(QStringLiteral("DELETE FROM Piquage WHERE id = ?"), {idPiquage});
     if (ligne != 0 && Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_ligne = ?"), {ligne}) == 0)
         Supprimer(QStringLiteral("DELETE FROM Ligne WHERE id = ?"), {ligne});
+    return true;
 }
 
 } // namespace
@@ -154,7 +175,7 @@ bool SupprimerDepart()
         return false;
     }
     ChercherLiaison();
-    return EnTransaction([] { SupprimerLiaisonCourante(); });
+    return EnTransaction([] { return SupprimerLiaisonCourante(); });
 }
 
 bool SupprimerPoste()
@@ -176,8 +197,10 @@ bool SupprimerPoste()
                               {idPoste}) ||
                     !q.next())
                     break;
-                idDepart = q.value(0).toInt();
-                idPiquage = q.value(1).toInt();
+                // An id that names no row (damaged, past a Long) is never taken for another one.
+                idDepart = stockage::IdentifiantLu(q.value(0));
+                idPiquage = stockage::IdentifiantLu(q.value(1));
+                if (idDepart <= 0) return false;
             }
             QSqlQuery q(Connexion());
             q.setForwardOnly(true);
@@ -187,16 +210,19 @@ bool SupprimerPoste()
             if (idPiquage != 0 && Executer(q, QStringLiteral("SELECT nom FROM Piquage WHERE id = ?"), {idPiquage}) && q.next())
                 nomPiquage = q.value(0).toString();
             q.finish();
-            SupprimerLiaisonCourante();
+            if (!SupprimerLiaisonCourante()) return false;
             const int apres = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste});
             if (apres < 0 || apres >= restantes) break;
             restantes = apres;
         }
         nomPiquage.clear();
+        // An association left (an id that names no row) keeps its substation: nothing names a deleted row.
+        if (Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste}) != 0) return false;
         // Feeders and taps without association go with their substation: a later substation that
         // got the same id must not inherit them.
         Supprimer(QStringLiteral("DELETE FROM Piquage WHERE id_poste = ?"), {idPoste});
         Supprimer(QStringLiteral("DELETE FROM Depart WHERE id_poste = ?"), {idPoste});
         Supprimer(QStringLiteral("DELETE FROM Poste WHERE id = ?"), {idPoste});
+        return true;
     });
 }

@@ -301,13 +301,18 @@ QString TexteLigneNulle()
            proposes.join(QStringLiteral(" / ")) + QStringLiteral(" proposés, à confirmer par les Options Réseau.");
 }
 
+QString LibelleLigne(const QString& colonne)
+{
+    for (const Colonne& c : Colonnes())
+        if (c.nom == colonne) return c.libelle;
+    return colonne;
+}
+
 QString TexteLigneIllisible()
 {
     if (colonnesLigneIllisibles.isEmpty()) return QString();
     QStringList libelles;
-    for (const QString& nom : colonnesLigneIllisibles)
-        for (const Colonne& c : Colonnes())
-            if (c.nom == nom) libelles << c.libelle;
+    for (const QString& nom : colonnesLigneIllisibles) libelles << LibelleLigne(nom);
     return QStringLiteral("Valeurs de la ligne illisibles : ") + stockage::Enumerer(libelles) +
            QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
 }

@@ -10,6 +10,9 @@ bool LireLigne();
 // "Valeurs de la ligne illisibles : XL0, Up ; ..." for the columns LireLigne could not read; empty
 // when it read them all.
 QString TexteLigneIllisible();
+// The words that name the column's value, as its box and page name it ("Ittri": "Admettant un cycle
+// de réenclenchement triphasé (Intensités Transit)").
+QString LibelleLigne(const QString& colonne);
 // "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the
 // columns of colonnesLigneNulles; empty when there are none.
 QString TexteLigneNulle();

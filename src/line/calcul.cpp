@@ -7,6 +7,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
+#include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
@@ -291,21 +292,38 @@ void VerifierValeursCalculees()
 void ProposerReportCharge()
 {
     preparerReport = -1;
+    casSansZoneTransit = -1;
     if (positionProtection == 0 && typeLiaison == 2) typeLiaison = 1;
     else if (positionProtection == 1 && typeLiaison == 1) typeLiaison = 2;
     if (typeLiaison == 1 || typeLiaison == 2) {
         coefficientReportCalcule = 1;
         return;
     }
-    int16_t confirme;
+    // A current that gives no area whatever the coefficient: none is proposed.
+    casSansZoneTransit = CasSansZoneTransit(1);
+    if (casSansZoneTransit >= 0) return;
+    int16_t confirme = -1;
     if (modeReport == 0) confirme = reportTriConfirme;
     else if (modeReport == 1) confirme = reportMonoConfirme;
-    else return;
-    if (calculInteractif != 0 || confirme == 0) {
+    if (modeReport != 2 && (calculInteractif != 0 || confirme == 0)) {
         if (plateforme::EstChargee<frmReportCharge>()) plateforme::Decharger<frmReportCharge>();
         plateforme::AfficherModal<frmReportCharge>();
         ConfirmerReportDansLaLigne();
     }
+    // Then with the coefficients the study now holds.
+    casSansZoneTransit = CasSansZoneTransit();
+}
+
+int16_t CasSansZoneTransit(double coefficient)
+{
+    if (typeLiaison != 0 || typeLigne == 3) return -1;
+    for (int16_t cas = 0; cas < 3; ++cas) {
+        const bool calculee = ZoneTransitCalculable(cas, [coefficient] {
+            if (coefficient != 0) CRt = CRm = coefficient;
+        });
+        if (!calculee) return cas;
+    }
+    return -1;
 }
 
 void AfficherErreurCalcul()

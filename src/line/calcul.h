@@ -31,6 +31,10 @@ void CalculerLigneDoubleTerne();
 void CalculerLigneDeuxTroncons();
 void VerifierValeursCalculees();
 void ProposerReportCharge();
+// The first load case of an interconnection line (0 three-phase, 1 single-phase, 2 no reclosing)
+// whose current gives no load area with the values in use, each load-transfer coefficient taken as
+// `coefficient` when given (1, the least any transfer gives); -1 when each case has one.
+int16_t CasSansZoneTransit(double coefficient = 0);
 void AfficherErreurCalcul();
 
 void CalculerLigneTroisBouts();

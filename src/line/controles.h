@@ -98,6 +98,8 @@ inline constexpr Limites CourantTroisBouts = PositifOuNul;
 } // namespace domaine
 // The words of the refusal of a text that is no number, in every box.
 inline const QString motifNonNumerique = QString::fromUtf8("valeur non numérique");
+// The words of the refusal of a load current or coefficient with which the line has no load area.
+inline const QString motifSansZoneTransit = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
 // Why the number v is refused under those limits; empty when it is taken.
 QString MotifRefus(double v, const Limites& limites);
 // Why what the box holds is refused under those limits; empty when it is taken. A zero the

@@ -57,6 +57,13 @@ inline int16_t ligneTroisBouts = 0;
 // -1 once the line computation of the study went through to its end, 0 while it is to be done or
 // after it stopped.
 inline int16_t ligneCalculee = 0;
+// The load case (0 three-phase, 1 single-phase, 2 no reclosing) whose current gives the line no load
+// area, as the last line computation judged it; -1 when each case has one. Nothing is computed from
+// the area while it is set.
+inline int16_t casSansZoneTransit = -1;
+// The case whose current the network options dialog refuses as it is shown, so that the user
+// corrects it there (-1: none).
+inline int16_t courantARefuser = -1;
 
 // The line as seen by the relay.
 inline double xLigne = 0, rLigne = 0, zLigne = 0, longueurLigne = 0, phiLigne = 0;

@@ -274,7 +274,7 @@ QString frmReportCharge::MotifZoneTransit(plateforme::ZoneNumerique* zone) const
         return QString();
     const bool triphase = zone == txtcrt;
     if (ZoneTransitCalculable(triphase ? 0 : 1, [&] { (triphase ? CRt : CRm) = v; })) return QString();
-    return QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
+    return motifSansZoneTransit;
 }
 
 bool frmReportCharge::ValeurRefusee()

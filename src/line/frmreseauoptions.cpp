@@ -236,6 +236,21 @@ void frmReseauOptions::Form_Load()
     chargement = false;
 }
 
+void frmReseauOptions::Form_Activate()
+{
+    // Shown to correct a load current that gives the line no load area: refused in its box.
+    plateforme::ZoneNumerique* const courants[] = {txtittri, txtitmono, txtitmax};
+    if (courantARefuser < 0 || courantARefuser > 2) return;
+    plateforme::ZoneNumerique* zone = courants[courantARefuser];
+    courantARefuser = -1;
+    courantACorriger = zone;
+    for (const ZoneNommee& z : ZonesNommees()) {
+        if (z.zone != zone) continue;
+        AfficherOnglet(z.page);
+        RefuserALaConfirmation(z.nom, zone, motifSansZoneTransit);
+    }
+}
+
 void frmReseauOptions::ChargerOptions()
 {
     Pieger(275, [&] {
@@ -657,8 +672,9 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
     const std::pair<plateforme::ZoneNumerique*, double*> courants[] = {
         {txtittri, &Ittri}, {txtitmono, &Itmono}, {txtitmax, &Itmax}};
     double v = 0;
-    if (typeLiaison != 0 || zone->text() == zone->textePrecedent() || !NombreAffiche(zone, v)) return QString();
-    const QString motif = QString::fromUtf8("la zone de transit de la ligne ne peut pas être calculée");
+    const bool inchange = zone->text() == zone->textePrecedent() && zone != courantACorriger;
+    if (typeLiaison != 0 || inchange || !NombreAffiche(zone, v)) return QString();
+    const QString& motif = motifSansZoneTransit;
     // A three-ended line: the path's current, from the three ends' as the boxes hold them, in the
     // study's own case.
     plateforme::ZoneNumerique* const extremites[] = {txtita, txtitb, txtitc};

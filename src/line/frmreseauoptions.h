@@ -18,6 +18,7 @@ public:
     frmReseauOptions();
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int16_t& annuler, int16_t modeFermeture) override;
     void Form_Unload(int16_t& annuler) override;
 
@@ -33,6 +34,8 @@ public:
     // Why the study's line has no load area with the load current typed in zone; empty when it has one.
     QString MotifZoneTransit(plateforme::ZoneNumerique* zone) const;
     ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
+    // The load current the dialog was shown to correct: judged at "&OK" even left as it was.
+    plateforme::ZoneNumerique* courantACorriger = nullptr;
     // Each number box with its name in the messages (its label and its page) and its page.
     struct ZoneNommee {
         plateforme::ZoneNumerique* zone;

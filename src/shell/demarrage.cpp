@@ -1,8 +1,10 @@
 #include "shell/demarrage.h"
 #include "data/etat.h"
+#include "data/tableligne.h"
 #include "data/sauvegarde.h"
 #include "data/suppression.h"
 #include "line/calcul.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "line/frmdeuxbouts.h"
 #include "line/frmreportcharge.h"
@@ -98,6 +100,7 @@ void PreparerEtude()
 
 void CalculerLigneDeLEtude()
 {
+    casSansZoneTransit = -1;
     reportTriConfirme = -1;
     reportMonoConfirme = -1;
     // The guide reaches are derived from this study's line, as in the first study of the run: a
@@ -127,6 +130,7 @@ void PreparerSuperposition()
     ChoisirPolice();
     // Each poste keeps the guide flag of its loading: the one a first study of the run starts with.
     conserverGuide = 0;
+    casSansZoneTransit = -1;
     reportMonoConfirme = -1;
     reportTriConfirme = -1;
     transitsCalcules = -1;
@@ -137,6 +141,16 @@ void PreparerSuperposition()
 
 void ChargerProtection(int16_t& chargerSeulement)
 {
+    // A load current that gives the line no load area: nothing of the settings is computed from
+    // it. Said by its box's name; the study's window, once shown, takes the user to that box.
+    if (casSansZoneTransit >= 0) {
+        reglageTrace = 0;
+        if (EstChargee<frmDemarre>() && Charger<frmDemarre>()->isVisible())
+            Charger<frmDemarre>()->CorrigerCourantSansZoneTransit();
+        else
+            SignalerCourantSansZoneTransit();
+        return;
+    }
     AfficherSablier();
     PatienterEvenements();
     codeErreur = 0;
@@ -181,6 +195,15 @@ void ChargerProtection(int16_t& chargerSeulement)
         donneesModifiees = -1;
 }
 
+void SignalerCourantSansZoneTransit()
+{
+    if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return;
+    const std::pair<const char*, double> courants[] = {{"Ittri", Ittri}, {"Itmono", Itmono}, {"Itmax", Itmax}};
+    const auto& [colonne, courant] = courants[casSansZoneTransit];
+    ligne::SignalerRefus(LibelleLigne(colonne), plateforme::FormaterNombre(courant, QStringLiteral("###0")),
+                         ligne::motifSansZoneTransit);
+}
+
 void RecalculerTransit()
 {
     ActiverChoixReport(typeProtection);
@@ -197,6 +220,8 @@ void RecalculerTransit()
 
 void CalculerZoneDuCas()
 {
+    // The area of a current that gives none is not computed (its reason said where it was found).
+    if (casSansZoneTransit >= 0) return;
     switch (modeReport) {
     case 0: transitCourant = Ittri; break;
     case 1: transitCourant = Itmono; break;

@@ -12,6 +12,8 @@ void PreparerSuperposition();
 void CalculerLigneDeLEtude();
 // Non-zero: loads the current model's settings form hidden; 0: shows it modally.
 void ChargerProtection(int16_t& chargerSeulement);
+// Says by its box's name that the load current of casSansZoneTransit gives the line no load area.
+void SignalerCourantSansZoneTransit();
 void RecalculerTransit();
 // The load current of the study's case (modeReport) and its load area, which settles the case's
 // coefficient: RecalculerTransit without the main window's options and plot.

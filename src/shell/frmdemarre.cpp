@@ -884,6 +884,13 @@ void frmDemarre::mnuOptionsReseau_Click()
     });
 }
 
+void frmDemarre::CorrigerCourantSansZoneTransit()
+{
+    courantARefuser = casSansZoneTransit;
+    mnuOptionsReseau_Click();
+    courantARefuser = -1;
+}
+
 void frmDemarre::mnuValeursReseau_Click()
 {
     Pieger(36, [&] {

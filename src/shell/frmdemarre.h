@@ -63,6 +63,9 @@ public:
     void chkpanneauprotection_Click();
     void cmdextra_Click();
     void mnuOptionsReseau_Click();
+    // The network options shown with the load current of casSansZoneTransit refused in its box;
+    // once confirmed, the study is computed again as after any network option.
+    void CorrigerCourantSansZoneTransit();
     void mnuValeursReseau_Click();
     void mnudeuxbouts_Click();
     void mnutroisbouts_Click();

@@ -558,6 +558,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         // A poste is loaded only when its own rows were found (or created after the question):
         // nothing left by the other poste may stand for it.
         idAssociation = idLigne = idReglage = 0;
+        casSansZonePoste[n] = -1;
         nouvelleLiaison = 0;
         codeErreur = 0;
         ligneNonLue = reglagesNonEnregistres = reglagesNonCalcules = 0;
@@ -597,9 +598,12 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         // Then what its own study computes as it opens: the voltage level's values and the line
         // for each load case, then its case's load area and coefficient.
         CalculerLigneDeLEtude();
+        casSansZonePoste[n] = casSansZoneTransit;
         CalculerZoneDuPoste();
-        // A protection without stored settings is proposed from its line, as its study opens.
-        if (reglagesAProposer != 0) ProposerReglagesPoste();
+        // A current that gives the line no load area is said as its study says it at the opening;
+        // nothing is proposed from it.
+        if (casSansZoneTransit >= 0) SignalerCourantSansZoneTransit();
+        else if (reglagesAProposer != 0) ProposerReglagesPoste();
         nouvelleLiaison = 0;
         ligneEtude[n] = LigneCourante();
         ligneCalculeePoste[n] = ligneCalculee;
@@ -868,6 +872,7 @@ void frmsuperposer::RendreEtudeCourante(int16_t poste)
     // nothing left to propose, the confirmed coefficients standing, its store's settings its own
     // to keep.
     ligneCalculee = ligneCalculeePoste[n];
+    casSansZoneTransit = casSansZonePoste[n];
     transitsCalcules = -1;
     reglagesVerifies = 0;
     reglagesEnregistres = -1;
@@ -892,6 +897,13 @@ void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
         reglerTout = recalculerTout ? -1 : 0;
         const int16_t type = TypeProtectionPoste(n);
         const ModeleRelais& modele = Modele(type);
+        // Nothing of its settings is computed from a current that gives its line no load area.
+        if (casSansZonePoste[n] >= 0) {
+            const SelectionGardee selection;
+            RendreEtudeCourante(n);
+            SignalerCourantSansZoneTransit();
+            return;
+        }
         // A proposal that fails leaves the poste's settings as they were, as a study keeps its own.
         bool garder = false;
         if (type >= 1 && type <= 12 && modele.recupererPoste[n] && modele.afficherFormulaire) {

@@ -112,6 +112,8 @@ public:
     // in the place of the line as the relay sees it), and whether that computation went through.
     std::array<LignePoste, 3> ligneEtude{};
     std::array<int16_t, 3> ligneCalculeePoste{};
+    // Each poste's load case whose current gives its line no load area (casSansZoneTransit), -1: none.
+    std::array<int16_t, 3> casSansZonePoste{-1, -1, -1};
     // Each poste's value list as its study would store it, noted as its store was saved, and as
     // its store gives it back: the store keeps some values narrowed (Singles, whole degrees) for
     // the drawing; the poste's form and save take them as its study has them, while the store

@@ -6,14 +6,23 @@
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
+#include "plateforme/format.h"
 #include "plot/zonetransit.h"
+#include "relays/commun/feuille.h"
+#include "line/frmreportcharge.h"
 #include "shell/etat.h"
 #include "shell/frmdemarre.h"
+#include "superposition/frmsuperposer.h"
+#include "plot/etat.h"
+#include <QPushButton>
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QApplication>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -65,6 +74,21 @@ void ValeursLigne(QWidget* w, bool troisBouts, const QStringList& section)
     Cliquer(v->Command1);
 }
 
+// "Options Réseau..." of the study shown on its "Intensités Transit" page to `saisir`, every box that
+// follows noted in `vu` and gone on with.
+void SurLesIntensites(frmDemarre* f, QStringList& vu, const std::function<void(frmReseauOptions*)>& saisir)
+{
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [&](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            Cliquer(o->onglets[3].titre);
+            saisir(o);
+        },
+        vu);
+}
+
 } // namespace
 
 // A PXLC at end A of BETA - DELTA - GAMMA, CT 1000/1 A, 1000 A at each end, every section 15 km of
@@ -95,30 +119,24 @@ TEST(ZoneTransitCourants, UnCourantDExtremiteSansZoneDeTransitEstRefuseParSonNom
                                                   "de transit de la ligne ne peut pas être calculée (5000)");
         vu.clear();
         bool vus = false;
-        support::MenuPuisSuite(
-            f->mnuOptionsReseau,
-            [&](QWidget* w) {
-                auto* o = qobject_cast<frmReseauOptions*>(w);
-                ASSERT_NE(o, nullptr) << w->metaObject()->className();
-                Cliquer(o->onglets[3].titre);
-                // Left by Tab, then confirmed by "&OK" without leaving the box.
-                Taper(o->txtita, "5000");
-                QTest::keyClick(o->txtita, Qt::Key_Tab);
-                QApplication::processEvents();
-                EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
-                EXPECT_EQ(o->txtita->text(), refuse ? "1000" : "5000");
-                Taper(o->txtita, "5000");
-                Cliquer(o->Command1);
-                QApplication::processEvents();
-                EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
-                vus = true;
-                if (!refuse) return;
-                ASSERT_TRUE(EstChargee<frmReseauOptions>());
-                EXPECT_EQ(o->txtita->text(), "1000");
-                EXPECT_DOUBLE_EQ(ItA, 1000);
-                Cliquer(o->Command2);
-            },
-            vu);
+        SurLesIntensites(f, vu, [&](frmReseauOptions* o) {
+            // Left by Tab, then confirmed by "&OK" without leaving the box.
+            Taper(o->txtita, "5000");
+            QTest::keyClick(o->txtita, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
+            EXPECT_EQ(o->txtita->text(), refuse ? "1000" : "5000");
+            Taper(o->txtita, "5000");
+            Cliquer(o->Command1);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), refuse ? QStringList{message} : QStringList{});
+            vus = true;
+            if (!refuse) return;
+            ASSERT_TRUE(EstChargee<frmReseauOptions>());
+            EXPECT_EQ(o->txtita->text(), "1000");
+            EXPECT_DOUBLE_EQ(ItA, 1000);
+            Cliquer(o->Command2);
+        });
         EXPECT_TRUE(vus);
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_DOUBLE_EQ(ItA, refuse ? 1000 : 5000);
@@ -155,5 +173,258 @@ TEST(ZoneTransitCourants, LeCourantDUnDepartClientDonneToujoursSaZone)
         EXPECT_NEAR(pointsTransit[1].im, 0, 1e-9);
         donneesModifiees = 0;
         support::Changer(f);
+    }
+}
+
+namespace {
+
+// The boxes the study shows from the main window's `action` on, each noted in `vu` with the
+// messages said before it, and gone on with ("Continuer", "OK", the settings form's OK); the
+// network options, shown to correct a current, handed to `corriger`.
+void SuiteDesBoites(const std::function<void()>& action, const std::function<void(QWidget*)>& premiere,
+                    QStringList& vu, const std::function<void(frmReseauOptions*)>& corriger)
+{
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        vu << QString("boite : ") + w->metaObject()->className();
+        support::AgirSurProchainModal(suite);
+        if (auto* o = qobject_cast<frmReseauOptions*>(w)) {
+            corriger(o);
+            return;
+        }
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            support::Cliquer(p->Command1);
+            return;
+        }
+        EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+    };
+    support::AgirSurProchainModal([&](QWidget* w) {
+        for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+        support::AgirSurProchainModal(suite);
+        premiere(w);
+    });
+    action();
+    support::OublierReponses();
+    for (const QString& b : support::BoitesMessagesVues()) vu << "message : " + b;
+}
+
+} // namespace
+
+// A load current typed on a new 63 kV link before its line (30 km, 3 + j12 ohm, CT 1000/1 A): the
+// three-phase 5 000 A gives an area with a coefficient of 1 but not with the 1,273 the load-transfer
+// dialog computes; 5 100 A in the no-reclosing case gives none with any; 5 100 A single-phase raises
+// the no-reclosing current to 5 100 A as well (never below the single-phase one). Said by its box's
+// name once the values it needs are known (the three-phase one at the coefficient's "Continuer",
+// the others before the coefficient is proposed), the line values stored; the network options then
+// show that box, its text selected, and the 3 000 typed goes there, no other box changed: once
+// confirmed, the study computes again and the next current without an area is said and corrected
+// in its own box in turn, then the settings are computed with no bare error. Cancelled, the current
+// stays as it was and nothing is computed from it; "Régler" then says it again.
+TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
+{
+    // A box refused in turn: its case, and whether it is said after the coefficient is proposed.
+    struct Refus {
+        int16_t mode;
+        bool apresLeCoefficient;
+    };
+    struct Cas {
+        int16_t mode;
+        const char* courant;
+        std::vector<Refus> refus;
+        bool annuler;
+    };
+    const char* const noms[] = {"Admettant un cycle de réenclenchement triphasé",
+                                "Admettant un cycle de réenclenchement monophasé", "Sans cycle de réenclenchement"};
+    for (const Cas& c : {Cas{0, "5000", {{0, true}}, false}, Cas{2, "5100", {{2, false}}, false},
+                         Cas{1, "5100", {{1, false}, {2, false}}, false}, Cas{0, "5000", {{0, true}}, true}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.annuler ? " annule" : ""));
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        support::CreerDepuisLeDepart("OMEGA", QString("PSI%1%2").arg(c.mode).arg(c.annuler), 5);
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        const char* courants[3] = {"400", "400", "400"};
+        courants[c.mode] = c.courant;
+        support::MenuPuisSuite(
+            f->mnuOptionsReseau,
+            [&](QWidget* w) {
+                auto* o = qobject_cast<frmReseauOptions*>(w);
+                ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                CliquerOption(o->chkinterconnexion);
+                Cliquer(o->onglets[1].titre);
+                CliquerOption(o->Option3d4[63]);
+                CliquerOption(o->Option3D1[10]);
+                CliquerOption(o->Option3d2[1]);
+                Cliquer(o->onglets[3].titre);
+                plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
+                for (int i = 0; i < 3; ++i) Taper(zones[i], courants[i]);
+                Cliquer(o->Command1);
+            },
+            vu);
+        ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
+        const double* const courant[] = {&Ittri, &Itmono, &Itmax};
+        ASSERT_DOUBLE_EQ(*courant[c.mode], std::stod(c.courant));
+        // What each box shows, as the options stored it (the no-reclosing current raised).
+        QString attenduZones[3];
+        for (int i = 0; i < 3; ++i) attenduZones[i] = plateforme::FormaterNombre(*courant[i], "###0");
+
+        auto message = [&](int16_t mode) {
+            return QString::fromUtf8(noms[mode]) +
+                   QString::fromUtf8(" (Intensités Transit) : la zone de transit de la ligne ne peut pas être calculée (") +
+                   c.courant + ")";
+        };
+        size_t corrections = 0;
+        auto corriger = [&](frmReseauOptions* o) {
+            ASSERT_LT(corrections, c.refus.size());
+            const int16_t mode = c.refus[corrections++].mode;
+            plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
+            plateforme::ZoneNumerique* zone = zones[mode];
+            EXPECT_TRUE(support::AttendreActivation(o));
+            EXPECT_EQ(o->ongletCourant, 3);
+            EXPECT_EQ(support::FocusHorsDeLaPage(o, o->fraOpt[3]), "");
+            EXPECT_EQ(QApplication::focusWidget(), zone);
+            EXPECT_EQ(zone->text(), c.courant);
+            EXPECT_EQ(zone->selectedText(), zone->text());
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(zones[i]->text(), attenduZones[i]) << i;
+            if (c.annuler) {
+                Cliquer(o->Command2);
+                return;
+            }
+            // Confirmed as it stands, it is refused at "&OK" in the same words, the focus kept.
+            Cliquer(o->Command1);
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message(mode)});
+            EXPECT_EQ(QApplication::focusWidget(), zone);
+            QTest::keyClicks(support::Focalise(), "3000");
+            attenduZones[mode] = "3000";
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(zones[i]->text(), attenduZones[i]) << i;
+            Cliquer(o->Command1);
+        };
+        SuiteDesBoites(
+            [&] { f->mnuValeursReseau->trigger(); },
+            [](QWidget* w) { ValeursLigne(w, false, {"30", "3", "12", "9", "36"}); }, vu, corriger);
+        EXPECT_EQ(corrections, c.annuler ? 1 : c.refus.size()) << vu.join(" | ").toStdString();
+        // The line values stored whatever the current.
+        EXPECT_DOUBLE_EQ(Longueur[1], 30);
+        EXPECT_DOUBLE_EQ(RL[1], 3);
+        EXPECT_DOUBLE_EQ(XL[1], 12);
+        EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+        QStringList attendu;
+        for (const Refus& r : c.refus) {
+            attendu << "boite : frmValeurs";
+            if (r.apresLeCoefficient) attendu << "boite : frmReportCharge";
+            attendu << "message : " + message(r.mode) << "boite : frmReseauOptions";
+            if (c.annuler) break;
+        }
+        if (!c.annuler) attendu << "boite : frmValeurs" << "boite : frmReportCharge" << "boite : frmPXLC";
+        EXPECT_EQ(vu, attendu) << vu.join(" | ").toStdString();
+        // Each correction in its own box, every other current as typed.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(plateforme::FormaterNombre(*courant[i], "###0"), attenduZones[i]) << i;
+        EXPECT_EQ(reglageTrace, c.annuler ? 0 : -1);
+        const QString message0 = message(c.refus[0].mode);
+        if (c.annuler) {
+            // Nothing computed from the area; asked again at the next computation.
+            vu.clear();
+            SuiteDesBoites([&] { Cliquer(f->cmdextra); }, [&](QWidget* w) {
+                vu << QString("boite : ") + w->metaObject()->className();
+                if (auto* o = qobject_cast<frmReseauOptions*>(w)) Cliquer(o->Command2);
+            }, vu, corriger);
+            EXPECT_EQ(vu, (QStringList{"message : " + message0, "boite : frmReseauOptions"})) << vu.join(" | ").toStdString();
+        }
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+}
+
+// The same current stored (another program's, or kept by a cancel): a study saved with 400 A, its
+// three-phase current made 5 100 A in the base. Reopened from the start window, it says the same
+// words, with no bare error and no settings computed from the area.
+TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
+{
+    support::ModelesCommeAuDemarrage();
+    const support::Lien l{"OMEGA", "RHO", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+    support::Etudier(5, l);
+    ASSERT_TRUE(verif::Executer("UPDATE Ligne SET Ittri = 5100"));
+    const int32_t reglage = idReglage;
+    const QStringList stockee = support::LignesTR(reglage);
+    const QString ligne = verif::Valeur("SELECT group_concat(XAM || ' ' || XL0 || ' ' || CRt || ' ' || n1) FROM Ligne").toString();
+    ASSERT_FALSE(stockee.isEmpty());
+    support::BoitesMessagesVues();
+    support::OuvrirDepuisLeDepart("OMEGA", "RHO", nomsProtections[5]);
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    const QStringList vus = support::BoitesMessagesVues();
+    EXPECT_EQ(vus, QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
+                                                 "zone de transit de la ligne ne peut pas être calculée (5100)")})
+        << vus.join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(Ittri, 5100);
+    EXPECT_EQ(reglageTrace, 0);
+    // Saved as it stands, the stored settings and line stay as they were.
+    support::RepondreAuProchainModal("OK");
+    support::Cliquer(f->cmdsave);
+    support::OublierReponses();
+    support::BoitesMessagesVues();
+    EXPECT_EQ(support::LignesTR(reglage), stockee);
+    EXPECT_EQ(verif::Valeur("SELECT group_concat(XAM || ' ' || XL0 || ' ' || CRt || ' ' || n1) FROM Ligne").toString(), ligne);
+    EXPECT_DOUBLE_EQ(verif::Valeur("SELECT Ittri FROM Ligne").toDouble(), 5100);
+    // Corrected by the menu, the study computes again with no word of it, and "Régler" opens the form.
+    QStringList vu;
+    SurLesIntensites(f, vu, [](frmReseauOptions* o) {
+        Taper(o->txtittri, "400");
+        Cliquer(o->Command1);
+    });
+    vu << support::BoitesMessagesVues();
+    EXPECT_EQ(vu.filter("boite : frmPXLC"), QStringList{"boite : frmPXLC"}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(vu.filter("message"), QStringList{}) << vu.join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(Ittri, 400);
+    vu.clear();
+    support::Regler(f, vu, false);
+    EXPECT_EQ(vu, QStringList{"forme frmPXLC"}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(reglageTrace, -1);
+    donneesModifiees = 0;
+    support::Changer(f);
+}
+
+// Two links of one substation saved with 400 A, RHO's three-phase current then made 5 100 A in the
+// base, superposed in either order: RHO's poste says the words at the opening and at each of its
+// buttons, with no form and no bare error; the other poste's form opens and computes as its study
+// does, whichever poste was loaded last.
+TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
+{
+    const QString message = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
+                                              "zone de transit de la ligne ne peut pas être calculée (5100)");
+    for (int16_t posteRho : {1, 2}) {
+        SCOPED_TRACE(posteRho);
+        support::ModelesCommeAuDemarrage();
+        const support::Lien rho{"OMEGA", "RHO", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+        const support::Lien sigma{"OMEGA", "SIGMA", 63, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+        support::Etudier(5, rho);
+        const int32_t ligneRho = idLigne;
+        support::Etudier(5, sigma);
+        ASSERT_TRUE(verif::Executer("UPDATE Ligne SET Ittri = 5100 WHERE id = ?", {ligneRho}));
+        support::BoitesMessagesVues();
+        const support::Lien& l1 = posteRho == 1 ? rho : sigma;
+        const support::Lien& l2 = posteRho == 1 ? sigma : rho;
+        frmsuperposer* s = support::SuperposerDepuisLeDepart(l1.poste, l1.depart, nomsProtections[5], l2.poste,
+                                                              l2.depart, nomsProtections[5]);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), message.toStdString());
+        ASSERT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
+        const bool rhoUn = posteRho == 1;
+        for (QPushButton* b : {s->cmdregposte1, s->cmdretour1, s->cmdregposte2, s->cmdretour2}) {
+            const bool deRho = (b == s->cmdregposte1 || b == s->cmdretour1) == rhoUn;
+            QStringList vu;
+            support::ReglerPar(b, vu);
+            vu << support::BoitesMessagesVues();
+            if (deRho) EXPECT_EQ(vu.join(" | ").toStdString(), ("message : " + message).toStdString());
+            else {
+                EXPECT_EQ(vu.filter("forme "), QStringList{"forme frmPXLC"}) << vu.join(" | ").toStdString();
+                EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+            }
+        }
+        s->posteModifie = {};
+        donneesModifiees = 0;
+        plateforme::Decharger<frmsuperposer>();
+        modeSuperposition = 0;
     }
 }

@@ -166,3 +166,33 @@ TEST_P(SauvegardeSansIdentifiant, NeDitJamaisSauveeEtNEcritRien)
 
 INSTANTIATE_TEST_SUITE_P(Tables, SauvegardeSansIdentifiant, ::testing::ValuesIn(obstaclesSauvegarde),
                          [](const auto& info) { return std::string(info.param.table); });
+
+namespace {
+class LigneDisparue : public IdentifiantsEpuises {};
+} // namespace
+
+// The stored study's line record gone, and the largest Ligne id at the top of its range: reopened
+// from the start window, the link's line record could not be put back, said as such (not as a
+// link to create), nothing written, no row added under 0.
+TEST_P(LigneDisparue, NEstPasRetablieEtLeDit)
+{
+    const Obstacle& o = GetParam();
+    for (const QVariant& id : plusGrands) {
+        SCOPED_TRACE(id.toString().toStdString());
+        ASSERT_TRUE(verif::Executer("DELETE FROM Ligne"));
+        ASSERT_TRUE(verif::Executer(o.ajout, {id}));
+        const QString avant = Contenu();
+        const int zeros = RangeesZero();
+        support::OuvrirDepuisLeDepart("ALPHA", "BETA", nomsProtections[3]);
+        EXPECT_EQ(codeErreur, -1);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
+                  ("L'enregistrement de la ligne n'a pas été rétabli : " + Raison(o, id)).toStdString());
+        EXPECT_EQ(Contenu().toStdString(), avant.toStdString());
+        EXPECT_EQ(RangeesZero(), zeros);
+        plateforme::Decharger<frmtitre>();
+        ASSERT_TRUE(verif::Executer("DELETE FROM Ligne WHERE id = ?", {id}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LigneDisparue, ::testing::Values(obstaclesOuverture[2]),
+                         [](const auto& info) { return std::string(info.param.table); });

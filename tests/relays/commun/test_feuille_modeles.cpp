@@ -3,6 +3,7 @@
 // the study on its own load case.
 #include "data/etat.h"
 #include "line/etat.h"
+#include "line/frmreseauoptions.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "relays/commun/feuille.h"
@@ -115,7 +116,8 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueNeBouclePas)
 
 namespace {
 
-// A long line whose load area cannot be computed and on which the RAZOA zones cannot be set.
+// A long line whose load area cannot be computed with its load currents and on which the RAZOA
+// zones cannot be set.
 void Ligne100km()
 {
     support::TaperValeursLigne("100", "20", "300", "60", "900");
@@ -157,9 +159,18 @@ TEST(FormulairesDesModeles, UneOuvertureQuiEchoueDitChaqueMessageUneFois)
             fenetres = utilisateur.textes;
             ouverte = true;
         };
+        // A current that gives the line no area is refused in the network options, shown in the
+        // place of the form: the user leaves them by "Annuler".
+        if (casSansZoneTransit >= 0)
+            support::AgirSurProchainModal([](QWidget* w) {
+                auto* o = qobject_cast<frmReseauOptions*>(w);
+                ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                support::Cliquer(o->Command2);
+            });
         int16_t montrer = 0;
         ChargerProtection(montrer); // "Régler"
         QApplication::processEvents();
+        support::OublierReponses();
         if (!ouverte) {
             aRegler = support::BoitesMessagesVues();
             fenetres = utilisateur.textes;
