@@ -22,9 +22,11 @@ namespace support {
 
 bool AuClavierDuServeur(QWidget* fenetre)
 {
+    // Only xcb's: the offscreen platform may hold an X connection of its own for its drawing.
+    if (QGuiApplication::platformName() != "xcb" || !fenetre->windowHandle()) return true;
     auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x || !fenetre->windowHandle()) return true;
-    xcb_connection_t* c = x->connection();
+    xcb_connection_t* c = x ? x->connection() : nullptr;
+    if (!c) return true;
     xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
     const bool oui = r && r->focus == fenetre->winId();
     std::free(r);
