@@ -41,7 +41,8 @@ TEST(ServeurX, LaVoieXTourneSurXcbSousUnGestionnaireDeFenetres)
     QWidget fenetre;
     fenetre.resize(300, 200);
     fenetre.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
+    ASSERT_TRUE(support::AttendreActivation(&fenetre));
+    EXPECT_TRUE(support::AuClavierDuServeur(&fenetre));
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.frameGeometry().height() > fenetre.geometry().height(); }, 5000))
         << "pas de cadre : aucun gestionnaire de fenetres";
 
@@ -50,10 +51,13 @@ TEST(ServeurX, LaVoieXTourneSurXcbSousUnGestionnaireDeFenetres)
     plateforme::interceptionBoiteMessage = nullptr;
     QString montree;
     bool active = false;
+    bool fenetreSansClavier = false;
     support::AgirSurProchainModal([&](QWidget* boite) {
         montree = boite->metaObject()->className();
-        // Its window is active as soon as the one it stands over is: wait for the server to make it so.
-        active = QTest::qWaitFor([boite] { return QApplication::activeWindow() == boite; }, 5000);
+        // Qt holds it active once it has asked for it: wait for the server to give it the keyboard,
+        // which the window under it has no longer.
+        active = QTest::qWaitFor([boite] { return QApplication::activeWindow() == boite && support::AuClavierDuServeur(boite); }, 5000);
+        fenetreSansClavier = !support::AuClavierDuServeur(&fenetre);
         for (QAbstractButton* b : boite->findChildren<QAbstractButton*>())
             if (b->text() == "OK") support::Cliquer(b);
     });
@@ -63,6 +67,7 @@ TEST(ServeurX, LaVoieXTourneSurXcbSousUnGestionnaireDeFenetres)
     support::OublierReponses();
     EXPECT_EQ(montree.toStdString(), "QMessageBox");
     EXPECT_TRUE(active);
+    EXPECT_TRUE(fenetreSansClavier);
 
     // As every test leaves it, a message box is noted and shown for real too, then closed by a click
     // once it is in front.
@@ -80,7 +85,7 @@ TEST(ServeurX, LaVoieXTourneSurXcbSousUnGestionnaireDeFenetres)
     qApp->removeEventFilter(&montrees);
     EXPECT_EQ(montrees.n, 1);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{"valeur non numérique"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
+    EXPECT_TRUE(support::AttendreActivation(&fenetre));
 }
 
 // A child process of a test shows its windows on the test's platform; on xcb on an X server of its

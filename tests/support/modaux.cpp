@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -12,10 +13,25 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <utility>
+#include <xcb/xcb.h>
 
 namespace support {
+
+bool AuClavierDuServeur(QWidget* fenetre)
+{
+    // Only xcb's: the offscreen platform may hold an X connection of its own for its drawing.
+    if (QGuiApplication::platformName() != "xcb" || !fenetre->windowHandle()) return true;
+    auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x ? x->connection() : nullptr;
+    if (!c) return true;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool oui = r && r->focus == fenetre->winId();
+    std::free(r);
+    return oui;
+}
 
 namespace {
 struct Reponse {
@@ -142,7 +158,7 @@ QString NomFenetre(QWidget* w)
 void FermerQuandActive(QPointer<QWidget> boite, qint64 montree)
 {
     if (!boite || !boite->isVisible()) return;
-    if (QApplication::activeWindow() != boite) {
+    if (QApplication::activeWindow() != boite || !AuClavierDuServeur(boite)) {
         if (Maintenant() - montree < delaiActivation) {
             QTimer::singleShot(15, qApp, [boite, montree] { FermerQuandActive(boite, montree); });
             return;
@@ -163,7 +179,8 @@ void FermerQuandActive(QPointer<QWidget> boite, qint64 montree)
 // showed (or after it was first looked at) fails the test, and is answered all the same.
 bool EnFace(QWidget* modal)
 {
-    if (QGuiApplication::platformName() == "offscreen" || QApplication::activeWindow() == modal) return true;
+    if (QGuiApplication::platformName() == "offscreen" || (QApplication::activeWindow() == modal && AuClavierDuServeur(modal)))
+        return true;
     qint64 montree = modal->property("morveline_montree_le").toLongLong();
     if (montree <= 0) {
         montree = Maintenant();

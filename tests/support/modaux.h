@@ -9,6 +9,12 @@ class QWidget;
 
 namespace support {
 
+// True when the X server gives the keyboard to that window: its window manager has activated it. Qt
+// holds a window active as soon as it has asked for that (it hears its own request), so that a box
+// closed meanwhile is one the server never brought to the front, and the window under it, which
+// kept the server's focus, is never activated again. Always true off X.
+bool AuClavierDuServeur(QWidget* fenetre);
+
 // Answers the next modal windows, in order, by clicking the button with that caption
 // (with or without its '&'). Nested modal windows are answered as they come.
 void RepondreAuProchainModal(const QString& legende);

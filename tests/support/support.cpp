@@ -197,7 +197,8 @@ void Choisir(QComboBox* liste, const QString& texte)
 bool AttendreActivation(QWidget* fenetre)
 {
     const QPointer<QWidget> f = fenetre->window();
-    auto active = [&f] { return !f || QApplication::activeWindow() == f; };
+    // Active for Qt, and on an X server given the keyboard by it.
+    auto active = [&f] { return !f || (QApplication::activeWindow() == f && AuClavierDuServeur(f)); };
     // One the program hid meanwhile is not waited for.
     auto cachee = [&f] { return f && !f->isVisible() && f->testAttribute(Qt::WA_WState_ExplicitShowHide); };
     // Offscreen a window shown is active once the events its showing posted are delivered; on an X
@@ -211,7 +212,9 @@ bool AttendreActivation(QWidget* fenetre)
     AttenteExpiree(QString("la fenêtre %1%2 n'est pas devenue active%3 (active : %4)")
                        .arg(f->metaObject()->className(), f->windowTitle().isEmpty() ? "" : " « " + f->windowTitle() + " »",
                             offscreen ? "" : " en 5 s",
-                            autre ? autre->metaObject()->className() : "aucune"));
+                            autre == f ? QString("%1, sans le clavier du serveur").arg(autre->metaObject()->className())
+                            : autre   ? autre->metaObject()->className()
+                                      : "aucune"));
     return false;
 }
 
