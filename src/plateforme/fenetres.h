@@ -94,6 +94,7 @@ private:
     int livraisons = 0;
     bool suppressionAttendue = false;
     bool filtreInstalle = false;
+    bool exposee = false; // as its window system last said
 };
 
 // The role of a button that cancels its window, nothing of it stored ("&Annuler", "annuller"), set
