@@ -275,6 +275,7 @@ void Feuille::AfficherModal(bool chargeeALInstant)
     {
         const ActivationRendue activation;
         const HorsDesOuvertures horsDesOuvertures;
+        exposee = false;
         exec();
     }
     // Hidden before the window manager had mapped it (a load that failed at once), the window would
@@ -407,7 +408,7 @@ static int CodeTouche(QKeyEvent* e)
 bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::Expose && objet == windowHandle()) {
-        exposee = windowHandle()->isExposed();
+        exposee = exposee || windowHandle()->isExposed();
         return false;
     }
     if (evenement->type() == QEvent::Shortcut) {
