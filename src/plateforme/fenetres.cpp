@@ -275,8 +275,12 @@ void Feuille::AfficherModal(bool chargeeALInstant)
     {
         const ActivationRendue activation;
         const HorsDesOuvertures horsDesOuvertures;
+        exposee = false;
         exec();
     }
+    // Hidden before the window manager had mapped it (a load that failed at once), the window would
+    // be mapped and withdrawn by it after it is shown again: the next showing gets a window of its own.
+    if (moi && !isVisible() && !exposee && windowHandle()) destroy();
     if (moi) activationApresChargement = false;
     auto& pile = PileModale();
     for (auto it = pile.begin(); it != pile.end();) {
@@ -403,6 +407,10 @@ static int CodeTouche(QKeyEvent* e)
 
 bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::Expose && objet == windowHandle()) {
+        exposee = exposee || windowHandle()->isExposed();
+        return false;
+    }
     if (evenement->type() == QEvent::Shortcut) {
         // A button's keyboard shortcut presses it as a click does: the box being edited is left
         // first, and a refusal there leaves the button unpressed.

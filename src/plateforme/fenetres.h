@@ -94,6 +94,7 @@ private:
     int livraisons = 0;
     bool suppressionAttendue = false;
     bool filtreInstalle = false;
+    bool exposee = false; // shown by its window system during its last modal showing
 };
 
 // The role of a button that cancels its window, nothing of it stored ("&Annuler", "annuller"), set
