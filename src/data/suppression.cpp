@@ -71,8 +71,8 @@ bool AssociationIllisible()
     const int32_t piquage = stockage::PiquageDeLaLiaison();
     const QString lisible = QStringLiteral(
         "id_poste IS ? AND id_depart IS ? AND (id_piquage IS 0 OR id_piquage IN (SELECT id FROM Piquage WHERE id_poste = ? "
-        "AND id_depart = ?)) AND (id_piquage IS NOT ? OR (typeof(id_protection) = 'integer' AND id_protection BETWEEN 0 "
-        "AND 2147483647))");
+        "AND id_depart = ?)) AND (id_piquage IS NOT ? OR (typeof(id_protection) IN ('integer', 'real') AND id_protection "
+        "BETWEEN 0 AND 2147483647 AND id_protection = round(id_protection)))");
     return Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE (id_depart IS ? OR (? > 0 AND id_piquage IS ?)) "
                                   "AND NOT coalesce(") + lisible + QStringLiteral(", 0)"),
                    {idDepart, piquage, piquage, idPoste, idDepart, idPoste, idDepart, piquage}) != 0;
