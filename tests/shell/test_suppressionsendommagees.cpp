@@ -40,6 +40,14 @@ QString Contenu()
     return l.join('\n');
 }
 
+// The association's ids, as stored.
+QString Association(int id)
+{
+    return verif::Valeur("SELECT quote(id_poste) || '/' || quote(id_depart) || '/' || quote(id_piquage) || '/' || "
+                         "quote(id_protection) || '/' || quote(id_ligne) || '/' || quote(id_reglage) FROM Morveline "
+                         "WHERE id = ?", {id}).toString();
+}
+
 // The associations' ids (whole numbers of the Long range, not 0) that name no row.
 QStringList Orphelins()
 {
@@ -75,6 +83,8 @@ const Cas cas[] = {
     // The last one, after RHO's link went: RHO is put back.
     {"PosteDepartTexte", "SIGMA", "id_depart", QVariant("abc"), Suppression::poste, false},
     {"PostePiquage", "RHO", "id_piquage", QVariant(9e15), Suppression::poste, false},
+    // Its link has no tap: it names no link of the substation, whose feeder RHO goes.
+    {"LiaisonDepart", "RHO", "id_depart", QVariant(-1), Suppression::liaison, true},
     {"LiaisonPiquage", "RHO", "id_piquage", QVariant(-1), Suppression::liaison, false},
     {"LiaisonProtection", "RHO", "id_protection", QVariant(4294967299.0), Suppression::liaison, false},
     {"ProtectionProtection", "RHO", "id_protection", QVariant(-1), Suppression::protection, false},
@@ -177,6 +187,7 @@ TEST_P(SuppressionEndommagee, NeSupprimeQueCeQueNommentSesIdentifiants)
                                              "WHERE id_poste = ?", {kappa}).toString();
     ASSERT_TRUE(verif::Executer(QString("UPDATE Morveline SET %1 = ? WHERE id = ?").arg(c.colonne), {c.valeur, endommagee}));
     const QString avant = Contenu();
+    const QString stockee = Association(endommagee);
     support::BoitesMessagesVues();
 
     // A substation is chosen by a link of it whose association names its feeder.
@@ -210,12 +221,19 @@ TEST_P(SuppressionEndommagee, NeSupprimeQueCeQueNommentSesIdentifiants)
         // The selection as it was: substation, feeder and protection.
         EXPECT_EQ(selection.join('|').toStdString(), QStringList({omega, depart, selection[2], selection[2]}).join('|').toStdString());
     } else {
+        // Nothing said but, at the start, a protection whose link is gone.
+        dits.removeIf([](const QString& d) { return d.startsWith("Protection enregistrée dont la liaison n'est plus"); });
         EXPECT_EQ(dits.join(" | ").toStdString(), "");
-        // What the damaged id named before stays, named by nothing.
-        const QString table = QString(c.colonne) == "id_ligne" ? "Ligne" : "Reglage";
-        EXPECT_EQ(verif::Nombre(QString("SELECT count(*) FROM %1 WHERE id = ?").arg(table), {nommee}), 1);
+        if (QString(c.colonne) == "id_depart") {
+            // It names no link any more: left as it is, with the line and settings it names.
+            EXPECT_EQ(Association(endommagee).toStdString(), stockee.toStdString());
+        } else {
+            // What the damaged id named before stays, named by nothing.
+            const QString table = QString(c.colonne) == "id_ligne" ? "Ligne" : "Reglage";
+            EXPECT_EQ(verif::Nombre(QString("SELECT count(*) FROM %1 WHERE id = ?").arg(table), {nommee}), 1);
+        }
         if (c.suppression == Suppression::liaison) {
-            EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline WHERE id = ?", {rho}), 0);
+            if (QString(c.colonne) != "id_depart") EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline WHERE id = ?", {rho}), 0);
             EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Depart WHERE id = ?", {departRho}), 0);
             EXPECT_EQ(selection.mid(0, 2).join('|').toStdString(), (omega + '|').toStdString());
         } else {
