@@ -316,7 +316,7 @@ void ProposerReportCharge()
 
 int16_t CasSansZoneTransit(double coefficient)
 {
-    if (typeLiaison != 0 || typeLigne == 3) return -1;
+    if (typeLiaison != 0) return -1;
     for (int16_t cas = 0; cas < 3; ++cas) {
         const bool calculee = ZoneTransitCalculable(cas, [coefficient] {
             if (coefficient != 0) CRt = CRm = coefficient;
@@ -324,6 +324,22 @@ int16_t CasSansZoneTransit(double coefficient)
         if (!calculee) return cas;
     }
     return -1;
+}
+
+CourantDeZone CourantDeLaZoneTransit(int16_t cas)
+{
+    if (typeLigne == 3) {
+        const std::pair<const char*, double> extremites[] = {{"ItA", ItA}, {"ItB", ItB}, {"ItC", ItC}};
+        const auto& [colonne, courant] = extremites[ExtremiteDuChemin(positionProtection, ItA, ItB, ItC)];
+        return {colonne, courant};
+    }
+    if (typeLiaison == 3) return {QStringLiteral("itclient"), itclient};
+    if (typeLiaison == 1 || typeLiaison == 2) return {QStringLiteral("Smax"), Smax};
+    switch (cas) {
+    case 0: return {QStringLiteral("Ittri"), Ittri};
+    case 1: return {QStringLiteral("Itmono"), Itmono};
+    default: return {QStringLiteral("Itmax"), Itmax};
+    }
 }
 
 void AfficherErreurCalcul()

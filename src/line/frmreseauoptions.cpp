@@ -239,10 +239,16 @@ void frmReseauOptions::Form_Load()
 void frmReseauOptions::Form_Activate()
 {
     // Shown to correct a load current that gives the line no load area: refused in its box.
-    plateforme::ZoneNumerique* const courants[] = {txtittri, txtitmono, txtitmax};
     if (courantARefuser < 0 || courantARefuser > 2) return;
-    plateforme::ZoneNumerique* zone = courants[courantARefuser];
+    const QString colonne = CourantDeLaZoneTransit(courantARefuser).colonne;
     courantARefuser = -1;
+    const std::pair<const char*, plateforme::ZoneNumerique*> courants[] = {
+        {"Ittri", txtittri}, {"Itmono", txtitmono}, {"Itmax", txtitmax}, {"ItA", txtita},
+        {"ItB", txtitb},     {"ItC", txtitc},       {"itclient", txtitclient}};
+    plateforme::ZoneNumerique* zone = nullptr;
+    for (const auto& [nom, z] : courants)
+        if (colonne == QLatin1String(nom)) zone = z;
+    if (!zone) return;
     courantACorriger = zone;
     for (const ZoneNommee& z : ZonesNommees()) {
         if (z.zone != zone) continue;
@@ -675,8 +681,7 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
     const bool inchange = zone->text() == zone->textePrecedent() && zone != courantACorriger;
     if (typeLiaison != 0 || inchange || !NombreAffiche(zone, v)) return QString();
     const QString& motif = motifSansZoneTransit;
-    // A three-ended line: the path's current, from the three ends' as the boxes hold them, in the
-    // study's own case.
+    // A three-ended line: the path's current, from the three ends' as the boxes hold them.
     plateforme::ZoneNumerique* const extremites[] = {txtita, txtitb, txtitc};
     if (typeLigne == 3 && std::find(std::begin(extremites), std::end(extremites), zone) != std::end(extremites)) {
         double it[] = {ItA, ItB, ItC};
@@ -685,8 +690,11 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
             if (extremites[i] == zone) it[i] = v;
             else if (NombreAffiche(extremites[i], tape)) it[i] = tape;
         }
+        // Every case takes the path's current, as the line computation judges it.
         const double chemin = TransitsDesExtremites(positionProtection, it[0], it[1], it[2]).chemin;
-        return ZoneTransitCalculable(modeReport, [&] { transitTroisBouts = chemin; }) ? QString() : motif;
+        for (int16_t mode = 0; mode < 3; ++mode)
+            if (!ZoneTransitCalculable(mode, [&] { transitTroisBouts = chemin; })) return motif;
+        return QString();
     }
     for (int16_t mode = 0; mode < 3; ++mode) {
         if (courants[mode].first != zone) continue;

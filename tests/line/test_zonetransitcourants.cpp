@@ -33,8 +33,9 @@ using support::Taper;
 namespace {
 
 // "Options Réseau..." of a new link: interconnection or customer feeder, that voltage, CT 1000/1 A,
-// each end's current 1000 A (a three-ended line) or the feeder's current given.
-void OptionsLien(QWidget* w, int tension, bool client, const QString& courantClient = {})
+// each end's current as given (a three-ended line, 1000 A unless given) or the feeder's current given.
+void OptionsLien(QWidget* w, int tension, bool client, const QString& courantClient = {},
+                 const QStringList& extremites = {"1000", "1000", "1000"})
 {
     auto* o = qobject_cast<frmReseauOptions*>(w);
     ASSERT_NE(o, nullptr) << w->metaObject()->className();
@@ -48,7 +49,8 @@ void OptionsLien(QWidget* w, int tension, bool client, const QString& courantCli
         Taper(o->txtitclient, courantClient);
         QTest::keyClick(o->txtitclient, Qt::Key_Tab);
     } else {
-        for (QWidget* z : {o->txtita, o->txtitb, o->txtitc}) Taper(z, "1000");
+        QWidget* const zones[] = {o->txtita, o->txtitb, o->txtitc};
+        for (int i = 0; i < 3; ++i) Taper(zones[i], extremites[i]);
     }
     Cliquer(o->Command1);
 }
@@ -427,4 +429,58 @@ TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
         plateforme::Decharger<frmsuperposer>();
         modeSuperposition = 0;
     }
+}
+
+// The same on BETA - DELTA - GAMMA (63 kV, CT 1000/1 A, each section 15 km of 1,5 + j6 ohm, the relay
+// at end A): 5 000 A typed at end A before the line, 1 000 A at the others. At the line values' OK
+// the path's current is said by its box's name, the line values stored, and the network options
+// show that box; 1 000 A typed there, the study computes its settings with no bare error.
+TEST(ZoneTransitCourants, UnCourantDExtremiteTapeAvantLaLigneSeCorrigeDansSaCase)
+{
+    support::ModelesCommeAuDemarrage();
+    support::BoitesMessagesVues();
+    QStringList vu;
+    support::CreerDepuisLeDepart("BETA", "DELTA", 5, "GAMMA");
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau, [&](QWidget* w) { OptionsLien(w, 63, false, {}, {"5000", "1000", "1000"}); }, vu);
+    ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
+    ASSERT_DOUBLE_EQ(ItA, 5000);
+
+    const QString message = QString::fromUtf8("intensité maximale transitée en A (Intensités Transit) : la zone de "
+                                              "transit de la ligne ne peut pas être calculée (5000)");
+    int corrections = 0;
+    auto corriger = [&](frmReseauOptions* o) {
+        ++corrections;
+        EXPECT_TRUE(support::AttendreActivation(o));
+        EXPECT_EQ(o->ongletCourant, 3);
+        EXPECT_EQ(QApplication::focusWidget(), o->txtita);
+        EXPECT_EQ(o->txtita->text(), "5000");
+        EXPECT_EQ(o->txtita->selectedText(), "5000");
+        // Confirmed as it stands, refused in the same words; corrected, it goes on.
+        Cliquer(o->Command1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), o->txtita);
+        QTest::keyClicks(support::Focalise(), "1000");
+        Cliquer(o->Command1);
+    };
+    vu.clear();
+    SuiteDesBoites(
+        [&] { f->mnuValeursReseau->trigger(); },
+        [](QWidget* w) { ValeursLigne(w, true, {"15", "1,5", "6", "4,5", "18"}); }, vu, corriger);
+    EXPECT_EQ(corrections, 1) << vu.join(" | ").toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_DOUBLE_EQ(Longueur[i], 15) << i;
+        EXPECT_DOUBLE_EQ(RL[i], 1.5) << i;
+        EXPECT_DOUBLE_EQ(XL[i], 6) << i;
+    }
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+    const QStringList attendu = {"boite : frmvaleurtroisbouts", "message : " + message, "boite : frmReseauOptions",
+                                 "boite : frmvaleurtroisbouts", "boite : frmReportCharge", "boite : frmPXLC"};
+    EXPECT_EQ(vu, attendu) << vu.join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(ItA, 1000);
+    EXPECT_EQ(reglageTrace, -1);
+    donneesModifiees = 0;
+    support::Changer(f);
 }
