@@ -4,6 +4,7 @@
 #include "plateforme/format.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 
 void CalculerValeursReseau();
 
@@ -26,6 +27,18 @@ int16_t NombreTroncons();
 // starts from them, so that a link whose line is not entered yet proposes from nothing of the
 // link studied before.
 void OublierLigneCalculee();
+// The line as seen by the relay for a two-ended line type (0 to 2), from its sections.
+void CalculerLigneVue(int16_t type);
+// A voltage level, a link type, a line type and length kind chosen for the study and not stored yet.
+struct ReseauChoisi {
+    int32_t tension = 0;
+    int16_t typeLiaison = 0;
+    int16_t typeLigne = 0;
+    int16_t ligneLongue = 0;
+};
+// ZoneTransitCalculable on the study's line sections with those network values instead of the
+// study's; nothing of them kept. A line not computed yet has an area with any current.
+bool ZoneTransitCalculableSelon(const ReseauChoisi& reseau, int16_t mode, const std::function<void()>& hypothese);
 void CalculerLigneSimple();
 void CalculerLigneDoubleTerne();
 void CalculerLigneDeuxTroncons();
