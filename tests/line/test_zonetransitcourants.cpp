@@ -60,6 +60,26 @@ void OptionsLien(QWidget* w, int tension, bool client, const QString& courantCli
     Cliquer(o->Command1);
 }
 
+// "Options Réseau..." of a new two-ended link before its line: an interconnection of that voltage,
+// CT 1000/1 A (unless tension is 0: that page as it stands), the three-phase, single-phase and
+// no-reclosing currents typed, then "&OK".
+void IntensitesAvantLaLigne(QWidget* w, int tension, const QStringList& courants)
+{
+    auto* o = qobject_cast<frmReseauOptions*>(w);
+    ASSERT_NE(o, nullptr) << w->metaObject()->className();
+    if (tension != 0) {
+        CliquerOption(o->chkinterconnexion);
+        Cliquer(o->onglets[1].titre);
+        CliquerOption(o->Option3d4[tension]);
+        CliquerOption(o->Option3D1[10]);
+        CliquerOption(o->Option3d2[1]);
+    }
+    Cliquer(o->onglets[3].titre);
+    plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
+    for (int i = 0; i < 3; ++i) Taper(zones[i], courants[i]);
+    Cliquer(o->Command1);
+}
+
 // "Valeurs Réseau...": each section `longueur` km of R + jX and R0 + jX0 (a three-ended line: its
 // three sections, so that the relay's path is two of them).
 void ValeursLigne(QWidget* w, bool troisBouts, const QStringList& section)
@@ -251,24 +271,9 @@ TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
         support::CreerDepuisLeDepart("OMEGA", QString("PSI%1%2").arg(c.mode).arg(c.annuler), 5);
         ASSERT_EQ(codeErreur, 0);
         frmDemarre* f = support::MontrerEtude();
-        const char* courants[3] = {"400", "400", "400"};
+        QStringList courants = {"400", "400", "400"};
         courants[c.mode] = c.courant;
-        support::MenuPuisSuite(
-            f->mnuOptionsReseau,
-            [&](QWidget* w) {
-                auto* o = qobject_cast<frmReseauOptions*>(w);
-                ASSERT_NE(o, nullptr) << w->metaObject()->className();
-                CliquerOption(o->chkinterconnexion);
-                Cliquer(o->onglets[1].titre);
-                CliquerOption(o->Option3d4[63]);
-                CliquerOption(o->Option3D1[10]);
-                CliquerOption(o->Option3d2[1]);
-                Cliquer(o->onglets[3].titre);
-                plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
-                for (int i = 0; i < 3; ++i) Taper(zones[i], courants[i]);
-                Cliquer(o->Command1);
-            },
-            vu);
+        support::MenuPuisSuite(f->mnuOptionsReseau, [&](QWidget* w) { IntensitesAvantLaLigne(w, 63, courants); }, vu);
         // A three-phase or single-phase current above the no-reclosing one raises it, in words.
         const char* const releve[] = {"triphasé", "monophasé"};
         ASSERT_EQ(support::BoitesMessagesVues(),
@@ -515,23 +520,8 @@ TEST(ZoneTransitCourants, LaCorrectionEstJugeeAvecLeReseauQuElleConfirme)
         support::CreerDepuisLeDepart("OMEGA", QString("TAU%1").arg(tension), 5);
         ASSERT_EQ(codeErreur, 0);
         frmDemarre* f = support::MontrerEtude();
-        support::MenuPuisSuite(
-            f->mnuOptionsReseau,
-            [&](QWidget* w) {
-                auto* o = qobject_cast<frmReseauOptions*>(w);
-                ASSERT_NE(o, nullptr) << w->metaObject()->className();
-                CliquerOption(o->chkinterconnexion);
-                Cliquer(o->onglets[1].titre);
-                CliquerOption(o->Option3d4[tension]);
-                CliquerOption(o->Option3D1[10]);
-                CliquerOption(o->Option3d2[1]);
-                Cliquer(o->onglets[3].titre);
-                Taper(o->txtittri, "400");
-                Taper(o->txtitmono, "400");
-                Taper(o->txtitmax, corrigee ? "5100" : "400");
-                Cliquer(o->Command1);
-            },
-            vu);
+        const QStringList courants = {"400", "400", corrigee ? "5100" : "400"};
+        support::MenuPuisSuite(f->mnuOptionsReseau, [&](QWidget* w) { IntensitesAvantLaLigne(w, tension, courants); }, vu);
         ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
         int corrections = 0;
         auto corriger = [&](frmReseauOptions* o) {
@@ -609,17 +599,7 @@ TEST(ZoneTransitCourants, UnCourantReleveParLesOptionsEstDit)
         support::CreerDepuisLeDepart("PIERREL", QString("QUINSAC%1").arg(++n), 5);
         ASSERT_EQ(codeErreur, 0);
         frmDemarre* f = support::MontrerEtude();
-        support::MenuPuisSuite(
-            f->mnuOptionsReseau,
-            [&](QWidget* w) {
-                auto* o = qobject_cast<frmReseauOptions*>(w);
-                ASSERT_NE(o, nullptr) << w->metaObject()->className();
-                Cliquer(o->onglets[3].titre);
-                plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
-                for (int i = 0; i < 3; ++i) Taper(zones[i], c.courants[i]);
-                Cliquer(o->Command1);
-            },
-            vu);
+        support::MenuPuisSuite(f->mnuOptionsReseau, [&](QWidget* w) { IntensitesAvantLaLigne(w, 0, c.courants); }, vu);
         EXPECT_EQ(support::BoitesMessagesVues(),
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         EXPECT_FALSE(EstChargee<frmReseauOptions>());

@@ -112,7 +112,10 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
         {3, "PD3A", QStringLiteral(" erreur284"), false, nullptr},
         {5, "PXLC", QStringLiteral(" erreur214"), false, nullptr},
         // The REL 100 hides itself after the failure, in a superposition too: no OK.
-        {9, "REL 100", QStringLiteral(" erreur385"), false, nullptr},
+        {9, "REL 100",
+         QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100 : aucun "
+                           "réglage n'est proposé."),
+         false, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -9,6 +9,7 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/commun/valeurs.h"
+#include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
 #include "shell/etat.h"
@@ -159,17 +160,25 @@ bool frmREL100::CalculerReglagesInitiaux()
 {
     auto& r = reglagesREL100;
     bool refuse = false;
+    sansProposition = false;
     const bool reussi = plateforme::Pieger(385, [&] {
         txtInerr->setVisible(courantSecondaireTC != 1.0f);
         if (reglerTout != -1) chkPompage->setChecked(r.protectionAntipompee != 0);
         r.parametreAntipompage = r.protectionAntipompee != 0 ? 1.25f : 1.0f;
-        if (reglerTout != 0) {
+        // On a plant link, settings never proposed (a study made on that link) have nothing to be
+        // computed from either.
+        const bool centrale = typeLiaison == 1 || typeLiaison == 2;
+        if (reglerTout != 0 || (centrale && !ZonesToutesReglees(Modele(9)))) {
             r.protectionAntipompee = chkPompage->isChecked() ? -1 : 0;
             r.parametreAntipompage = r.protectionAntipompee != 0 ? 1.25f : 1.0f;
             if (!ProposerReglagesREL100()) {
+                // A link kind the model has no proposal for: said in words, and no page is computed
+                // from boxes that were never filled.
                 refuse = true;
+                sansProposition = true;
                 codeErreur = 20;
-                plateforme::SignalerArret(385);
+                plateforme::SignalerArret(QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas "
+                                                            "traite pour la REL 100 : aucun réglage n'est proposé."));
                 return;
             }
         }

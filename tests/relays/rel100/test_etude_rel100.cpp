@@ -139,7 +139,8 @@ TEST(EtudeREL100, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
 // never computed (no far-end resistance of a relay not set).
 TEST(EtudeREL100, UneLiaisonCentralePosteLeDitEnMotsSansRienCalculer)
 {
-    const QString motif = QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100.");
+    const QString motif = QString::fromUtf8(
+        "Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100 : aucun réglage n'est proposé.");
     support::ModelesCommeAuDemarrage();
     support::BoitesMessagesVues();
     QStringList vu;
@@ -158,7 +159,7 @@ TEST(EtudeREL100, UneLiaisonCentralePosteLeDitEnMotsSansRienCalculer)
     support::Regler(f, vu, false);
     vu << support::BoitesMessagesVues();
     EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
-    EXPECT_TRUE(vu.contains(motif)) << vu.join(" | ").toStdString();
+    EXPECT_TRUE(vu.contains(motif) || vu.contains("dit en ouvrant : " + motif)) << vu.join(" | ").toStdString();
     EXPECT_EQ(reglageTrace, 0);
 
     const QString imprime = support::ImprimerParLeBouton(f).simplified();
