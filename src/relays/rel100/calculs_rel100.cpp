@@ -7,6 +7,7 @@
 #include "plot/zonetransit.h"
 #include "relays/commun/diagnostics.h"
 #include "relays/commun/etat.h"
+#include "relays/commun/feuille.h"
 #include "relays/commun/transit.h"
 #include "relays/commun/valeurs.h"
 #include "relays/modeles.h"
@@ -176,10 +177,7 @@ bool frmREL100::CalculerReglagesInitiaux()
                 // from boxes that were never filled.
                 refuse = true;
                 sansProposition = true;
-                codeErreur = 20;
-                plateforme::SignalerArret(QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas "
-                                                            "traite pour la REL 100 : aucun réglage n'est proposé."));
-                return;
+                RefuserLiaisonCentralePoste(QStringLiteral("REL 100"));
             }
         }
         // Not stored: derived from the settings as the boxes show them, as the page read back next
