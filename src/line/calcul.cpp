@@ -84,6 +84,24 @@ void CopierTroncon1()
     phiLigne = Verifier(PHI[1]);
 }
 
+// The network values of a voltage level: its line voltages, its VT rating and, for a standard level,
+// its usual per-km line values.
+struct NiveauTension {
+    double uMin, uMax, uTT, xd = 0, rd = 0;
+    bool normalise = false;
+};
+
+NiveauTension NiveauDeTension(int32_t tension)
+{
+    switch (tension) {
+    case 63: return {54, 72.5, 60, 0.405, 0.18, true};
+    case 90: return {77.8, 100, 90, 0.405, 0.15, true};
+    case 225: return {200, 245, 220, 0.405, 0.085, true};
+    case 400: return {360, 420, 400, 0.3, 0.032, true};
+    default: return {0.88 * tension, 1.1 * tension, double(tension)};
+    }
+}
+
 } // namespace
 
 bool DeriveesFinies(double valeur)
@@ -119,27 +137,15 @@ void CalculerValeursReseau()
     for (int i = 1; i <= 3; ++i)
         if (Longueur[i] == 0) Longueur[i] = 1;
 
-    double tensionTT = tensionPrimaire;
-    auto niveau = [&](double uMin, double uMax, double uTT, double xd, double rd) {
-        tensionComposeeMin = uMin;
-        tensionComposeeMax = uMax;
-        tensionTT = uTT;
+    const NiveauTension n = NiveauDeTension(tensionPrimaire);
+    tensionComposeeMin = n.uMin;
+    tensionComposeeMax = n.uMax;
+    if (n.normalise)
         for (int i = 1; i <= 3; ++i) {
-            Xd[i] = xd;
-            Rd[i] = rd;
+            Xd[i] = n.xd;
+            Rd[i] = n.rd;
         }
-    };
-    switch (tensionPrimaire) {
-    case 63: niveau(54, 72.5, 60, 0.405, 0.18); break;
-    case 90: niveau(77.8, 100, 90, 0.405, 0.15); break;
-    case 225: niveau(200, 245, 220, 0.405, 0.085); break;
-    case 400: niveau(360, 420, 400, 0.3, 0.032); break;
-    default:
-        tensionComposeeMin = 0.88 * tensionPrimaire;
-        tensionComposeeMax = 1.1 * tensionPrimaire;
-        break;
-    }
-    rapportTT = tensionTT / 0.1;
+    rapportTT = n.uTT / 0.1;
     tensionSimpleMin = tensionComposeeMin / racine3;
     tensionSimpleMax = tensionComposeeMax / racine3;
     Essayer([] { XSmini = Diviser(tensionPrimaire, racine3 * courantCourtCircuit); });
@@ -178,47 +184,17 @@ void CalculerLigne()
         }
         switch (typeLigne) {
         case 0:
-            CopierTroncon1();
-            if (phiLigne == 0) phiLigne = Rad75();
-            koLigne = Verifier(ko[1]);
-            if (koLigne == 0) koLigne = 2.0 / 3.0;
-            akoLigne = Verifier(ako[1]);
-            xoLigne = Verifier(Xo[1]);
-            roLigne = Verifier(Ro[1]);
-            phioLigne = vb::DegresEnRadians(phio[1]);
-            if (phioLigne == 0) phioLigne = Rad75();
+            CalculerLigneVue(0);
             CalculerLigneSimple();
             break;
         case 1:
-            CopierTroncon1();
-            koLigne = Verifier(ko[1]);
-            akoLigne = Verifier(ako[1]);
-            xoLigne = Verifier(Xo[1]);
-            roLigne = Verifier(Ro[1]);
-            phioLigne = std::atan(Diviser(Xo[1], Ro[1]));
-            kmLigne = Verifier(kom);
-            RemplacerZerosDoubleTerne();
+            CalculerLigneVue(1);
             CalculerLigneDoubleTerne();
             break;
-        case 2: {
-            xLigne = Verifier(XL[1] + XL[2]);
-            rLigne = Verifier(RL[1] + RL[2]);
-            zLigne = std::sqrt(std::fabs(Verifier(rLigne * rLigne + xLigne * xLigne)));
-            longueurLigne = Verifier(Longueur[1] + Longueur[2]);
-            xdLigne = Diviser(xLigne, longueurLigne);
-            rdLigne = Diviser(rLigne, longueurLigne);
-            phiLigne = std::atan(Diviser(xLigne, rLigne));
-            phioLigne = std::atan(Diviser(Verifier(Xo[2] * Longueur[2] + Xo[1] * Longueur[1]),
-                                          Verifier(Ro[2] * Longueur[2] + Ro[1] * Longueur[1])));
-            koLigne = Diviser(Verifier(ko[2] * XL[2] + ko[1] * XL[1]), xLigne);
-            akoLigne = Diviser(Verifier(ako[2] * XL[2] + ako[1] * XL[1]), xLigne);
-            xoLigne = Verifier((3 * koLigne + 1) * xLigne);
-            roLigne = Diviser(xoLigne, std::tan(phioLigne));
-            kmLigne = Diviser(Verifier(kom * Longueur[1]), Verifier(Longueur[1] + Longueur[2]));
-            RemplacerZerosDoubleTerne();
+        case 2:
+            CalculerLigneVue(2);
             CalculerLigneDeuxTroncons();
             break;
-        }
         case 3:
             CalculerLigneTroisBouts();
             break;
@@ -227,6 +203,79 @@ void CalculerLigne()
         }
         ligneCalculee = -1;
     });
+}
+
+void CalculerLigneVue(int16_t type)
+{
+    switch (type) {
+    case 0:
+        CopierTroncon1();
+        if (phiLigne == 0) phiLigne = Rad75();
+        koLigne = Verifier(ko[1]);
+        if (koLigne == 0) koLigne = 2.0 / 3.0;
+        akoLigne = Verifier(ako[1]);
+        xoLigne = Verifier(Xo[1]);
+        roLigne = Verifier(Ro[1]);
+        phioLigne = vb::DegresEnRadians(phio[1]);
+        if (phioLigne == 0) phioLigne = Rad75();
+        break;
+    case 1:
+        CopierTroncon1();
+        koLigne = Verifier(ko[1]);
+        akoLigne = Verifier(ako[1]);
+        xoLigne = Verifier(Xo[1]);
+        roLigne = Verifier(Ro[1]);
+        phioLigne = std::atan(Diviser(Xo[1], Ro[1]));
+        kmLigne = Verifier(kom);
+        RemplacerZerosDoubleTerne();
+        break;
+    case 2: {
+        xLigne = Verifier(XL[1] + XL[2]);
+        rLigne = Verifier(RL[1] + RL[2]);
+        zLigne = std::sqrt(std::fabs(Verifier(rLigne * rLigne + xLigne * xLigne)));
+        longueurLigne = Verifier(Longueur[1] + Longueur[2]);
+        xdLigne = Diviser(xLigne, longueurLigne);
+        rdLigne = Diviser(rLigne, longueurLigne);
+        phiLigne = std::atan(Diviser(xLigne, rLigne));
+        phioLigne = std::atan(Diviser(Verifier(Xo[2] * Longueur[2] + Xo[1] * Longueur[1]),
+                                      Verifier(Ro[2] * Longueur[2] + Ro[1] * Longueur[1])));
+        koLigne = Diviser(Verifier(ko[2] * XL[2] + ko[1] * XL[1]), xLigne);
+        akoLigne = Diviser(Verifier(ako[2] * XL[2] + ako[1] * XL[1]), xLigne);
+        xoLigne = Verifier((3 * koLigne + 1) * xLigne);
+        roLigne = Diviser(xoLigne, std::tan(phioLigne));
+        kmLigne = Diviser(Verifier(kom * Longueur[1]), Verifier(Longueur[1] + Longueur[2]));
+        RemplacerZerosDoubleTerne();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool ZoneTransitCalculableSelon(const ReseauChoisi& reseau, int16_t mode, const std::function<void()>& hypothese)
+{
+    // Everything the line and the network values chosen write, put back whatever they give.
+    double* const variables[] = {&xLigne,   &rLigne,  &zLigne,  &longueurLigne, &phiLigne,  &xdLigne,
+                                 &rdLigne,  &xoLigne, &roLigne, &phioLigne,     &koLigne,   &akoLigne,
+                                 &kmLigne,  &tensionSimpleMin, &tensionSimpleMax};
+    double reels[std::size(variables)];
+    for (size_t i = 0; i < std::size(variables); ++i) reels[i] = *variables[i];
+    const int16_t types[] = {typeLigne, typeLiaison, ligneLongue};
+    // A line not computed yet has no area to judge; a computed one is seen as the type chosen makes it.
+    const bool ligneConnue = zLigne != 0;
+    bool vue = true;
+    if (ligneConnue && reseau.typeLigne != typeLigne && reseau.typeLigne < 3 && typeLigne < 3)
+        vue = Essayer([&] { CalculerLigneVue(reseau.typeLigne); });
+    typeLigne = reseau.typeLigne;
+    typeLiaison = reseau.typeLiaison;
+    ligneLongue = reseau.ligneLongue;
+    const NiveauTension n = NiveauDeTension(reseau.tension);
+    tensionSimpleMin = n.uMin / racine3;
+    tensionSimpleMax = n.uMax / racine3;
+    const bool calculee = !vue || ZoneTransitCalculable(mode, hypothese);
+    for (size_t i = 0; i < std::size(variables); ++i) *variables[i] = reels[i];
+    typeLigne = types[0], typeLiaison = types[1], ligneLongue = types[2];
+    return calculee;
 }
 
 void CalculerLigneSimple()
@@ -316,7 +365,7 @@ void ProposerReportCharge()
 
 int16_t CasSansZoneTransit(double coefficient)
 {
-    if (typeLiaison != 0 || typeLigne == 3) return -1;
+    if (typeLiaison != 0) return -1;
     for (int16_t cas = 0; cas < 3; ++cas) {
         const bool calculee = ZoneTransitCalculable(cas, [coefficient] {
             if (coefficient != 0) CRt = CRm = coefficient;
@@ -324,6 +373,22 @@ int16_t CasSansZoneTransit(double coefficient)
         if (!calculee) return cas;
     }
     return -1;
+}
+
+CourantDeZone CourantDeLaZoneTransit(int16_t cas)
+{
+    if (typeLigne == 3) {
+        const std::pair<const char*, double> extremites[] = {{"ItA", ItA}, {"ItB", ItB}, {"ItC", ItC}};
+        const auto& [colonne, courant] = extremites[ExtremiteDuChemin(positionProtection, ItA, ItB, ItC)];
+        return {colonne, courant};
+    }
+    if (typeLiaison == 3) return {QStringLiteral("itclient"), itclient};
+    if (typeLiaison == 1 || typeLiaison == 2) return {QStringLiteral("Smax"), Smax};
+    switch (cas) {
+    case 0: return {QStringLiteral("Ittri"), Ittri};
+    case 1: return {QStringLiteral("Itmono"), Itmono};
+    default: return {QStringLiteral("Itmax"), Itmax};
+    }
 }
 
 void AfficherErreurCalcul()

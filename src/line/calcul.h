@@ -4,6 +4,7 @@
 #include "plateforme/format.h"
 #include <array>
 #include <cstdint>
+#include <functional>
 
 void CalculerValeursReseau();
 
@@ -26,6 +27,18 @@ int16_t NombreTroncons();
 // starts from them, so that a link whose line is not entered yet proposes from nothing of the
 // link studied before.
 void OublierLigneCalculee();
+// The line as seen by the relay for a two-ended line type (0 to 2), from its sections.
+void CalculerLigneVue(int16_t type);
+// A voltage level, a link type, a line type and length kind chosen for the study and not stored yet.
+struct ReseauChoisi {
+    int32_t tension = 0;
+    int16_t typeLiaison = 0;
+    int16_t typeLigne = 0;
+    int16_t ligneLongue = 0;
+};
+// ZoneTransitCalculable on the study's line sections with those network values instead of the
+// study's; nothing of them kept. A line not computed yet has an area with any current.
+bool ZoneTransitCalculableSelon(const ReseauChoisi& reseau, int16_t mode, const std::function<void()>& hypothese);
 void CalculerLigneSimple();
 void CalculerLigneDoubleTerne();
 void CalculerLigneDeuxTroncons();
@@ -33,8 +46,17 @@ void VerifierValeursCalculees();
 void ProposerReportCharge();
 // The first load case of an interconnection line (0 three-phase, 1 single-phase, 2 no reclosing)
 // whose current gives no load area with the values in use, each load-transfer coefficient taken as
-// `coefficient` when given (1, the least any transfer gives); -1 when each case has one.
+// `coefficient` when given (1, the least any transfer gives); -1 when each case has one. A
+// three-ended line's cases all take its path's current.
 int16_t CasSansZoneTransit(double coefficient = 0);
+// The line record's column whose load current the area of case `cas` takes, and that current: the
+// case's own on a two-ended interconnection line, the end's whose current is the path's on a
+// three-ended line, the feeder's total on a customer feeder, the group's apparent power on a plant link.
+struct CourantDeZone {
+    QString colonne;
+    double valeur = 0;
+};
+CourantDeZone CourantDeLaZoneTransit(int16_t cas);
 void AfficherErreurCalcul();
 
 void CalculerLigneTroisBouts();
@@ -48,6 +70,9 @@ struct TransitsTroisBouts {
     double relais = 0;
 };
 TransitsTroisBouts TransitsDesExtremites(int16_t position, double a, double b, double c);
+// The end (0 A, 1 B, 2 C) whose current is the path's for the relay at end `position`: the first of
+// the largest.
+int16_t ExtremiteDuChemin(int16_t position, double a, double b, double c);
 
 // Leg order of a three-ended line.
 // Every per-leg value, which moves with its leg; a cancelled dialog puts back exactly these.

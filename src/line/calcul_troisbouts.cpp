@@ -192,6 +192,15 @@ TransitsTroisBouts TransitsDesExtremites(int16_t position, double a, double b, d
     return t;
 }
 
+int16_t ExtremiteDuChemin(int16_t position, double a, double b, double c)
+{
+    const double chemin = TransitsDesExtremites(position, a, b, c).chemin;
+    // The relay's own end takes part in its path only at end A.
+    if (a == chemin) return 0;
+    if (b == chemin && position != 1) return 1;
+    return 2;
+}
+
 void AfficherValeursTroisBouts()
 {
     if (calculInteractif != 0) {

@@ -239,10 +239,16 @@ void frmReseauOptions::Form_Load()
 void frmReseauOptions::Form_Activate()
 {
     // Shown to correct a load current that gives the line no load area: refused in its box.
-    plateforme::ZoneNumerique* const courants[] = {txtittri, txtitmono, txtitmax};
     if (courantARefuser < 0 || courantARefuser > 2) return;
-    plateforme::ZoneNumerique* zone = courants[courantARefuser];
+    const QString colonne = CourantDeLaZoneTransit(courantARefuser).colonne;
     courantARefuser = -1;
+    const std::pair<const char*, plateforme::ZoneNumerique*> courants[] = {
+        {"Ittri", txtittri}, {"Itmono", txtitmono}, {"Itmax", txtitmax}, {"ItA", txtita},
+        {"ItB", txtitb},     {"ItC", txtitc},       {"itclient", txtitclient}};
+    plateforme::ZoneNumerique* zone = nullptr;
+    for (const auto& [nom, z] : courants)
+        if (colonne == QLatin1String(nom)) zone = z;
+    if (!zone) return;
     courantACorriger = zone;
     for (const ZoneNommee& z : ZonesNommees()) {
         if (z.zone != zone) continue;
@@ -399,8 +405,17 @@ void frmReseauOptions::EnregistrerOptions()
         if (Ittri == 0) Ittri = 1;
         if (itclient == 0) itclient = 1;
         if (Itmono == 0) Itmono = 1;
+        const double maxiTape = Itmax;
         if (Itmax < Ittri) Itmax = Ittri;
         if (Itmax < Itmono) Itmax = Itmono;
+        // The no-reclosing current typed is never raised without a word: said at the OK.
+        courantReleve.clear();
+        if (Itmax != maxiTape && liaison != 3)
+            courantReleve = QString::fromUtf8("Sans cycle de réenclenchement (Intensités Transit) relevée à ") +
+                            plateforme::FormaterNombre(Itmax, QStringLiteral("###0")) + " (" +
+                            QString::fromUtf8(Itmax == Itmono ? "Admettant un cycle de réenclenchement monophasé"
+                                                              : "Admettant un cycle de réenclenchement triphasé") +
+                            ")";
         donneesModifiees = -1;
         TrierTronconsParLongueur();
         enregistrees = true;
@@ -673,10 +688,18 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
         {txtittri, &Ittri}, {txtitmono, &Itmono}, {txtitmax, &Itmax}};
     double v = 0;
     const bool inchange = zone->text() == zone->textePrecedent() && zone != courantACorriger;
-    if (typeLiaison != 0 || inchange || !NombreAffiche(zone, v)) return QString();
+    // Judged on the network the dialog is confirmed with, not the one the study had.
+    ReseauChoisi reseau;
+    reseau.typeLigne = typeLigneChoisi;
+    reseau.typeLiaison = typeLigneChoisi == 3 ? 0 : typeLiaisonChoisi;
+    reseau.ligneLongue = ligneLongueChoisie;
+    reseau.tension = tensionPrimaireChoisie;
+    double tensionAutre = 0;
+    if (Option3d4.at(0)->isChecked() && NombreAffiche(txtcustomup, tensionAutre))
+        plateforme::Essayer([&] { reseau.tension = vb::CLng(tensionAutre); });
+    if (reseau.typeLiaison != 0 || inchange || !NombreAffiche(zone, v)) return QString();
     const QString& motif = motifSansZoneTransit;
-    // A three-ended line: the path's current, from the three ends' as the boxes hold them, in the
-    // study's own case.
+    // A three-ended line: the path's current, from the three ends' as the boxes hold them.
     plateforme::ZoneNumerique* const extremites[] = {txtita, txtitb, txtitc};
     if (typeLigne == 3 && std::find(std::begin(extremites), std::end(extremites), zone) != std::end(extremites)) {
         double it[] = {ItA, ItB, ItC};
@@ -685,13 +708,16 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
             if (extremites[i] == zone) it[i] = v;
             else if (NombreAffiche(extremites[i], tape)) it[i] = tape;
         }
+        // Every case takes the path's current, as the line computation judges it.
         const double chemin = TransitsDesExtremites(positionProtection, it[0], it[1], it[2]).chemin;
-        return ZoneTransitCalculable(modeReport, [&] { transitTroisBouts = chemin; }) ? QString() : motif;
+        for (int16_t mode = 0; mode < 3; ++mode)
+            if (!ZoneTransitCalculableSelon(reseau, mode, [&] { transitTroisBouts = chemin; })) return motif;
+        return QString();
     }
     for (int16_t mode = 0; mode < 3; ++mode) {
         if (courants[mode].first != zone) continue;
         double* courant = courants[mode].second;
-        if (ZoneTransitCalculable(mode, [&] { *courant = v; })) return QString();
+        if (ZoneTransitCalculableSelon(reseau, mode, [&] { *courant = v; })) return QString();
         return motif;
     }
     return QString();
@@ -720,6 +746,7 @@ void frmReseauOptions::Command1_Click()
     enregistrees = false;
     EnregistrerOptions();
     if (!enregistrees) return;
+    if (!courantReleve.isEmpty()) plateforme::BoiteMessage(courantReleve);
     // A box whose reading failed earlier was said then; the options confirmed are computed.
     codeErreur = 0;
     MettreAJourMenusReseau();

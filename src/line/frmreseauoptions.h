@@ -123,6 +123,7 @@ private:
     void Annuler();
 
     bool enregistrees = false;     // the last EnregistrerOptions stored the dialog
+    QString courantReleve;         // what it said of the no-reclosing current it raised, empty if none
     bool chargement = false;       // the load fills the dialog: the short-circuit rule reaches the record
     ligne::TronconsSauves tronconsAuChargement; // put back when the dialog is cancelled
 };

@@ -64,7 +64,7 @@ void SignalerArret(const QString& texte, const QString& titre = QString());
 uint64_t NombreArrets();
 
 // Runs the body; on a run-time error stores its number in codeErreur, shows " erreur" + the
-// procedure's number, and returns false.
+// procedure's number (unless the error was said in words already), and returns false.
 template <class F> bool Pieger(int32_t numeroProcedure, F&& corps)
 {
     try {
@@ -72,7 +72,7 @@ template <class F> bool Pieger(int32_t numeroProcedure, F&& corps)
         return true;
     } catch (const vb::ErreurExecution& e) {
         codeErreur = e.numero;
-        SignalerArret(numeroProcedure);
+        if (!e.dite) SignalerArret(numeroProcedure);
         return false;
     }
 }

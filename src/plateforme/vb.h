@@ -14,6 +14,7 @@ constexpr double PI = 3.14159265358979;
 struct ErreurExecution {
     int32_t numero;
     QString texte;
+    bool dite = false; // already said to the user in words: no handler shows its number
 };
 
 QString TexteErreur(int32_t numero);

@@ -19,12 +19,13 @@ std::vector<int> SlotsDiagnosticsModele(int32_t type)
         for (int i = premier; i <= dernier; ++i) l.push_back(i);
         return l;
     };
-    // The PXLC's PSEL 3002 delay and X2 (88, 89) follow its other wheel check (28).
+    // The PXLC's PSEL 3002 delay and X2 (88, 89) follow its other wheel check (28); a PD3A's and a
+    // PDS's fault resistance set to 0 (90, 91) come after their checks.
     static const std::vector<int> listes[13] = {{},
                                                 plage(1, 6),
                                                 plage(7, 12),
-                                                plage(15, 21),
-                                                plage(22, 25),
+                                                {15, 16, 17, 18, 19, 20, 21, 90},
+                                                {22, 23, 24, 25, 91},
                                                 {26, 27, 28, 88, 89, 29, 30, 31, 32, 33, 34},
                                                 plage(35, 41),
                                                 plage(44, 49),

@@ -199,9 +199,8 @@ void ChargerProtection(int16_t& chargerSeulement)
 void SignalerCourantSansZoneTransit()
 {
     if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return;
-    const std::pair<const char*, double> courants[] = {{"Ittri", Ittri}, {"Itmono", Itmono}, {"Itmax", Itmax}};
-    const auto& [colonne, courant] = courants[casSansZoneTransit];
-    ligne::SignalerRefus(LibelleLigne(colonne), plateforme::FormaterNombre(courant, QStringLiteral("###0")),
+    const CourantDeZone courant = CourantDeLaZoneTransit(casSansZoneTransit);
+    ligne::SignalerRefus(LibelleLigne(courant.colonne), plateforme::FormaterNombre(courant.valeur, QStringLiteral("###0")),
                          ligne::motifSansZoneTransit);
 }
 

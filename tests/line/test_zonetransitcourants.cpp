@@ -14,6 +14,11 @@
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "plot/etat.h"
+#include "print/etat.h"
+#include "print/frmdiagnostics.h"
+#include "relays/pd3a/etat.h"
+#include "relays/pds/etat.h"
+#include <QLabel>
 #include <QPushButton>
 #include "support/etude.h"
 #include "support/support.h"
@@ -33,8 +38,9 @@ using support::Taper;
 namespace {
 
 // "Options Réseau..." of a new link: interconnection or customer feeder, that voltage, CT 1000/1 A,
-// each end's current 1000 A (a three-ended line) or the feeder's current given.
-void OptionsLien(QWidget* w, int tension, bool client, const QString& courantClient = {})
+// each end's current as given (a three-ended line, 1000 A unless given) or the feeder's current given.
+void OptionsLien(QWidget* w, int tension, bool client, const QString& courantClient = {},
+                 const QStringList& extremites = {"1000", "1000", "1000"})
 {
     auto* o = qobject_cast<frmReseauOptions*>(w);
     ASSERT_NE(o, nullptr) << w->metaObject()->className();
@@ -48,8 +54,29 @@ void OptionsLien(QWidget* w, int tension, bool client, const QString& courantCli
         Taper(o->txtitclient, courantClient);
         QTest::keyClick(o->txtitclient, Qt::Key_Tab);
     } else {
-        for (QWidget* z : {o->txtita, o->txtitb, o->txtitc}) Taper(z, "1000");
+        QWidget* const zones[] = {o->txtita, o->txtitb, o->txtitc};
+        for (int i = 0; i < 3; ++i) Taper(zones[i], extremites[i]);
     }
+    Cliquer(o->Command1);
+}
+
+// "Options Réseau..." of a new two-ended link before its line: an interconnection of that voltage,
+// CT 1000/1 A (unless tension is 0: that page as it stands), the three-phase, single-phase and
+// no-reclosing currents typed, then "&OK".
+void IntensitesAvantLaLigne(QWidget* w, int tension, const QStringList& courants)
+{
+    auto* o = qobject_cast<frmReseauOptions*>(w);
+    ASSERT_NE(o, nullptr) << w->metaObject()->className();
+    if (tension != 0) {
+        CliquerOption(o->chkinterconnexion);
+        Cliquer(o->onglets[1].titre);
+        CliquerOption(o->Option3d4[tension]);
+        CliquerOption(o->Option3D1[10]);
+        CliquerOption(o->Option3d2[1]);
+    }
+    Cliquer(o->onglets[3].titre);
+    plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
+    for (int i = 0; i < 3; ++i) Taper(zones[i], courants[i]);
     Cliquer(o->Command1);
 }
 
@@ -244,25 +271,16 @@ TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
         support::CreerDepuisLeDepart("OMEGA", QString("PSI%1%2").arg(c.mode).arg(c.annuler), 5);
         ASSERT_EQ(codeErreur, 0);
         frmDemarre* f = support::MontrerEtude();
-        const char* courants[3] = {"400", "400", "400"};
+        QStringList courants = {"400", "400", "400"};
         courants[c.mode] = c.courant;
-        support::MenuPuisSuite(
-            f->mnuOptionsReseau,
-            [&](QWidget* w) {
-                auto* o = qobject_cast<frmReseauOptions*>(w);
-                ASSERT_NE(o, nullptr) << w->metaObject()->className();
-                CliquerOption(o->chkinterconnexion);
-                Cliquer(o->onglets[1].titre);
-                CliquerOption(o->Option3d4[63]);
-                CliquerOption(o->Option3D1[10]);
-                CliquerOption(o->Option3d2[1]);
-                Cliquer(o->onglets[3].titre);
-                plateforme::ZoneNumerique* const zones[] = {o->txtittri, o->txtitmono, o->txtitmax};
-                for (int i = 0; i < 3; ++i) Taper(zones[i], courants[i]);
-                Cliquer(o->Command1);
-            },
-            vu);
-        ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
+        support::MenuPuisSuite(f->mnuOptionsReseau, [&](QWidget* w) { IntensitesAvantLaLigne(w, 63, courants); }, vu);
+        // A three-phase or single-phase current above the no-reclosing one raises it, in words.
+        const char* const releve[] = {"triphasé", "monophasé"};
+        ASSERT_EQ(support::BoitesMessagesVues(),
+                  c.mode == 2 ? QStringList{}
+                              : QStringList{QString::fromUtf8("Sans cycle de réenclenchement (Intensités Transit) relevée à ") +
+                                            c.courant + QString::fromUtf8(" (Admettant un cycle de réenclenchement ") +
+                                            QString::fromUtf8(releve[c.mode]) + ")"});
         const double* const courant[] = {&Ittri, &Itmono, &Itmax};
         ASSERT_DOUBLE_EQ(*courant[c.mode], std::stod(c.courant));
         // What each box shows, as the options stored it (the no-reclosing current raised).
@@ -426,5 +444,220 @@ TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
         donneesModifiees = 0;
         plateforme::Decharger<frmsuperposer>();
         modeSuperposition = 0;
+    }
+}
+
+// The same on BETA - DELTA - GAMMA (63 kV, CT 1000/1 A, each section 15 km of 1,5 + j6 ohm, the relay
+// at end A): 5 000 A typed at end A before the line, 1 000 A at the others. At the line values' OK
+// the path's current is said by its box's name, the line values stored, and the network options
+// show that box; 1 000 A typed there, the study computes its settings with no bare error.
+TEST(ZoneTransitCourants, UnCourantDExtremiteTapeAvantLaLigneSeCorrigeDansSaCase)
+{
+    support::ModelesCommeAuDemarrage();
+    support::BoitesMessagesVues();
+    QStringList vu;
+    support::CreerDepuisLeDepart("BETA", "DELTA", 5, "GAMMA");
+    ASSERT_EQ(codeErreur, 0);
+    frmDemarre* f = support::MontrerEtude();
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau, [&](QWidget* w) { OptionsLien(w, 63, false, {}, {"5000", "1000", "1000"}); }, vu);
+    ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
+    ASSERT_DOUBLE_EQ(ItA, 5000);
+
+    const QString message = QString::fromUtf8("intensité maximale transitée en A (Intensités Transit) : la zone de "
+                                              "transit de la ligne ne peut pas être calculée (5000)");
+    int corrections = 0;
+    auto corriger = [&](frmReseauOptions* o) {
+        ++corrections;
+        EXPECT_TRUE(support::AttendreActivation(o));
+        EXPECT_EQ(o->ongletCourant, 3);
+        EXPECT_EQ(QApplication::focusWidget(), o->txtita);
+        EXPECT_EQ(o->txtita->text(), "5000");
+        EXPECT_EQ(o->txtita->selectedText(), "5000");
+        // Confirmed as it stands, refused in the same words; corrected, it goes on.
+        Cliquer(o->Command1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), o->txtita);
+        QTest::keyClicks(support::Focalise(), "1000");
+        Cliquer(o->Command1);
+    };
+    vu.clear();
+    SuiteDesBoites(
+        [&] { f->mnuValeursReseau->trigger(); },
+        [](QWidget* w) { ValeursLigne(w, true, {"15", "1,5", "6", "4,5", "18"}); }, vu, corriger);
+    EXPECT_EQ(corrections, 1) << vu.join(" | ").toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_DOUBLE_EQ(Longueur[i], 15) << i;
+        EXPECT_DOUBLE_EQ(RL[i], 1.5) << i;
+        EXPECT_DOUBLE_EQ(XL[i], 6) << i;
+    }
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+    const QStringList attendu = {"boite : frmvaleurtroisbouts", "message : " + message, "boite : frmReseauOptions",
+                                 "boite : frmvaleurtroisbouts", "boite : frmReportCharge", "boite : frmPXLC"};
+    EXPECT_EQ(vu, attendu) << vu.join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(ItA, 1000);
+    EXPECT_EQ(reglageTrace, -1);
+    donneesModifiees = 0;
+    support::Changer(f);
+}
+
+// A current judged with the network the options are confirmed with. 5 100 A without reclosing on the
+// 63 kV line of 30 km, 3 + j12 ohm has no load area (Vmin 54 kV), on the same line at 225 kV
+// (Vmin 200 kV) it has one. Typed before the line on a 63 kV link, the options shown on its box:
+// 225 kV chosen there, "&OK" takes it and the study computes its settings. From the menu of a
+// 225 kV study with that line: 63 kV chosen and 5 100 A typed, "&OK" refuses it by its box's name,
+// nothing stored.
+TEST(ZoneTransitCourants, LaCorrectionEstJugeeAvecLeReseauQuElleConfirme)
+{
+    const QString message = QString::fromUtf8("Sans cycle de réenclenchement (Intensités Transit) : la zone de "
+                                              "transit de la ligne ne peut pas être calculée (5100)");
+    for (const int tension : {63, 225}) {
+        SCOPED_TRACE(tension);
+        const bool corrigee = tension == 63; // 225 kV chosen in the correction, else 63 kV from the menu
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        support::CreerDepuisLeDepart("OMEGA", QString("TAU%1").arg(tension), 5);
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        const QStringList courants = {"400", "400", corrigee ? "5100" : "400"};
+        support::MenuPuisSuite(f->mnuOptionsReseau, [&](QWidget* w) { IntensitesAvantLaLigne(w, tension, courants); }, vu);
+        ASSERT_EQ(support::BoitesMessagesVues(), QStringList{});
+        int corrections = 0;
+        auto corriger = [&](frmReseauOptions* o) {
+            ++corrections;
+            EXPECT_TRUE(support::AttendreActivation(o));
+            EXPECT_EQ(QApplication::focusWidget(), o->txtitmax);
+            Cliquer(o->onglets[1].titre);
+            CliquerOption(o->Option3d4[225]);
+            Cliquer(o->Command1);
+            if (!EstChargee<frmReseauOptions>()) return;
+            ADD_FAILURE() << "refusée : " << support::BoitesMessagesVues().join(" | ").toStdString();
+            Cliquer(o->Command2);
+        };
+        vu.clear();
+        SuiteDesBoites(
+            [&] { f->mnuValeursReseau->trigger(); },
+            [](QWidget* w) { ValeursLigne(w, false, {"30", "3", "12", "9", "36"}); }, vu, corriger);
+        EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+        EXPECT_EQ(corrections, corrigee ? 1 : 0) << vu.join(" | ").toStdString();
+        QStringList attendu;
+        if (corrigee) attendu << "boite : frmValeurs" << "message : " + message << "boite : frmReseauOptions";
+        attendu << "boite : frmValeurs" << "boite : frmReportCharge" << "boite : frmPXLC";
+        EXPECT_EQ(vu, attendu) << vu.join(" | ").toStdString();
+        EXPECT_EQ(tensionPrimaire, 225);
+        EXPECT_EQ(reglageTrace, -1);
+        if (!corrigee) {
+            vu.clear();
+            bool vus = false;
+            SurLesIntensites(f, vu, [&](frmReseauOptions* o) {
+                Cliquer(o->onglets[1].titre);
+                CliquerOption(o->Option3d4[63]);
+                Cliquer(o->onglets[3].titre);
+                Taper(o->txtitmax, "5100");
+                Cliquer(o->Command1);
+                EXPECT_EQ(support::BoitesMessagesVues(), QStringList{message});
+                vus = true;
+                ASSERT_TRUE(EstChargee<frmReseauOptions>());
+                EXPECT_EQ(o->ongletCourant, 3);
+                EXPECT_EQ(QApplication::focusWidget(), o->txtitmax);
+                Cliquer(o->Command2);
+            });
+            EXPECT_TRUE(vus);
+            EXPECT_EQ(tensionPrimaire, 225);
+            EXPECT_DOUBLE_EQ(Itmax, 400);
+        }
+        EXPECT_EQ(support::BoitesMessagesVues().filter(" erreur"), QStringList{});
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+}
+
+// "Options Réseau..." of a new link, before its line: a no-reclosing current below the three-phase
+// or the single-phase one is raised to it at "&OK", and said in words naming both boxes; one at
+// least as high is stored as typed, with no word.
+TEST(ZoneTransitCourants, UnCourantReleveParLesOptionsEstDit)
+{
+    struct Cas {
+        QStringList courants; // three-phase, single-phase, no reclosing
+        double maximal;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {{"400", "5000", "450"}, 5000,
+         "Sans cycle de réenclenchement (Intensités Transit) relevée à 5000 (Admettant un cycle de réenclenchement monophasé)"},
+        {{"5000", "400", "450"}, 5000,
+         "Sans cycle de réenclenchement (Intensités Transit) relevée à 5000 (Admettant un cycle de réenclenchement triphasé)"},
+        {{"400", "400", "450"}, 450, nullptr},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.courants.join(" / ").toStdString());
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        support::CreerDepuisLeDepart("PIERREL", QString("QUINSAC%1").arg(++n), 5);
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        support::MenuPuisSuite(f->mnuOptionsReseau, [&](QWidget* w) { IntensitesAvantLaLigne(w, 0, c.courants); }, vu);
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+        EXPECT_DOUBLE_EQ(Itmax, c.maximal);
+        EXPECT_DOUBLE_EQ(Ittri, c.courants[0].toDouble());
+        EXPECT_DOUBLE_EQ(Itmono, c.courants[1].toDouble());
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+}
+
+// A proposal whose load area leaves the fault resistance no room: a PD3A and a PDS on a 63 kV line
+// of 30 km, 3 + j12 ohm, CT 500/1 A, 500 / 5 000 / 450 A typed before the line (the no-reclosing
+// current raised to 5 000 A, in words). The proposal says which current leaves no room, by its
+// box's name, and proposes a resistance of 0; the diagnostics window and page 1 of the print list
+// the resistance set to 0.
+TEST(ZoneTransitCourants, UneResistanceSansPlaceEstDiteEtDiagnostiquee)
+{
+    const QString releve = QString::fromUtf8(
+        "Sans cycle de réenclenchement (Intensités Transit) relevée à 5000 (Admettant un cycle de réenclenchement monophasé)");
+    const QString diagnostic = QString::fromUtf8("La résistance de défaut réglée est nulle");
+    for (const int16_t type : {3, 4}) {
+        SCOPED_TRACE(type);
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        const support::Lien l{"PIERREL", type == 3 ? "QUINSAC" : "DAVEZE", 63, 5, "30", "35", "500", "5000", "450",
+                              "30", "3", "12", "9", "36"};
+        frmDemarre* f = support::EntrerLien(type, l, vu);
+        ASSERT_NE(f, nullptr);
+        const QStringList messages = support::BoitesMessagesVues();
+        EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+        EXPECT_EQ(messages.filter(" erreur"), QStringList{}) << messages.join(" | ").toStdString();
+        EXPECT_TRUE(messages.contains(releve)) << messages.join(" | ").toStdString();
+        const QStringList sansPlace = messages.filter(QString::fromUtf8(
+            " : la zone de transit de la ligne ne laisse aucune place à la résistance de défaut, proposée nulle (5000)"));
+        ASSERT_FALSE(sansPlace.isEmpty()) << messages.join(" | ").toStdString();
+        EXPECT_TRUE(sansPlace[0].startsWith(QString::fromUtf8("Admettant un cycle de réenclenchement monophasé (Intensités Transit)")) ||
+                    sansPlace[0].startsWith(QString::fromUtf8("Sans cycle de réenclenchement (Intensités Transit)")))
+            << sansPlace[0].toStdString();
+        EXPECT_EQ(type == 3 ? reglagesPD3A.resistanceRegleeBT : reglagesPDS.resistanceDesireeBT, 0);
+
+        QStringList textes;
+        support::AgirSurProchainModal([&](QWidget* w) {
+            auto* d = qobject_cast<frmDiagnostics*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            for (QLabel* e : d->Panel3D1[type]->findChildren<QLabel*>())
+                if (e->isVisibleTo(d)) textes << e->text();
+            Cliquer(d->Command1);
+        });
+        Cliquer(f->cmdDiagnostics);
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        EXPECT_FALSE(textes.filter(diagnostic).isEmpty()) << textes.join(" | ").toStdString();
+        EXPECT_FALSE(textes.contains(QString::fromUtf8("Aucune non conformité avec le guide de réglage")));
+        const QString imprime = support::ImprimerParLeBouton(f).split('\f').value(0).simplified();
+        EXPECT_TRUE(imprime.contains("La resistance de defaut reglee est nulle")) << imprime.toStdString();
+        support::BoitesMessagesVues();
+        donneesModifiees = 0;
+        support::Changer(f);
     }
 }

@@ -121,7 +121,7 @@ TEST_F(PagesCommunes, DiagnosticsSansEchecOuModeleInconnu)
 {
     const struct { int32_t type; const char* attendu; int etapes; } cas[] = {
         {12, "Aucune non-conformite avec le guide de reglage.", 9},
-        {3, "Aucune non conformite avec le guide de reglages.", 7},
+        {3, "Aucune non conformite avec le guide de reglages.", 8}, // its checks and its fault resistance set to 0
         {0, nullptr, 0},
     };
     for (const auto& c : cas) {

@@ -704,10 +704,14 @@ TEST_P(EchecSuperpose, RetourDAbordCommeLEtudeDuPoste)
         Comparer(ici, {{"enregistre apres retour", stockee}});
         return;
     }
-    // The study's own "Retour" failed: it said so; the button says no error number it does not say.
+    // The study's own "Retour" failed: it said so, by an error number or in words (a link kind the
+    // model has no proposal for); the button says no failure it does not say.
+    auto echecs = [](const QStringList& l) {
+        return l.filter(" erreur") + l.filter(QString::fromUtf8("aucun réglage n'est proposé"));
+    };
     const QStringList& retourSeule = seule.value(0).second;
-    EXPECT_FALSE(retourSeule.filter(" erreur").isEmpty()) << retourSeule.join('\n').toStdString();
-    for (const QString& l : retour.filter(" erreur"))
+    EXPECT_FALSE(echecs(retourSeule).isEmpty()) << retourSeule.join('\n').toStdString();
+    for (const QString& l : echecs(retour))
         EXPECT_TRUE(retourSeule.contains(l)) << l.toStdString() << "\n" << retourSeule.join('\n').toStdString();
     Comparer(ici, {seule.value(1)});
 }

@@ -109,10 +109,13 @@ TEST(ReglagesGardes, RetourSansPropositionGardeLesReglagesDuPoste)
          }},
         // Forms that keep nothing of the study's after the failure: the poste's store keeps its
         // settings.
-        {3, "PD3A", QStringLiteral(" erreur284"), false, nullptr},
-        {5, "PXLC", QStringLiteral(" erreur214"), false, nullptr},
+        {3, "PD3A", QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A : aucun réglage n'est proposé."), false, nullptr},
+        {5, "PXLC", QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC : aucun réglage n'est proposé."), false, nullptr},
         // The REL 100 hides itself after the failure, in a superposition too: no OK.
-        {9, "REL 100", QStringLiteral(" erreur385"), false, nullptr},
+        {9, "REL 100",
+         QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100 : aucun "
+                           "réglage n'est proposé."),
+         false, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -198,3 +198,10 @@ void FeuilleReglages::Command1_Click()
     if (parametres.dechargerSurOK) Decharger();
     else hide();
 }
+
+void RefuserLiaisonCentralePoste(const QString& modele)
+{
+    plateforme::SignalerArret(QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
+                              modele + QString::fromUtf8(" : aucun réglage n'est proposé."));
+    throw vb::ErreurExecution{20, vb::TexteErreur(20), true};
+}

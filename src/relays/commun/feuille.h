@@ -138,3 +138,8 @@ private:
     bool reglagesDeLEtude = false; // this opening works on the study's settings kept
     QSet<QString> ditsAuChargement; // what the load said, for the activation that follows it
 };
+
+// A plant-substation link the model has no proposal for: said in words ("Attention, le cas des
+// liaisons centrale-poste n'est pas traite pour la <modele> : aucun réglage n'est proposé."), then
+// the running procedure stops as on error 20, with no bare error number.
+[[noreturn]] void RefuserLiaisonCentralePoste(const QString& modele);

@@ -1,4 +1,7 @@
 #include "relays/commun/transit.h"
+#include "data/tableligne.h"
+#include "line/calcul.h"
+#include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -64,4 +67,12 @@ double DegagementResistif(const Complexe& p) { return AvecMargeTransit(std::fabs
 double DistanceTransitLigne(const Complexe& p, double phi)
 {
     return AvecMargeTransit(std::fabs(vb::Diviser(std::sin(phi - p.argument), std::sin(phi))) * p.module);
+}
+
+void SignalerSansPlaceResistance(int16_t cas)
+{
+    const CourantDeZone courant = CourantDeLaZoneTransit(cas);
+    ligne::SignalerRefus(LibelleLigne(courant.colonne), plateforme::FormaterNombre(courant.valeur, QStringLiteral("###0")),
+                         QString::fromUtf8("la zone de transit de la ligne ne laisse aucune place à la résistance de "
+                                           "défaut, proposée nulle"));
 }

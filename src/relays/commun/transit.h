@@ -27,3 +27,9 @@ double DegagementResistif(const Complexe& p);
 // The resistance at which the line through P at the line angle phi crosses the R axis, with the
 // margin: |sin(phi - arg P) / sin(phi)| x |P| x 0.9 / 1.1.
 double DistanceTransitLigne(const Complexe& p, double phi);
+
+// Says by its box's name that the load current of case `cas` (its group's power on a plant link)
+// leaves the fault resistance no room clear of the load area: the resistance proposed is 0.
+void SignalerSansPlaceResistance(int16_t cas);
+// The diagnostics slots of a fault resistance set to 0: the PD3A's and the PDS's (one window row each).
+inline constexpr int16_t slotResistanceNullePD3A = 90, slotResistanceNullePDS = 91;

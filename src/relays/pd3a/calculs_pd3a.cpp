@@ -162,9 +162,12 @@ void CalculerLimitesTransitPD3A(bool avertir)
         DegagerSecteurPD3A(distancesTransitMonophase.data());
         r.resistanceMaxReportMonophase = vb::Verifier(vb::Diviser(coefficientReport * distancesTransit[1], CRm));
         double rd = r.resistanceMaxReportTriphase - 2 * bande;
-        if (r.resistanceMaxTransit - 2 * bande < rd) rd = r.resistanceMaxTransit - 2 * bande;
-        if (r.resistanceMaxReportMonophase < rd) rd = r.resistanceMaxReportMonophase;
+        int16_t limitant = 0;
+        if (r.resistanceMaxTransit - 2 * bande < rd) rd = r.resistanceMaxTransit - 2 * bande, limitant = 2;
+        if (r.resistanceMaxReportMonophase < rd) rd = r.resistanceMaxReportMonophase, limitant = 1;
         r.resistanceDesireeHT = rd;
+        // A load area that leaves it no room: the resistance proposed is 0, said by its current's box.
+        if (avertir && rd <= 0) SignalerSansPlaceResistance(limitant);
         break;
     }
     case 3: {
@@ -178,6 +181,7 @@ void CalculerLimitesTransitPD3A(bool avertir)
         r.resistanceDesireeHT = vb::Verifier(
             (racine3 * distancesTransit[1] / (vb::Diviser(std::cos(phiLigne), std::sin(phiLigne)) + racine3) - bande) *
             2);
+        if (avertir && r.resistanceDesireeHT <= 0) SignalerSansPlaceResistance(modeReport);
         break;
     }
     default: break;
@@ -265,6 +269,8 @@ void DiagnostiquerReglagesPD3A()
     // limit recorded is the resistance that reach allows.
     NoterDiagnostic(20, r.resistanceDesireeHT / 4 > x4, 4 * x4);
     NoterDiagnostic(21, amontDistant > x4, amontDistant);
+    // A resistance set to 0 (no room left by the load area, or below the relay's first step).
+    NoterDiagnostic(slotResistanceNullePD3A, r.positionRd == 0, r.resistanceDesireeHT);
 }
 
 QStringList PositionsHorsPlagePD3A()

@@ -319,7 +319,7 @@ void frmPD3A::CalculerMiseEnRoute()
             r.protectionAntipompee = chkPompage->isChecked() ? -1 : 0;
             DefinirBandesAntipompagePD3A();
             // The plant-substation links are not handled for the PD3A.
-            if (typeLiaison == 1 || typeLiaison == 2) vb::Lever(20);
+            if (typeLiaison == 1 || typeLiaison == 2) RefuserLiaisonCentralePoste(QStringLiteral("PD3A"));
             CalculerLimitesTransitPD3A(true);
         }
         ReglerResistancePD3A();

@@ -54,11 +54,11 @@ QString MessageTransitTropEleve(int16_t cas)
 }
 
 // Twice the margin between the load area and the power-swing band. A load area nearer than the band
-// leaves no fault resistance: 0, and the user is told which load case is too high.
+// leaves no fault resistance: 0, and the user is told which current leaves it none.
 double ResistanceDegagee(double marge, int16_t cas)
 {
     if (marge < 0) {
-        plateforme::BoiteMessage(MessageTransitTropEleve(cas), TitreAttention);
+        SignalerSansPlaceResistance(cas);
         return 0;
     }
     return 2 * marge;
@@ -321,5 +321,6 @@ void frmPDS::DiagnostiquerReglages()
         NoterDiagnostic(24, amont < 1.15 * z[4].ht, amont / 1.15);
         // Not checked on a long line: passed, so that no result of another study shows.
         NoterDiagnostic(25, ligneLongue == 0 && amontDistant > z[4].ht, amontDistant);
+        NoterDiagnostic(slotResistanceNullePDS, r.resistanceDesireeBT == 0, r.resistanceDesireeHT);
     });
 }

@@ -4,6 +4,7 @@
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/zonetransit.h"
+#include "relays/commun/feuille.h"
 #include "relays/commun/diagnostics.h"
 #include "relays/commun/etat.h"
 #include "relays/commun/reglables.h"
@@ -244,7 +245,7 @@ void CalculerLimitesX4PXLC()
     case 1:
     case 2:
         // No clearance for a plant-substation link: reported as a failure, never as a success.
-        vb::Lever(20);
+        RefuserLiaisonCentralePoste(QStringLiteral("PXLC"));
     default: break;
     }
 }

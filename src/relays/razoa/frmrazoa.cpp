@@ -27,6 +27,13 @@ using plateforme::ZoneNumerique;
 
 namespace {
 
+// A proposal that could not be made: a plant-substation link is said in words.
+[[noreturn]] void LeverSansProposition()
+{
+    if (typeLiaison == 1 || typeLiaison == 2) RefuserLiaisonCentralePoste(QStringLiteral("RAZOA"));
+    vb::Lever(20);
+}
+
 constexpr double Ligne = 330;
 
 ParametresFeuille Parametres()
@@ -485,7 +492,7 @@ void frmRAZOA::CalculerAntipompage()
         r.protectionAntipompee = chkPompage->isChecked() ? -1 : 0;
         if (reglerTout == -1) {
             GarderCasDeCharge garder;
-            if (r.protectionAntipompee == -1 && !ProposerAntipompageRAZOA()) vb::Lever(20);
+            if (r.protectionAntipompee == -1 && !ProposerAntipompageRAZOA()) LeverSansProposition();
             r.impedanceZ2BT = vb::Verifier(vb::Diviser(r.impedanceZ2, rapportImpedance));
         }
         // The band is computed from the impedance the box shows, as from a typed one.
@@ -534,7 +541,7 @@ void frmRAZOA::CalculerMiseEnRoutePage(bool depuisDmini)
             r.razoaDD = 1;
             r.caracteristiqueCirculaire = chkmrc->isChecked() ? -1 : 0;
         }
-        if (!ProposerMiseEnRouteRAZOA()) vb::Lever(20);
+        if (!ProposerMiseEnRouteRAZOA()) LeverSansProposition();
         r.razoaZfDesireBT = vb::Verifier(vb::Diviser(r.razoaZfDesireHT, k));
         r.razoaZrDesireHT = r.razoaDD * r.razoaZfDesireHT;
         r.razoaZrDesireBT = vb::Verifier(vb::Diviser(r.razoaZrDesireHT, k));

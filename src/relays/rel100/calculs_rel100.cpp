@@ -7,8 +7,10 @@
 #include "plot/zonetransit.h"
 #include "relays/commun/diagnostics.h"
 #include "relays/commun/etat.h"
+#include "relays/commun/feuille.h"
 #include "relays/commun/transit.h"
 #include "relays/commun/valeurs.h"
+#include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
 #include "shell/etat.h"
@@ -159,18 +161,23 @@ bool frmREL100::CalculerReglagesInitiaux()
 {
     auto& r = reglagesREL100;
     bool refuse = false;
+    sansProposition = false;
     const bool reussi = plateforme::Pieger(385, [&] {
         txtInerr->setVisible(courantSecondaireTC != 1.0f);
         if (reglerTout != -1) chkPompage->setChecked(r.protectionAntipompee != 0);
         r.parametreAntipompage = r.protectionAntipompee != 0 ? 1.25f : 1.0f;
-        if (reglerTout != 0) {
+        // On a plant link, settings never proposed (a study made on that link) have nothing to be
+        // computed from either.
+        const bool centrale = typeLiaison == 1 || typeLiaison == 2;
+        if (reglerTout != 0 || (centrale && !ZonesToutesReglees(Modele(9)))) {
             r.protectionAntipompee = chkPompage->isChecked() ? -1 : 0;
             r.parametreAntipompage = r.protectionAntipompee != 0 ? 1.25f : 1.0f;
             if (!ProposerReglagesREL100()) {
+                // A link kind the model has no proposal for: said in words, and no page is computed
+                // from boxes that were never filled.
                 refuse = true;
-                codeErreur = 20;
-                plateforme::SignalerArret(385);
-                return;
+                sansProposition = true;
+                RefuserLiaisonCentralePoste(QStringLiteral("REL 100"));
             }
         }
         // Not stored: derived from the settings as the boxes show them, as the page read back next

@@ -230,6 +230,7 @@ void frmREL100::ChargerReglages()
 
 void frmREL100::CalculerOnglet(int16_t onglet)
 {
+    if (sansProposition) return;
     Pieger(377, [&] {
         switch (onglet) {
         case 0:

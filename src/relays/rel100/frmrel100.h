@@ -23,6 +23,8 @@ public:
     double EtendueVue() override;
     // False when it failed before the boxes got the settings.
     bool CalculerReglagesInitiaux();
+    // The last proposal was refused for the link kind: the boxes hold no settings to compute from.
+    bool sansProposition = false;
     void LireZones();
     void LireTeleaction();
     void LireDeclenchement();

@@ -5,8 +5,10 @@
 #include "plateforme/vb.h"
 #include "plot/etat.h"
 #include "print/etat.h"
+#include "data/etat.h"
 #include "print/impression.h"
 #include "relays/commun/rapport.h"
+#include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 #include <cmath>
 
@@ -138,12 +140,14 @@ void ImprimerPage3()
     EnTeteTableauSuite();
 
     LigneBTHT(QStringLiteral("Resistance maximale detectable au poste"), r.rn1BT, r.rn1HT);
-    // At the far end the loop has also seen the line's resistance, earth return included.
-    Ligne(QStringLiteral("Resistance maximale detectable a l'autre extremite"), [&](double& b, double& h, double&) {
-        const double resistance = zLigne * std::cos(phiLigne) * (1 + r.kn1);
-        b = vb::Verifier(r.rn1BT - vb::Diviser(zLigne, k) * std::cos(phiLigne) * (1 + r.kn1));
-        h = vb::Verifier(r.rn1HT - resistance);
-    });
+    // At the far end the loop has also seen the line's resistance, earth return included. A relay
+    // whose zones were never set (a link kind it has no proposal for) has no such resistance.
+    if (ZonesToutesReglees(Modele(typeProtection)))
+        Ligne(QStringLiteral("Resistance maximale detectable a l'autre extremite"), [&](double& b, double& h, double&) {
+            const double resistance = zLigne * std::cos(phiLigne) * (1 + r.kn1);
+            b = vb::Verifier(r.rn1BT - vb::Diviser(zLigne, k) * std::cos(phiLigne) * (1 + r.kn1));
+            h = vb::Verifier(r.rn1HT - resistance);
+        });
     AvancerProgression(1);
 
     if (!impressionAnnulee) {

@@ -255,7 +255,7 @@ TEST(FormulairesDesModeles, ApresUnPremierCalculEchoueLaPremierePageEstCalculeeD
              typeLiaison = 1;
              reglagesPXLC = {};
          },
-         {QStringLiteral(" erreur214"), QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC.")},
+         {QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC : aucun réglage n'est proposé."), QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC.")},
          [] {
              frmPXLC* f = FormulaireDe<frmPXLC>();
              ASSERT_NE(f, nullptr);
@@ -379,4 +379,31 @@ TEST(FormulairesDesModeles, LaPropositionRendLeCasDeReportDeLEtude)
     EXPECT_EQ(laisses.join('\n').toStdString(), "");
     DechargerFormulairesReglages();
     reglerTout = 0;
+}
+
+// A new protection on a plant link (CENTRALE - POSTE, 225 kV, CT 1000/1 A, a 100 MW, 120 MVA group)
+// of each model that has no proposal for that link kind: its creation says so in words, never by a
+// bare error number, and no settings are drawn.
+TEST(FormulairesDesModeles, UneLiaisonCentralePosteSansPropositionLeDitEnMots)
+{
+    for (const auto& [type, modele] : {std::pair<int16_t, const char*>{3, "PD3A"}, {5, "PXLC"}, {8, "RAZOA"},
+                                       {9, "REL 100"}}) {
+        SCOPED_TRACE(modele);
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        const QByteArray depart = "POSTE" + QByteArray::number(type);
+        const support::Lien l{"CENTRALE", depart.constData(), 225, 10, "30", "35", "400", "400", "400", "30", "3", "12",
+                              "9", "36", 1, false, true, "100", "120"};
+        frmDemarre* f = support::EntrerLien(type, l, vu);
+        ASSERT_NE(f, nullptr);
+        const QStringList messages = support::BoitesMessagesVues();
+        EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la ") +
+                                        modele + QString::fromUtf8(" : aucun réglage n'est proposé.")})
+            << messages.join(" | ").toStdString();
+        EXPECT_EQ(reglageTrace, 0);
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
 }

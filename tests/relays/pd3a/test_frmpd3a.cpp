@@ -318,7 +318,7 @@ TEST_F(FormulairePD3A, LiaisonCentralePosteAvertieEtNonCalculee)
     support::RepondreAuxProchainsModaux({"OK", "OK"});
     drapeauxDiagnostic[15] = 7;
     frmPD3A* f = Charger<frmPD3A>();
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur284"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A : aucun réglage n'est proposé.")));
     EXPECT_EQ(texteMessage, QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PD3A."));
     EXPECT_EQ(codeErreur, 20); // still reported to the caller
     EXPECT_EQ(drapeauxDiagnostic[15], 7); // no checks

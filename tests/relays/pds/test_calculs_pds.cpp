@@ -217,7 +217,11 @@ TEST_F(CalculsPDS, MargeNegativeDonneZeroEtLeDit)
     rapportImpedance = 5; // band 6 x 5 = 30 ohm HT
     Ouvrir();
     const QStringList vus = support::BoitesMessagesVues();
-    EXPECT_TRUE(vus.contains("transit maximal trop eleve")) << vus.join('|').toStdString();
+    // Said by the box of the current that leaves no room.
+    EXPECT_TRUE(vus.contains(QString::fromUtf8("Courant total transitant sur les deux lignes (Intensités Transit) : la "
+                                               "zone de transit de la ligne ne laisse aucune place à la résistance de "
+                                               "défaut, proposée nulle (1800)")))
+        << vus.join('|').toStdString();
     EXPECT_EQ(reglagesPDS.resistanceDesireeHT, 0);
     EXPECT_EQ(reglagesPDS.resistanceDesireeBT, 0);
 }

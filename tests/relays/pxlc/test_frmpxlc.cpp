@@ -320,7 +320,7 @@ TEST_F(FormulairePXLC, LiaisonCentralePosteEnModeRetourResteUnEchec)
     support::RepondreAuProchainModal("OK");
     Charger<frmPXLC>();
     EXPECT_TRUE(support::ReponsesEpuisees());
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la PXLC : aucun réglage n'est proposé.")});
 }
 
 // A stored study whose desired reaches hold more decimals than their boxes show: once opened, the

@@ -510,7 +510,7 @@ TEST_F(FormulaireRAZOA, LiaisonCentralePosteAvertitEtArreteLAntipompage)
     support::RepondreAuxProchainsModaux({"OK", "OK", "OK", "OK"});
     frmRAZOA* f = Charger<frmRAZOA>();
     const QStringList vues = support::BoitesMessagesVues();
-    EXPECT_TRUE(vues.contains(" erreur358"));
+    EXPECT_TRUE(vues.contains(QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la RAZOA : aucun réglage n'est proposé.")));
     EXPECT_EQ(texteMessage, QStringLiteral("Attention, le cas des liaisons centrale-poste n'est pas traite pour la RAZOA."));
     EXPECT_FALSE(f->isVisible());
 }

@@ -230,7 +230,7 @@ TEST(ReglageImpossibleRAZOA, ReglerApresUnRetourEnEchecGardeLesReglages)
     const ReglagesRAZOA etude = reglagesRAZOA;
     const QString attendu = zones();
     const QStringList retour = regler(true);
-    EXPECT_FALSE(retour.filter(" erreur358").isEmpty()) << retour.join(" | ").toStdString();
+    EXPECT_FALSE(retour.filter(QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la RAZOA : aucun réglage n'est proposé.")).isEmpty()) << retour.join(" | ").toStdString();
     EXPECT_EQ(zones().toStdString(), attendu.toStdString());
     const QStringList encore = regler(false);
     EXPECT_FALSE(encore.filter("frmRAZOA").isEmpty()) << encore.join(" | ").toStdString();

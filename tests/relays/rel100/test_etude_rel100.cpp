@@ -132,3 +132,40 @@ TEST(EtudeREL100, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_rel100.pdf"));
     }
 }
+
+// A REL 100 on a plant link (CENTRALE - POSTE, 225 kV, CT 1000/1 A, a 100 MW, 120 MVA group): the
+// model has no proposal for that link kind. Its creation and "Régler" say so in words, never a bare
+// error number; no settings form takes a proposal; its print computes nothing from the settings
+// never computed (no far-end resistance of a relay not set).
+TEST(EtudeREL100, UneLiaisonCentralePosteLeDitEnMotsSansRienCalculer)
+{
+    const QString motif = QString::fromUtf8(
+        "Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100 : aucun réglage n'est proposé.");
+    support::ModelesCommeAuDemarrage();
+    support::BoitesMessagesVues();
+    QStringList vu;
+    const support::Lien l{"CENTRALE", "POSTE", 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36",
+                          1, false, true, "100", "120"};
+    frmDemarre* f = support::EntrerLien(9, l, vu);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(typeLiaison, 1);
+    QStringList messages = support::BoitesMessagesVues();
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(messages.filter(" erreur"), QStringList{}) << messages.join(" | ").toStdString();
+    EXPECT_TRUE(messages.contains(motif)) << messages.join(" | ").toStdString();
+    EXPECT_EQ(reglageTrace, 0);
+
+    vu.clear();
+    support::Regler(f, vu, false);
+    vu << support::BoitesMessagesVues();
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+    EXPECT_TRUE(vu.contains(motif) || vu.contains("dit en ouvrant : " + motif)) << vu.join(" | ").toStdString();
+    EXPECT_EQ(reglageTrace, 0);
+
+    const QString imprime = support::ImprimerParLeBouton(f).simplified();
+    support::BoitesMessagesVues();
+    EXPECT_TRUE(imprime.contains("Les reglages n'ont pas ete calcules")) << imprime.toStdString();
+    EXPECT_FALSE(imprime.contains("Resistance maximale detectable a l'autre extremite")) << imprime.toStdString();
+    donneesModifiees = 0;
+    support::Changer(f);
+}

@@ -464,10 +464,11 @@ TEST_F(FormulaireREL100, ValeurQuiDebordeRefuseeDesLaTabulation)
 
 TEST_F(FormulaireREL100, LiaisonCentralePoste)
 {
-    // Outside recalculate-all mode every page change warns, the initialisation's included; closing
-    // the warning does not start the initialisation again.
+    // Outside recalculate-all mode stored settings are computed, and every page change warns, the
+    // initialisation's included; closing the warning does not start the initialisation again.
     reglerTout = 0;
     typeLiaison = 2;
+    reglagesREL100.xZones = {0, 4, 9, 10, 2, 0};
     support::RepondreAuProchainModal("OK");
     frmREL100* f = Charger<frmREL100>();
     EXPECT_TRUE(support::ReponsesEpuisees());
@@ -491,7 +492,7 @@ TEST_F(FormulaireREL100, LiaisonCentralePoste)
     plateforme::Decharger<frmREL100>();
     QApplication::processEvents();
 
-    // In recalculate-all mode there is no proposal: " erreur385", the form hides, and the working
+    // In recalculate-all mode there is no proposal, said in words; the form hides, and the working
     // settings stay as they were.
     reglerTout = -1;
     reglagesREL100.r1BT = 3.5;
@@ -499,7 +500,9 @@ TEST_F(FormulaireREL100, LiaisonCentralePoste)
     support::BoitesMessagesVues();
     support::RepondreAuProchainModal("OK");
     f = Charger<frmREL100>();
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur385"));
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Attention, le cas des liaisons centrale-poste n'est pas traite pour la "
+                                            "REL 100 : aucun réglage n'est proposé.")});
     EXPECT_EQ(codeErreur, 20);
     EXPECT_TRUE(f->isHidden());
     EXPECT_EQ(reglagesREL100.r1BT, 3.5);
