@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -57,6 +60,34 @@ QStringList MontrerFenetreDeDepart()
 
 const char* const variableDossier = "MORVELINE_LIAISONS_DISPARUES";
 
+// The user's first click, given once the start window's first paint is done: queued, as the
+// window system queues it, behind what that paint queued. Notes it reached the window.
+class PremierClic : public QObject {
+public:
+    explicit PremierClic(QStringList& vu) : vu(vu) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        auto* titre = static_cast<QWidget*>(objet);
+        if (e->type() == QEvent::Paint && !peinte) {
+            peinte = true;
+            QTimer::singleShot(0, titre, [titre] {
+                const QPoint p(2, 2);
+                QCoreApplication::postEvent(titre, new QMouseEvent(QEvent::MouseButtonPress, p, titre->mapToGlobal(p),
+                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            });
+        } else if (e->type() == QEvent::MouseButtonPress && peinte) {
+            vu << "clic";
+        }
+        return false;
+    }
+
+private:
+    QStringList& vu;
+    bool peinte = false;
+};
+
 } // namespace
 
 // Run by the test below as a new run of the program on its base: the start window shown twice.
@@ -69,6 +100,31 @@ TEST(LiaisonsDisparuesEnfant, FenetreDeDepartDansUnNouveauProgramme)
     support::ModelesCommeAuDemarrage();
     for (int fois = 1; fois <= 2; ++fois)
         for (const QString& l : MontrerFenetreDeDepart()) std::printf("VU|%d %s\n", fois, l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Run by the test below: the start window shown, clicked once painted; what came, in order.
+TEST(LiaisonsDisparuesEnfant, ClicPendantLaRecherche)
+{
+    const QString dossier = qEnvironmentVariable(variableDossier);
+    if (dossier.isEmpty()) GTEST_SKIP() << "run by LiaisonsDisparues";
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    const auto interception = plateforme::interceptionBoiteMessage;
+    plateforme::interceptionBoiteMessage = [&](const QString& texte, const QString& titre) {
+        vu << texte;
+        interception(texte, titre);
+    };
+    frmtitre* t = plateforme::Charger<frmtitre>();
+    PremierClic clic(vu);
+    t->installEventFilter(&clic);
+    t->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vu.size() >= 2; }, 10000)) << vu.join('\n').toStdString();
+    plateforme::interceptionBoiteMessage = interception;
+    t->removeEventFilter(&clic);
+    for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
     std::fflush(stdout);
 }
 
@@ -91,4 +147,36 @@ TEST(LiaisonsDisparues, SontDitesDevantLaFenetrePeinte)
     EXPECT_EQ(vu.join('\n').toStdString(),
               "1 peinte 1 postes 1 : Protection enregistrée dont la liaison n'est plus dans la base : PD3A n° 1 de "
               "(poste A supprimé) - BETA ; elle ne peut pas être ouverte, ses valeurs restent dans la base.");
+}
+
+// A base of many saved protections is searched a slice at a time: the user's first click, given
+// once the window is painted, is handled before the search is over, which still says every
+// protection whose link is gone, the first saved and the last.
+TEST(LiaisonsDisparues, LePremierClicNAttendPasLaRecherche)
+{
+    support::ModelesCommeAuDemarrage();
+    support::Etudier(3, alphaBeta);
+    support::Etudier(11, gammaDelta);
+    // Provisional copies of the second (never said), then a second number of the first.
+    ASSERT_TRUE(verif::Executer(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO Morveline (id, id_poste, id_depart, id_piquage, id_protection, id_numero, id_ligne, id_reglage) "
+        "SELECT (SELECT MAX(id) FROM Morveline) + i, m.id_poste, m.id_depart, m.id_piquage, m.id_protection, 0, "
+        "m.id_ligne, m.id_reglage FROM n, Morveline m WHERE m.id_protection = 11"));
+    ASSERT_TRUE(verif::Executer(
+        "INSERT INTO Morveline (id, id_poste, id_depart, id_piquage, id_protection, id_numero, id_ligne, id_reglage) "
+        "SELECT (SELECT MAX(id) FROM Morveline) + 1, id_poste, id_depart, id_piquage, id_protection, 2, id_ligne, "
+        "id_reglage FROM Morveline WHERE id_protection = 3"));
+    ASSERT_TRUE(verif::Executer("DELETE FROM Poste WHERE nom = 'ALPHA'"));
+    QProcess enfant;
+    support::DemarrerTestEnfant(enfant, "LiaisonsDisparuesEnfant.ClicPendantLaRecherche",
+                                {{variableDossier, support::DossierTest()}});
+    ASSERT_TRUE(enfant.waitForFinished(120000));
+    QStringList vu;
+    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    EXPECT_EQ(vu.join('\n').toStdString(),
+              "clic\nProtections enregistrées dont la liaison n'est plus dans la base : PD3A n° 1 de (poste A supprimé) - "
+              "BETA, PD3A n° 2 de (poste A supprimé) - BETA ; elles ne peuvent pas être ouvertes, leurs valeurs "
+              "restent dans la base.");
 }
