@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,10 +45,7 @@ protected:
             peint = true;
             QTimer::singleShot(0, [this, titre] {
                 if (!clic) return Finir(titre, "premier affichage");
-                // As the window system gives a press: queued behind what is already queued.
-                const QPoint p(2, 2);
-                QCoreApplication::postEvent(titre, new QMouseEvent(QEvent::MouseButtonPress, p, titre->mapToGlobal(p),
-                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                support::PosterAppui(titre);
             });
         } else if (e->type() == QEvent::MouseButtonPress && clic && peint) {
             Finir(titre, "premier clic");

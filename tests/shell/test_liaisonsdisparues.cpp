@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -74,11 +73,7 @@ protected:
         auto* titre = static_cast<QWidget*>(objet);
         if (e->type() == QEvent::Paint && !peinte) {
             peinte = true;
-            QTimer::singleShot(0, titre, [titre] {
-                const QPoint p(2, 2);
-                QCoreApplication::postEvent(titre, new QMouseEvent(QEvent::MouseButtonPress, p, titre->mapToGlobal(p),
-                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            });
+            QTimer::singleShot(0, titre, [titre] { support::PosterAppui(titre); });
         } else if (e->type() == QEvent::MouseButtonPress && peinte) {
             vu << "clic";
         }
