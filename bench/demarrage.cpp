@@ -1,11 +1,13 @@
-// The program's start up to the end of its start window's first paint, in a bd1.db of 50 000
+// The program's start up to the moment its start window answers a click, in a bd1.db of 50 000
 // studies (MORVELINE_POSTES_MESURES substations of 10 feeders each when set, 5000 otherwise), the
-// studies of commun/etudes.h. Each iteration is a fresh process, as a user's start is: this
-// program run with --premier-affichage in the base's folder starts as the program's main does and
-// ends once the first paint is done (wall time).
+// studies of commun/etudes.h; and, to compare, up to the end of that window's first paint. Each
+// iteration is a fresh process, as a user's start is: this program run with --premier-clic (or
+// --premier-affichage) in the base's folder starts as the program's main does and ends there (wall
+// time). The click comes as the user's first one does, once the paint is done, after what that paint
+// queued; what the window does once painted is between the two figures.
 // By hand, in instructions:
 //   build/bench_demarrage --creer-base    (in an empty folder: its bd1.db)
-//   valgrind --tool=callgrind build/bench_demarrage --premier-affichage    (in that folder)
+//   valgrind --tool=callgrind build/bench_demarrage --premier-clic    (in that folder)
 #include "commun/etudes.h"
 #include "commun/mesures.h"
 #include "plateforme/ecran.h"
@@ -28,30 +30,43 @@ namespace {
 const int nombrePostes = mesures::NombrePostes(5000);
 
 // Ends the process once the start window's first paint is done (the event that paints it has
-// returned): what it shows by then is written out for the parent to check.
-class FinAuPremierAffichage : public QObject {
+// returned), or, with a click, once a click given then reaches the window: what it shows by then is
+// written out for the parent to check.
+class Fin : public QObject {
+public:
+    explicit Fin(bool clic) : clic(clic) {}
+
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
         auto* titre = qobject_cast<frmtitre*>(objet);
-        if (e->type() == QEvent::Paint && titre && !peint) {
+        if (!titre) return false;
+        if (e->type() == QEvent::Paint && !peint) {
             peint = true;
-            QTimer::singleShot(0, [titre] {
-                std::printf("premier affichage : %d postes\n", int(titre->txtposte->count()));
-                for (const QString& b : support::BoitesMessagesVues()) std::printf("boite : %s\n", b.toUtf8().constData());
-                std::fflush(stdout);
-                std::_Exit(0);
+            QTimer::singleShot(0, [this, titre] {
+                if (!clic) return Finir(titre, "premier affichage");
+                support::PosterAppui(titre);
             });
+        } else if (e->type() == QEvent::MouseButtonPress && clic && peint) {
+            Finir(titre, "premier clic");
         }
         return false;
     }
 
 private:
+    static void Finir(frmtitre* titre, const char* quoi)
+    {
+        std::printf("%s : %d postes\n", quoi, int(titre->txtposte->count()));
+        for (const QString& b : support::BoitesMessagesVues()) std::printf("boite : %s\n", b.toUtf8().constData());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    const bool clic;
     bool peint = false;
 };
 
-// The process a user starts, up to the first paint.
-int PremierAffichage(int argc, char** argv)
+// The process a user starts, up to the first paint or the first click.
+int Demarrage(int argc, char** argv, bool clic)
 {
     mesures::PreparerPlateforme();
     plateforme::AdopterLocaleFrancaise();
@@ -60,7 +75,7 @@ int PremierAffichage(int argc, char** argv)
     plateforme::ChargerTraductionsQt();
     // A box would hold the start: noted and closed, then said.
     support::InstallerInterceptionBoites();
-    FinAuPremierAffichage fin;
+    Fin fin(clic);
     application.installEventFilter(&fin);
     Main();
     std::fprintf(stderr, "la fenêtre de départ n'a jamais été peinte\n");
@@ -69,13 +84,13 @@ int PremierAffichage(int argc, char** argv)
 
 QString dossierBase;
 
-void BM_PremierAffichage(benchmark::State& etat)
+void Mesurer(benchmark::State& etat, const char* argument, const char* quoi)
 {
-    const QByteArray attendu = QByteArray("premier affichage : ") + QByteArray::number(nombrePostes) + " postes\n";
+    const QByteArray attendu = QByteArray(quoi) + " : " + QByteArray::number(nombrePostes) + " postes\n";
     for (auto _ : etat) {
         QProcess enfant;
         enfant.setWorkingDirectory(dossierBase);
-        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--premier-affichage")});
+        enfant.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argument)});
         const bool fini = enfant.waitForFinished(120000);
         const QByteArray sortie = enfant.readAllStandardOutput();
         if (!fini || enfant.exitCode() != 0 || sortie != attendu) {
@@ -84,13 +99,19 @@ void BM_PremierAffichage(benchmark::State& etat)
         }
     }
 }
+
+void BM_PremierClic(benchmark::State& etat) { Mesurer(etat, "--premier-clic", "premier clic"); }
+BENCHMARK(BM_PremierClic)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PremierAffichage(benchmark::State& etat) { Mesurer(etat, "--premier-affichage", "premier affichage"); }
 BENCHMARK(BM_PremierAffichage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--premier-affichage") == 0) return PremierAffichage(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--premier-affichage") == 0) return Demarrage(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--premier-clic") == 0) return Demarrage(argc, argv, true);
     mesures::PreparerPlateforme();
     QApplication application(argc, argv);
     mesures::SurveillerBoites();

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using stockage::Connexion;
 using stockage::Executer;
@@ -208,9 +210,45 @@ void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* pi
     RemplirListeNumeros(numeros);
 }
 
-void SignalerLiaisonsDisparues()
+namespace {
+
+// The saved protections are looked at that many at a time: a slice takes a few milliseconds at most,
+// and the events that came meanwhile (the user's first click) are handled before the next one.
+constexpr int protectionsParTranche = 1000;
+
+// The search under way: the last id looked at (none before the first slice), what was found.
+struct RechercheLiaisons {
+    bool enCours = false;
+    std::optional<qlonglong> dernier;
+    QStringList protections;
+} recherche;
+
+bool AbandonnerRecherche()
 {
-    if (liaisonsDisparuesCherchees) return;
+    recherche = {};
+    return true;
+}
+
+} // namespace
+
+bool SignalerLiaisonsDisparues(bool depuisLeDebut)
+{
+    if (liaisonsDisparuesCherchees) return true;
+    if (depuisLeDebut || !recherche.enCours) recherche = {true, std::nullopt, {}};
+    QVariantList apres;
+    if (recherche.dernier) apres << *recherche.dernier;
+    // The slice ends at the id of its last protection; the last slice has no end.
+    QSqlQuery fin(Connexion());
+    fin.setForwardOnly(true);
+    if (!Executer(fin,
+                  QStringLiteral("SELECT id FROM Morveline") + (recherche.dernier ? QStringLiteral(" WHERE id > ?") : QString()) +
+                      QStringLiteral(" ORDER BY id LIMIT 1 OFFSET ") + QString::number(protectionsParTranche - 1),
+                  apres))
+        return AbandonnerRecherche();
+    std::optional<qlonglong> borne;
+    if (fin.next()) borne = fin.value(0).toLongLong();
+    QVariantList bornes = apres;
+    if (borne) bornes << *borne;
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
     if (!Executer(q,
@@ -218,10 +256,11 @@ void SignalerLiaisonsDisparues()
                                  "pq.id, pq.nom FROM Morveline m LEFT JOIN Protection p ON p.id = m.id_protection "
                                  "LEFT JOIN Poste po ON po.id = m.id_poste LEFT JOIN Depart d ON d.id = m.id_depart "
                                  "LEFT JOIN Piquage pq ON pq.id = m.id_piquage WHERE m.id_numero >= 1 AND (po.id IS NULL "
-                                 "OR d.id IS NULL OR (m.id_piquage <> 0 AND pq.id IS NULL)) ORDER BY m.id")))
-        return;
-    liaisonsDisparuesCherchees = true;
-    QStringList protections;
+                                 "OR d.id IS NULL OR (m.id_piquage <> 0 AND pq.id IS NULL))") +
+                      (recherche.dernier ? QStringLiteral(" AND m.id > ?") : QString()) +
+                      (borne ? QStringLiteral(" AND m.id <= ?") : QString()) + QStringLiteral(" ORDER BY m.id"),
+                  bornes))
+        return AbandonnerRecherche();
     while (q.next()) {
         auto extremite = [&](int id, int nom, const char* lettre) {
             return q.value(id).isNull() ? QStringLiteral("(poste ") + QLatin1String(lettre) + QStringLiteral(" supprimé)")
@@ -229,12 +268,19 @@ void SignalerLiaisonsDisparues()
         };
         QString liaison = extremite(3, 4, "A") + QStringLiteral(" - ") + extremite(5, 6, "B");
         if (q.value(7).toInt() != 0) liaison += QStringLiteral(" - ") + extremite(8, 9, "C");
-        protections << NomModele(q.value(0), q.value(1)) + QStringLiteral(" n° ") + q.value(2).toString() +
-                           QStringLiteral(" de ") + liaison;
+        recherche.protections << NomModele(q.value(0), q.value(1)) + QStringLiteral(" n° ") +
+                                     q.value(2).toString() + QStringLiteral(" de ") + liaison;
     }
+    if (borne) {
+        recherche.dernier = borne;
+        return false;
+    }
+    liaisonsDisparuesCherchees = true;
+    const QStringList protections = std::exchange(recherche, {}).protections;
     DireUneFois(PhraseProtections(QStringLiteral("Protection enregistrée dont la liaison n'est plus dans la base : "),
                                   QStringLiteral("Protections enregistrées dont la liaison n'est plus dans la base : "),
                                   protections));
+    return true;
 }
 
 void RemplirListePostes(QComboBox* liste)

@@ -10,8 +10,10 @@ class QComboBox;
 void RemplirListesSelection(QComboBox* postes, QComboBox* departs, QComboBox* piquages, QComboBox* protections,
                             QComboBox* numeros);
 // Saved protections whose substation, feeder or tap row is gone, which no link of the lists reaches,
-// said once a run; looked for once a run, by the first call that reads the base.
-void SignalerLiaisonsDisparues();
+// said once a run. Looked for a slice of the saved protections a call, so that the user's events are
+// handled between two: true once the search is over, false while slices are left, the next call
+// going on from there; depuisLeDebut starts it again (one left unfinished by a window closed).
+bool SignalerLiaisonsDisparues(bool depuisLeDebut);
 void RemplirListePostes(QComboBox* liste);
 void RemplirListeDeparts(QComboBox* liste);
 void RemplirListePiquages(QComboBox* liste);

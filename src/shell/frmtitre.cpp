@@ -339,16 +339,25 @@ bool frmtitre::eventFilter(QObject* objet, QEvent* evenement)
     return Feuille::eventFilter(objet, evenement);
 }
 
+namespace {
+// One slice of the search at a turn of the event loop, while the window is on the screen: a click
+// that came meanwhile is handled before the next one.
+void ChercherLiaisonsDisparues(frmtitre* titre, bool depuisLeDebut)
+{
+    QTimer::singleShot(0, titre, [titre, depuisLeDebut] {
+        if (titre->isVisible() && !titre->estDechargee() && !SignalerLiaisonsDisparues(depuisLeDebut))
+            ChercherLiaisonsDisparues(titre, false);
+    });
+}
+} // namespace
+
 // The saved protections that no link of the lists reaches are looked for once the window is first
-// painted: the search reads every saved protection, and the user sees the window at once, what the
-// search finds said in front of it.
+// painted: the search reads every saved protection, and the user sees the window at once, and can
+// use it, what the search finds said in front of it.
 void frmtitre::paintEvent(QPaintEvent* e)
 {
     Feuille::paintEvent(e);
-    if (!std::exchange(liaisonsDisparuesAChercher, false)) return;
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !estDechargee()) SignalerLiaisonsDisparues();
-    });
+    if (std::exchange(liaisonsDisparuesAChercher, false)) ChercherLiaisonsDisparues(this, true);
 }
 
 // --- tabs and superposition ------------------------------------------------------------------

@@ -10,6 +10,9 @@
 #include "plateforme/erreurs.h"
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -927,3 +930,71 @@ TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
     EXPECT_DOUBLE_EQ(ako[1], -1.395);
     EXPECT_EQ(stockees[1], stockees[0]);
 }
+
+namespace {
+
+// The dialog closed under the test support while it fills it in, as another action of the program
+// would close it: the test fails in words naming the dialog and the step, at that step, never a crash
+// in the boxes freed, never the values left unsaid.
+struct FermetureSousLeSupport {
+    const char* nom;
+    std::function<void(frmreseauvaleurs*)> armer;
+    const char* dit;
+};
+void PrintTo(const FermetureSousLeSupport& c, std::ostream* os) { *os << c.nom; }
+
+// Closes the window when the control gets that event.
+class FermerSur : public QObject {
+public:
+    FermerSur(QWidget* controle, QEvent::Type type) : QObject(controle), type(type) { controle->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == type) static_cast<QWidget*>(objet)->window()->close();
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+};
+
+struct SaisieFermee : SaisieValeursReseau, ::testing::WithParamInterface<FermetureSousLeSupport> {};
+
+} // namespace
+
+TEST_P(SaisieFermee, EchoueEnDisantLaFenetreEtLEtape)
+{
+    frmreseauvaleurs* f = Montrer();
+    GetParam().armer(f);
+    EXPECT_NONFATAL_FAILURE(support::RemplirValeursLigne(f, {"50", "15", "60", "45", "180"}), GetParam().dit);
+    // Its destruction waits for the end of the test: what the test does next meets no freed window.
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fermetures, SaisieFermee,
+    ::testing::Values(
+        // At the second key typed into R.
+        FermetureSousLeSupport{"PendantUneSaisie",
+                               [](frmreseauvaleurs* f) {
+                                   QObject::connect(f->txtrl[1], &QLineEdit::textChanged, f, [f](const QString& t) {
+                                       if (t == "1") f->close();
+                                   });
+                               },
+                               "« Valeurs Réseau » fermée pendant la saisie de « 15 »"},
+        // Queued once R is typed: closed when the next events run.
+        FermetureSousLeSupport{"EntreDeuxZones",
+                               [](frmreseauvaleurs* f) {
+                                   QObject::connect(f->txtrl[1], &QLineEdit::textChanged, f, [f](const QString& t) {
+                                       if (t == "15") QTimer::singleShot(0, f, [f] { f->close(); });
+                                   });
+                               },
+                               "« Valeurs Réseau » fermée pendant la saisie de « 60 »"},
+        // At the exit of the last box: nothing more to type, the values would be lost unsaid.
+        FermetureSousLeSupport{"ALaSortieDeLaDerniere",
+                               [](frmreseauvaleurs* f) { new FermerSur(f->txtxo[1], QEvent::FocusOut); },
+                               "« Valeurs Réseau » fermée pendant la sortie par Tab de « 180 »"}),
+    [](const auto& info) { return std::string(info.param.nom); });

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
@@ -107,6 +110,55 @@ TEST(ServeurX, UnEnfantAUnServeurAlui)
         EXPECT_NE(champs[2], qgetenv("DISPLAY"));
     }
 }
+
+namespace {
+
+struct DemarrageXvfb {
+    const char* nom;
+    // What the Xvfb the script finds first does before the real one, or instead of it.
+    const char* avant;
+    bool demarre;
+    // What the script says on its error output.
+    const char* dit;
+};
+void PrintTo(const DemarrageXvfb& c, std::ostream* os) { *os << c.nom; }
+
+class ScriptServeurX : public ::testing::TestWithParam<DemarrageXvfb> {};
+
+} // namespace
+
+// The script waits for its server as long as it lives, beyond any fixed limit (a loaded machine's
+// Xvfb took more than 20 s), says how long a slow start took, and one that ends is said at once.
+TEST_P(ScriptServeurX, AttendSonServeurTantQuIlVit)
+{
+    const DemarrageXvfb& c = GetParam();
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb absent";
+    QTemporaryDir chemin;
+    QFile faux(chemin.filePath("Xvfb"));
+    ASSERT_TRUE(faux.open(QIODevice::WriteOnly));
+    faux.write(QString("#!/bin/sh\n%1\nexec '%2' \"$@\"\n").arg(c.avant, xvfb).toUtf8());
+    faux.close();
+    faux.setPermissions(faux.permissions() | QFileDevice::ExeOwner);
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", chemin.path() + ':' + env.value("PATH"));
+    script.setProcessEnvironment(env);
+    const QString racine = QFileInfo(QStringLiteral(MORVELINE_SCHEMA)).absoluteDir().filePath("../..");
+    script.start(QDir(racine).filePath("scripts/serveur-x"), {"printenv", "DISPLAY"});
+    ASSERT_TRUE(script.waitForFinished(90000));
+    const QString erreurs = QString::fromUtf8(script.readAllStandardError());
+    EXPECT_EQ(script.exitCode(), c.demarre ? 0 : 1) << erreurs.toStdString();
+    EXPECT_EQ(QString::fromUtf8(script.readAllStandardOutput()).startsWith(':'), c.demarre);
+    EXPECT_TRUE(erreurs.contains(QRegularExpression(c.dit))) << erreurs.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demarrages, ScriptServeurX,
+    ::testing::Values(DemarrageXvfb{"Lent", "sleep 21", true, "^serveur-x : Xvfb a démarré en 2[1-9],[0-9] s\n"},
+                      DemarrageXvfb{"Arrete", "echo 'écran refusé' >&2; exit 1", false,
+                                    "^serveur-x : Xvfb n'a pas démarré\nécran refusé\n"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // The X lane's filter (written beside this program by CMake): each pattern, of the lane or kept off
 // it, selects at least one test of this program. A parameterized suite named without its prefix

@@ -203,12 +203,13 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
         [&l](QWidget* w) {
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr) << w->metaObject()->className();
+            FenetreSuivie suivie(v);
             RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0});
-            for (int i = 2; i <= (l.piquage ? 3 : l.terne == 2 ? 2 : 1); ++i) {
+            for (int i = 2; i <= (l.piquage ? 3 : l.terne == 2 ? 2 : 1) && suivie.Ouverte("la saisie de la ligne"); ++i) {
                 Cliquer(v->onglets[i].titre);
                 RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0}, true, i);
             }
-            Cliquer(v->Command1);
+            if (suivie.Ouverte("la saisie de la ligne")) Cliquer(v->Command1);
         },
         vu);
     // A plant link's load comes from its group's power, a customer feeder has no transfer: no
@@ -440,7 +441,9 @@ void TaperValeursLigne(const QString& longueur, const QString& r, const QString&
     AgirSurProchainModal([=](QWidget* w) {
         auto* f = qobject_cast<frmreseauvaleurs*>(w);
         ASSERT_NE(f, nullptr);
+        FenetreSuivie suivie(f);
         RemplirValeursLigne(f, {longueur, r, x, r0, x0}, false);
+        if (!suivie.Ouverte("la saisie de la ligne")) return;
         // OK straight from X0: the click takes the focus, so X0 is converted before the store.
         if (touche == 0) QTest::mouseClick(f->Command1, Qt::LeftButton);
         else Touche(f->txtxo[1], touche, touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, "\r");
@@ -452,10 +455,15 @@ void TaperValeursLigne(const QString& longueur, const QString& r, const QString&
 void RemplirValeursLigne(frmreseauvaleurs* v, const QStringList& valeurs, bool quitterDerniere, int troncon)
 {
     const int i = troncon;
-    QLineEdit* const zones[] = {v->txtlongueur[i], v->txtrl[i], v->txtxl[i], v->txtro[i], v->txtxo[i]};
+    FenetreSuivie suivie(v);
+    const QPointer<QLineEdit> zones[] = {v->txtlongueur[i], v->txtrl[i], v->txtxl[i], v->txtro[i], v->txtxo[i]};
     for (int i = 0; i < valeurs.size() && i < 5; ++i) {
+        const QString saisie = "la saisie de « " + valeurs[i] + " »";
+        if (!suivie.Ouverte(saisie, zones[i])) return;
         Taper(zones[i], valeurs[i]);
+        if (!suivie.Ouverte(saisie, zones[i])) return;
         if (quitterDerniere || i + 1 < valeurs.size()) QTest::keyClick(zones[i], Qt::Key_Tab);
+        if (!suivie.Ouverte("la sortie par Tab de « " + valeurs[i] + " »")) return;
     }
 }
 

@@ -374,4 +374,11 @@ void AttenteExpiree(const QString& quoi)
         std::fprintf(stderr, "Attente du système de fenêtres expirée : %s\n", qPrintable(quoi));
 }
 
+void PosterAppui(QWidget* fenetre)
+{
+    const QPoint p(2, 2);
+    QCoreApplication::postEvent(fenetre, new QMouseEvent(QEvent::MouseButtonPress, p, fenetre->mapToGlobal(p),
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
 } // namespace support

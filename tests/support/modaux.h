@@ -48,4 +48,8 @@ void FermerLesModauxImprevus();
 void AttenteExpiree(const QString& quoi);
 extern std::function<void(const QString&)> signalerAttenteExpiree;
 
+// The user's left press on the window, near its corner where no control is, posted as the window
+// system queues one: delivered after the events queued before it.
+void PosterAppui(QWidget* fenetre);
+
 } // namespace support

@@ -25,6 +25,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace support {
@@ -178,20 +180,122 @@ QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet)
     return QString();
 }
 
+namespace {
+// The guards of the steps under way, innermost last: a window's closing is said by the first that
+// sees it, never again by those around it.
+std::vector<FenetreSuivie*>& Suivies()
+{
+    static std::vector<FenetreSuivie*> pile;
+    return pile;
+}
+// Set on a window once its closing under the support has been said.
+const char* const proprieteFermee = "morveline_fermee_sous_le_support";
+
+// The name the user knows a window by: the menu's for the dialogs the tests fill in, else its class
+// and its title.
+QString NomDeFenetre(QWidget* w)
+{
+    static const std::pair<const char*, const char*> noms[] = {{"frmreseauvaleurs", "Valeurs Réseau"},
+                                                               {"frmReseauOptions", "Options Réseau"}};
+    for (const auto& [classe, nom] : noms)
+        if (qstrcmp(w->metaObject()->className(), classe) == 0) return QString("« %1 »").arg(QString::fromUtf8(nom));
+    return QString("%1%2").arg(w->metaObject()->className(), w->windowTitle().isEmpty() ? "" : " « " + w->windowTitle() + " »");
+}
+} // namespace
+
+FenetreSuivie::FenetreSuivie(QWidget* controle) : fenetre(controle->window()), adresse(controle->window())
+{
+    nom = NomDeFenetre(fenetre);
+    montree = fenetre->isVisible();
+    dite = fenetre->property(proprieteFermee).toBool();
+    fenetre->installEventFilter(this);
+    Suivies().push_back(this);
+}
+
+FenetreSuivie::~FenetreSuivie()
+{
+    std::erase(Suivies(), this);
+    if (fenetre) fenetre->removeEventFilter(this);
+}
+
+bool FenetreSuivie::Fermee() const
+{
+    return !fenetre || fenetre->property(proprieteFermee).toBool() || (montree && !fenetre->isVisible());
+}
+
+bool FenetreSuivie::eventFilter(QObject* objet, QEvent* e)
+{
+    if (objet == fenetre && e->type() == QEvent::Show) montree = true;
+    // Its destruction, queued by its closing, waits for the end of the test: the test's steps hold it.
+    if (objet == fenetre && e->type() == QEvent::DeferredDelete && Fermee()) return true;
+    return false;
+}
+
+bool FenetreSuivie::Ouverte(const QString& etape)
+{
+    if (!Fermee()) {
+        nom = NomDeFenetre(fenetre);
+        return true;
+    }
+    if (fenetre) {
+        QCoreApplication::removePostedEvents(fenetre, QEvent::DeferredDelete);
+        fenetre->setProperty(proprieteFermee, true);
+    }
+    if (!dite) {
+        for (FenetreSuivie* s : Suivies())
+            if (s->adresse == adresse) s->dite = true;
+        dite = true;
+        ADD_FAILURE() << nom.toStdString() << " fermée pendant " << etape.toStdString();
+    }
+    return false;
+}
+
+bool FenetreSuivie::Ouverte(const QString& etape, const QObject* controle)
+{
+    if (!Ouverte(etape)) return false;
+    if (controle) return true;
+    ADD_FAILURE() << "un contrôle de " << nom.toStdString() << " détruit pendant " << etape.toStdString();
+    return false;
+}
+
+namespace {
+// Focaliser as a step of another: false when the window or the control went meanwhile (said).
+bool FocaliserPendant(QWidget* controle, FenetreSuivie& suivie, const QString& etape)
+{
+    const QPointer<QWidget> cible(controle);
+    // The user types only into a window on the screen: one loaded and never shown yet is shown first.
+    QWidget* fenetre = controle->window();
+    if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_WState_ExplicitShowHide)) Montrer(fenetre);
+    if (!suivie.Ouverte(etape, cible)) return false;
+    AttendreActivation(cible);
+    if (!suivie.Ouverte(etape, cible)) return false;
+    cible->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    return suivie.Ouverte(etape, cible);
+}
+} // namespace
+
 void Taper(QWidget* zone, const QString& texte)
 {
-    Focaliser(zone);
+    const QString etape = "la saisie de « " + texte + " »";
+    FenetreSuivie suivie(zone);
+    if (!FocaliserPendant(zone, suivie, etape)) return;
     QWidget* focus = DestinataireDesTouches(zone, "« " + texte + " » tapé");
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focus, texte);
+    suivie.Ouverte(etape);
 }
 
 void Choisir(QComboBox* liste, const QString& texte)
 {
-    Focaliser(liste);
+    const QString etape = "le choix de « " + texte + " »";
+    FenetreSuivie suivie(liste);
+    const QPointer<QComboBox> cible(liste);
+    if (!FocaliserPendant(liste, suivie, etape)) return;
     const int i = liste->findText(texte);
     ASSERT_GE(i, 0) << texte.toStdString();
     liste->setCurrentIndex(i);
+    suivie.Ouverte(etape, cible);
 }
 
 bool AttendreActivation(QWidget* fenetre)
@@ -220,9 +324,10 @@ bool AttendreActivation(QWidget* fenetre)
 
 void Montrer(QWidget* fenetre)
 {
+    const QPointer<QWidget> f(fenetre);
     fenetre->show();
     QApplication::processEvents();
-    AttendreActivation(fenetre);
+    if (f) AttendreActivation(f);
 }
 
 void MontrerPeinte(QWidget* fenetre)
@@ -245,12 +350,8 @@ void MontrerPeinte(QWidget* fenetre)
 
 void Focaliser(QWidget* controle)
 {
-    // The user types only into a window on the screen: one loaded and never shown yet is shown first.
-    QWidget* fenetre = controle->window();
-    if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_WState_ExplicitShowHide)) Montrer(fenetre);
-    AttendreActivation(controle);
-    controle->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    FenetreSuivie suivie(controle);
+    FocaliserPendant(controle, suivie, QString("le focus donné à %1 (%2)").arg(controle->objectName(), controle->metaObject()->className()));
 }
 
 void DemarrerTestEnfant(QProcess& enfant, const QString& test, const QList<QPair<QString, QString>>& variables)

@@ -2,6 +2,8 @@
 #pragma once
 #include "support/modaux.h"
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -59,6 +61,32 @@ QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet = nul
 // The box gets the focus as by a click, its whole text selected and replaced by what is typed: the
 // keys go to the focus widget, which must be that box.
 void Taper(QWidget* zone, const QString& texte);
+
+// The window of a control the test support acts on, followed across the events its steps let run.
+// One closed under it (hidden, or destroyed) fails the test in words naming the window and the step,
+// once; a window hidden that way is kept until the test ends, so that nothing acts on it freed.
+class FenetreSuivie : public QObject {
+public:
+    explicit FenetreSuivie(QWidget* controle);
+    ~FenetreSuivie() override;
+    // True while the window is open; once it is closed, false, and the test has failed:
+    // "« Valeurs Réseau » fermée pendant <etape>".
+    bool Ouverte(const QString& etape);
+    // The same, and the control acted on is there still (null: destroyed, the test fails).
+    bool Ouverte(const QString& etape, const QObject* controle);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    bool Fermee() const;
+    QPointer<QWidget> fenetre;
+    // Compared only, never followed: the window may be gone.
+    const void* adresse;
+    QString nom;
+    bool montree = false;
+    bool dite = false;
+};
 
 // A list-only box: the focus comes, the user picks the entry (which must be there).
 void Choisir(QComboBox* liste, const QString& texte);
