@@ -28,8 +28,4 @@ using saisie::DefinirDomaine;
 // range makes, where its domain takes the number.
 void BornerZone(plateforme::ZoneNumerique* zone, double minimum, double maximum);
 
-// LireNombre for a box whose label states a range: a number typed outside [minimum, maximum] is
-// refused at confirmation with one message, the box takes back its previous value, which is
-// returned (while the key is being typed, silently). What the program put in the box is not checked.
-double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum);
 

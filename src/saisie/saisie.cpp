@@ -333,27 +333,6 @@ void SurveillerConfirmation(plateforme::ZoneNumerique* zone)
     // Enter leaves the box too, before it presses the form's button (the window's own rule).
     QObject::connect(zone, &plateforme::ZoneNumerique::jugement, zone, [zone] { RefuserDeriveesInfinies(zone); });
 }
-double LireNombreEntre(plateforme::ZoneNumerique* zone, double minimum, double maximum)
-{
-    if (!zone) vb::Lever(91);
-    const QString precedent = zone->textePrecedent();
-    const bool tape = zone->text() != precedent;
-    const double v = LireNombre(zone);
-    // A text put back as no number has been said already.
-    if (!tape || (v >= minimum && v <= maximum) || zone->text() == precedent) return v;
-    double avant = 0;
-    if (zone->saisieEnCours()) {
-        plateforme::Essayer([&] { avant = vb::CDbl(precedent); });
-        return avant;
-    }
-    const QString motif = QStringLiteral("#0.###");
-    plateforme::BoiteMessage(QStringLiteral("Valeur hors limites (entre ") + plateforme::FormaterNombre(minimum, motif) +
-                             QStringLiteral(" et ") + plateforme::FormaterNombre(maximum, motif) +
-                             QStringLiteral(")"));
-    zone->Refuser(precedent);
-    plateforme::Essayer([&] { avant = vb::CDbl(LireValeur(zone)); });
-    return avant;
-}
 void BornerZone(plateforme::ZoneNumerique* zone, double minimum, double maximum)
 {
     plateforme::Essayer([&] {

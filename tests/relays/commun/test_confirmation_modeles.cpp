@@ -327,6 +327,61 @@ TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
     reglerTout = 0;
 }
 
+// A setting beyond the model's range (its proposal's range, a range its label states), or beyond
+// what its variable holds, is refused in words naming the box before anything is computed, by Tab
+// as by Return; OK then stores the value the box showed.
+TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
+{
+    const CasNegatif cas[] = {
+        {"7 SA 511", 1, 1, Boite(&frmsa511::txtra1), "9999999999", "RA1 : valeur supérieure à 200 (9999999999)",
+         [] { return reglages7SA511.ra1BT; }},
+        {"7 SA 511", 1, 2, Boite(&frmsa511::txtr1), "66", "Résistance phase-terre de première zone : valeur supérieure à 65 (66)",
+         [] { return reglages7SA511.r1PhaseTerreBT; }},
+        {"7 SA 511", 1, 0, Boite(&frmsa511::txtderivr), "250", "dR/dt : valeur supérieure à 200 (250)",
+         [] { return reglages7SA511.vitesseAntipompageBT; }},
+        {"EPAC", 2, 3, Boite(&frmEpac::txt_deltar), "30", "Impédance de la bande de pompage : valeur supérieure à 25 (30)",
+         [] { return reglagesEPAC.deltaF; }},
+        {"EPAC", 2, 4, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtt[1]; }, "9999999999",
+         "Temporisation de premier stade : valeur supérieure à 2147483647 (9999999999)",
+         [] { return double(reglagesEPAC.temporisations[1]); }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "9999999999",
+         "Réactance de première zone (X1) : valeur supérieure à 150 (9999999999)", [] { return reglagesREL100.xZones[1]; }},
+        // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
+        {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
+         [] { return double(reglagesPXLN.temporisations[3]); }},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Gamme%1").arg(++liaison), {}, c.page);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        const QString montre = z->text();
+        const double avant = c.reglage();
+        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(touche);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, Qt::NoModifier, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_EQ(c.reglage(), avant);
+        }
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(c.reglage(), avant);
+        EXPECT_EQ(codeErreur, 0);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
 // An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
 // OK as by Return.
 TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
