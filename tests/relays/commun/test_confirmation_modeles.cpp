@@ -18,7 +18,9 @@
 #include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlp/etat.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln.h"
@@ -346,6 +348,21 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return double(reglagesEPAC.temporisations[1]); }},
         {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "9999999999",
          "Réactance de première zone (X1) : valeur supérieure à 150 (9999999999)", [] { return reglagesREL100.xZones[1]; }},
+        {"PD3A", 3, 2, Boite(&frmPD3A::txtt1), "9999999999",
+         "Temporisation de premier stade sur ligne courte : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesPD3A.t1Desire); }},
+        {"PXLC", 5, 3, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txttdes[1]; }, "9999999999",
+         "Temporisation de premier stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesPXLC.t1Desire); }},
+        {"PXLP", 6, 4, [](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txttdes[2]; }, "9999999999",
+         "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesPXLP.t2Desire); }},
+        {"RAZOA", 8, 4, [](FeuilleReglages* f) { return static_cast<frmRAZOA*>(f)->txttdes[2]; }, "9999999999",
+         "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesRAZOA.t2Desire); }},
+        {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "9999999999",
+         "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesRXAP.t2Desire); }},
         // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
         {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
          [] { return double(reglagesPXLN.temporisations[3]); }},
