@@ -257,7 +257,7 @@ void frmEpac::ConstruirePages()
     ligneDivers(QStringLiteral("Détection de seuil Io et Ii"), txtsIoIi, QStringLiteral("0.00"),
                 QStringLiteral("In (de 0,05 à 1 par pas de 0,01)"), ligne::domaine::Positif);
     ligneDivers(QStringLiteral("Temporisation de l'alarme fusion fusible "), txtff, QStringLiteral("#0"),
-                QStringLiteral("s (de1 à 20 par pas de 1)"), ligne::domaine::PositifOuNul);
+                QStringLiteral("s (de1 à 20 par pas de 1)"), ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
     Check3D1 = new QCheckBox(QStringLiteral("Maintien du déclenchement par présence du courant"), g);
     Placer(Check3D1, 150, y, 5300, 300);
     y += Ligne;

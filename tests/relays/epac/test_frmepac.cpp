@@ -372,17 +372,17 @@ TEST_F(FormulaireEPAC, SaisieQuiNEstPasUnNombreSignaleeSansRienPerdre)
     EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("4,0"));
     EXPECT_EQ(r.bandeAntipompageBT, 4);
     EXPECT_EQ(codeErreur, 0);
-    // An Integer beyond its range.
+    // An Integer beyond its range: refused in words naming the box, not by the trap of its conversion.
     f->ChangerOnglet(2);
     Taper(f->txtff, "99999");
     Quitter(f);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de l'alarme fusion fusible : valeur supérieure à 32767 (99999)")});
     EXPECT_EQ(r.tempoAlarmeFusionFusible, 5);
-    EXPECT_EQ(codeErreur, 6);
-    // The page computation stops at the page that reads it.
-    codeErreur = 0;
+    EXPECT_EQ(codeErreur, 0);
+    // The page computation reads the value the box took back.
     f->CalculerOnglet(2);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur204")});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     EXPECT_EQ(r.tempoAlarmeFusionFusible, 5);
 }
 
