@@ -261,6 +261,43 @@ struct CasNegatif {
 
 const QString terreNegative = QString::fromUtf8(" : donne une impédance homopolaire négative (");
 
+// Each case typed in its form's box on its page of a study of its own and confirmed by Tab then by
+// Return: refused in the case's words, the box back to what it showed, the setting as it was; "&OK"
+// then takes the value the box shows, with no word.
+template <size_t N> void RefusesParLeurNom(const CasNegatif (&cas)[N], const QString& liaisons)
+{
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, liaisons + QString::number(++liaison), {}, c.page);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        const QString montre = z->text();
+        const double avant = c.reglage();
+        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(touche);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, Qt::NoModifier, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_EQ(c.reglage(), avant);
+        }
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(c.reglage(), avant);
+        EXPECT_EQ(codeErreur, 0);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
 } // namespace
 
 // A number below 0 typed in a box whose setting has no such value is refused in words that name
@@ -298,35 +335,7 @@ TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
          "Module du ko de première zone (KO1M) : donne une impédance homopolaire négative (-0,667)",
          [] { return reglagesS321.ko1; }},
     };
-    support::Utilisateur utilisateur; // closes the messages of an opening
-    int liaison = 0;
-    for (const CasNegatif& c : cas) {
-        SCOPED_TRACE(c.message);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Neg%1").arg(++liaison), {}, c.page);
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(f->ongletCourant, c.page);
-        plateforme::ZoneNumerique* z = c.zone(f);
-        const QString montre = z->text();
-        const double avant = c.reglage();
-        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
-        for (const auto& [touche, texte] : confirmations) {
-            SCOPED_TRACE(touche);
-            support::Taper(z, QString::fromUtf8(c.texte));
-            support::BoitesMessagesVues();
-            support::Touche(z, touche, Qt::NoModifier, texte);
-            QApplication::processEvents();
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
-            ASSERT_TRUE(f->isVisible());
-            EXPECT_EQ(z->text(), montre);
-            EXPECT_EQ(c.reglage(), avant);
-        }
-        // Confirmed as it stands, the form takes the value it showed.
-        support::Cliquer(f->Command1);
-        QApplication::processEvents();
-        EXPECT_EQ(c.reglage(), avant);
-        support::FermerEtude(plateforme::Charger<frmDemarre>());
-    }
-    reglerTout = 0;
+    RefusesParLeurNom(cas, QStringLiteral("Neg"));
 }
 
 // A setting beyond the model's range (its proposal's range, a range its label states), or beyond
@@ -367,36 +376,7 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
         {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
          [] { return double(reglagesPXLN.temporisations[3]); }},
     };
-    support::Utilisateur utilisateur; // closes the messages of an opening
-    int liaison = 0;
-    for (const CasNegatif& c : cas) {
-        SCOPED_TRACE(c.message);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Gamme%1").arg(++liaison), {}, c.page);
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(f->ongletCourant, c.page);
-        plateforme::ZoneNumerique* z = c.zone(f);
-        const QString montre = z->text();
-        const double avant = c.reglage();
-        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
-        for (const auto& [touche, texte] : confirmations) {
-            SCOPED_TRACE(touche);
-            support::Taper(z, QString::fromUtf8(c.texte));
-            support::BoitesMessagesVues();
-            support::Touche(z, touche, Qt::NoModifier, texte);
-            QApplication::processEvents();
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
-            ASSERT_TRUE(f->isVisible());
-            EXPECT_EQ(z->text(), montre);
-            EXPECT_EQ(c.reglage(), avant);
-        }
-        support::Cliquer(f->Command1);
-        QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
-        EXPECT_EQ(c.reglage(), avant);
-        EXPECT_EQ(codeErreur, 0);
-        support::FermerEtude(plateforme::Charger<frmDemarre>());
-    }
-    reglerTout = 0;
+    RefusesParLeurNom(cas, QStringLiteral("Gamme"));
 }
 
 // An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
