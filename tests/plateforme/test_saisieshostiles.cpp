@@ -845,10 +845,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Relais de courant de terre", Positif},
           {"Réactance de deuxième zone (X2)", PositifJusqua(REL100)},
           {"Réactance de première zone (X1)", PositifJusqua(REL100)},
-          {"Temporisation de mise en route (T4)", PositifOuNul},
-          {"Temporisation de premier stade (T1)", PositifOuNul},
-          {"Temporisation de second stade (T2)", PositifOuNul},
-          {"Temporisation de troisième stade (T3)", PositifOuNul}}},
+          {"Temporisation de mise en route (T4)", PositifOuNul, false, 10000},
+          {"Temporisation de premier stade (T1)", PositifOuNul, false, 10000},
+          {"Temporisation de second stade (T2)", PositifOuNul, false, 10000},
+          {"Temporisation de troisième stade (T3)", PositifOuNul, false, 10000}}},
         {"ReglagesREZ1",
          {
           {"R1 désiré", Positif},
@@ -1033,7 +1033,8 @@ struct Cas {
     double ramene = std::numeric_limits<double>::quiet_NaN(); // the bound a value taken is brought back to
 };
 
-// A number no relay and no line has: refused wherever a bound is.
+// A number no relay and no line has: refused wherever a bound is, brought back where the box
+// brings a value within what the relay sets.
 const QString demesure = QStringLiteral("9999999999");
 
 // The numbers at the edges of the domain: each bound, and a number just beyond it (a negative
@@ -1109,6 +1110,9 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
         vues.insert(nom);
         std::vector<Cas> cas = CasDu(it->second.domaine);
         if (!std::isinf(it->second.domaine.haut)) cas.push_back({demesure, false});
+        else if (!std::isnan(it->second.plafond)) cas.push_back({demesure, true, it->second.plafond});
+        else if (it->second.ramene && it->second.domaine.bas == 0)
+            cas.push_back({demesure, true}); // a delay or threshold brought within what the relay sets
         // A clamp its Part states: a value above it taken, and brought back to it.
         if (const double plafond = it->second.plafond; !std::isnan(plafond))
             cas.push_back({QString::number(std::round(plafond * 1.25)), true, plafond});
