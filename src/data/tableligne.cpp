@@ -141,7 +141,8 @@ const std::vector<Colonne>& Colonnes()
         const std::pair<QStringList, const ligne::Limites*> domaines[] = {
             {{"Itmono", "Ittri", "Itmax", "ItA", "ItB", "ItC", "itclient"}, &ligne::domaine::CourantTransit},
             {{"XAM", "XAV", "XAZ", "X1PB"}, &ligne::domaine::ReactanceReseau},
-            {{"Longueur", "RL", "XL", "ZL", "Ro", "Xo", "zo"}, &ligne::domaine::GrandeurTroncon},
+            {{"Longueur"}, &ligne::domaine::LongueurTroncon},
+            {{"RL", "XL", "ZL", "Ro", "Xo", "zo"}, &ligne::domaine::GrandeurTroncon},
             {{"CRt", "CRm"}, &ligne::domaine::CoefficientReport},
             {{"XLA"}, &ligne::domaine::ReactanceAdjacente},
         };
@@ -213,8 +214,7 @@ bool HorsDomaine(const Colonne& c, const QVariant& lu)
 {
     if (c.dialogue == Dialogue::Etude) return false;
     const double x = lu.toDouble();
-    constexpr double plusGrandeValeur = 1e6;
-    if (std::fabs(x) > plusGrandeValeur) return true;
+    if (std::fabs(x) > ligne::domaine::valeurLigneMax) return true;
     const QString famille = c.dialogue == Dialogue::Valeurs && c.nom != QLatin1String("kom") ? c.nom.chopped(1) : c.nom;
     static const QStringList positives{"Up", "Ip", "Icc", "Longueur", "ZL", "zo"};
     if (positives.contains(famille)) return x < 0;

@@ -104,34 +104,6 @@ NiveauTension NiveauDeTension(int32_t tension)
 
 } // namespace
 
-bool DeriveesFinies(double valeur)
-{
-    if (!std::isfinite(valeur)) return false;
-    // The factors the forms and reports apply to a typed value: its HT twin, its primary current
-    // and voltage, its share of the line; the results are held as Singles in places.
-    double facteur = 1;
-    for (double f : {rapportImpedance, rapportTC, rapportTT}) facteur = std::max(facteur, std::fabs(f));
-    if (xLigne != 0) facteur = std::max(facteur, std::fabs(100 * rapportImpedance / xLigne));
-    return std::isfinite(facteur) && std::fabs(valeur) * facteur <= std::numeric_limits<float>::max();
-}
-
-bool NombreAffiche(plateforme::ZoneNumerique* zone, double& valeur)
-{
-    if (!zone) return false;
-    const int32_t avant = codeErreur;
-    const QVariant texte = LireValeur(zone);
-    const bool nombre = codeErreur == avant && Essayer([&] { valeur = vb::CDbl(texte); });
-    codeErreur = avant;
-    return nombre;
-}
-
-bool SaisieHorsLimites(plateforme::ZoneNumerique* zone)
-{
-    if (!zone || zone->text() == zone->textePrecedent()) return false;
-    double v = 0;
-    return NombreAffiche(zone, v) && !DeriveesFinies(v);
-}
-
 void CalculerValeursReseau()
 {
     for (int i = 1; i <= 3; ++i)

@@ -2,20 +2,13 @@
 #pragma once
 #include "line/etat.h"
 #include "plateforme/format.h"
+#include "saisie/saisie.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 
 void CalculerValeursReseau();
 
-// A value typed for the line or a setting whose derived values (x rapportImpedance, rapportTC,
-// rapportTT, its share of xLigne) are finite Singles: the rule every typed box is held to.
-bool DeriveesFinies(double valeur);
-// A box confirmed with a new number whose derived values are not finite (what the box's refusal
-// tells); a text that is no number is left to whoever reads the box. codeErreur is kept.
-bool SaisieHorsLimites(plateforme::ZoneNumerique* zone);
-// The number a box holds, read as displayed without a message; false when its text is no number.
-bool NombreAffiche(plateforme::ZoneNumerique* zone, double& valeur);
 void InitialiserCalcul();
 
 // The smallest section R and X the computation takes: a smaller one (a negative one stored) is raised to it.

@@ -674,10 +674,9 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
     // reactance or a voltage that is no number is said in words too (the CT currents say their range).
     for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb})
         if (zone == z) return domaine::ReactanceReseau;
-    // The CT primary and the VT primary of one's own are Longs: past one, no ratio is made of them.
-    for (plateforme::ZoneNumerique* z : {txtcustomip, txtcustomup})
-        if (zone == z) return {true, double(std::numeric_limits<int32_t>::max()), false};
-    if (zone == txtcustomis) return domaine::Positif;
+    if (zone == txtcustomip) return domaine::PrimaireTC;
+    if (zone == txtcustomup) return domaine::PrimaireTT;
+    if (zone == txtcustomis) return domaine::SecondaireTC;
     return domaine::PositifOuNul;
 }
 

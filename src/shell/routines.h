@@ -1,19 +1,13 @@
-// The numeric text-box convention and the small routines every window shares.
+// The small routines every window shares (the number box itself: saisie/saisie.h).
 #pragma once
 #include "plateforme/format.h"
+#include "saisie/saisie.h"
 #include "plateforme/vb.h"
 #include <QString>
 #include <QVariant>
 
 class QWidget;
 
-void AfficherValeur(plateforme::ZoneNumerique* zone, const QVariant& valeur);
-// The box's text formatted with its own pattern (a QString), or the number 0 for "", "0" and ",".
-QVariant LireValeur(plateforme::ZoneNumerique* zone);
-void SelectionnerContenu(QWidget* controle);
-// A numeric box with its pattern, right-aligned, placed in twips, that selects its text on focus.
-plateforme::ZoneNumerique* CreerZoneNumerique(QWidget* parent, const QString& motif, double gauche, double haut,
-                                              double largeur, double hauteur);
 void CentrerFeuille(QWidget* feuille);
 QString NomExtremite(int16_t extremite);
 QString Remplacer(const QString& texte, const QString& cherche, const QString& remplacement);

@@ -234,7 +234,12 @@ TEST_F(ExtremitesRelais, CourantsHorsLimitesRefusesParLeurNom)
             EXPECT_EQ(c.zone->text(), avant) << c.nom;
         }
     }
+    // Above 100 000 A no network's current: refused by name; at that bound, taken.
     support::Taper(f->txtipcabt, "9999999999999");
+    support::Touche(f->txtipcabt, Qt::Key_Tab, {}, QString());
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("IPC tri A - B : valeur supérieure à 100000 (9999999999999)")});
+    support::Taper(f->txtipcabt, "100000");
     support::Touche(f->txtipcabt, Qt::Key_Tab, {}, QString());
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
     // 0 is a passive end: taken; below 0 no current: refused by name.

@@ -181,21 +181,20 @@ TEST_F(OptionsReseau, UnEnregistrementImpossibleNeChangeRien)
     }
 }
 
-// A CT current typed in an "autre" box beyond the range of real CTs: "&OK" says the range it takes,
-// and keeps the dialog open with what was typed.
+// A CT current typed in an "autre" box beyond the range of real CTs: refused in words naming the
+// box as the click on "&OK" leaves it, and the dialog stays open.
 TEST_F(OptionsReseau, UnCourantTCHorsDeSaPlageDitLaPlage)
 {
     struct Cas { bool primaire; const char* texte; QString message; };
-    const QString primaire = QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.");
-    const QString secondaire = QString::fromUtf8("Indique l'intensité du secondaire du TC (autre), en A : une valeur entre 0,1 et 10.");
     // A number no box can hold is refused by the box itself as the click leaves it, before OK.
     const QString horsLimites = QString::fromUtf8(" (TC et TT) : valeur hors limites (1e308)");
     const Cas cas[] = {{false, "1e308", QString::fromUtf8("intensité du secondaire (autre)") + horsLimites},
-                       {false, "11", secondaire},
+                       // Beyond its range, refused in words at the box's exit.
+                       {false, "11", QString::fromUtf8("intensité du secondaire (autre) (TC et TT) : valeur supérieure à 10 (11)")},
                        // Below 0 no CT has it: the box's own domain says so in words as it is left.
                        {false, "-1", QString::fromUtf8("intensité du secondaire (autre) (TC et TT) : valeur négative (-1)")},
                        {true, "1e308", QString::fromUtf8("intensité du primaire (autre)") + horsLimites},
-                       {true, "100000", primaire}};
+                       {true, "100000", QString::fromUtf8("intensité du primaire (autre) (TC et TT) : valeur supérieure à 99999 (100000)")}};
     for (const Cas& c : cas) {
         optionsReseauValidees = 0;
         frmReseauOptions* f = Ouvrir();

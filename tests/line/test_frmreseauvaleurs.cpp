@@ -1,6 +1,8 @@
 #include "line/frmreseauvaleurs.h"
 #include "line/controles.h"
+#include "data/base.h"
 #include "data/etat.h"
+#include "data/tableligne.h"
 #include "shell/etat_demarre.h"
 #include "line/etat.h"
 #include "plateforme/vb.h"
@@ -205,15 +207,15 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{cas[k].second}) << textes[k];
         EXPECT_EQ(z->text(), avant) << textes[k];
     }
-    // The largest value the ratios hold is taken.
-    TaperPuisTab(f->txtxo[1], "99999999999");
+    // The largest value its domain takes is taken.
+    TaperPuisTab(f->txtxo[1], "10000");
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-    EXPECT_EQ(f->txtxo[1]->text(), "99999999999");
+    EXPECT_EQ(f->txtxo[1]->text(), "10000");
     support::Cliquer(f->Command1);
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 12);
     EXPECT_DOUBLE_EQ(XL[1], 4.8);
-    EXPECT_DOUBLE_EQ(Xo[1], 99999999999);
+    EXPECT_DOUBLE_EQ(Xo[1], 10000);
 
     // A value the record brought (a damaged base) is pointed out at OK, and nothing is stored.
     typeLigne = 0;
@@ -228,6 +230,55 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
     EXPECT_TRUE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 12);
     support::Cliquer(f->Command2);
+}
+
+// A length, an R or an X beyond what any line has (the bounds of the domain table) is refused in
+// words naming the box and nothing is stored; a line at those bounds (its moduli within them too)
+// is taken, saved and read back with no word, its values as typed.
+TEST_F(SaisieValeursReseau, UneLigneAuDelaDesBornesEstRefuseeUneLigneALaBornePrise)
+{
+    frmreseauvaleurs* f = Montrer();
+    const std::pair<plateforme::ZoneNumerique*, QString> refus[] = {
+        {f->txtlongueur[1], QString::fromUtf8("Longueur de la ligne : valeur supérieure à 5000 (9999999999)")},
+        {f->txtxl[1], QString::fromUtf8("Réactance directe : valeur supérieure à 10000 (10001)")},
+    };
+    const char* textes[] = {"9999999999", "10001"};
+    for (size_t k = 0; k < std::size(refus); ++k) {
+        plateforme::ZoneNumerique* z = refus[k].first;
+        const QString avant = z->text();
+        support::BoitesMessagesVues();
+        TaperPuisTab(z, textes[k]);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{refus[k].second}) << textes[k];
+        EXPECT_EQ(z->text(), avant) << textes[k];
+    }
+    support::Cliquer(f->Command2);
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_DOUBLE_EQ(Longueur[1], 12);
+
+    OuvrirBase();
+    AjouterLigne();
+    f = Montrer();
+    for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "5000"}, {f->txtrl[1], "100"}, {f->txtxl[1], "9999"},
+                               {f->txtro[1], "300"}, {f->txtxo[1], "9995"}})
+        TaperPuisTab(zone, texte);
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
+    // The network options as a study has them: each transformer a reactance.
+    XAM = XAV = XAZ = 100;
+    ASSERT_TRUE(EcrireLigne());
+    Longueur = {};
+    XL = {};
+    Xo = {};
+    ASSERT_TRUE(LireLigne());
+    EXPECT_EQ(TexteLigneIllisible(), QString());
+    EXPECT_DOUBLE_EQ(Longueur[1], 5000);
+    EXPECT_DOUBLE_EQ(XL[1], 9999);
+    EXPECT_DOUBLE_EQ(Xo[1], 9995);
+    f = Montrer();
+    EXPECT_EQ(f->txtlongueur[1]->text(), "5000,000");
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
 }
 
 // A negative length, which the computation gives no meaning, is refused when its box is left and

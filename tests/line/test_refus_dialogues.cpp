@@ -121,9 +121,10 @@ TEST_F(RefusDesDialoguesDeLigne, UnPrimaireDemesureEstRefuseEnMots)
         const char* nom;
         plateforme::ZoneNumerique* frmReseauOptions::*zone;
         std::map<int, QRadioButton*> frmReseauOptions::*option;
+        const char* borne;
     };
-    const Cas cas[] = {{"intensité du primaire (autre) (TC et TT)", &frmReseauOptions::txtcustomip, &frmReseauOptions::Option3D1},
-                       {"tension du primaire (autre) (TC et TT)", &frmReseauOptions::txtcustomup, &frmReseauOptions::Option3d4}};
+    const Cas cas[] = {{"intensité du primaire (autre) (TC et TT)", &frmReseauOptions::txtcustomip, &frmReseauOptions::Option3D1, "99999"},
+                       {"tension du primaire (autre) (TC et TT)", &frmReseauOptions::txtcustomup, &frmReseauOptions::Option3d4, "1500"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         frmReseauOptions* f = Montrer<frmReseauOptions>();
@@ -132,7 +133,7 @@ TEST_F(RefusDesDialoguesDeLigne, UnPrimaireDemesureEstRefuseEnMots)
         plateforme::ZoneNumerique* z = f->*c.zone;
         support::Taper(z, "9999999999");
         EXPECT_EQ(BoitesFermeesParUnClic(f, Tab),
-                  QStringList{QString::fromUtf8(c.nom) + QString::fromUtf8(" : valeur supérieure à 2147483647 (9999999999)")});
+                  QStringList{QString::fromUtf8(c.nom) + QString::fromUtf8(" : valeur supérieure à ") + c.borne + " (9999999999)"});
         ReprendLeFocus(z);
         QTest::keyClicks(support::Focalise(), "400");
         support::Cliquer(f->Command1);

@@ -142,6 +142,11 @@ void ValeursEtude()
     PHI = {0, vb::DegresEnRadians(78), 0, 0};
     Ro = {0, 12, 0, 0};
     Xo = {0, 60, 0, 0};
+    // Derived from R0 and X0 by the dialog: nothing a case before typed there is kept.
+    zo = {};
+    phio = {};
+    ko = {};
+    ako = {};
     Ittri = 800;
     Itmono = 800;
     Itmax = 1000;
@@ -613,6 +618,13 @@ constexpr Domaine Positif{0, false};             // a reach, a resistance, a vol
 constexpr Domaine PositifOuNul{0, true};         // a delay: 0 is instantaneous
 constexpr Domaine FacteurTerre{-1.0 / 3, true};  // below, the zero-sequence impedance is negative
 constexpr Domaine Entre(double bas, double haut) { return {bas, true, haut, true}; }
+// Bounded above: the model's settable range, what the setting's variable holds, or a line's bound.
+constexpr Domaine PositifJusqua(double haut) { return {0, false, haut, true}; }
+constexpr Domaine PositifOuNulJusqua(double haut) { return {0, true, haut, true}; }
+// The bounds, as the Parts and the domain table state them.
+constexpr double Entier = 32767, Long = 2147483647;   // a delay's Integer, a Long
+constexpr double MiseEnRoute7SA511 = 200, Zone7SA511 = 65, REL100 = 150; // ohm BT
+constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
 // by the dialog or the relay within what it can hold (a range, a step, a zero current stored as
@@ -621,6 +633,8 @@ struct Attendu {
     const char* nom;
     Domaine domaine;
     bool ramene = false;
+    // A value above it that the box takes and brings back to it, as the relay's Part says (NaN: none).
+    double plafond = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Every box of every dialog and form, by dialog: a reach, a resistance, an impedance, a length, a
@@ -637,47 +651,48 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
          {
           // A current of 0 is stored as 1 A.
           {"Courant total transitant sur les deux lignes (Intensités Transit)", Entre(0, 99999), true},
-          // A single line's load currents: how high one may go is the line's load area's to say.
-          {"Admettant un cycle de réenclenchement monophasé (Intensités Transit)", PositifOuNul, true},
-          {"Admettant un cycle de réenclenchement triphasé (Intensités Transit)", PositifOuNul, true},
-          {"Sans cycle de réenclenchement (Intensités Transit)", PositifOuNul, true},
-          {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", Positif},
+          // A single line's load currents: how high one may go is the line's load area's to say,
+          // never 99999 A.
+          {"Admettant un cycle de réenclenchement monophasé (Intensités Transit)", Domaine{0, true, 99999, false}, true},
+          {"Admettant un cycle de réenclenchement triphasé (Intensités Transit)", Domaine{0, true, 99999, false}, true},
+          {"Sans cycle de réenclenchement (Intensités Transit)", Domaine{0, true, 99999, false}, true},
+          {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", PositifJusqua(ReactanceMax)},
           {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNul},
           {"Puissance maximale du groupe (Impédances Puissance)", PositifOuNul},
-          {"impedance des transformateurs au poste A (Impédances Puissance)", Positif},
-          {"impedance des transformateurs au poste B (Impédances Puissance)", Positif},
-          {"intensité du primaire (autre) (TC et TT)", Positif},
-          {"intensité du secondaire (autre) (TC et TT)", Positif},
-          {"tension du primaire (autre) (TC et TT)", Positif}}},
+          {"impedance des transformateurs au poste A (Impédances Puissance)", PositifJusqua(ReactanceMax)},
+          {"impedance des transformateurs au poste B (Impédances Puissance)", PositifJusqua(ReactanceMax)},
+          {"intensité du primaire (autre) (TC et TT)", Entre(1, 99999)},
+          {"intensité du secondaire (autre) (TC et TT)", Entre(0.1, 10)},
+          {"tension du primaire (autre) (TC et TT)", PositifJusqua(1500)}}},
         {"Reglages7SA511",
          {
           {"Courant minimal de phase", Positif},
           {"Courant minimal de terre", Positif},
-          {"Deuxième zone, défaut monophasé", PositifOuNul},
-          {"Deuxième zone, défaut polyphasé", PositifOuNul},
+          {"Deuxième zone, défaut monophasé", PositifOuNul, false, 32000},
+          {"Deuxième zone, défaut polyphasé", PositifOuNul, false, 32000},
           {"Durée de blocage de la protection", Entre(0.01, 32)},
-          {"Déclenchement sur mise en route amont", PositifOuNul},
-          {"Première zone allongée, défaut monophasé", PositifOuNul},
-          {"Première zone allongée, défaut polyphasé", PositifOuNul},
-          {"Première zone, défaut monophasé", PositifOuNul},
-          {"Première zone, défaut polyphasé", PositifOuNul},
-          {"RA1", Positif},
-          {"RA1E", Positif},
-          {"RA2", Positif},
-          {"RA2E", Positif},
-          {"Réactance de deuxième zone", Positif},
-          {"Réactance de première zone allongée", Positif},
-          {"Réactance de première zone", Positif},
-          {"Résistance de boucle phase-phase de deuxième zone", Positif},
-          {"Résistance phase-phase de première zone allongée", Positif},
-          {"Résistance phase-phase de première zone", Positif},
-          {"Résistance phase-terre de deuxième zone", Positif},
-          {"Résistance phase-terre de première zone allongée", Positif},
-          {"Résistance phase-terre de première zone", Positif},
-          {"X + A", Positif},
+          {"Déclenchement sur mise en route amont", PositifOuNul, false, 32000},
+          {"Première zone allongée, défaut monophasé", PositifOuNul, false, 32000},
+          {"Première zone allongée, défaut polyphasé", PositifOuNul, false, 32000},
+          {"Première zone, défaut monophasé", PositifOuNul, false, 32000},
+          {"Première zone, défaut polyphasé", PositifOuNul, false, 32000},
+          {"RA1", PositifJusqua(MiseEnRoute7SA511)},
+          {"RA1E", PositifJusqua(MiseEnRoute7SA511)},
+          {"RA2", PositifJusqua(MiseEnRoute7SA511)},
+          {"RA2E", PositifJusqua(MiseEnRoute7SA511)},
+          {"Réactance de deuxième zone", PositifJusqua(Zone7SA511)},
+          {"Réactance de première zone allongée", PositifJusqua(Zone7SA511)},
+          {"Réactance de première zone", PositifJusqua(Zone7SA511)},
+          {"Résistance de boucle phase-phase de deuxième zone", PositifJusqua(Zone7SA511)},
+          {"Résistance phase-phase de première zone allongée", PositifJusqua(Zone7SA511)},
+          {"Résistance phase-phase de première zone", PositifJusqua(Zone7SA511)},
+          {"Résistance phase-terre de deuxième zone", PositifJusqua(Zone7SA511)},
+          {"Résistance phase-terre de première zone allongée", PositifJusqua(Zone7SA511)},
+          {"Résistance phase-terre de première zone", PositifJusqua(Zone7SA511)},
+          {"X + A", PositifJusqua(MiseEnRoute7SA511)},
           {"X - A", Signe, true},
           {"dR/dt", Entre(0, 200)},
-          {"déclenchement sur mise en route aval", PositifOuNul},
+          {"déclenchement sur mise en route aval", PositifOuNul, false, 32000},
           {"ΔR", Entre(0.1, 50)},
           {"ΦA", Signe, true},
           {"ΦAE", Signe, true}}},
@@ -702,15 +717,15 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Seuil de courant pour le maintien", Positif},
           {"Seuil de détection phase ouverte", Positif},
           {"Seuil manque de tension", Positif},
-          {"Temporisation de cinquième stade", PositifOuNul},
-          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de cinquième stade", PositifOuNulJusqua(Long), false, 10000},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de déclenchement", PositifOuNul},
           {"Temporisation de déverrouillage sur pompage", Entre(0, 30000)},
-          {"Temporisation de l'alarme fusion fusible", PositifOuNul, true},
-          {"Temporisation de premier stade", PositifOuNul},
+          {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true},
+          {"Temporisation de premier stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de prolongation du verrouillage amont", PositifOuNul},
-          {"Temporisation de quatrième stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
+          {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), false, 10000},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
         {"ReglagesPD3A",
          {
@@ -719,10 +734,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Réactance aval", Positif},
           {"Réactance de deuxième zone", Positif},
           {"Réactance de première zone", Positif},
-          {"Temporisation de deuxième stade naturel", PositifOuNul},
-          {"Temporisation de deuxième stade rapide", PositifOuNul},
-          {"Temporisation de premier stade sur ligne courte", PositifOuNul},
-          {"Temporisation de troisième et quatrième stade", PositifOuNul},
+          {"Temporisation de deuxième stade naturel", PositifOuNulJusqua(Entier), true},
+          {"Temporisation de deuxième stade rapide", PositifOuNulJusqua(Entier), true},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier), true},
+          {"Temporisation de troisième et quatrième stade", PositifOuNulJusqua(Entier), true},
           {"θ", Entre(45, 85)}}},
         {"ReglagesPDS",
          {
@@ -743,11 +758,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Portée amont X2", Positif},
           {"Portée aval X1", Positif},
           {"Résistance R", Positif},
-          {"Temporisation de deuxième stade", PositifOuNul},
-          {"Temporisation de mise en route amont", PositifOuNul},
-          {"Temporisation de mise en route aval", PositifOuNul},
-          {"Temporisation de premier stade", PositifOuNul},
-          {"Temporisation", PositifOuNul},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
+          {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
+          {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation", PositifOuNulJusqua(Entier)},
           {"X1 désiré", Positif},
           {"X2 désiré", Positif},
           {"X4 désiré", Positif},
@@ -769,22 +784,22 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Résistance biphasée rapide", Positif},
           {"Résistance monophasée classique", Positif},
           {"Résistance monophasée rapide", Positif},
-          {"Temporisation de deuxième stade", PositifOuNul},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(10000)},
           {"Temporisation de déverrouillage", PositifOuNul},
-          {"Temporisation de premier stade", PositifOuNul},
-          {"Temporisation de quatrième stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
+          {"Temporisation de premier stade", PositifOuNulJusqua(10000)},
+          {"Temporisation de quatrième stade", PositifOuNulJusqua(10000)},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(10000)},
           {"Troisième zone", Positif},
           {"ΔR", Positif} /* a band of 0 is no band */}},
         {"ReglagesPXLP",
          {
           {"Rapport a/b", Positif},
-          {"Temporisation de deuxième stade", PositifOuNul},
-          {"Temporisation de mise en route amont", PositifOuNul},
-          {"Temporisation de mise en route aval", PositifOuNul},
-          {"Temporisation de premier stade sur ligne courte", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
-          {"Valeur de g", PositifOuNul},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
+          {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier)},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
+          {"Valeur de g", PositifOuNulJusqua(Entier), true},
           {"Réactance de la première zone (X1)", Positif},
           {"Réactance de la deuxième zone (X2)", Positif},
           {"Réactance de la troisième zone (X3)", Positif},
@@ -794,7 +809,7 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"k5", PositifOuNul, true},
           {"ko désiré", FacteurTerre, true},
           {"Δ", PositifOuNul, true},
-          {"θ désiré", Signe, true}}},
+          {"θ désiré", Entre(-Entier, Entier), true}}},
         {"ReglagesRAZOA",
          {
           {"Dmini", Positif},
@@ -806,10 +821,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Réactance de première zone", Positif},
           {"Réactance de troisième zone", Positif},
           {"Résistance de première zone", Positif},
-          {"Temporisation de deuxième stade", PositifOuNul},
-          {"Temporisation de premier stade", PositifOuNul},
-          {"Temporisation de quatrième stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de quatrième stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
           {"Y", Entre(-3, 15), true}}},
         {"ReglagesREL100",
          {
@@ -817,23 +832,23 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Coefficient de terre de première zone (KN1)", FacteurTerre, true},
           {"Coefficient de terre de quatrième zone (KN4)", FacteurTerre, true},
           {"Coefficient de terre de troisième zone (KN3)", FacteurTerre, true},
-          {"Limite réactive de mise en route amont (X4)", Positif},
-          {"Limite réactive de mise en route aval (X3)", Positif},
-          {"Limite résistive monophasée de deuxième zone (RN2)", Positif},
-          {"Limite résistive monophasée de mise en route amont (RN4)", Positif},
-          {"Limite résistive monophasée de mise en route aval (RN3)", Positif},
-          {"Limite résistive monophasée de première zone (RN1)", Positif},
-          {"Limite résistive polyphasée de deuxième zone (R2)", Positif},
-          {"Limite résistive polyphasée de mise en route amont (R4)", Positif},
-          {"Limite résistive polyphasée de mise en route aval (R3)", Positif},
-          {"Limite résistive polyphasée de première zone (R1)", Positif},
+          {"Limite réactive de mise en route amont (X4)", PositifJusqua(REL100)},
+          {"Limite réactive de mise en route aval (X3)", PositifJusqua(REL100)},
+          {"Limite résistive monophasée de deuxième zone (RN2)", PositifJusqua(REL100)},
+          {"Limite résistive monophasée de mise en route amont (RN4)", PositifJusqua(REL100)},
+          {"Limite résistive monophasée de mise en route aval (RN3)", PositifJusqua(REL100)},
+          {"Limite résistive monophasée de première zone (RN1)", PositifJusqua(REL100)},
+          {"Limite résistive polyphasée de deuxième zone (R2)", PositifJusqua(REL100)},
+          {"Limite résistive polyphasée de mise en route amont (R4)", PositifJusqua(REL100)},
+          {"Limite résistive polyphasée de mise en route aval (R3)", PositifJusqua(REL100)},
+          {"Limite résistive polyphasée de première zone (R1)", PositifJusqua(REL100)},
           {"Relais de courant de terre", Positif},
-          {"Réactance de deuxième zone (X2)", Positif},
-          {"Réactance de première zone (X1)", Positif},
-          {"Temporisation de mise en route (T4)", PositifOuNul},
-          {"Temporisation de premier stade (T1)", PositifOuNul},
-          {"Temporisation de second stade (T2)", PositifOuNul},
-          {"Temporisation de troisième stade (T3)", PositifOuNul}}},
+          {"Réactance de deuxième zone (X2)", PositifJusqua(REL100)},
+          {"Réactance de première zone (X1)", PositifJusqua(REL100)},
+          {"Temporisation de mise en route (T4)", PositifOuNul, false, 10000},
+          {"Temporisation de premier stade (T1)", PositifOuNul, false, 10000},
+          {"Temporisation de second stade (T2)", PositifOuNul, false, 10000},
+          {"Temporisation de troisième stade (T3)", PositifOuNul, false, 10000}}},
         {"ReglagesREZ1",
          {
           {"R1 désiré", Positif},
@@ -868,10 +883,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Mise en route", Positif},
           {"Réactance de deuxième zone", Positif},
           {"Réactance de première zone", Positif},
-          {"Temporisation de deuxième stade", PositifOuNul},
-          {"Temporisation de premier stade", PositifOuNul},
-          {"Temporisation de quatrième stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul}}},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de quatrième stade", PositifOuNulJusqua(Entier)},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)}}},
         {"ReglagesS321",
          {
           {"Argument du ko de première zone (KO1A)", Signe, true},
@@ -925,44 +940,44 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"stade aval monophasé (Z4GD)", PositifOuNul}}},
         {"ReportCharge",
          {
-          {"Réactance directe de la liaison adjacente", Positif},
+          {"Réactance directe de la liaison adjacente", PositifJusqua(ReactanceMax)},
           // From 0 to 1 the load area takes 1.
           {"coefficient de report de charge triphasé", Entre(0, 10)}}},
         {"TroisBouts",
          {
           // A passive end's current may be 0, stored as 1 A.
-          {"IPC mono A - B", PositifOuNul, true},
-          {"IPC mono A - C", PositifOuNul, true},
-          {"IPC mono B - A", PositifOuNul, true},
-          {"IPC mono B - C", PositifOuNul, true},
-          {"IPC mono C - A", PositifOuNul, true},
-          {"IPC mono C - B", PositifOuNul, true},
-          {"IPC tri A - B", PositifOuNul, true},
-          {"IPC tri A - C", PositifOuNul, true},
-          {"IPC tri B - A", PositifOuNul, true},
-          {"IPC tri B - C", PositifOuNul, true},
-          {"IPC tri C - A", PositifOuNul, true},
-          {"IPC tri C - B", PositifOuNul, true},
-          {"Icc mono A - B", PositifOuNul, true},
-          {"Icc mono A - C", PositifOuNul, true},
-          {"Icc mono B - C", PositifOuNul, true},
-          {"Icc mono C - B", PositifOuNul, true},
-          {"Icctri A - B", PositifOuNul, true},
-          {"Icctri A - C", PositifOuNul, true},
-          {"Icctri B - C", PositifOuNul, true},
-          {"Icctri C - B", PositifOuNul, true}}},
+          {"IPC mono A - B", PositifOuNulJusqua(CourantMax), true},
+          {"IPC mono A - C", PositifOuNulJusqua(CourantMax), true},
+          {"IPC mono B - A", PositifOuNulJusqua(CourantMax), true},
+          {"IPC mono B - C", PositifOuNulJusqua(CourantMax), true},
+          {"IPC mono C - A", PositifOuNulJusqua(CourantMax), true},
+          {"IPC mono C - B", PositifOuNulJusqua(CourantMax), true},
+          {"IPC tri A - B", PositifOuNulJusqua(CourantMax), true},
+          {"IPC tri A - C", PositifOuNulJusqua(CourantMax), true},
+          {"IPC tri B - A", PositifOuNulJusqua(CourantMax), true},
+          {"IPC tri B - C", PositifOuNulJusqua(CourantMax), true},
+          {"IPC tri C - A", PositifOuNulJusqua(CourantMax), true},
+          {"IPC tri C - B", PositifOuNulJusqua(CourantMax), true},
+          {"Icc mono A - B", PositifOuNulJusqua(CourantMax), true},
+          {"Icc mono A - C", PositifOuNulJusqua(CourantMax), true},
+          {"Icc mono B - C", PositifOuNulJusqua(CourantMax), true},
+          {"Icc mono C - B", PositifOuNulJusqua(CourantMax), true},
+          {"Icctri A - B", PositifOuNulJusqua(CourantMax), true},
+          {"Icctri A - C", PositifOuNulJusqua(CourantMax), true},
+          {"Icctri B - C", PositifOuNulJusqua(CourantMax), true},
+          {"Icctri C - B", PositifOuNulJusqua(CourantMax), true}}},
         {"ValeursReseau",
          {
           // An angle whose R and X are not negative.
           {"Argument impédance directe", Entre(0, 90)},
           {"Argument impédance homopolaire", Entre(0, 90)},
-          {"Longueur de la ligne", Positif},
-          {"Module impédance directe", Positif},
-          {"Module impédance homopolaire", Positif},
-          {"Réactance directe", Positif},
-          {"Réactance homopolaire", Positif},
-          {"Résistance directe", Positif},
-          {"Résistance homopolaire", Positif},
+          {"Longueur de la ligne", PositifJusqua(LongueurMax)},
+          {"Module impédance directe", PositifJusqua(ImpedanceMax)},
+          {"Module impédance homopolaire", PositifJusqua(ImpedanceMax)},
+          {"Réactance directe", PositifJusqua(ImpedanceMax)},
+          {"Réactance homopolaire", PositifJusqua(ImpedanceMax)},
+          {"Résistance directe", PositifJusqua(ImpedanceMax)},
+          {"Résistance homopolaire", PositifJusqua(ImpedanceMax)},
           {"argument de k0", Signe},
           {"module de k0", PositifOuNul}}},
         {"ValeursReseauTroisBouts",
@@ -973,27 +988,27 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Argument impédance homopolaire (GRENOBLE - Piquage)", Entre(0, 90)},
           {"Argument impédance homopolaire (LYON - Piquage)", Entre(0, 90)},
           {"Argument impédance homopolaire (VIENNE - Piquage)", Entre(0, 90)},
-          {"Longueur de la ligne (GRENOBLE - Piquage)", Positif},
-          {"Longueur de la ligne (LYON - Piquage)", Positif},
-          {"Longueur de la ligne (VIENNE - Piquage)", Positif},
-          {"Module impédance directe (GRENOBLE - Piquage)", Positif},
-          {"Module impédance directe (LYON - Piquage)", Positif},
-          {"Module impédance directe (VIENNE - Piquage)", Positif},
-          {"Module impédance homopolaire (GRENOBLE - Piquage)", Positif},
-          {"Module impédance homopolaire (LYON - Piquage)", Positif},
-          {"Module impédance homopolaire (VIENNE - Piquage)", Positif},
-          {"Réactance directe (GRENOBLE - Piquage)", Positif},
-          {"Réactance directe (LYON - Piquage)", Positif},
-          {"Réactance directe (VIENNE - Piquage)", Positif},
-          {"Réactance homopolaire (GRENOBLE - Piquage)", Positif},
-          {"Réactance homopolaire (LYON - Piquage)", Positif},
-          {"Réactance homopolaire (VIENNE - Piquage)", Positif},
-          {"Résistance directe (GRENOBLE - Piquage)", Positif},
-          {"Résistance directe (LYON - Piquage)", Positif},
-          {"Résistance directe (VIENNE - Piquage)", Positif},
-          {"Résistance homopolaire (GRENOBLE - Piquage)", Positif},
-          {"Résistance homopolaire (LYON - Piquage)", Positif},
-          {"Résistance homopolaire (VIENNE - Piquage)", Positif},
+          {"Longueur de la ligne (GRENOBLE - Piquage)", PositifJusqua(LongueurMax)},
+          {"Longueur de la ligne (LYON - Piquage)", PositifJusqua(LongueurMax)},
+          {"Longueur de la ligne (VIENNE - Piquage)", PositifJusqua(LongueurMax)},
+          {"Module impédance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Module impédance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Module impédance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Module impédance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Module impédance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Module impédance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Résistance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Résistance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Résistance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Résistance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Résistance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Résistance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
           {"argument de k0 (GRENOBLE - Piquage)", Signe},
           {"argument de k0 (LYON - Piquage)", Signe},
           {"argument de k0 (VIENNE - Piquage)", Signe},
@@ -1015,7 +1030,12 @@ QString Ecrire(double v, double vers)
 struct Cas {
     QString texte;
     bool pris;
+    double ramene = std::numeric_limits<double>::quiet_NaN(); // the bound a value taken is brought back to
 };
+
+// A number no relay and no line has: refused wherever a bound is, brought back where the box
+// brings a value within what the relay sets.
+const QString demesure = QStringLiteral("9999999999");
 
 // The numbers at the edges of the domain: each bound, and a number just beyond it (a negative
 // for a bound of 0); -5 where no lower bound is.
@@ -1052,11 +1072,12 @@ double Tolerance(const ZoneNumerique* z)
 std::string Nom(const QString& s) { return s.toStdString(); }
 
 // Each box of each dialog and form against the domain its quantity has, written above: a number
-// outside it, typed and left by Tab, is refused in words that name the box (or, for a range its
-// label states, in the label's words), and the box takes back its value; a number inside it (the
-// bounds, a kept zero, a negative where the quantity is signed) is taken and shown, confirmed by
-// the dialog's OK, and a line dialog opened anew shows it again. A settings form opened anew shows
-// what the relay's reading makes of it (a step, a raised delay): that is only reported.
+// outside it (9999999999 wherever a bound is), typed and left by Tab, is refused in words that name
+// the box, and the box takes back its value; a number inside it (the bounds, a kept zero, a negative
+// where the quantity is signed) is taken and shown, confirmed by the
+// dialog's OK, and a line dialog opened anew shows it again. A settings form opened anew shows what
+// the relay's reading makes of it (a step, a raised delay): that is only reported, but for a clamp
+// its Part states, where a value above it is taken and shown again as the bound.
 class DomainesDesZones : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
@@ -1087,7 +1108,15 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             return {};
         }
         vues.insert(nom);
-        return CasDu(it->second.domaine);
+        std::vector<Cas> cas = CasDu(it->second.domaine);
+        if (!std::isinf(it->second.domaine.haut)) cas.push_back({demesure, false});
+        else if (!std::isnan(it->second.plafond)) cas.push_back({demesure, true, it->second.plafond});
+        else if (it->second.ramene && it->second.domaine.bas == 0)
+            cas.push_back({demesure, true}); // a delay or threshold brought within what the relay sets
+        // A clamp its Part states: a value above it taken, and brought back to it.
+        if (const double plafond = it->second.plafond; !std::isnan(plafond))
+            cas.push_back({QString::number(std::round(plafond * 1.25)), true, plafond});
+        return cas;
     };
     // Opens the dialog (on the study prepared, or `neuf` false, as it shows what it stored: the
     // settings in use, the line as it stands) and runs sur on each box within reach from the box
@@ -1143,7 +1172,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
     };
 
     // Outside: every box in one opening, case by case.
-    for (size_t k = 0; k < 4; ++k) {
+    for (size_t k = 0; k < 5; ++k) {
         size_t suivante = 0;
         parcourir(true, false, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
             const std::vector<Cas> cas = casDe(z);
@@ -1170,15 +1199,9 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             // What the dialog showed itself, typed again, is its own and taken.
             if (montreNombre && montre == tape) return true;
             ++refusVus;
-            // A range its label states is said in the label's words.
-            const Domaine& dom = lignes.at(nom).domaine;
-            const QString plage = QStringLiteral("Valeur hors limites (entre %1 et %2)")
-                                      .arg(QString::number(dom.bas, 'g', 6).replace('.', ','),
-                                           QString::number(dom.haut, 'g', 6).replace('.', ','));
             bool nomme = false;
             for (const QString& m : messages)
-                nomme = nomme || (m.startsWith(nom + QStringLiteral(" : ")) && m.endsWith(QStringLiteral(" (") + c.texte + ")")) ||
-                        (!std::isinf(dom.haut) && !std::isinf(dom.bas) && m == plage);
+                nomme = nomme || (m.startsWith(nom + QStringLiteral(" : ")) && m.endsWith(QStringLiteral(" (") + c.texte + ")"));
             EXPECT_TRUE(nomme) << quoi << " is not refused in words naming the box: " << Nom(messages.join(" | "));
             EXPECT_NE(zp->text(), c.texte) << quoi;
             return true;
@@ -1239,7 +1262,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 }
                 ++prisVus;
                 EXPECT_TRUE(ligne::NombreTape(zp, montre)) << quoi;
-                if (!ligneTable.ramene)
+                if (!ligneTable.ramene && std::isnan(c.ramene))
                     EXPECT_NEAR(montre, QString(c.texte).replace(',', '.').toDouble(), Tolerance(zp)) << quoi;
                 Confirmer(w, zp, Confirmation::OK, d);
                 messages = support::BoitesMessagesVues();
@@ -1265,7 +1288,9 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                     revue = true;
                     double v = 0;
                     EXPECT_TRUE(ligne::NombreTape(z, v)) << quoi;
-                    if (!ligneTable.ramene && !formulaire)
+                    if (!std::isnan(c.ramene))
+                        EXPECT_NEAR(v, c.ramene, Tolerance(z)) << quoi << " is not brought back to its bound";
+                    else if (!ligneTable.ramene && !formulaire)
                         EXPECT_NEAR(v, montre, Tolerance(z)) << quoi << " is not what the dialog shows again";
                     else if (std::abs(v - montre) > Tolerance(z))
                         std::cout << quoi << " shown again as " << v << std::endl;

@@ -538,14 +538,12 @@ TEST_F(Formulaire7SA511, LiaisonCentralePosteMesureJusquaXPlusAProposee)
 TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
 {
     // Typed with the keys, confirmed by a click on OK: outside the range of its label a value gets
-    // one message, the setting stays and the form stays open; inside it is stored.
+    // one message naming the box, the setting stays and the form stays open; inside it is stored.
     reglerTout = 0;
     const auto& r = reglages7SA511;
     const std::function<double()> bande = [&] { return r.bandeAntipompageBT; };
     const std::function<double()> vitesse = [&] { return r.vitesseAntipompageBT; };
     const std::function<double()> duree = [&] { return static_cast<double>(r.dureeBlocageAntipompage); };
-    const QString hors1 = "Valeur hors limites (entre 0,1 et 50)", hors2 = "Valeur hors limites (entre 0 et 200)",
-                  hors3 = "Valeur hors limites (entre 0,01 et 32)";
     struct Cas {
         plateforme::ZoneNumerique* frmsa511::*zone;
         QString tape, message; // no message: accepted
@@ -553,12 +551,15 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         double attendu;
     };
     const Cas cas[] = {
-        {&frmsa511::txtdeltar, "60", hors1, bande, 3},      {&frmsa511::txtdeltar, "0,05", hors1, bande, 3},
-        {&frmsa511::txtdeltar, "12,5", "", bande, 12.5},    {&frmsa511::txtderivr, "250", hors2, vitesse, 150},
+        {&frmsa511::txtdeltar, "60", QString::fromUtf8("ΔR : valeur supérieure à 50 (60)"), bande, 3},
+        {&frmsa511::txtdeltar, "0,05", QString::fromUtf8("ΔR : valeur inférieure à 0,1 (0,05)"), bande, 3},
+        {&frmsa511::txtdeltar, "12,5", "", bande, 12.5},
+        {&frmsa511::txtderivr, "250", QString::fromUtf8("dR/dt : valeur supérieure à 200 (250)"), vitesse, 150},
         // Below 0, no value at all: refused in words that name the box.
         {&frmsa511::txtderivr, "-1", QString::fromUtf8("dR/dt : valeur négative (-1)"), vitesse, 150},
-        {&frmsa511::txtact, "40", hors3, duree, 1},
-        {&frmsa511::txtact, "0", hors3, duree, 1},          {&frmsa511::txtact, "32", "", duree, 32},
+        {&frmsa511::txtact, "40", QString::fromUtf8("Durée de blocage de la protection : valeur supérieure à 32 (40)"), duree, 1},
+        {&frmsa511::txtact, "0", QString::fromUtf8("Durée de blocage de la protection : valeur nulle (0)"), duree, 1},
+        {&frmsa511::txtact, "32", "", duree, 32},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());

@@ -21,6 +21,8 @@ namespace {
 constexpr double LargeurFeuille = 9840;
 constexpr double HauteurFeuille = 7440;
 constexpr double HauteurLigne = 420;
+// The ranges the relay's reaches are proposed in (ohm BT): the start-up's, the zones'.
+constexpr double PorteeMiseEnRouteMax = 200, PorteeZoneMax = 65;
 
 double Borner(double v, double minimum, double maximum)
 {
@@ -89,10 +91,10 @@ void frmsa511::ConstruirePages()
     y += 2 * HauteurLigne;
     Legende(p, QStringLiteral("Durée de blocage de la protection"), 240, y, 3000);
     txtact = ZoneValeur(p, QStringLiteral("#0.00"), 3300, y);
-    // Their labels' ranges are said at confirmation; no value below 0 has a meaning.
-    DefinirDomaine(txtdeltar, QStringLiteral("ΔR"), ligne::domaine::PositifOuNul);
-    DefinirDomaine(txtderivr, QStringLiteral("dR/dt"), ligne::domaine::PositifOuNul);
-    DefinirDomaine(txtact, QStringLiteral("Durée de blocage de la protection"), ligne::domaine::PositifOuNul);
+    // Their labels' ranges are their domains.
+    DefinirDomaine(txtdeltar, QStringLiteral("ΔR"), {true, 50, false, 0.1});
+    DefinirDomaine(txtderivr, QStringLiteral("dR/dt"), ligne::domaine::PositifOuNulJusqua(200));
+    DefinirDomaine(txtact, QStringLiteral("Durée de blocage de la protection"), {true, 32, false, 0.01});
     Legende(p, QStringLiteral("s         (entre 0,01 et 32  - code 2005)"), 4260, y, 4500);
     y += 2 * HauteurLigne;
     panProgramme = new QGroupBox(QStringLiteral("Programme de verrouillage par antipompage - code 2002"), p);
@@ -111,11 +113,12 @@ void frmsa511::ConstruirePages()
     p = options[1];
     y = 400;
     const QString bt = QStringLiteral("BT   ("), ht = QStringLiteral("HT)");
-    // No reach but X - A, and no current, has a value of 0 or below.
+    // No reach but X - A, and no current, has a value of 0 or below; none goes beyond the range the
+    // relay is proposed in (ohm BT): 200 for the start-up, 65 for the zones.
     auto ligneNonNegative = [&](QWidget* page, double haut, const QString& libelle, double colonne, QLabel*& primaire,
-                                const QString& texteBT) {
+                                const QString& texteBT, double maximum = PorteeMiseEnRouteMax) {
         ZoneNumerique* z = LigneOhm(page, haut, libelle, colonne, primaire, texteBT, ht);
-        DefinirDomaine(z, libelle, ligne::domaine::Positif);
+        DefinirDomaine(z, libelle, ligne::domaine::PositifJusqua(maximum));
         return z;
     };
     txtra1 = ligneNonNegative(p, y, QStringLiteral("RA1"), 1500, lblRA1, bt);
@@ -162,7 +165,7 @@ void frmsa511::ConstruirePages()
     y = 400;
     const QString btph = QStringLiteral("BT / ph  (");
     auto ligneZone = [&](double haut, const QString& libelle, QLabel*& primaire) {
-        return ligneNonNegative(p, haut, libelle, 4300, primaire, btph);
+        return ligneNonNegative(p, haut, libelle, 4300, primaire, btph, PorteeZoneMax);
     };
     txtr1p = ligneZone(y, QStringLiteral("Résistance phase-phase de première zone"), lblr1p);
     txtr1 = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone"), lblR1);
@@ -278,9 +281,9 @@ void frmsa511::CalculerMiseEnRoute()
 {
     auto& r = reglages7SA511;
     const bool reussi = Pieger(102, [&] {
-        r.bandeAntipompageBT = LireNombreEntre(txtdeltar, 0.1, 50);
+        r.bandeAntipompageBT = LireNombre(txtdeltar);
         r.bandeAntipompageHT = vb::Verifier(rapportImpedance * r.bandeAntipompageBT);
-        r.vitesseAntipompageBT = LireNombreEntre(txtderivr, 0, 200);
+        r.vitesseAntipompageBT = LireNombre(txtderivr);
         r.vitesseAntipompageHT = vb::Verifier(r.vitesseAntipompageBT * rapportImpedance);
         r.zonesVerrouillees = chkzone1->isChecked() ? 1 : chktouteszones->isChecked() ? 2 : 3;
         if (reglerTout == -1) {
@@ -424,19 +427,19 @@ double frmsa511::EtendueVue()
 
 void frmsa511::txtdeltar_LostFocus()
 {
-    if (plateforme::Essayer([&] { reglages7SA511.bandeAntipompageBT = LireNombreEntre(txtdeltar, 0.1, 50); }))
+    if (plateforme::Essayer([&] { reglages7SA511.bandeAntipompageBT = LireNombre(txtdeltar); }))
         CalculerReglagesInitiaux();
 }
 
 void frmsa511::txtderivr_LostFocus()
 {
-    if (plateforme::Essayer([&] { reglages7SA511.vitesseAntipompageBT = LireNombreEntre(txtderivr, 0, 200); }))
+    if (plateforme::Essayer([&] { reglages7SA511.vitesseAntipompageBT = LireNombre(txtderivr); }))
         CalculerReglagesInitiaux();
 }
 
 void frmsa511::txtact_LostFocus()
 {
-    plateforme::Essayer([&] { reglages7SA511.dureeBlocageAntipompage = vb::CSng(LireNombreEntre(txtact, 0.01, 32)); });
+    plateforme::Essayer([&] { reglages7SA511.dureeBlocageAntipompage = vb::CSng(LireNombre(txtact)); });
 }
 
 void frmsa511::txtphia_LostFocus() { BornerZone(txtphia, 30, 80); }

@@ -175,7 +175,7 @@ void frmEpac::ConstruirePages()
         Legende(cadre, libelle, 150, haut, 3700);
         zone = Zone(cadre, QStringLiteral("##0"), 3900, haut);
         DefinirDomaine(zone, libelle + QStringLiteral(" (") + static_cast<QGroupBox*>(cadre)->title() + QStringLiteral(")"),
-                       ligne::domaine::PositifOuNul);
+                       ligne::domaine::PositifOuNulJusqua(ResistanceMax));
         UniteBT(cadre, 4760, haut);
         primaire = Legende(cadre, QString(), 5400, haut, 1800);
         Legende(cadre, QStringLiteral("(0   à 200 par pas de    1)"), 7300, haut, 3000);
@@ -200,12 +200,12 @@ void frmEpac::ConstruirePages()
         const double haut = 300 + (i - 1) * Ligne;
         Legende(g, QStringLiteral("Impédance zone %1").arg(i), 150, haut, 3700);
         txtX[i] = Zone(g, QStringLiteral("##0.00"), 3900, haut);
-        DefinirDomaine(txtX[i], QStringLiteral("Impédance zone %1").arg(i), ligne::domaine::Positif);
+        DefinirDomaine(txtX[i], QStringLiteral("Impédance zone %1").arg(i), {true, ZoneMax, false, ZoneMin});
         UniteBT(g, 4760, haut);
         txt_zone_ht[i] = Legende(g, QString(), 5400, haut, 1800);
         Legende(g, QStringLiteral("(0,1 à 200 par pas de 0,01)"), 7300, haut, 3000);
         ZoneNumerique* z = txtX[i];
-        connect(z, &ZoneNumerique::perteFocus, this, [this, z] { txtReaffiche_LostFocus(z, ZoneMin, ZoneMax); });
+        connect(z, &ZoneNumerique::perteFocus, this, [this, z] { txtReaffiche_LostFocus(z); });
     }
 
     // Page 2, weak source and miscellaneous parameters.
@@ -257,7 +257,7 @@ void frmEpac::ConstruirePages()
     ligneDivers(QStringLiteral("Détection de seuil Io et Ii"), txtsIoIi, QStringLiteral("0.00"),
                 QStringLiteral("In (de 0,05 à 1 par pas de 0,01)"), ligne::domaine::Positif);
     ligneDivers(QStringLiteral("Temporisation de l'alarme fusion fusible "), txtff, QStringLiteral("#0"),
-                QStringLiteral("s (de1 à 20 par pas de 1)"), ligne::domaine::PositifOuNul);
+                QStringLiteral("s (de1 à 20 par pas de 1)"), ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
     Check3D1 = new QCheckBox(QStringLiteral("Maintien du déclenchement par présence du courant"), g);
     Placer(Check3D1, 150, y, 5300, 300);
     y += Ligne;
@@ -282,7 +282,7 @@ void frmEpac::ConstruirePages()
     y = 350;
     Legende(p, QStringLiteral("Impédance de la bande de pompage"), 240, y, 3200);
     txt_deltar = Zone(p, QStringLiteral("##0.0"), 3900, y);
-    DefinirDomaine(txt_deltar, QStringLiteral("Impédance de la bande de pompage"), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txt_deltar, QStringLiteral("Impédance de la bande de pompage"), ligne::domaine::PositifOuNulJusqua(BandeMax));
     UniteBT(p, 4760, y);
     txt_deltar_ht = Legende(p, QString(), 5300, y, 700);
     txt_deltar_ht->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -301,7 +301,8 @@ void frmEpac::ConstruirePages()
     y += 3 * Ligne;
     Legende(p, QStringLiteral("Temporisation de déverrouillage sur pompage"), 240, y, 3600);
     txt_tempo = Zone(p, QStringLiteral("####0"), 3900, y);
-    DefinirDomaine(txt_tempo, QStringLiteral("Temporisation de déverrouillage sur pompage"), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txt_tempo, QStringLiteral("Temporisation de déverrouillage sur pompage"),
+                   ligne::domaine::PositifOuNulJusqua(TempoDeverrouillageMax));
     Legende(p, QStringLiteral("ms (0 à 30 s par pas de 100 ms)"), 4760, y, 3500);
     y += Ligne * 1.3;
     chkindependante = new QCheckBox(QStringLiteral("Première zone indépendante"), p);
@@ -337,8 +338,7 @@ void frmEpac::ConstruirePages()
             3700);
     connect(txt_deltar, &ZoneNumerique::priseFocus, this, [this] { txt_deltar_GotFocus(); });
     connect(txt_deltar, &ZoneNumerique::perteFocus, this, [this] { txt_deltar_LostFocus(); });
-    connect(txt_tempo, &ZoneNumerique::perteFocus, this,
-            [this] { txtReaffiche_LostFocus(txt_tempo, 0, TempoDeverrouillageMax); });
+    connect(txt_tempo, &ZoneNumerique::perteFocus, this, [this] { txtReaffiche_LostFocus(txt_tempo); });
 
     // Page 4, delays.
     p = options[4];
@@ -353,7 +353,8 @@ void frmEpac::ConstruirePages()
         const double haut = 400 + i * Ligne * 1.3;
         Legende(p, noms[i], 240, haut, 3300);
         txtt[i] = Zone(p, QStringLiteral("###0"), 3600, haut);
-        DefinirDomaine(txtt[i], noms[i], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        // 0 is instantaneous; above 10 s the relay's reading lowers it, but no Long holds more.
+        DefinirDomaine(txtt[i], noms[i], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxLong));
         Legende(p, i == 1 ? QStringLiteral("ms  (0 à 10 s par pas de 5 ms)") : QStringLiteral("ms  (0 à 10 s par pas de 10 ms)"),
                 4500, haut, 3500);
         connect(txtt[i], &ZoneNumerique::perteFocus, this, [this, i] { txtt_LostFocus(i); });
@@ -497,10 +498,10 @@ void frmEpac::LireResistancesEtZones()
     auto& r = reglagesEPAC;
     const double k = rapportImpedance;
     const bool reussi = Pieger(203, [&] {
-        r.rmocBT = LireNombreEntre(txt_rmoc_bt, 0, ResistanceMax);
-        r.rbicBT = LireNombreEntre(txt_rbic_bt, 0, ResistanceMax);
-        r.rmorBT = LireNombreEntre(txt_rmor_bt, 0, ResistanceMax);
-        r.rbirBT = LireNombreEntre(txt_rbir_bt, 0, ResistanceMax);
+        r.rmocBT = LireNombre(txt_rmoc_bt);
+        r.rbicBT = LireNombre(txt_rbic_bt);
+        r.rmorBT = LireNombre(txt_rmor_bt);
+        r.rbirBT = LireNombre(txt_rbir_bt);
         r.rmocHT = vb::Verifier(r.rmocBT * k);
         r.rbicHT = vb::Verifier(r.rbicBT * k);
         r.rmorHT = vb::Verifier(r.rmorBT * k);
@@ -511,7 +512,7 @@ void frmEpac::LireResistancesEtZones()
         AfficherValeur(txtsm, static_cast<double>(r.seuilCourantMaintien));
         AfficherValeur(txtsed, static_cast<double>(r.seuilEnclenchementDefaut));
         AfficherValeur(txtpva, r.tempoProlongationVerrouillageAmont);
-        for (int i = 1; i <= 5; ++i) r.xZones[i] = LireNombreEntre(txtX[i], ZoneMin, ZoneMax);
+        for (int i = 1; i <= 5; ++i) r.xZones[i] = LireNombre(txtX[i]);
         if (reglerTout == -1)
             for (int i = 1; i <= 5; ++i) r.temporisations[i] = 0;
         for (int i = 1; i <= 5; ++i) AfficherValeur(txtt[i], r.temporisations[i]);
@@ -541,8 +542,8 @@ void frmEpac::LireAntipompage()
 {
     auto& r = reglagesEPAC;
     const bool reussi = Pieger(205, [&] {
-        r.bandeAntipompageBT = LireNombreEntre(txt_deltar, 0, BandeMax);
-        r.tempoDeverrouillage = LireNombreEntre(txt_tempo, 0, TempoDeverrouillageMax);
+        r.bandeAntipompageBT = LireNombre(txt_deltar);
+        r.tempoDeverrouillage = LireNombre(txt_tempo);
         r.deverrouillageIr = Chk_ir->isChecked() ? -1 : 0;
         r.seuilIr = Borner(LireNombre(txt_Ir), 10, 100);
         r.deverrouillageIi = chk_Ii->isChecked() ? -1 : 0;
@@ -605,7 +606,11 @@ void frmEpac::txt_deltar_LostFocus()
 {
     auto& r = reglagesEPAC;
     Pieger(ErreurBande, [&] {
-        r.bandeAntipompageBT = LireNombreEntre(txt_deltar, 0, BandeMax);
+        // A band left as it was keeps the ΔF it came with: the proposal's is 2 Hz exactly, which
+        // the band rounded by its box would give again as 1,98.
+        const double bande = LireNombre(txt_deltar);
+        if (bande == r.bandeAntipompageBT) return;
+        r.bandeAntipompageBT = bande;
         CalculerDistancesTransitEPAC(false);
         r.bandeAntipompageHT = vb::Verifier(rapportImpedance * r.bandeAntipompageBT);
         CalculerTransitMinimalEPAC();
@@ -616,15 +621,15 @@ void frmEpac::txt_deltar_LostFocus()
     Label7->setVisible(false);
 }
 
-void frmEpac::txtReaffiche_LostFocus(ZoneNumerique* zone, double minimum, double maximum)
+void frmEpac::txtReaffiche_LostFocus(ZoneNumerique* zone)
 {
-    Pieger(ErreurZones, [&] { AfficherValeur(zone, LireNombreEntre(zone, minimum, maximum)); });
+    Pieger(ErreurZones, [&] { AfficherValeur(zone, LireNombre(zone)); });
 }
 
 void frmEpac::txtResistance_LostFocus(ZoneNumerique* zone, QLabel* primaire)
 {
     Pieger(ErreurZones, [&] {
-        const double v = LireNombreEntre(zone, 0, ResistanceMax);
+        const double v = LireNombre(zone);
         AfficherValeur(zone, v);
         primaire->setText(TexteHT(vb::Verifier(v * rapportImpedance), QStringLiteral("##0")));
     });

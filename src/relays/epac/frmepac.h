@@ -35,9 +35,8 @@ public:
     // Events of the controls.
     void txt_deltar_GotFocus();
     void txt_deltar_LostFocus();
-    // The box shown again in its format; a range, when its label states one.
-    void txtReaffiche_LostFocus(plateforme::ZoneNumerique* zone, double minimum = -HUGE_VAL,
-                                double maximum = HUGE_VAL);
+    // The box shown again in its format (the range its label states is its domain).
+    void txtReaffiche_LostFocus(plateforme::ZoneNumerique* zone);
     void txtResistance_LostFocus(plateforme::ZoneNumerique* zone, QLabel* primaire);
     void txttv_LostFocus();
     void txtpva_LostFocus();

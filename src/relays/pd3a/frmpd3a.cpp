@@ -206,7 +206,8 @@ void frmPD3A::ConstruirePages()
         Placer(cadre, 240, 240 + 1260 * n, 8400, 1080);
         Legende(cadre, noms[n], 240, 480, 600);
         temps[n] = ZoneValeur(cadre, QStringLiteral("###0"), 900, 480, 840);
-        DefinirDomaine(temps[n], cadres[n], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        // 0 is instantaneous; no Integer holds more than 32767.
+        DefinirDomaine(temps[n], cadres[n], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
         Legende(cadre, QStringLiteral("ms"), 1800, 480, 400);
         Legende(cadre, codes[n], 3000, 480, 800);
         codesTemps[n] = Affichage(cadre, 3840, 480, 600);

@@ -221,7 +221,8 @@ void frmPXLC::ConstruirePages()
         c = Cadre(p, tempos[t], 120, 240 + (t - 1) * 1300, 9480, 1200);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
-        DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        // 0 is instantaneous; no Integer holds more than 32767.
+        DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
         Legende(c, QStringLiteral("Positions des deux roues codeuses"), 2900, 330, 2800);
         txtPT[t] = Affichage(c, 5600, 330, 500);
@@ -284,7 +285,7 @@ void frmPXLC::ConstruirePages()
     c = psel(QStringLiteral("Temporisation"), 120, 3420, QStringLiteral("###0"), txtpseltempodes,
              // The "ms" that begins this range's text is the set delay's unit, shown beside it.
              QStringLiteral("Valeur réglée (20 * rc6)"), QStringLiteral("Roues codeuses n° 6 (de 0 à 99)"),
-             ligne::domaine::PositifOuNul);
+             ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
     Legende(c, QStringLiteral("ms"), 2960, 260, 400);
     txtpseltemporeg = Affichage(c, 2400, 640, 450);
     Legende(c, QStringLiteral("ms"), 2960, 640, 400);

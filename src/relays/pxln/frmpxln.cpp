@@ -254,7 +254,8 @@ void frmPXLN::ConstruirePages()
         const double haut = 900 + i * 600;
         Legende(p, tempos[i], 360, haut, 3200);
         *t[i] = ZoneValeur(p, QStringLiteral("###0"), 3700, haut);
-        DefinirDomaine(*t[i], tempos[i], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        // 0 is instantaneous; above its label's 10 000 ms a delay typed is refused, never made 0.
+        DefinirDomaine(*t[i], tempos[i], ligne::domaine::PositifOuNulJusqua(10000));
         Legende(p, QStringLiteral("ms"), 4660, haut, 400);
         Legende(p, QStringLiteral("(Valeur maxi. 10000 ms)"), 5160, haut, 2400);
         connect(*t[i], &ZoneNumerique::perteFocus, this, [this, i] { txtT_LostFocus(i + 1); });

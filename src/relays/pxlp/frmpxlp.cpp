@@ -118,7 +118,8 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("q"), 120, 300, 200, true);
     Legende(c, QStringLiteral("désiré ="), 330, 300, 1500);
     txtteta = ZoneValeur(c, QStringLiteral("00"), 2000, 300);
-    DefinirDomaine(txtteta, QStringLiteral("θ désiré"), ligne::domaine::Reel); // brought within 0..90°
+    // Brought within 0..90°, once an Integer holds it.
+    DefinirDomaine(txtteta, QStringLiteral("θ désiré"), ligne::domaine::Entre(-ligne::domaine::maxEntier, ligne::domaine::maxEntier));
     Legende(c, QStringLiteral("°"), 2960, 300, 300);
     txtPTETA = LigneAffichage(c, QStringLiteral("Position Pteta ="), 700);
     txtTETA_regle = LigneAffichage(c, QStringLiteral("Soit argument réglé ="), 1020, 2000, QStringLiteral("°"));
@@ -128,7 +129,7 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("Valeurs:     1    0,84     0,7      0,58      0,47"), 120, 800, 4400);
     c = CadreTitre(p, QStringLiteral("Valeur de g"), 120, 3300, 4680, 1380);
     txtg = ZoneValeur(c, QStringLiteral("#0"), 2000, 300);
-    DefinirDomaine(txtg, QStringLiteral("Valeur de g"), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txtg, QStringLiteral("Valeur de g"), ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
     Legende(c, QStringLiteral("Valeurs: 0, 1, 10"), 120, 800, 4400);
     c = CadreTitre(p, QStringLiteral("Réglage de l'antipompage"), 4920, 3300, 4680, 1380);
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
@@ -254,7 +255,8 @@ void frmPXLP::ConstruirePages()
         c = CadreTitre(p, tempos[t], 120, 240 + (t - 1) * 1080, 9480, 1000);
         Legende(c, QStringLiteral("T%1 désiré =").arg(t), 120, 330, 1300);
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
-        DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        // 0 is instantaneous; no Integer holds more than 32767.
+        DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
         Legende(c, QStringLiteral("Positions des deux roues codeuses"), 2900, 330, 2800);
         txtPT[t] = Affichage(c, 5600, 330, 500);

@@ -286,7 +286,8 @@ void frmRAZOA::ConstruirePages()
         g = Cadre(p, stades[n], 120, 240 + (n - 1) * 1000, 6000, 900);
         Legende(g, QStringLiteral("T%1 Désiré = ").arg(n), 150, 300, 1150);
         txttdes[n] = ZoneValeur(g, QStringLiteral("###0"), 1300, 300, 600);
-        DefinirDomaine(txttdes[n], stades[n], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        // 0 is instantaneous; no Integer holds more than 32767.
+        DefinirDomaine(txttdes[n], stades[n], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
         Legende(g, QStringLiteral("ms"), 1930, 300, 300);
         Legende(g, QStringLiteral("T%1 Réglé = ").arg(n), 2300, 300, 950);
         txttreg[n] = Affichage(g, 3250, 300, 450);

@@ -45,12 +45,13 @@ ParametresFeuille Parametres()
     return p;
 }
 
-// Every limit of the relay, resistive or reactive, is a reach: none has a value of 0 or below.
+// Every limit of the relay, resistive or reactive, is a reach: none has a value of 0 or below, nor
+// one beyond the 150 ohm BT the relay is proposed within.
 ZoneNumerique* LigneOhmREL100(QWidget* page, double haut, const QString& libelle, QLabel*& primaire)
 {
     ZoneNumerique* z =
         LigneOhm(page, haut, libelle, ColonneZone, primaire, QStringLiteral("BT   ("), QStringLiteral("HT)"));
-    DefinirDomaine(z, libelle.simplified(), ligne::domaine::Positif);
+    DefinirDomaine(z, libelle.simplified(), ligne::domaine::PositifJusqua(150));
     return z;
 }
 

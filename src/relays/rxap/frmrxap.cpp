@@ -235,7 +235,7 @@ void frmRXAP::ConstruirePages()
         auto* cadre = Cadre(p, stades[n], 600, 240 + (n - 1) * 1150, 5000, 950);
         QLabel* nom = Legende(cadre, noms[n], 300, 450, 800);
         txtt[n] = ZoneValeur(cadre, QStringLiteral("###0"), 1200, 450);
-        DefinirDomaine(txtt[n], stades[n], ligne::domaine::PositifOuNul);
+        DefinirDomaine(txtt[n], stades[n], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
         QLabel* ms = Legende(cadre, QStringLiteral("ms"), 2200, 450, 400);
         if (n == 1) {
             Frame3D10 = cadre;

@@ -18,7 +18,9 @@
 #include "relays/pds/frmpds.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
+#include "relays/pxlp/etat.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln.h"
@@ -259,6 +261,43 @@ struct CasNegatif {
 
 const QString terreNegative = QString::fromUtf8(" : donne une impédance homopolaire négative (");
 
+// Each case typed in its form's box on its page of a study of its own and confirmed by Tab then by
+// Return: refused in the case's words, the box back to what it showed, the setting as it was; "&OK"
+// then takes the value the box shows, with no word.
+template <size_t N> void RefusesParLeurNom(const CasNegatif (&cas)[N], const QString& liaisons)
+{
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, liaisons + QString::number(++liaison), {}, c.page);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        const QString montre = z->text();
+        const double avant = c.reglage();
+        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
+        for (const auto& [touche, texte] : confirmations) {
+            SCOPED_TRACE(touche);
+            support::Taper(z, QString::fromUtf8(c.texte));
+            support::BoitesMessagesVues();
+            support::Touche(z, touche, Qt::NoModifier, texte);
+            QApplication::processEvents();
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_EQ(z->text(), montre);
+            EXPECT_EQ(c.reglage(), avant);
+        }
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(c.reglage(), avant);
+        EXPECT_EQ(codeErreur, 0);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
 } // namespace
 
 // A number below 0 typed in a box whose setting has no such value is refused in words that name
@@ -296,35 +335,48 @@ TEST(ConfirmationDesModeles, UnReglageNegatifTapeEstRefuseParSonNom)
          "Module du ko de première zone (KO1M) : donne une impédance homopolaire négative (-0,667)",
          [] { return reglagesS321.ko1; }},
     };
-    support::Utilisateur utilisateur; // closes the messages of an opening
-    int liaison = 0;
-    for (const CasNegatif& c : cas) {
-        SCOPED_TRACE(c.message);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Neg%1").arg(++liaison), {}, c.page);
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(f->ongletCourant, c.page);
-        plateforme::ZoneNumerique* z = c.zone(f);
-        const QString montre = z->text();
-        const double avant = c.reglage();
-        const std::pair<int, QString> confirmations[] = {{Qt::Key_Tab, QString()}, {Qt::Key_Return, QStringLiteral("\r")}};
-        for (const auto& [touche, texte] : confirmations) {
-            SCOPED_TRACE(touche);
-            support::Taper(z, QString::fromUtf8(c.texte));
-            support::BoitesMessagesVues();
-            support::Touche(z, touche, Qt::NoModifier, texte);
-            QApplication::processEvents();
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
-            ASSERT_TRUE(f->isVisible());
-            EXPECT_EQ(z->text(), montre);
-            EXPECT_EQ(c.reglage(), avant);
-        }
-        // Confirmed as it stands, the form takes the value it showed.
-        support::Cliquer(f->Command1);
-        QApplication::processEvents();
-        EXPECT_EQ(c.reglage(), avant);
-        support::FermerEtude(plateforme::Charger<frmDemarre>());
-    }
-    reglerTout = 0;
+    RefusesParLeurNom(cas, QStringLiteral("Neg"));
+}
+
+// A setting beyond the model's range (its proposal's range, a range its label states), or beyond
+// what its variable holds, is refused in words naming the box before anything is computed, by Tab
+// as by Return; OK then stores the value the box showed.
+TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
+{
+    const CasNegatif cas[] = {
+        {"7 SA 511", 1, 1, Boite(&frmsa511::txtra1), "9999999999", "RA1 : valeur supérieure à 200 (9999999999)",
+         [] { return reglages7SA511.ra1BT; }},
+        {"7 SA 511", 1, 2, Boite(&frmsa511::txtr1), "66", "Résistance phase-terre de première zone : valeur supérieure à 65 (66)",
+         [] { return reglages7SA511.r1PhaseTerreBT; }},
+        {"7 SA 511", 1, 0, Boite(&frmsa511::txtderivr), "250", "dR/dt : valeur supérieure à 200 (250)",
+         [] { return reglages7SA511.vitesseAntipompageBT; }},
+        {"EPAC", 2, 3, Boite(&frmEpac::txt_deltar), "30", "Impédance de la bande de pompage : valeur supérieure à 25 (30)",
+         [] { return reglagesEPAC.deltaF; }},
+        {"EPAC", 2, 4, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtt[1]; }, "9999999999",
+         "Temporisation de premier stade : valeur supérieure à 2147483647 (9999999999)",
+         [] { return double(reglagesEPAC.temporisations[1]); }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "9999999999",
+         "Réactance de première zone (X1) : valeur supérieure à 150 (9999999999)", [] { return reglagesREL100.xZones[1]; }},
+        {"PD3A", 3, 2, Boite(&frmPD3A::txtt1), "9999999999",
+         "Temporisation de premier stade sur ligne courte : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesPD3A.t1Desire); }},
+        {"PXLC", 5, 3, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txttdes[1]; }, "9999999999",
+         "Temporisation de premier stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesPXLC.t1Desire); }},
+        {"PXLP", 6, 4, [](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txttdes[2]; }, "9999999999",
+         "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesPXLP.t2Desire); }},
+        {"RAZOA", 8, 4, [](FeuilleReglages* f) { return static_cast<frmRAZOA*>(f)->txttdes[2]; }, "9999999999",
+         "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesRAZOA.t2Desire); }},
+        {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "9999999999",
+         "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesRXAP.t2Desire); }},
+        // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
+        {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
+         [] { return double(reglagesPXLN.temporisations[3]); }},
+    };
+    RefusesParLeurNom(cas, QStringLiteral("Gamme"));
 }
 
 // An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then

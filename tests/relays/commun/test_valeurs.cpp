@@ -18,9 +18,9 @@ struct Fenetre {
     plateforme::ZoneNumerique* voisine = new plateforme::ZoneNumerique(&w, QStringLiteral("#0.00"));
     double lu = 0;
     int lectures = 0;
-    Fenetre()
+    explicit Fenetre(const ligne::Limites& domaine = ligne::domaine::Reel)
     {
-        DefinirDomaine(zone, QStringLiteral("Seuil"), ligne::domaine::Reel);
+        DefinirDomaine(zone, QStringLiteral("Seuil"), domaine);
         AfficherValeur(zone, 5);
         support::Montrer(&w);
         support::BoitesMessagesVues();
@@ -35,7 +35,9 @@ struct Fenetre {
 
 } // namespace
 
-TEST(LireNombreEntre, RefuseAConfirmationCeQuiEstTapeHorsLimites)
+// A range its label states is the box's domain: a number typed beyond it is refused at the
+// reading, in words naming the box, and the box takes back its value.
+TEST(DomaineBorne, RefuseALaLectureCeQuiEstTapeHorsLimites)
 {
     struct Cas {
         QString tape;
@@ -45,30 +47,30 @@ TEST(LireNombreEntre, RefuseAConfirmationCeQuiEstTapeHorsLimites)
     const Cas cas[] = {
         {"7,5", 7.5, "7,5", ""},
         {"10", 10, "10", ""},
-        {"10,01", 5, "5,00", "Valeur hors limites (entre 0,5 et 10)"},
-        {"0,4", 5, "5,00", "Valeur hors limites (entre 0,5 et 10)"},
+        {"10,01", 5, "5,00", QString::fromUtf8("Seuil : valeur supérieure à 10 (10,01)")},
+        {"0,4", 5, "5,00", QString::fromUtf8("Seuil : valeur inférieure à 0,5 (0,4)")},
         {"abc", 5, "5,00", QString::fromUtf8("Seuil : valeur non numérique (abc)")}, // said once, in words
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());
-        Fenetre f;
+        Fenetre f(ligne::domaine::Entre(0.5, 10));
         f.Taper(c.tape);
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
-        EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), c.lu);
+        EXPECT_EQ(LireNombre(f.zone), c.lu);
         EXPECT_EQ(f.zone->text(), c.texte);
         EXPECT_EQ(support::BoitesMessagesVues(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         // Read again: nothing more is said.
-        EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), c.lu);
+        EXPECT_EQ(LireNombre(f.zone), c.lu);
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     }
 }
 
-TEST(LireNombreEntre, SilencieuxPendantLaFrappeEtPourCeQueLeProgrammeAffiche)
+TEST(DomaineBorne, SilencieuxPendantLaFrappeEtPourCeQueLeProgrammeAffiche)
 {
-    Fenetre f;
+    Fenetre f(ligne::domaine::Entre(0.5, 10));
     // A handler reading the box while a key is typed gets the previous value, and nothing is said.
     QObject::connect(f.zone, &QLineEdit::textChanged, [&] {
-        f.lu = LireNombreEntre(f.zone, 0.5, 10);
+        f.lu = LireNombre(f.zone);
         ++f.lectures;
     });
     f.Taper(QStringLiteral("12"));
@@ -78,7 +80,7 @@ TEST(LireNombreEntre, SilencieuxPendantLaFrappeEtPourCeQueLeProgrammeAffiche)
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     // A value the program shows (a proposal) is its own business.
     AfficherValeur(f.zone, 40);
-    EXPECT_EQ(LireNombreEntre(f.zone, 0.5, 10), 40);
+    EXPECT_EQ(LireNombre(f.zone), 40);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
 }
 

@@ -10,6 +10,7 @@
 #include "relays/epac/calculs_epac.h"
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
+#include "relays/epac/reglages_epac.h"
 #include "relays/modeles.h"
 #include "shell/etat.h"
 #include "support/support.h"
@@ -371,17 +372,17 @@ TEST_F(FormulaireEPAC, SaisieQuiNEstPasUnNombreSignaleeSansRienPerdre)
     EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("4,0"));
     EXPECT_EQ(r.bandeAntipompageBT, 4);
     EXPECT_EQ(codeErreur, 0);
-    // An Integer beyond its range.
+    // An Integer beyond its range: refused in words naming the box, not by the trap of its conversion.
     f->ChangerOnglet(2);
     Taper(f->txtff, "99999");
     Quitter(f);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur214")});
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de l'alarme fusion fusible : valeur supérieure à 32767 (99999)")});
     EXPECT_EQ(r.tempoAlarmeFusionFusible, 5);
-    EXPECT_EQ(codeErreur, 6);
-    // The page computation stops at the page that reads it.
-    codeErreur = 0;
+    EXPECT_EQ(codeErreur, 0);
+    // The page computation reads the value the box took back.
     f->CalculerOnglet(2);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur204")});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     EXPECT_EQ(r.tempoAlarmeFusionFusible, 5);
 }
 
@@ -510,10 +511,10 @@ TEST_F(FormulaireEPAC, DelaiQuiNEstPasUnNombreReprendSaValeur)
 TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
 {
     // Typed with the keys on its page, confirmed by a click on OK: outside the range its label
-    // states a value gets one message, the setting stays and the form stays open; inside it is stored.
+    // states a value gets one message naming the box, the setting stays and the form stays open;
+    // inside it is stored.
     reglerTout = 0;
     auto& r = reglagesEPAC;
-    const QString resistance = "Valeur hors limites (entre 0 et 200)", zone = "Valeur hors limites (entre 0,1 et 200)";
     struct Cas {
         int page;
         plateforme::ZoneNumerique* frmEpac::*boite;
@@ -523,19 +524,26 @@ TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         double attendu;
     };
     const Cas cas[] = {
-        {1, &frmEpac::txt_rmoc_bt, 0, "250", resistance, [&] { return r.rmocBT; }, 30},
+        {1, &frmEpac::txt_rmoc_bt, 0, "250",
+         QString::fromUtf8("Résistance limite des boucles phase-terre (résistances des boucles classiques) : valeur "
+                           "supérieure à 200 (250)"),
+         [&] { return r.rmocBT; }, 30},
         // Below 0, and 0 for a zone, no relay can be set: refused in the words that name the box.
         {1, &frmEpac::txt_rbir_bt, 0, "-3",
          QString::fromUtf8("Résistance limite des boucles phase-phase (résistances des boucles rapides) : valeur "
                            "négative (-3)"),
          [&] { return r.rbirBT; }, 30},
         {1, &frmEpac::txt_rbic_bt, 0, "120", "", [&] { return r.rbicBT; }, 120},
-        {1, nullptr, 3, "1000000", zone, [&] { return r.xZones[3]; }, 12},
+        {1, nullptr, 3, "1000000", QString::fromUtf8("Impédance zone 3 : valeur supérieure à 200 (1000000)"),
+         [&] { return r.xZones[3]; }, 12},
         {1, nullptr, 5, "0", QString::fromUtf8("Impédance zone 5 : valeur nulle (0)"), [&] { return r.xZones[5]; }, 3},
-        {1, nullptr, 4, "0,05", zone, [&] { return r.xZones[4]; }, 16},
+        {1, nullptr, 4, "0,05", QString::fromUtf8("Impédance zone 4 : valeur inférieure à 0,1 (0,05)"),
+         [&] { return r.xZones[4]; }, 16},
         {1, nullptr, 2, "199,99", "", [&] { return r.xZones[2]; }, 199.99},
-        {3, &frmEpac::txt_deltar, 0, "26", "Valeur hors limites (entre 0 et 25)", [&] { return r.bandeAntipompageBT; }, 4},
-        {3, &frmEpac::txt_tempo, 0, "40000", "Valeur hors limites (entre 0 et 30000)",
+        {3, &frmEpac::txt_deltar, 0, "26", QString::fromUtf8("Impédance de la bande de pompage : valeur supérieure à 25 (26)"),
+         [&] { return r.bandeAntipompageBT; }, 4},
+        {3, &frmEpac::txt_tempo, 0, "40000",
+         QString::fromUtf8("Temporisation de déverrouillage sur pompage : valeur supérieure à 30000 (40000)"),
          [&] { return r.tempoDeverrouillage; }, 2000},
         {3, &frmEpac::txt_tempo, 0, "30000", "", [&] { return r.tempoDeverrouillage; }, 30000},
     };
@@ -569,6 +577,81 @@ TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         plateforme::Decharger<frmEpac>();
         QApplication::processEvents();
     }
+}
+
+// The values the study's list stores, in their order.
+QVariantList ValeursStockees()
+{
+    QVariantList v;
+    for (const VariableTR& x : ListeReglagesEPAC())
+        std::visit([&](auto* p) { v << QVariant::fromValue(*p); }, x);
+    return v;
+}
+
+// A band typed beyond its label's 25 ohm, left by Tab, is refused in words naming its box before
+// anything is computed: the ΔF proposed (2 Hz), the resistances and the whole stored list stay as
+// they were. The band left as it was, its ΔF is still the proposal's, and OK stores it.
+TEST_F(FormulaireEPAC, BandeHorsDeSonDomaineRefuseeSansRienCalculer)
+{
+    frmEpac* f = Ouvrir();
+    auto& r = reglagesEPAC;
+    support::Cliquer(f->TitreOnglet[3]);
+    ASSERT_EQ(f->ongletCourant, 3);
+    ASSERT_EQ(r.deltaF, 2);
+    const QString bande = f->txt_deltar->text();
+    const QVariantList avant = ValeursStockees();
+    support::Taper(f->txt_deltar, "30");
+    support::BoitesMessagesVues();
+    support::Touche(f->txt_deltar, Qt::Key_Tab, {}, QString());
+    PatienterEvenements();
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Impédance de la bande de pompage : valeur supérieure à 25 (30)")});
+    EXPECT_EQ(f->txt_deltar->text(), bande);
+    EXPECT_EQ(f->Txtdeltaf->text(), "2");
+    EXPECT_EQ(ValeursStockees(), avant);
+    // Visited and left unchanged.
+    support::Focaliser(f->txt_deltar);
+    support::Touche(f->txt_deltar, Qt::Key_Tab, {}, QString());
+    PatienterEvenements();
+    EXPECT_EQ(f->Txtdeltaf->text(), "2");
+    EXPECT_EQ(ValeursStockees(), avant);
+    support::Cliquer(f->Command1);
+    PatienterEvenements();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(r.deltaF, 2);
+}
+
+// A stage delay typed beyond what its Long holds is refused in words naming the box, not by the
+// trap of its conversion: the form stays, the delay as it was, and OK then stores the study's.
+TEST_F(FormulaireEPAC, TemporisationQueSaVariableNeTientPasRefuseeEnMots)
+{
+    reglerTout = 0;
+    auto& r = reglagesEPAC;
+    r.rmocBT = r.rbicBT = r.rmorBT = r.rbirBT = 30;
+    r.xZones = {0, 4, 8, 12, 16, 3};
+    r.bandeAntipompageBT = 4;
+    r.temporisations = {0, 0, 300, 600, 1000, 1500};
+    frmEpac* f = Ouvrir();
+    support::Cliquer(f->TitreOnglet[4]);
+    ASSERT_EQ(f->ongletCourant, 4);
+    const QString avant = f->txtt[1]->text();
+    support::Taper(f->txtt[1], "9999999999");
+    support::BoitesMessagesVues();
+    support::Touche(f->txtt[1], Qt::Key_Tab, {}, QString());
+    PatienterEvenements();
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de premier stade : valeur supérieure à 2147483647 (9999999999)")});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txtt[1]->text(), avant);
+    EXPECT_EQ(r.temporisations[1], 0);
+    support::Cliquer(f->Command1);
+    PatienterEvenements();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(r.temporisations[1], 0);
+    EXPECT_EQ(r.temporisations[3], 600);
 }
 
 TEST_F(FormulaireEPAC, ZoneUnQueSaBoiteMontreNulleDevientUn)

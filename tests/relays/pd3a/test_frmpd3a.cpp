@@ -10,6 +10,7 @@
 #include "relays/pd3a/frmpd3a.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
+#include "saisie/saisie.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QMouseEvent>
@@ -241,8 +242,8 @@ TEST_F(FormulairePD3A, SaisieDeRdDesTempsEtDeTeta)
     Saisir(f->txtt2, "257");
     EXPECT_EQ(f->txtt2->text(), QStringLiteral("250"));
     EXPECT_EQ(f->txtTB->text(), QStringLiteral("25"));
-    Saisir(f->txtt4, "99999"); // beyond an Integer: refused, the time as it was
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur285"));
+    Saisir(f->txtt4, "99999"); // beyond an Integer: refused in words naming the box, the time as it was
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(saisie::NomDomaine(f->txtt4) + QString::fromUtf8(" : valeur supérieure à 32767 (99999)")));
     EXPECT_EQ(r.t4Desire, 0);
     EXPECT_EQ(f->txtt4->text(), QStringLiteral("0"));
 }

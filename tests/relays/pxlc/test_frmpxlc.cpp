@@ -7,6 +7,7 @@
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
 #include "shell/etat.h"
+#include "saisie/saisie.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QLabel>
@@ -211,9 +212,9 @@ TEST_F(FormulairePXLC, PageDeLaPSEL)
     Taper(f->txtpselrdesbt, "20,3", f->txtpseltetades);
     EXPECT_EQ(f->txtpselrregbt->text(), QStringLiteral("20"));
     EXPECT_EQ(f->txtpselrc4->text(), QStringLiteral("10"));
-    // A delay past a 16-bit number: the box's trap reports it and the form goes on.
+    // A delay past a 16-bit number: refused in words naming the box, and the form goes on.
     Taper(f->txtpseltempodes, "40000", f->txtpselxavaldesbt);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QStringLiteral(" erreur220")});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{saisie::NomDomaine(f->txtpseltempodes) + QString::fromUtf8(" : valeur supérieure à 32767 (40000)")});
     EXPECT_EQ(r.pselTempoDesire, 150);
     QTest::mouseClick(f->chkpsel[0], Qt::LeftButton, {}, QPoint(5, f->chkpsel[0]->height() / 2));
     EXPECT_EQ(r.pselTracee, -1);

@@ -14,6 +14,7 @@
 #include "relays/razoa/rapport_razoa.h"
 #include "shell/etat.h"
 #include "shell/routines.h"
+#include "saisie/saisie.h"
 #include "support/support.h"
 #include "plateforme/erreurs.h"
 #include <QApplication>
@@ -399,8 +400,12 @@ TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
     Saisir(f->txttdes[1], "45", f->txttdes[2]);
     EXPECT_EQ(f->txttreg[1]->text(), QStringLiteral("50"));
     EXPECT_EQ(f->str27->text(), QStringLiteral("on"));
-    Saisir(f->txttdes[4], "99999", f->txttdes[2]); // past a delay's range: the last one it held
-    EXPECT_EQ(r.t4Desire, 9999);
+    // Past what a delay holds: refused in words naming the box, the delay as it was.
+    const int16_t t4 = r.t4Desire;
+    support::BoitesMessagesVues();
+    Saisir(f->txttdes[4], "99999", f->txttdes[2]);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{saisie::NomDomaine(f->txttdes[4]) + QString::fromUtf8(" : valeur supérieure à 32767 (99999)")});
+    EXPECT_EQ(r.t4Desire, t4);
     Saisir(f->txttdes[4], "10000", f->txttdes[2]);
     EXPECT_EQ(f->txttreg[4]->text(), QStringLiteral("6000"));
     EXPECT_EQ(f->txtPT[4]->text(), QStringLiteral("15"));

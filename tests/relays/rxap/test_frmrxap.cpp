@@ -12,6 +12,7 @@
 #include "relays/rxap/etude_rxap.h"
 #include "shell/etat.h"
 #include "shell/frmmessage.h"
+#include "saisie/saisie.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -347,8 +348,9 @@ TEST_F(FormulaireRXAP, BoitesEtTemporisations)
     EXPECT_EQ(r.reglageMiseEnRoute, 4.5); // outside recalculate-all mode it stays as typed
 
     Cliquer(f->TitreOnglet[3]);
+    // Beyond an Integer: refused in words naming the box.
     Taper(f->txtt[2], QStringLiteral("40000"));
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur443"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(saisie::NomDomaine(f->txtt[2]) + QString::fromUtf8(" : valeur supérieure à 32767 (40000)")));
     EXPECT_EQ(r.t2Desire, 250);
     EXPECT_EQ(f->txtt[2]->text(), QStringLiteral("250"));
     Taper(f->txtt[3], QStringLiteral("600"));

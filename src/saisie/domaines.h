@@ -1,0 +1,73 @@
+// The domains of the quantities the boxes hold, each named once for its boxes and for the stored
+// value that holds it: what the user may type there, and what a stored value may be to be read.
+#pragma once
+#include <limits>
+
+namespace saisie {
+
+// The domain of the quantity a box holds: what no line or relay can have is refused. A number must
+// be finite (its derived values too); besides, a value below 0 (`positive`), 0 itself when the
+// quantity has no zero (`nul` false, with `positive`), a value below `minimum` (an earth factor below
+// -1/3) or above `maximum`. A text that is no number is in no box's domain.
+struct Limites {
+    bool positive = false;
+    double maximum = std::numeric_limits<double>::infinity();
+    bool nul = true;
+    double minimum = -std::numeric_limits<double>::infinity();
+};
+
+namespace domaine {
+inline constexpr double infini = std::numeric_limits<double>::infinity();
+// The domains most boxes have.
+inline constexpr Limites Reel{};                 // any finite value, signed
+inline constexpr Limites PositifOuNul{true};     // 0 is a value (a delay, a kept zero)
+inline constexpr Limites Positif{true, infini, false}; // a reach
+inline constexpr Limites FacteurTerre{false, infini, true, -1.0 / 3};
+inline constexpr Limites Entre(double minimum, double maximum) { return {false, maximum, true, minimum}; }
+// A reach or resistance of no zero, at most `maximum`.
+inline constexpr Limites PositifJusqua(double maximum) { return {true, maximum, false}; }
+// A delay or a kept zero, at most `maximum`.
+inline constexpr Limites PositifOuNulJusqua(double maximum) { return {true, maximum, true}; }
+
+// What a box's variable can hold: a number beyond it is no setting (an Integer, a Long).
+inline constexpr double maxEntier = 32767, maxLong = 2147483647;
+
+// The line's quantities. Their upper bounds are written here with their reason: wide enough for
+// every real line, at every voltage the VT "autre" takes (up to 1 500 kV).
+// No line section is longer than 5 000 km: the longest lines built are about 2 500 km.
+inline constexpr double longueurMax = 5000;
+// A section's R, X and their moduli, direct and zero-sequence: at most 10 000 ohm (5 000 km of the
+// most resistive line, zero-sequence included).
+inline constexpr double impedanceTronconMax = 10000;
+// A transformer, first-zone or adjacent-line reactance: at most 100 000 ohm (a 10 MVA transformer
+// of 12 % at 1 500 kV has 27 000 ohm).
+inline constexpr double reactanceReseauMax = 100000;
+// A short-circuit current of the network: at most 100 000 A, above any circuit-breaker's rating.
+inline constexpr double courantReseauMax = 100000;
+// A CT secondary of one's own: at most 10 A (1, 2 and 5 A are built).
+inline constexpr double courantSecondaireMax = 10;
+// A VT primary of one's own: at most 1 500 kV, above the highest voltage in service (1 150 kV).
+inline constexpr double tensionPrimaireMax = 1500;
+// What a stored line value may be to be read at all (past the bounds above, no column holds it).
+inline constexpr double valeurLigneMax = 1e6;
+
+// A load current: 0 is a passive end's; beyond 99 999 A no line carries it.
+inline constexpr Limites CourantTransit{true, 99999, true};
+// A transformer or first-zone reactance: no zero, and no text.
+inline constexpr Limites ReactanceReseau = PositifJusqua(reactanceReseauMax);
+// A section's length, R, X and their moduli, direct and zero-sequence: none of 0 or below.
+inline constexpr Limites LongueurTroncon = PositifJusqua(longueurMax);
+inline constexpr Limites GrandeurTroncon = PositifJusqua(impedanceTronconMax);
+// A load-transfer coefficient multiplies its case's current: beyond ten times no transfer has a
+// meaning; one from 0 to 1 is the load area's 1.
+inline constexpr Limites CoefficientReport{true, 10, true};
+inline constexpr Limites ReactanceAdjacente = PositifJusqua(reactanceReseauMax);
+// A three-ended line's short-circuit and load currents: 0 is a passive end.
+inline constexpr Limites CourantTroisBouts = PositifOuNulJusqua(courantReseauMax);
+// The CT "autre": the ranges its confirmation states (1 to 99 999 A, 0,1 to 10 A).
+inline constexpr Limites PrimaireTC{true, 99999, false, 1};
+inline constexpr Limites SecondaireTC{true, courantSecondaireMax, false, 0.1};
+inline constexpr Limites PrimaireTT = PositifJusqua(tensionPrimaireMax);
+} // namespace domaine
+
+} // namespace saisie
