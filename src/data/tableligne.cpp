@@ -140,7 +140,8 @@ const std::vector<Colonne>& Colonnes()
         // The columns a box shows, under that box's domain.
         const std::pair<QStringList, const ligne::Limites*> domaines[] = {
             {{"Itmono", "Ittri", "Itmax", "ItA", "ItB", "ItC", "itclient"}, &ligne::domaine::CourantTransit},
-            {{"XAM", "XAV", "XAZ", "X1PB"}, &ligne::domaine::ReactanceReseau},
+            {{"XAM", "XAV", "XAZ"}, &ligne::domaine::ReactanceReseau},
+            {{"X1PB"}, &ligne::domaine::PorteeAutreExtremite},
             {{"Longueur"}, &ligne::domaine::LongueurTroncon},
             {{"RL", "XL", "ZL", "Ro", "Xo", "zo"}, &ligne::domaine::GrandeurTroncon},
             {{"CRt", "CRm"}, &ligne::domaine::CoefficientReport},

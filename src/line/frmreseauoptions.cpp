@@ -672,8 +672,9 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
         if (zone == courant) return domaine::CourantTransit;
     // A CT or a VT, a transformer reactance has no zero; a group's power 0 keeps its own rules. A
     // reactance or a voltage that is no number is said in words too (the CT currents say their range).
-    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz, txtx1pb})
+    for (plateforme::ZoneNumerique* z : {txtxam, txtxav, txtxaz})
         if (zone == z) return domaine::ReactanceReseau;
+    if (zone == txtx1pb) return domaine::PorteeAutreExtremite;
     if (zone == txtcustomip) return domaine::PrimaireTC;
     if (zone == txtcustomup) return domaine::PrimaireTT;
     if (zone == txtcustomis) return domaine::SecondaireTC;

@@ -53,8 +53,11 @@ inline constexpr double valeurLigneMax = 1e6;
 
 // A load current: 0 is a passive end's; beyond 99 999 A no line carries it.
 inline constexpr Limites CourantTransit{true, 99999, true};
-// A transformer or first-zone reactance: no zero, and no text.
+// A transformer reactance: no zero, and no text.
 inline constexpr Limites ReactanceReseau = PositifJusqua(reactanceReseauMax);
+// The first-zone reach of the relay at the other end: 0 is the new line's, a reach not given, which
+// the checks that read it pass over.
+inline constexpr Limites PorteeAutreExtremite = PositifOuNulJusqua(reactanceReseauMax);
 // A section's length, R, X and their moduli, direct and zero-sequence: none of 0 or below.
 inline constexpr Limites LongueurTroncon = PositifJusqua(longueurMax);
 inline constexpr Limites GrandeurTroncon = PositifJusqua(impedanceTronconMax);

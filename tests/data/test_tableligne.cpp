@@ -131,3 +131,22 @@ TEST(TableLigne, UnIdSansLigneNeChangeRienEtNAjouteRien)
     EXPECT_EQ(donneesModifiees, -1);
     EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Ligne"), 0);
 }
+
+// The far end's first-zone reach is 0 on a new line, a reach not given: read as such, where a
+// negative one is named.
+TEST(TableLigne, UnePorteeDeLAutreExtremiteNulleSeLitUneNegativeEstNommee)
+{
+    OuvrirBase();
+    AjouterLigne();
+    for (const auto& [x1pb, illisible] : {std::pair{0.0, false}, {12.5, false}, {-5.0, true}}) {
+        SCOPED_TRACE(x1pb);
+        verif::Executer("UPDATE Ligne SET lc = -1, X1PB = ?, Up = 225, Tl = 0, XL0 = 24, RL0 = 4, "
+                        "Longueur0 = 50 WHERE id = ?",
+                        {x1pb, idLigne});
+        X1PB = 7;
+        LireLigne();
+        EXPECT_EQ(ligneLongue, 0);
+        EXPECT_EQ(colonnesLigneIllisibles, illisible ? QStringList{"X1PB"} : QStringList{});
+        if (!illisible) EXPECT_FLOAT_EQ(X1PB, float(x1pb));
+    }
+}

@@ -626,6 +626,30 @@ TEST_F(OptionsReseau, UneValeurQuAucunReseauNAPasEstRefuseeParSonNom)
     }
 }
 
+// A far-end first-zone reach of 0 is a reach not given, as a new line has it: typed, it is taken as
+// the stored one is read.
+TEST_F(OptionsReseau, UnePorteeDeLAutreExtremiteNulleEstPrise)
+{
+    typeLigne = 0;
+    ligneLongue = 0;
+    X1PB = 16;
+    optionsReseauValidees = 0;
+    frmReseauOptions* f = Ouvrir();
+    f->show();
+    support::Cliquer(f->onglets[2].titre);
+    ASSERT_TRUE(f->txtx1pb->isVisible());
+    support::Taper(f->txtx1pb, "0");
+    support::BoitesMessagesVues();
+    support::Touche(f->txtx1pb, Qt::Key_Tab, {}, QString());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_NE(QApplication::focusWidget(), f->txtx1pb);
+    support::Cliquer(f->Command1);
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(optionsReseauValidees, -1);
+    EXPECT_FLOAT_EQ(X1PB, 0);
+}
+
 // A load current with which the study's own line has no load area (5 000 A on a 63 kV line of
 // 3 + j12 ohm with a coefficient of 1,2) is refused in words that name the box; on a 225 kV line of
 // 8 ohm it computes and is taken.

@@ -656,7 +656,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Admettant un cycle de réenclenchement monophasé (Intensités Transit)", Domaine{0, true, 99999, false}, true},
           {"Admettant un cycle de réenclenchement triphasé (Intensités Transit)", Domaine{0, true, 99999, false}, true},
           {"Sans cycle de réenclenchement (Intensités Transit)", Domaine{0, true, 99999, false}, true},
-          {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", PositifJusqua(ReactanceMax)},
+          // The far end's reach: 0 is a reach not given, as a new line has it.
+          {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", PositifOuNulJusqua(ReactanceMax)},
           {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNul},
           {"Puissance maximale du groupe (Impédances Puissance)", PositifOuNul},
           {"impedance des transformateurs au poste A (Impédances Puissance)", PositifJusqua(ReactanceMax)},
