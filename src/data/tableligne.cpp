@@ -308,6 +308,15 @@ QString LibelleLigne(const QString& colonne)
     return colonne;
 }
 
+QString TexteSansZoneTransit()
+{
+    if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return QString();
+    const std::pair<const char*, double> courants[] = {{"Ittri", Ittri}, {"Itmono", Itmono}, {"Itmax", Itmax}};
+    const auto& [colonne, courant] = courants[casSansZoneTransit];
+    return LibelleLigne(QString::fromLatin1(colonne)) + QStringLiteral(" : ") + ligne::motifSansZoneTransit +
+           QStringLiteral(" (") + plateforme::FormaterNombre(courant, QStringLiteral("###0")) + QStringLiteral(")");
+}
+
 QString TexteLigneIllisible()
 {
     if (colonnesLigneIllisibles.isEmpty()) return QString();
@@ -370,6 +379,9 @@ bool Confirmee(const Colonne& c)
     static const QStringList copies{"CRt", "CRm", "XLA", "UnA", "pp"};
     if (c.dialogue == Dialogue::Etude && !copies.contains(c.nom) && (!LigneConfirmee() || ReportEnAttente()))
         return false;
+    // What the load area gives is not computed from a current with which the line has none.
+    static const QStringList zone{"XS", "n1"};
+    if (casSansZoneTransit >= 0 && zone.contains(c.nom)) return false;
     if (!colonnesLigneIllisibles.contains(c.nom)) return true;
     const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
     switch (c.dialogue) {

@@ -227,7 +227,9 @@ void Etudier(int16_t type, const Lien& l)
     BoitesMessagesVues();
 }
 
-QString ImprimerParLeBouton(frmDemarre* f)
+QString ImprimerParLeBouton(frmDemarre* f) { return ImprimerPar(f->cmdprint); }
+
+QString ImprimerPar(QWidget* bouton)
 {
     const qsizetype avant = plateforme::Printer().FichiersEcrits().size();
     AgirSurProchainModal([](QWidget* w) {
@@ -237,7 +239,7 @@ QString ImprimerParLeBouton(frmDemarre* f)
             if (c->isVisible() && !c->isChecked()) Cliquer(c);
         Cliquer(p->cmd[0]);
     });
-    Cliquer(f->cmdprint);
+    Cliquer(bouton);
     OublierReponses();
     const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
     if (fichiers.size() == avant) return QStringLiteral("rien d'imprime");

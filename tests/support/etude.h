@@ -134,6 +134,8 @@ void Etudier(int16_t type, const Lien& l);
 // print options offer ticked, their OK; the text of the file written (pdftotext), pages separated
 // by form feeds, or "rien d'imprime".
 QString ImprimerParLeBouton(frmDemarre* f);
+// The same with that print button (a superposition's).
+QString ImprimerPar(QWidget* bouton);
 
 // The relay models' captions and load-transfer cases as the program's start sets them, and the
 // user's colours (CouleursDistinctes).
