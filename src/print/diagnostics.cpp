@@ -48,8 +48,9 @@ QString ErreurCourantSecondaire()
 
 bool ReglagesVerifies()
 {
-    // Checks run on settings with a zone at 0 stand for nothing: that relay is not set.
-    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection));
+    // Checks run on settings with a zone at 0 stand for nothing: that relay is not set. Nor those
+    // run without the load area they read.
+    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection)) && casSansZoneTransit < 0;
 }
 
 QString FormaterLimiteEcran(double valeur)

@@ -13,6 +13,7 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "print/etat.h"
+#include "print/frmdiagnostics.h"
 #include "shell/etat.h"
 #include "shell/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -138,6 +141,7 @@ int ArcsDeTransit()
 
 // Run by the SansZoneTransit tests as a new process on their base: the steps, separated by ';':
 //   ouvrir:poste|depart|protection   the study opened from the start window, its window shown;
+//   diagnostics                      the diagnostics button: the texts its panel shows;
 //   imprimer                         the print button, every part ticked, OK: the text printed;
 //   sauver                           Ctrl+S;
 //   valeurs:longueur|R|X|R0|X0       "Valeurs Réseau..." typed, each box after it gone on with, the
@@ -176,6 +180,19 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
             vu << QString("trace : %1").arg(reglageTrace);
             vu << "caracteristique : " + Caracteristique();
             vu << QString("arcs de transit : %1").arg(ArcsDeTransit());
+        } else if (verbe == "diagnostics") {
+            // The window's panel as the user reads it: its visible texts.
+            support::AgirSurProchainModal([&](QWidget* w) {
+                auto* d = qobject_cast<frmDiagnostics*>(w);
+                ASSERT_NE(d, nullptr) << w->metaObject()->className();
+                QStringList textes;
+                for (QLabel* l : d->Panel3D1[typeProtection]->findChildren<QLabel*>())
+                    if (l->isVisible() && l != d->Label4[typeProtection]) textes << l->text();
+                vu << "diagnostics : " + textes.join(" | ");
+                support::Cliquer(d->Command1);
+            });
+            support::Cliquer(f->cmdDiagnostics);
+            support::OublierReponses();
         } else if (verbe == "imprimer") {
             imprime(support::ImprimerParLeBouton(f));
             support::BoitesMessagesVues();
@@ -268,8 +285,9 @@ const QString sansZone = QString::fromUtf8("Admettant un cycle de réenclencheme
 } // namespace
 
 // Item by item for each model: the sound study, then its three-phase current made 5 000 A by another
-// tool. The opening says it; the characteristic is the sound one, with no load area; the print gives
-// the same settings, page 1 the words in the place of the checks; Ctrl+S changes nothing stored.
+// tool. The opening says it; the characteristic is the sound one, with no load area; the diagnostics
+// window and the print's page 1 give the words in the place of the checks, the print the same
+// settings; Ctrl+S changes nothing stored.
 TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistree)
 {
     for (const Modele& m : modeles) {
@@ -280,11 +298,15 @@ TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistre
         ASSERT_NE(Filtrer(sain, "arcs de transit"), QStringList{"0"});
         const QString stocke = Stocke(m.depart);
         Sql("UPDATE Ligne SET Ittri = 5000 WHERE id = " + IdLigne(m.depart));
-        const QStringList vu = Derouler(Ouvrir(m) + ";imprimer;sauver");
+        const QStringList vu = Derouler(Ouvrir(m) + ";diagnostics;imprimer;sauver");
         EXPECT_EQ(Filtrer(vu, "dit"), QStringList{sansZone}) << vu.join('\n').toStdString();
         EXPECT_EQ(Filtrer(vu, "trace"), QStringList{"-1"});
         EXPECT_EQ(Filtrer(vu, "caracteristique").join('\n').toStdString(), Filtrer(sain, "caracteristique").join('\n').toStdString());
         EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
+        // Beside what a CT the relay is not made for makes of it (the RXAP's).
+        EXPECT_TRUE(Filtrer(vu, "diagnostics").value(0).contains(sansZone + " ; les contrôles de la zone de transit ne sont pas faits"))
+            << Filtrer(vu, "diagnostics").join('\n').toStdString();
+        EXPECT_EQ(Filtrer(vu, "diagnostics").filter("Aucune non"), QStringList{});
         const QStringList imprime = Filtrer(vu, "imprime");
         EXPECT_TRUE(imprime.join(' ').contains(sansZone + " ; les contrôles de la zone de transit ne sont pas faits"))
             << imprime.join('\n').toStdString();
