@@ -20,6 +20,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -54,20 +56,7 @@ support::Lien LienDe(const char* depart)
     return {"OMEGA", depart, 63, 10, "30", "35", "400", "350", "500", "30", "3", "12", "9", "36"};
 }
 
-QVariant Sql(const QString& sql)
-{
-    QVariant v;
-    {
-        QSqlDatabase bd = QSqlDatabase::addDatabase("QSQLITE", "sanszone");
-        bd.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
-        EXPECT_TRUE(bd.open());
-        QSqlQuery q(bd);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        if (q.next()) v = q.value(0);
-    }
-    QSqlDatabase::removeDatabase("sanszone");
-    return v;
-}
+QVariant Sql(const QString& sql) { return verif::ValeurPuisFermer(sql); }
 
 QString IdLigne(const char* depart)
 {
@@ -85,19 +74,11 @@ QString Stocke(const char* depart)
            " | " + Sql("SELECT quote(XS) || ' ' || quote(n1) || ' ' || quote(CRt) FROM Ligne WHERE id = " + IdLigne(depart)).toString();
 }
 
-// The steps run by a new run of the program on the test's base, what it showed ("VU|" lines).
+// The steps run by a new run of the program on the test's base, what it showed.
 QStringList Derouler(const QString& etapes)
 {
-    QProcess enfant;
-    support::DemarrerTestEnfant(enfant, "SansZoneTransitEnfant.EtapesDansUnNouveauProgramme",
-                                {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
-    EXPECT_TRUE(enfant.waitForFinished(180000));
-    const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());
-    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
-    QStringList vu;
-    for (const QString& l : sortie.split('\n'))
-        if (l.startsWith("VU|")) vu << l.mid(3);
-    return vu;
+    return support::VuDansUnNouveauProgramme("SansZoneTransitEnfant.EtapesDansUnNouveauProgramme",
+                                             {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
 }
 
 QStringList Filtrer(const QStringList& vu, const QString& debut)
@@ -144,6 +125,8 @@ int ArcsDeTransit()
 //   diagnostics                      the diagnostics button: the texts its panel shows;
 //   imprimer                         the print button, every part ticked, OK: the text printed;
 //   sauver                           Ctrl+S;
+//   cas:0|1|2                        that load-transfer case clicked, then "Régler", the network
+//                                    options it shows left by "Annuler";
 //   valeurs:longueur|R|X|R0|X0       "Valeurs Réseau..." typed, each box after it gone on with, the
 //                                    network options shown for a current left by "Annuler";
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
@@ -152,23 +135,20 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
     if (dossier.isEmpty()) GTEST_SKIP() << "run by the SansZoneTransit tests";
-    QDir::setCurrent(dossier);
-    repertoireDonnees = dossier;
-    support::ModelesCommeAuDemarrage();
-    support::FermerLesModauxImprevus();
-    support::BoitesMessagesVues();
+    support::CommeUnNouveauProgramme(dossier);
     QStringList vu;
     frmDemarre* f = nullptr;
-    auto dit = [&](const QString& quand) {
-        QStringList boites = support::BoitesMessagesVues();
-        for (QString& b : boites) b.replace('\n', " / ");
-        vu << quand + " : " + boites.join(" | ");
-    };
+    auto dit = [&](const QString& quand) { vu << quand + " : " + support::MessagesEnUneLigne(); };
     auto imprime = [&](const QString& texte) {
         for (QString l : texte.split('\n')) {
             l = l.simplified();
             if (!l.isEmpty()) vu << "imprime : " + l;
         }
+    };
+    auto dessin = [&] {
+        vu << QString("trace : %1").arg(reglageTrace);
+        vu << "caracteristique : " + Caracteristique();
+        vu << QString("arcs de transit : %1").arg(ArcsDeTransit());
     };
     for (const QString& etape : qEnvironmentVariable(variableEtapes).split(';')) {
         const QString verbe = etape.section(':', 0, 0);
@@ -177,9 +157,25 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
             support::OuvrirDepuisLeDepart(a[0], a[1], a[2]);
             f = support::MontrerEtude();
             dit("dit");
-            vu << QString("trace : %1").arg(reglageTrace);
-            vu << "caracteristique : " + Caracteristique();
-            vu << QString("arcs de transit : %1").arg(ArcsDeTransit());
+            dessin();
+        } else if (verbe == "cas") {
+            // The load-transfer case clicked, then "Régler" and the network options it shows left
+            // by "Annuler": each says what it does, the drawing after each.
+            QRadioButton* const options[] = {f->chktriphase, f->chkmonophase, f->chkmaximal};
+            support::CliquerOption(options[a[0].toInt()]);
+            dit("cas");
+            dessin();
+            QStringList boites;
+            support::AgirSurProchainModal([&](QWidget* w) {
+                for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
+                boites << w->metaObject()->className();
+                if (auto* o = qobject_cast<frmReseauOptions*>(w)) support::Cliquer(o->Command2);
+            });
+            support::Cliquer(f->cmdextra);
+            support::OublierReponses();
+            for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
+            vu << "regler : " + boites.join(" | ");
+            dessin();
         } else if (verbe == "diagnostics") {
             // The window's panel as the user reads it: its visible texts.
             support::AgirSurProchainModal([&](QWidget* w) {
@@ -384,4 +380,22 @@ TEST_F(SansZoneTransit, UnPosteSuperposeLeDitSousSonNomEtNeSauveRien)
     EXPECT_EQ(Filtrer(vu, "sauvegardes"), QStringList{"Les reglages du poste 1 ne sont pas sauvegardes : " + sansZone})
         << vu.join('\n').toStdString();
     EXPECT_EQ(Stocke("RHO5"), stocke);
+}
+
+// A PD3A (which takes the three cases) in that state: the no-reclosing case clicked draws the stored
+// characteristic still, with no area and no word; "Régler" says the words, shows the network options
+// on that box, and left by "Annuler" computes nothing: the drawing stays.
+TEST_F(SansZoneTransit, LeChoixDuReportEtReglerNeCalculentRienDeLaZone)
+{
+    const Modele& m = modeles[2];
+    const QStringList sain = Derouler(Ouvrir(m));
+    Sql("UPDATE Ligne SET Ittri = 5000 WHERE id = " + IdLigne(m.depart));
+    const QStringList vu = Derouler(Ouvrir(m) + ";cas:2");
+    EXPECT_EQ(Filtrer(vu, "cas"), QStringList{""}) << vu.join('\n').toStdString();
+    EXPECT_EQ(Filtrer(vu, "regler"), QStringList{"message : " + sansZone + " | frmReseauOptions"});
+    EXPECT_EQ(Filtrer(vu, "trace"), (QStringList{"-1", "-1", "-1"}));
+    EXPECT_EQ(Filtrer(vu, "arcs de transit"), (QStringList{"0", "0", "0"}));
+    for (const QString& c : Filtrer(vu, "caracteristique"))
+        EXPECT_EQ(c.toStdString(), Filtrer(sain, "caracteristique").value(0).toStdString());
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{});
 }

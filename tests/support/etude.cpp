@@ -623,4 +623,33 @@ bool FaireCommeAutreProgramme()
     return true;
 }
 
+QStringList VuDansUnNouveauProgramme(const QString& test, const QList<QPair<QString, QString>>& variables)
+{
+    QProcess enfant;
+    DemarrerTestEnfant(enfant, test, variables);
+    EXPECT_TRUE(enfant.waitForFinished(180000));
+    const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    QStringList vu;
+    for (const QString& l : sortie.split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+void CommeUnNouveauProgramme(const QString& dossier)
+{
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    ModelesCommeAuDemarrage();
+    FermerLesModauxImprevus();
+    BoitesMessagesVues();
+}
+
+QString MessagesEnUneLigne()
+{
+    QStringList boites = BoitesMessagesVues();
+    for (QString& b : boites) b.replace('\n', " / ");
+    return boites.join(" | ");
+}
+
 } // namespace support
