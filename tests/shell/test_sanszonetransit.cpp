@@ -380,6 +380,7 @@ TEST_F(SansZoneTransit, UnPosteSuperposeLeDitSousSonNomEtNeSauveRien)
     EXPECT_EQ(Filtrer(vu, "sauvegardes"), QStringList{"Les reglages du poste 1 ne sont pas sauvegardes : " + sansZone})
         << vu.join('\n').toStdString();
     EXPECT_EQ(Stocke("RHO5"), stocke);
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{});
 }
 
 // A PD3A (which takes the three cases) in that state: the no-reclosing case clicked draws the stored
