@@ -387,6 +387,8 @@ QString CauseNonEcrite()
 
 QString TexteLiaisonNonCreee() { return QStringLiteral("La liaison n'a pas été créée : ") + CauseNonEcrite(); }
 
+QString TexteProtectionNonCreee() { return QStringLiteral("La protection n'a pas été créée : ") + CauseNonEcrite(); }
+
 QString TexteReglageNonRetabli()
 {
     return QStringLiteral("L'enregistrement des réglages n'a pas été rétabli : ") + CauseNonEcrite();

@@ -59,6 +59,8 @@ bool SignalerOccupationUneFois();
 QString TexteBaseOccupee();
 // Why a new link could not be written.
 QString TexteLiaisonNonCreee();
+// Why a new protection of a link already in the base could not be written.
+QString TexteProtectionNonCreee();
 // Why a stored link's settings record, gone from the base, could not be put back.
 QString TexteReglageNonRetabli();
 // Why a stored link's line record, gone from the base, could not be put back.

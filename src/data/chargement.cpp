@@ -50,6 +50,8 @@ QString TexteReglagePerdu()
 
 // The association's line record was gone: the link was given a new one.
 bool ligneRecreee = false;
+// Superposing, the association's line record was gone.
+bool ligneManquante = false;
 
 QString TexteLigneRecreee()
 {
@@ -79,6 +81,13 @@ QString TexteCasReportIllisible()
                               : QString();
 }
 
+QString TexteVueIllisible()
+{
+    return vueIllisible ? QString::fromUtf8("Vue du tracé illisible : la vue d'une nouvelle protection est proposée ; "
+                                            "la valeur enregistrée est gardée tant que la vue n'est pas changée.")
+                        : QString();
+}
+
 bool CreerLiaison();
 
 // The association of the selection: id, id_reglage, id_ligne of its first row.
@@ -101,6 +110,8 @@ bool ChercherAssociation(int32_t& id, int32_t& reglage, int32_t& ligne)
 
 // A stored link whose settings record is being put back: a failure then names that record, not the link.
 bool reglageRetabli = false;
+// The link's ends are all in the base: a failure to create names the protection, not the link.
+bool extremitesConnues = false;
 
 // The study cannot be opened on rows that were not written.
 void SignalerCreationImpossible()
@@ -109,8 +120,9 @@ void SignalerCreationImpossible()
     stockage::RemettrePointeur();
     // A stored link's own record that could not be put back is said as such, not as a link to create.
     const QString texte = ligneRecreee     ? stockage::TexteLigneNonRetablie()
-                          : reglageRetabli ? stockage::TexteReglageNonRetabli()
-                                           : stockage::TexteLiaisonNonCreee();
+                          : reglageRetabli    ? stockage::TexteReglageNonRetabli()
+                          : extremitesConnues ? stockage::TexteProtectionNonCreee()
+                                              : stockage::TexteLiaisonNonCreee();
     plateforme::BoiteMessage(NommerPoste(texte),
                              QStringLiteral("MORVELINE : attention !"));
     stockage::MontrerSablier();
@@ -152,7 +164,15 @@ QString TextePosteNonCharge(int16_t poste)
     }
     if (ligneNonLue && ligneNonSaisie)
         return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas ete saisie") + sansTrace;
-    if (ligneNonLue) return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas pu etre lue") + sansTrace;
+    // As the single study names what it could not read, with the words of the program's other messages.
+    const QString neSeraPas = QString::fromUtf8(" ; sa protection ne sera ni tracée ni sauvegardée.");
+    if (ligneNonLue && !colonnesLigneIllisibles.isEmpty())
+        return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + ValeursLigneIllisibles() + neSeraPas;
+    if (ligneNonLue && ligneManquante)
+        return QStringLiteral("Poste ") + n + QStringLiteral(" : Enregistrement de la ligne manquant") + neSeraPas;
+    if (ligneNonLue)
+        return QStringLiteral("La ligne du poste ") + n + QString::fromUtf8(" n'a pas pu être lue : sa protection ne sera ni "
+                                                                           "tracée ni sauvegardée.");
     if (reglagesNonEnregistres)
         return QStringLiteral("Aucun reglage de la protection du poste ") + n +
                QStringLiteral(" n'est enregistre : elle ne sera ni tracee ni sauvegardee.");
@@ -250,6 +270,7 @@ void ChargerAssociation()
     colonnesLigneIllisibles.clear();
     colonnesLigneNulles.clear();
     ligneRecreee = false;
+    ligneManquante = false;
     ligneNonSaisie = false;
     ligneAConfirmer = 0;
     reglageNeuf = false;
@@ -267,6 +288,7 @@ void ChargerAssociation()
         }
         ChercherLiaison();
     }
+    extremitesConnues = idPoste != 0 && idDepart != 0 && (nomPiquage.isEmpty() || idPiquage != 0);
     // The rows of a new link are written as one whole, or not at all.
     reglageRetabli = false;
     if (!stockage::DebuterTransaction()) {
@@ -345,6 +367,7 @@ bool CreerLiaison()
             if (modeSuperposition != 0) {
                 // Superposing, a poste is drawn and saved only over the line it read: none is made for it.
                 ligneNonLue = -1;
+                ligneManquante = true;
                 codeErreur = -1;
                 return false;
             }
@@ -413,11 +436,13 @@ void LireReglage()
             // Saved as Singles: a value past a Single's range could never be written back.
             utilisable = utilisable && ok && !v.isNull() && std::isfinite(float(vue[i]));
         }
-        if (!utilisable || float(vue[1]) == 0 || float(vue[3]) == 0) vue = vueParDefaut;
+        vueIllisible = !utilisable || float(vue[1]) == 0 || float(vue[3]) == 0 ? -1 : 0;
+        if (vueIllisible) vue = vueParDefaut;
         vueGauche = vue[0], vueLargeur = vue[1], vueHaut = vue[2], vueHauteur = vue[3];
         return true;
     };
     casReportIllisible = 0;
+    vueIllisible = 0;
     if (idReglage == 0) {
         // No record yet: the case and view of a new one.
         modeReport = 0;
@@ -488,7 +513,7 @@ void LireReglage()
     // A line that holds none has nothing to compare the study's copies with.
     QStringList textes{TexteLigneRecreee(), TexteLigneNonSaisie(), TexteLigneIllisible(), TexteLigneNulle(),
                        TexteLigneRelevee(), TexteReglagePerdu(), TexteReglagesIllisibles(), TexteReglagesManquants(),
-                       TexteReglagesEnDouble(), TexteCasReportIllisible(),
+                       TexteReglagesEnDouble(), TexteCasReportIllisible(), TexteVueIllisible(),
                        ligneRecreee || ligneNonSaisie ? QString() : copies};
     textes.removeAll(QString());
     if (modeSuperposition != 0 && (posteSuperpose == 0 || codeErreur == -1)) textes.clear();

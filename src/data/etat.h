@@ -45,6 +45,9 @@ inline int16_t vueAppliquee = 0;
 // -1 when the study's settings record holds a load case that cannot be read (no number, not a
 // case): the study takes case 0, and a save leaves the stored value until the user chooses a case.
 inline int16_t casReportIllisible = 0;
+// -1 when that record's plot view cannot be read (no number, past a Single, of no size): the study
+// shows the new record's view, and a save leaves the stored one until the user moves the plot.
+inline int16_t vueIllisible = 0;
 // -1 when the single study's opening found its line record unreadable in part, null, gone or
 // holding no line: until both network dialogs confirm the line, the study's values derived from the
 // default one are neither printed nor saved, nor its load area drawn.

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 
 using stockage::Connexion;
 using stockage::Executer;
@@ -97,11 +98,14 @@ void DireUneFois(const QString& texte)
     plateforme::BoiteMessage(texte, QStringLiteral("MORVELINE : attention !"));
 }
 
-QString NomModele(int32_t type, const QVariant& nom)
+// The model code as stored: one no model has is named as it is, never cut to a Long.
+QString NomModele(const QVariant& code, const QVariant& nom)
 {
     if (!nom.isNull() && !nom.toString().isEmpty()) return nom.toString();
-    if (type >= 1 && type <= 12 && !nomsProtections[type].isEmpty()) return nomsProtections[type];
-    return QStringLiteral("modèle ") + QString::number(type);
+    const double type = code.toDouble();
+    if (type >= 1 && type <= 12 && type == std::trunc(type) && !nomsProtections[int(type)].isEmpty())
+        return nomsProtections[int(type)];
+    return QStringLiteral("modèle ") + code.toString();
 }
 
 QString PhraseProtections(const QString& une, const QString& plusieurs, const QStringList& protections)
@@ -127,7 +131,7 @@ void SignalerModelesInconnus()
         return;
     QStringList protections;
     while (q.next())
-        protections << NomModele(q.value(0).toInt(), QVariant()) + QStringLiteral(" n° ") + q.value(1).toString();
+        protections << NomModele(q.value(0), QVariant()) + QStringLiteral(" n° ") + q.value(1).toString();
     const QString liaison = nomPoste + QStringLiteral(" - ") + nomDepart +
                             (nomPiquage.isEmpty() ? QString() : QStringLiteral(" - ") + nomPiquage);
     DireUneFois(PhraseProtections(QStringLiteral("Protection de la liaison ") + liaison +
@@ -225,7 +229,7 @@ void SignalerLiaisonsDisparues()
         };
         QString liaison = extremite(3, 4, "A") + QStringLiteral(" - ") + extremite(5, 6, "B");
         if (q.value(7).toInt() != 0) liaison += QStringLiteral(" - ") + extremite(8, 9, "C");
-        protections << NomModele(q.value(0).toInt(), q.value(1)) + QStringLiteral(" n° ") + q.value(2).toString() +
+        protections << NomModele(q.value(0), q.value(1)) + QStringLiteral(" n° ") + q.value(2).toString() +
                            QStringLiteral(" de ") + liaison;
     }
     DireUneFois(PhraseProtections(QStringLiteral("Protection enregistrée dont la liaison n'est plus dans la base : "),

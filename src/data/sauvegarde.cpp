@@ -407,18 +407,29 @@ QVariantList ValeursReglage()
 void EcrireReglage()
 {
     if (modeSuperposition != -1) {
-        QVariantList valeurs = ValeursReglage() << idReglage;
-        QString colonnes = QStringLiteral("TypeReportCharge = ?, ");
+        const QVariantList lues = ValeursReglage();
+        QStringList colonnes;
+        QVariantList valeurs;
         // A stored case that could not be read stays as stored until the user chooses one.
-        if (casReportIllisible) {
-            valeurs.removeFirst();
-            colonnes.clear();
+        if (!casReportIllisible) {
+            colonnes << QStringLiteral("TypeReportCharge");
+            valeurs << lues[0];
         }
-        QSqlQuery q(Connexion());
-        Executer(q,
-                 QStringLiteral("UPDATE Reglage SET ") + colonnes +
-                     QStringLiteral("\"Left\" = ?, \"Width\" = ?, \"Top\" = ?, \"Height\" = ? WHERE id = ?"),
-                 valeurs);
+        // A stored view that could not be read stays as stored while the plot shows the one proposed.
+        QVariantList proposee;
+        for (double v : vueParDefaut) proposee << double(float(v));
+        if (!vueIllisible || lues.mid(1) != proposee) {
+            colonnes << QStringLiteral("\"Left\"") << QStringLiteral("\"Width\"") << QStringLiteral("\"Top\"")
+                     << QStringLiteral("\"Height\"");
+            valeurs << lues.mid(1);
+        }
+        if (!colonnes.isEmpty()) {
+            QSqlQuery q(Connexion());
+            Executer(q,
+                     QStringLiteral("UPDATE Reglage SET ") + colonnes.join(QStringLiteral(" = ?, ")) +
+                         QStringLiteral(" = ? WHERE id = ?"),
+                     valeurs << idReglage);
+        }
     }
     GarderValeursLuesTR();
     EcrireReglagesModele(typeProtection);

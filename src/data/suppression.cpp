@@ -63,11 +63,27 @@ template <class F> bool EnTransaction(F&& suppression)
     return true;
 }
 
-// The protection typeProtection / idNumero of the link, whose ids are known.
-void SupprimerProtectionCourante()
+// An association that names the link's feeder or tap (or is one of the link's) but cannot be read as
+// an association of one of the feeder's links: its substation, feeder, tap or (for the link's own)
+// model id names no row. Deleting the feeder or tap would leave it naming a deleted row.
+bool AssociationIllisible()
+{
+    const int32_t piquage = stockage::PiquageDeLaLiaison();
+    const QString lisible = QStringLiteral(
+        "id_poste IS ? AND id_depart IS ? AND (id_piquage IS 0 OR id_piquage IN (SELECT id FROM Piquage WHERE id_poste = ? "
+        "AND id_depart = ?)) AND (id_piquage IS NOT ? OR (typeof(id_protection) IN ('integer', 'real') AND id_protection "
+        "BETWEEN 0 AND 2147483647 AND id_protection = round(id_protection)))");
+    return Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE (id_depart IS ? OR (? > 0 AND id_piquage IS ?)) "
+                                  "AND NOT coalesce(") + lisible + QStringLiteral(", 0)"),
+                   {idDepart, piquage, piquage, idPoste, idDepart, idPoste, idDepart, piquage}) != 0;
+}
+
+// The protection typeProtection / idNumero of the link, whose ids are known; false when the link has
+// no association of it.
+bool SupprimerProtectionCourante()
 {
     const int lignes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE ") + conditionLiaison, ValeursLiaison());
-    if (lignes < 0) return;
+    if (lignes < 0) return false;
     const QString conditionProtection = conditionLiaison + QStringLiteral(" AND id_protection = ? AND id_numero = ?");
     QVariantList valeurs = ValeursLiaison();
     valeurs << typeProtection << int(idNumero);
@@ -76,7 +92,7 @@ void SupprimerProtectionCourante()
     if (!Executer(q, QStringLiteral("SELECT id_reglage FROM Morveline WHERE ") + conditionProtection + QStringLiteral(" ORDER BY id"),
                   valeurs) ||
         !q.next())
-        return;
+        return false;
     idReglage = stockage::IdentifiantLu(q.value(0));
     q.finish();
     if (lignes > 1 || suppressionDepart != 0) {
@@ -92,9 +108,10 @@ void SupprimerProtectionCourante()
     }
     // A record that another association still names (an edited or damaged base) keeps its values.
     if (idReglage <= 0 || Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_reglage = ?"), {idReglage}) != 0)
-        return;
+        return true;
     Supprimer(QStringLiteral("DELETE FROM TR WHERE id_key = ?"), {idReglage});
     Supprimer(QStringLiteral("DELETE FROM Reglage WHERE id = ?"), {idReglage});
+    return true;
 }
 
 // The link idPoste / idDepart / idPiquage: its protections, then its rows nobody else uses. False,
@@ -102,6 +119,7 @@ void SupprimerProtectionCourante()
 // names no row): its feeder, tap and line stay named.
 bool SupprimerLiaisonCourante()
 {
+    if (AssociationIllisible()) return false;
     int32_t ligne = 0;
     {
         QSqlQuery q(Connexion());
@@ -154,40 +172,33 @@ bool SupprimerLiaisonCourante()
     return true;
 }
 
+// The deletion on the start window's selection, its ids looked up first.
+template <class F> bool SurLaSelection(F&& suppression)
+{
+    OuvrirBase();
+    if (!stockage::BaseOuverte()) {
+        SignalerEchec();
+        return false;
+    }
+    ChercherLiaison();
+    return EnTransaction(std::forward<F>(suppression));
+}
+
 } // namespace
 
-bool SupprimerProtection()
+bool SupprimerProtection() { return SurLaSelection([] { SupprimerProtectionCourante(); }); }
+
+bool SupprimerProtectionChoisie()
 {
-    OuvrirBase();
-    if (!stockage::BaseOuverte()) {
-        SignalerEchec();
-        return false;
-    }
-    ChercherLiaison();
-    return EnTransaction([] { SupprimerProtectionCourante(); });
+    return SurLaSelection([] { return SupprimerProtectionCourante() || !AssociationIllisible(); });
 }
 
-bool SupprimerDepart()
-{
-    OuvrirBase();
-    if (!stockage::BaseOuverte()) {
-        SignalerEchec();
-        return false;
-    }
-    ChercherLiaison();
-    return EnTransaction([] { return SupprimerLiaisonCourante(); });
-}
+bool SupprimerDepart() { return SurLaSelection([] { return SupprimerLiaisonCourante(); }); }
 
 bool SupprimerPoste()
 {
-    OuvrirBase();
-    if (!stockage::BaseOuverte()) {
-        SignalerEchec();
-        return false;
-    }
-    ChercherLiaison();
-    nomPiquage.clear();
-    return EnTransaction([] {
+    return SurLaSelection([] {
+        nomPiquage.clear();
         int restantes = Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste});
         while (restantes > 0) {
             {
@@ -218,6 +229,11 @@ bool SupprimerPoste()
         nomPiquage.clear();
         // An association left (an id that names no row) keeps its substation: nothing names a deleted row.
         if (Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_poste = ?"), {idPoste}) != 0) return false;
+        // So does one that names a feeder or tap of the substation by another substation id.
+        if (Compter(QStringLiteral("SELECT count(*) FROM Morveline WHERE id_depart IN (SELECT id FROM Depart WHERE id_poste = ?) "
+                                   "OR id_piquage IN (SELECT id FROM Piquage WHERE id_poste = ?)"),
+                    {idPoste, idPoste}) != 0)
+            return false;
         // Feeders and taps without association go with their substation: a later substation that
         // got the same id must not inherit them.
         Supprimer(QStringLiteral("DELETE FROM Piquage WHERE id_poste = ?"), {idPoste});

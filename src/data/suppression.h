@@ -3,5 +3,8 @@
 #pragma once
 
 bool SupprimerProtection();
+// The protection chosen in the deletion dialog: refused, said and nothing deleted, when the link has
+// no association of it and one of its associations has an id that names no row.
+bool SupprimerProtectionChoisie();
 bool SupprimerDepart();
 bool SupprimerPoste();

@@ -10,6 +10,7 @@
 #include "shell/etat.h"
 #include "shell/etat_demarre.h"
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <variant>
@@ -17,9 +18,9 @@
 
 namespace {
 
-// The dialog whose "&OK" confirms a column: the network options, the line values, or the two
-// together for the values the study computes once both are confirmed.
-enum class Dialogue { Options, Valeurs, Etude };
+// The dialog whose "&OK" confirms a column: the network options, the line values, the three-ended
+// line's, or the first two together for the values the study computes once both are confirmed.
+enum class Dialogue { Options, Valeurs, TroisBouts, Etude };
 
 // One column of Ligne and the line-record variable it holds. lc is stored negated. The label
 // names the value as the dialogs do (the box's label and its tab or section), or by what it holds
@@ -102,7 +103,11 @@ const std::vector<Colonne>& Colonnes()
             const QString n = QString::fromLatin1(nom);
             const bool icc = n.startsWith(QLatin1String("ICC")), mono = n.endsWith('M');
             const QString cadre = icc ? (mono ? "Icc mono" : "Icctri") : (mono ? "IPC mono" : "IPC tri");
-            c.push_back({n, v, 0.0, false, cadre + ' ' + n[3] + " - " + n[4]});
+            // Named as the engineer finds it: the dialog, its tab, the box's frame and row.
+            const QString page = icc ? "Brenox  Icc" : "Brenox Ipc";
+            c.push_back({n, v, 0.0, false,
+                         QString::fromUtf8("Ligne à trois extrémités, ") + page + " : " + cadre + ' ' + n[3] + " - " + n[4],
+                         Dialogue::TroisBouts});
         }
         reel("Xprim1", &Xprim1, "Réactance de première zone");
         reel("Xprim2", &Xprim2, "Réactance de deuxième zone");
@@ -146,8 +151,7 @@ const std::vector<Colonne>& Colonnes()
             const QString famille = colonne.troncon > 0 ? colonne.nom.chopped(1) : colonne.nom;
             for (const auto& [noms, limites] : domaines)
                 if (noms.contains(famille)) colonne.domaine = limites;
-            if (colonne.nom.startsWith(QLatin1String("ICC")) || colonne.nom.startsWith(QLatin1String("IPC")))
-                colonne.domaine = &ligne::domaine::CourantTroisBouts;
+            if (colonne.dialogue == Dialogue::TroisBouts) colonne.domaine = &ligne::domaine::CourantTroisBouts;
         }
         return c;
     }();
@@ -239,6 +243,34 @@ bool HorsDeSaBoite(const Colonne& c)
     return !ligne::MotifRefus(x, *c.domaine).isEmpty();
 }
 
+// A code no choice of the network options stands for: a link kind other than the four it selects,
+// a line type other than its three and the three-ended one, this one on a link without a tap, an
+// end other than A, B or C. The flags (lc, cdg) read every value.
+bool HorsDesChoix(const Colonne& c)
+{
+    const int code = Valeur(c).toInt();
+    if (c.nom == QLatin1String("alim")) return code < 0 || code > 3;
+    if (c.nom == QLatin1String("Tl")) return code < 0 || code > 3 || (code == 3 && nomPiquage.isEmpty());
+    if (c.nom.startsWith(QLatin1String("Ex"))) return code < 1 || code > 3;
+    return false;
+}
+
+bool EstColonneTroisBouts(const QString& nom)
+{
+    for (const Colonne& c : Colonnes())
+        if (c.nom == nom) return c.dialogue == Dialogue::TroisBouts;
+    return false;
+}
+
+bool TroisBoutsIllisible()
+{
+    return std::any_of(colonnesLigneIllisibles.begin(), colonnesLigneIllisibles.end(), EstColonneTroisBouts);
+}
+
+// A three-ended current found unreadable on a link with a tap waits for the three-ended line's
+// dialog; on one without, no dialog shows it: it stays as stored.
+bool TroisBoutsAConfirmer() { return troisBoutsValide != -1 && !nomPiquage.isEmpty() && TroisBoutsIllisible(); }
+
 } // namespace
 
 void AjouterLigne()
@@ -272,6 +304,12 @@ bool LireLigne()
             Affecter(colonnes[i], colonnes[i].nouvelleValeur);
             illisibles[i] = true;
         }
+    }
+    // The codes first: the boxes judged next follow the line type.
+    for (size_t i = 0; i < colonnes.size(); ++i) {
+        if (!lu || illisibles[i] || !HorsDesChoix(colonnes[i])) continue;
+        Affecter(colonnes[i], colonnes[i].nouvelleValeur);
+        illisibles[i] = true;
     }
     // Judged on the whole record: the line type, the sections entered, the three-ended choice.
     for (size_t i = 0; i < colonnes.size(); ++i)
@@ -317,13 +355,20 @@ QString TexteSansZoneTransit()
            QStringLiteral(" (") + plateforme::FormaterNombre(courant, QStringLiteral("###0")) + QStringLiteral(")");
 }
 
+QString ValeursLigneIllisibles()
+{
+    QStringList libelles;
+    for (const QString& nom : colonnesLigneIllisibles) libelles << LibelleLigne(nom);
+    return QStringLiteral("Valeurs de la ligne illisibles : ") + stockage::Enumerer(libelles);
+}
+
 QString TexteLigneIllisible()
 {
     if (colonnesLigneIllisibles.isEmpty()) return QString();
-    QStringList libelles;
-    for (const QString& nom : colonnesLigneIllisibles) libelles << LibelleLigne(nom);
-    return QStringLiteral("Valeurs de la ligne illisibles : ") + stockage::Enumerer(libelles) +
-           QStringLiteral(" ; valeurs par défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.");
+    const bool troisBouts = !nomPiquage.isEmpty() && TroisBoutsIllisible();
+    return ValeursLigneIllisibles() + QStringLiteral(" ; valeurs par défaut proposées, à confirmer par ") +
+           (troisBouts ? QStringLiteral("les Options Réseau, les Valeurs Réseau et la Ligne à trois extrémités.")
+                       : QStringLiteral("les Options Réseau et les Valeurs Réseau."));
 }
 
 QString TexteLigneRelevee()
@@ -366,7 +411,22 @@ QVariantList ValeursLigne()
     return valeurs;
 }
 
-bool LigneConfirmee() { return ligneAConfirmer == 0 || (optionsReseauValidees == -1 && valeursReseauValidees == -1); }
+bool LigneConfirmee()
+{
+    return ligneAConfirmer == 0 ||
+           (optionsReseauValidees == -1 && valeursReseauValidees == -1 && !TroisBoutsAConfirmer());
+}
+
+QString DialoguesLigneAConfirmer()
+{
+    QStringList dialogues;
+    if (LigneConfirmee()) return QString();
+    if (optionsReseauValidees != -1) dialogues << QStringLiteral("les Options Réseau");
+    if (valeursReseauValidees != -1) dialogues << QStringLiteral("les Valeurs Réseau");
+    if (TroisBoutsAConfirmer()) dialogues << QString::fromUtf8("la Ligne à trois extrémités");
+    const QString dernier = dialogues.takeLast();
+    return dialogues.isEmpty() ? dernier : dialogues.join(QStringLiteral(", ")) + QStringLiteral(" et ") + dernier;
+}
 
 namespace {
 // A column read unreadable holds a new record's value until the dialog that shows it is confirmed:
@@ -377,8 +437,9 @@ namespace {
 bool Confirmee(const Colonne& c)
 {
     static const QStringList copies{"CRt", "CRm", "XLA", "UnA", "pp"};
-    if (c.dialogue == Dialogue::Etude && !copies.contains(c.nom) && (!LigneConfirmee() || ReportEnAttente()))
-        return false;
+    // The three-ended currents: raised by the computation of a line that may not be the link's.
+    const bool calculee = c.dialogue == Dialogue::Etude || c.dialogue == Dialogue::TroisBouts;
+    if (calculee && !copies.contains(c.nom) && (!LigneConfirmee() || ReportEnAttente())) return false;
     // What the load area gives is not computed from a current with which the line has none.
     static const QStringList zone{"XS", "n1"};
     if (casSansZoneTransit >= 0 && zone.contains(c.nom)) return false;
@@ -387,6 +448,8 @@ bool Confirmee(const Colonne& c)
     switch (c.dialogue) {
     case Dialogue::Options: return options;
     case Dialogue::Valeurs: return valeurs;
+    // Only a box shown and confirmed writes an input over the stored one.
+    case Dialogue::TroisBouts: return troisBoutsValide == -1;
     default: return options && valeurs;
     }
 }

@@ -11,6 +11,8 @@ bool LireLigne();
 // "Valeurs de la ligne illisibles : XL0, Up ; ..." for the columns LireLigne could not read; empty
 // when it read them all.
 QString TexteLigneIllisible();
+// Its first part: "Valeurs de la ligne illisibles : XL0, Up".
+QString ValeursLigneIllisibles();
 // The words that name the column's value, as its box and page name it ("Ittri": "Admettant un cycle
 // de réenclenchement triphasé (Intensités Transit)").
 QString LibelleLigne(const QString& colonne);
@@ -30,6 +32,9 @@ bool LigneSaisie();
 // The study's line is the one the user gave: not a line found damaged at the opening (ligneAConfirmer)
 // whose network dialogs are not both confirmed yet.
 bool LigneConfirmee();
+// The dialogs whose "&OK" the line found damaged still waits for ("les Options Réseau et les Valeurs
+// Réseau"); empty once it is confirmed.
+QString DialoguesLigneAConfirmer();
 // False when the row could not be written (a save then rolls back).
 bool EcrireLigne();
 // The values EcrireLigne would write, column by column.

@@ -137,8 +137,10 @@ void frmReportCharge::CalculerReport()
             const double racine = std::sqrt(std::fabs(
                 xLigne * xLigne + Diviser(4 * (Carre(tensionSimpleMax) - Carre(tensionSimpleMin)), Carre(courant))));
             XS = vb::Verifier(Diviser(XLD, xLigne + XLD) * (racine - xLigne) + 2 * XSmini);
-            coefficientReportCalcule =
+            const double coefficient =
                 vb::Verifier(Diviser(xLigne, XLD) + 1 - Diviser(Diviser(xLigne * xLigne, XLD), xLigne + XS));
+            if (CoefficientCalculeRefuse(coefficient)) return;
+            coefficientReportCalcule = coefficient;
         }
         remplissageEnCours = -1;
         if (modeReport == 0) CRt = coefficientReportCalcule;
@@ -150,6 +152,29 @@ void frmReportCharge::CalculerReport()
         remplissageEnCours = 0;
     });
     remplissageEnCours = 0;
+}
+
+bool frmReportCharge::CoefficientCalculeRefuse(double coefficient) const
+{
+    if (modeReport != 0 && modeReport != 1) return false;
+    plateforme::ZoneNumerique* zone = modeReport == 0 ? txtcrt : txtcrm;
+    const ligne::Limites limites = LimitesZone(zone);
+    // Below 0 it comes of a stored reactance below 0: shown, and refused at "&Continuer".
+    if (!(coefficient > limites.maximum)) return false;
+    // The coefficient is 1 plus xLigne / XLD times a factor below 1: beyond the bound, XLD is what is small.
+    const QString nombre = QStringLiteral("#0.###");
+    const QString texte =
+        QStringLiteral("Calcul du ") + NomZone(zone) + QStringLiteral(" : ") + MotifRefus(coefficient, limites)
+        + QStringLiteral(" (") + plateforme::FormaterNombre(coefficient, zone->motif())
+        + QString::fromUtf8("). Aucun report de charge ne dépasse %1 fois le courant : la réactance de la liaison "
+                            "adjacente ramenée à la tension de la ligne (%2 ohm) est trop faible devant celle de la "
+                            "ligne (%3 ohm). Vérifier la tension et la réactance de la liaison adjacente, ou saisir "
+                            "le coefficient. Le coefficient reste %4.")
+              .arg(plateforme::FormaterNombre(limites.maximum, nombre), plateforme::FormaterNombre(XLD, nombre),
+                   plateforme::FormaterNombre(xLigne, nombre),
+                   plateforme::FormaterNombre(modeReport == 0 ? CRt : CRm, zone->motif()));
+    plateforme::BoiteMessage(texte, QStringLiteral("MORVELINE : Attention !"));
+    return true;
 }
 
 void frmReportCharge::ProposerCalcul()

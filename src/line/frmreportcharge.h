@@ -60,5 +60,8 @@ private:
     // What the box may not take: a value below 0 (0 for the reactance), and for a coefficient a text
     // that is no number or a value beyond what a transfer can be.
     ligne::Limites LimitesZone(plateforme::ZoneNumerique* zone) const;
+    // A coefficient computed for the case beyond what a transfer can be: said at the computation
+    // with its cause, and not taken (the case keeps its coefficient).
+    bool CoefficientCalculeRefuse(double coefficient) const;
     int32_t tensionAutre = 0; // the voltage "autre" stands for
 };

@@ -7,6 +7,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
+#include "shell/etat_demarre.h"
 #include "shell/routines.h"
 #include <QFrame>
 
@@ -256,6 +257,7 @@ void frmtroisbouts::Command1_Click()
         codeErreur = codeAvant;
         return;
     }
+    troisBoutsValide = -1;
     Decharger();
 }
 

@@ -91,6 +91,7 @@ frmPrint::frmPrint()
         Placer(cmd[k], 240 + 1560 * k, 180, 1335, 375);
         connect(cmd[k], &QPushButton::clicked, this, [this, k] { cmd_Click(k); });
     }
+    DefinirAnnulation(cmd[1]); // cancels at the first click, whatever the copies box holds
 }
 
 void frmPrint::Form_Load()

@@ -81,6 +81,7 @@ void PreparerEtude()
     // Each study confirms its own network dialogs (the window's load counts them for a stored link).
     optionsReseauValidees = 0;
     valeursReseauValidees = 0;
+    troisBoutsValide = 0;
     // A study whose values were lost on the link's own line: only the CT secondary is to confirm,
     // by the network options, before the proposal.
     if (nouvelleLiaison == -1 && reglagesAProposer != 0) valeursReseauValidees = -1;

@@ -22,6 +22,8 @@ inline int16_t chargementFenetre = 0;
 // window's load for a link found in the database.
 inline int16_t optionsReseauValidees = 0;
 inline int16_t valeursReseauValidees = 0;
+// Set to -1 when the three-ended line's dialog was confirmed in this study.
+inline int16_t troisBoutsValide = 0;
 
 // Free-drawing pen (section "Trace" of the settings file): red, green, blue; width; line style.
 inline std::array<int16_t, 3> couleurStylo{};

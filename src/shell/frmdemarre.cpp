@@ -983,11 +983,8 @@ namespace {
 bool ImpressionRefusee()
 {
     if (LigneConfirmee()) return false;
-    QStringList dialogues;
-    if (optionsReseauValidees != -1) dialogues << QStringLiteral("les Options Réseau");
-    if (valeursReseauValidees != -1) dialogues << QStringLiteral("les Valeurs Réseau");
     plateforme::BoiteMessage(QStringLiteral("L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par ") +
-                                 dialogues.join(QStringLiteral(" et ")) +
+                                 DialoguesLigneAConfirmer() +
                                  QStringLiteral(" ; rien n'est imprimé de la ligne proposée par défaut."),
                              QStringLiteral("MORVELINE : impression"));
     return true;

@@ -5,22 +5,10 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/etat.h"
-#include "shell/frmmessage.h"
 #include "shell/routines.h"
-#include <QLocale>
+#include <cmath>
 
 using namespace plateforme;
-
-namespace {
-// The numbers a protection can have on its link; 0 when the text is no whole number from 1 to 6.
-int16_t NumeroValide(const QVariant& valeur)
-{
-    bool ok = false;
-    const double n = QLocale().toDouble(valeur.toString().trimmed(), &ok);
-    if (!ok || n != static_cast<int>(n) || n < 1 || n > 6) return 0;
-    return static_cast<int16_t>(n);
-}
-} // namespace
 
 frmnumero::frmnumero()
 {
@@ -36,9 +24,10 @@ frmnumero::frmnumero()
     txtnumero->setObjectName("txtnumero");
     Placer(txtnumero, 240, 720, 975, 315);
     connect(txtnumero, &ZoneNumerique::priseFocus, this, [this] { txtnumero_GotFocus(); });
-    // A text that is no number is refused as the box is left; a number not from 1 to 6 at "OK".
-    ligne::DefinirDomaine(txtnumero, Label1->text(), ligne::domaine::Reel);
-    connect(txtnumero, &ZoneNumerique::jugement, this, [this] { ligne::AccepterSaisie(txtnumero); });
+    // What is not a whole number from 1 to 6 is refused as the box is left, and at "OK".
+    ligne::DefinirDomaine(txtnumero, Label1->text(), ligne::domaine::Entre(1, 6));
+    connect(txtnumero, &ZoneNumerique::jugement, this,
+            [this] { ligne::AccepterSaisie(txtnumero, [this] { return ligne::RefusSelon(MotifNonEntier()); }); });
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");
     Placer(Command1, 2400, 660, 1335, 420);
@@ -73,18 +62,28 @@ void frmnumero::Form_Load()
 
 void frmnumero::txtnumero_GotFocus() { SelectionnerContenu(txtnumero); }
 
+QString frmnumero::MotifNonEntier() const
+{
+    double n = 0;
+    if (!ligne::NombreTape(txtnumero, n) || n == std::trunc(n)) return QString();
+    return QString::fromUtf8("valeur non entière");
+}
+
 void frmnumero::Command1_Click()
 {
-    const int16_t numero = NumeroValide(LireValeur(txtnumero));
     Command2->show();
-    if (numero == 0) {
-        // Only 1 to 6 can be stored: 0 marks a protection kept without a number.
+    // Only 1 to 6 can be stored: 0 marks a protection kept without a number.
+    QString motif = ligne::MotifRefus(txtnumero);
+    if (motif.isEmpty()) motif = MotifNonEntier();
+    if (!motif.isEmpty()) {
         Label2->hide();
         Command3->hide();
-        AfficherMessage(QStringLiteral("Le numero doit etre un nombre entier de 1 a 6"));
+        ligne::RefuserALaConfirmation(ligne::NomDomaine(txtnumero), txtnumero, motif);
         return;
     }
-    numeroSaisi = numero;
+    double numero = 0;
+    ligne::NombreTape(txtnumero, numero);
+    numeroSaisi = static_cast<int16_t>(numero);
     OuvrirBase();
     VerifierNumeroUtilise();
     FermerBase();

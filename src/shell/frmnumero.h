@@ -14,6 +14,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    // Why the box's number is not a protection's: empty for a whole number (or no number).
+    QString MotifNonEntier() const;
 
     QLabel* Label1;
     plateforme::ZoneNumerique* txtnumero;

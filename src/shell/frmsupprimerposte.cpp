@@ -84,7 +84,7 @@ void frmSupprimerPoste::cmdOK_Click()
         frmtitre* titre = Charger<frmtitre>();
         // A deletion that was not done (said by its message) leaves the selection as it was.
         if (chksupprimerprotection->isChecked()) {
-            if (SupprimerProtection()) titre->txtProtection->setCurrentIndex(0);
+            if (SupprimerProtectionChoisie()) titre->txtProtection->setCurrentIndex(0);
         } else if (chksupprimerdepart->isChecked()) {
             if (SupprimerDepart()) {
                 titre->txtDepart->setEditText(QString());

@@ -387,8 +387,8 @@ TEST(Etude, UneValeurNonFinieNEstJamaisEnregistree)
 
 // A stored view that cannot be drawn or written back (infinite, past a Single, not a number, no
 // size) gives the new record's view, a load case outside 0..2 gives case 0: the study saves again.
-// The case that could not be read is said and stays as stored (no case chosen since); the view is
-// written back.
+// The case and the view that could not be read are said and stay as stored (no case chosen, the
+// view not changed since).
 TEST(Etude, UneVueOuUnCasEnregistreInutilisableEstRemplaceEtLEtudeSeSauve)
 {
     Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
@@ -396,33 +396,46 @@ TEST(Etude, UneVueOuUnCasEnregistreInutilisableEstRemplaceEtLEtudeSeSauve)
     ASSERT_TRUE(SauverDonnees());
     const QString illisible = "Choix du report de charge illisible : le report triphasé est proposé ; la valeur "
                               "enregistrée est gardée tant qu'aucun cas n'est choisi.";
+    const QString vueIllisible = "Vue du tracé illisible : la vue d'une nouvelle protection est proposée ; la valeur "
+                                 "enregistrée est gardée tant que la vue n'est pas changée.";
     const struct {
         const char* colonnes;
         int cas;
         const char* garde; // TypeReportCharge after the save
         bool dit;
+        bool vue; // the view said unreadable
     } fautes[] = {
-        {"\"Left\" = 9e999, \"Width\" = -9e999, TypeReportCharge = 7", 0, "7", true},
-        {"\"Left\" = 1e300, TypeReportCharge = -1", 0, "-1", true},
-        {"\"Top\" = 'haut', TypeReportCharge = 'x'", 0, "'x'", true},
-        {"TypeReportCharge = NULL", 0, "NULL", true},
-        {"TypeReportCharge = 1.5", 0, "1.5", true},
-        {"\"Width\" = NULL, TypeReportCharge = 2", 2, "2", false},
-        {"\"Height\" = 0, TypeReportCharge = 1", 1, "1", false},
+        {"\"Left\" = 9e999, \"Width\" = -9e999, TypeReportCharge = 7", 0, "7", true, true},
+        {"\"Left\" = 1e300, TypeReportCharge = -1", 0, "-1", true, true},
+        {"\"Top\" = 'haut', TypeReportCharge = 'x'", 0, "'x'", true, true},
+        {"TypeReportCharge = NULL", 0, "NULL", true, false},
+        {"TypeReportCharge = 1.5", 0, "1.5", true, false},
+        {"\"Width\" = NULL, TypeReportCharge = 2", 2, "2", false, true},
+        {"\"Height\" = 0, TypeReportCharge = 1", 1, "1", false, true},
     };
+    const QString vue = "SELECT quote(\"Left\") || ' ' || quote(\"Width\") || ' ' || quote(\"Top\") || ' ' || "
+                        "quote(\"Height\") FROM Reglage";
     for (const auto& faute : fautes) {
-        ASSERT_TRUE(verif::Executer(QStringLiteral("UPDATE Reglage SET ") + faute.colonnes));
+        // Each damage on the view as the study saved it.
+        ASSERT_TRUE(verif::Executer(QStringLiteral("UPDATE Reglage SET \"Left\" = -20, \"Width\" = 40, \"Top\" = 20, "
+                                                   "\"Height\" = -40, ") + faute.colonnes));
+        const QString stockee = verif::Valeur(vue).toString();
         support::BoitesMessagesVues();
         Selectionner("Avoine", "Chinon", "", "7 SA 511", 3);
         ChargerDonnees();
         ASSERT_EQ(codeErreur, 0) << faute.colonnes;
         EXPECT_EQ(modeReport, faute.cas) << faute.colonnes;
         EXPECT_EQ((std::array<double, 4>{vueGauche, vueLargeur, vueHaut, vueHauteur}), vueParDefaut) << faute.colonnes;
-        EXPECT_EQ(support::BoitesMessagesVues(), faute.dit ? QStringList{illisible} : QStringList{}) << faute.colonnes;
+        QStringList dits;
+        if (faute.dit) dits << illisible;
+        if (faute.vue) dits << vueIllisible;
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | "), dits.join('\n')) << faute.colonnes;
         donneesModifiees = -1;
         EXPECT_TRUE(SauverDonnees()) << faute.colonnes;
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{}) << faute.colonnes;
-        EXPECT_EQ(verif::Nombre("SELECT \"Width\" FROM Reglage"), 40) << faute.colonnes;
+        EXPECT_EQ(verif::Valeur(vue).toString().toStdString(),
+                  (faute.vue ? stockee : QString("-20.0 40.0 20.0 -40.0")).toStdString())
+            << faute.colonnes;
         EXPECT_EQ(verif::Valeur("SELECT quote(TypeReportCharge) FROM Reglage").toString().toStdString(), faute.garde)
             << faute.colonnes;
     }

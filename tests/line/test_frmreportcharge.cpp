@@ -517,3 +517,57 @@ TEST_F(FenetreReportCharge, UnCoefficientSansZoneDeTransitSurLaLigneEstRefusePar
         }
     }
 }
+
+// « Calcul du coefficient », the adjacent link at 225 kV with 0,5 ohm, "&Calculer" clicked: the
+// coefficient computed is beyond ten times the load current (the adjacent reactance brought to
+// the line's voltage is far below the line's 8 ohm). It is said at the computation with its
+// cause, and not taken: the case keeps its coefficient, which "&Continuer" then confirms as its
+// box shows it.
+TEST_F(FenetreReportCharge, UnCoefficientCalculeAuDelaDeDixDitPourquoiIlNEstPasPris)
+{
+    struct Cas { int16_t mode; const char* nom; double* coefficient; plateforme::ZoneNumerique* frmReportCharge::*zone; };
+    const Cas cas[] = {{0, "coefficient de report de charge triphasé", &CRt, &frmReportCharge::txtcrt},
+                       {1, "coefficient de report de charge monophasé", &CRm, &frmReportCharge::txtcrm}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        modeReport = c.mode;
+        reportTriConfirme = reportMonoConfirme = 0;
+        UnA = 400;
+        XLA = 20;
+        frmReportCharge* f = Ouvrir();
+        f->show();
+        QApplication::processEvents();
+        const double avant = *c.coefficient;
+        ASSERT_NEAR(avant, 2.1452, 1e-4);
+        const QString montre = (f->*c.zone)->text();
+        support::CliquerOption(f->chkcalcul);
+        support::CliquerOption(f->chk225kv);
+        support::Taper(f->txtxla, "0,5");
+        support::BoitesMessagesVues();
+        support::Cliquer(f->Command2);
+        QApplication::processEvents();
+        const double xs = 0.5 / 8.5 * (std::sqrt(64 + 4 * (245.0 * 245 - 200.0 * 200) / 3) - 8) + 2 * 225 / (31.5 * std::sqrt(3.0));
+        const double calcule = 8 / 0.5 + 1 - (64 / 0.5) / (8 + xs);
+        ASSERT_GT(calcule, 10);
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{QString::fromUtf8("Calcul du ") + QString::fromUtf8(c.nom) +
+                              QString::fromUtf8(" : valeur supérieure à 10 (") + FormaterNombre(calcule, "0.000") +
+                              QString::fromUtf8("). Aucun report de charge ne dépasse 10 fois le courant : la réactance "
+                                                "de la liaison adjacente ramenée à la tension de la ligne (0,5 ohm) est "
+                                                "trop faible devant celle de la ligne (8 ohm). Vérifier la tension et "
+                                                "la réactance de la liaison adjacente, ou saisir le coefficient. Le "
+                                                "coefficient reste ") +
+                              montre + "."});
+        EXPECT_DOUBLE_EQ(*c.coefficient, avant);
+        EXPECT_EQ((f->*c.zone)->text(), montre);
+        ASSERT_TRUE(EstChargee<frmReportCharge>());
+        EXPECT_EQ(f->Command2->text(), "&Continuer");
+        support::Cliquer(f->Command2);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_FALSE(EstChargee<frmReportCharge>());
+        EXPECT_DOUBLE_EQ(*c.coefficient, QLocale().toDouble(montre)); // as its box shows it
+        EXPECT_EQ(c.mode == 0 ? reportTriConfirme : reportMonoConfirme, -1);
+        if (EstChargee<frmReportCharge>()) Decharger<frmReportCharge>();
+    }
+}

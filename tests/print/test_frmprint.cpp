@@ -1,9 +1,11 @@
 #include "data/etat.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "print/etat.h"
 #include "print/frmprint.h"
 #include "shell/etat.h"
 #include "support/support.h"
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -147,4 +149,37 @@ TEST(frmPrint, AucunePartieChoisieEstSignalee)
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(partiesImpression, (std::array<int16_t, 3>{0, -1, 0}));
     EXPECT_FALSE(plateforme::EstChargee<frmPrint>());
+}
+
+// "abc" typed in "Nombre de copies", then one click on "Annuller": the refusal is said (the real
+// box, closed by a click) and that same click cancels the dialog; no option changes.
+TEST(frmPrint, AnnullerFermeAuPremierClicQuoiQuAitRecuLaCase)
+{
+    typeProtection = 1;
+    nombreCopies = 2;
+    partiesImpression = {-1, 0, 0};
+    bool fermeAuPremierClic = false;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* f = qobject_cast<frmPrint*>(w);
+        ASSERT_NE(f, nullptr);
+        support::Taper(f->txtcopies, "abc");
+        support::BoitesMessagesVues();
+        const auto interception = plateforme::interceptionBoiteMessage;
+        plateforme::interceptionBoiteMessage = nullptr;
+        support::CliquerAuProchainModal("OK");
+        support::Cliquer(f->cmd[1]);
+        QApplication::processEvents();
+        plateforme::interceptionBoiteMessage = interception;
+        fermeAuPremierClic = !plateforme::EstChargee<frmPrint>();
+        if (!fermeAuPremierClic) support::Cliquer(f->cmd[1]); // never left open
+    });
+    AfficherModal<frmPrint>();
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Nombre de copies : valeur non numérique (abc)")});
+    EXPECT_TRUE(fermeAuPremierClic);
+    EXPECT_FALSE(plateforme::EstChargee<frmPrint>());
+    EXPECT_EQ(codeErreur, -1);
+    EXPECT_EQ(nombreCopies, 2);
+    EXPECT_EQ(partiesImpression, (std::array<int16_t, 3>{-1, 0, 0}));
 }

@@ -7,6 +7,7 @@
 #include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
+#include "line/frmtroisbouts.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/imprimante.h"
 #include "plot/complexe.h"
@@ -344,12 +345,16 @@ TEST_F(BasesEndommagees, UnPosteInutilisableEstDitEtNiTraceNiSauve)
         cas.push_back({"0 kV 0 A", p, "UPDATE Ligne SET Up = 0, Ip = 0 WHERE id = " + ligne(p),
                        "La ligne du poste " + n + " a des valeurs nulles (tension du primaire, intensite du primaire)" +
                            sansTrace});
+        // Named as the single study names it.
+        const QString neSeraPas = " ; sa protection ne sera ni tracée ni sauvegardée.";
         cas.push_back({"Up NULL", p, "UPDATE Ligne SET Up = NULL WHERE id = " + ligne(p),
-                       "La ligne du poste " + n + " n'a pas pu etre lue" + sansTrace});
+                       "Poste " + n + " : Valeurs de la ligne illisibles : tension du primaire (TC et TT)" + neSeraPas});
         cas.push_back({"XL0 'abc'", p, "UPDATE Ligne SET XL0 = 'abc' WHERE id = " + ligne(p),
-                       "La ligne du poste " + n + " n'a pas pu etre lue" + sansTrace});
+                       "Poste " + n + " : Valeurs de la ligne illisibles : Réactance directe (tronçon 1)" + neSeraPas});
+        cas.push_back({"alim 9", p, "UPDATE Ligne SET alim = 9 WHERE id = " + ligne(p),
+                       "Poste " + n + " : Valeurs de la ligne illisibles : type de liaison (Type de ligne)" + neSeraPas});
         cas.push_back({"disparue", p, "DELETE FROM Ligne WHERE id = " + ligne(p),
-                       "La ligne du poste " + n + " n'a pas pu etre lue" + sansTrace});
+                       "Poste " + n + " : Enregistrement de la ligne manquant" + neSeraPas});
 
     }
     for (const Cas& c : cas) {
@@ -476,6 +481,9 @@ protected:
 //   depart:poste|depart              the start window opened, the link typed, then left;
 //   trace                            the load area's arcs and transformer limits on the plot;
 //   cas:0|1|2                        the load-transfer case option clicked;
+//   troisbouts:current               "Ligne à trois extrémités" with that current typed in Icctri A - C,
+//                                    then its OK;
+//   zoom                             the plot zoomed out by its menu;
 //   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
 //                                    new protection of that model on that new link, entered as
 //                                    ALPHA - BETA was (support::Etudier) and saved.
@@ -581,6 +589,21 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             QRadioButton* const options[] = {f->chktriphase, f->chkmonophase, f->chkmaximal};
             support::CliquerOption(options[a[0].toInt()]);
             dit("cas");
+        } else if (verbe == "troisbouts") {
+            suite(f->mnutroisbouts, [&](QWidget* w) {
+                auto* t = qobject_cast<frmtroisbouts*>(w);
+                ASSERT_NE(t, nullptr) << w->metaObject()->className();
+                support::Cliquer(t->onglets[2].titre);
+                support::Taper(t->txticcact, a[0]);
+                support::Cliquer(t->Command1);
+            });
+        } else if (verbe == "zoom") {
+            f->mnuZoomOut->trigger();
+            vu << QString("vue : %1 %2 %3 %4")
+                      .arg(zoneTrace->ScaleLeft())
+                      .arg(zoneTrace->ScaleWidth())
+                      .arg(zoneTrace->ScaleTop())
+                      .arg(zoneTrace->ScaleHeight());
         } else if (verbe == "etudier") {
             if (f) support::Changer(f);
             f = nullptr;
@@ -629,6 +652,13 @@ const char* const illisibleXAM = "Valeurs de la ligne illisibles : impedance des
 const char* const illisibleRo0 = "Valeurs de la ligne illisibles : Résistance homopolaire (tronçon 1) ; valeurs par "
                                  "défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
 
+const char* const illisibleAlim = "Valeurs de la ligne illisibles : type de liaison (Type de ligne) ; valeurs par défaut "
+                                  "proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+const char* const illisibleTl = "Valeurs de la ligne illisibles : Type de ligne ; valeurs par défaut proposées, à "
+                                "confirmer par les Options Réseau et les Valeurs Réseau.";
+const char* const illisibleEx1 = "Valeurs de la ligne illisibles : extrémité atteinte par le tronçon 1 ; valeurs par "
+                                 "défaut proposées, à confirmer par les Options Réseau et les Valeurs Réseau.";
+
 const LigneAbimee lignesAbimees[] = {
     {"UpNul", "UPDATE Ligne SET Up = NULL WHERE id = %1", illisibleUp, illisibleUp},
     {"UpTexte", "UPDATE Ligne SET Up = 'abc' WHERE id = %1", illisibleUp, illisibleUp},
@@ -645,6 +675,14 @@ const LigneAbimee lignesAbimees[] = {
     {"R0Negatif", "UPDATE Ligne SET Ro0 = -5 WHERE id = %1", illisibleRo0, illisibleRo0},
     {"XL0Nul", "UPDATE Ligne SET XL0 = 0 WHERE id = %1", illisibleXL0, illisibleXL0},
     {"Longueur0Nulle", "UPDATE Ligne SET Longueur0 = 0 WHERE id = %1", illisibleLongueur0, illisibleLongueur0},
+    // Codes no choice of the network options stands for: a link kind, a line type (the three-ended
+    // one on a link without a tap), an end.
+    {"AlimNeuf", "UPDATE Ligne SET alim = 9 WHERE id = %1", illisibleAlim, illisibleAlim},
+    {"AlimNegatif", "UPDATE Ligne SET alim = -1 WHERE id = %1", illisibleAlim, illisibleAlim},
+    {"TlSept", "UPDATE Ligne SET Tl = 7 WHERE id = %1", illisibleTl, illisibleTl},
+    {"TlNegatif", "UPDATE Ligne SET Tl = -1 WHERE id = %1", illisibleTl, illisibleTl},
+    {"TlTroisSansPiquage", "UPDATE Ligne SET Tl = 3 WHERE id = %1", illisibleTl, illisibleTl},
+    {"Ex1Neuf", "UPDATE Ligne SET Ex1 = 9 WHERE id = %1", illisibleEx1, illisibleEx1},
     {"Supprimee", "DELETE FROM Ligne WHERE id = %1",
      "Enregistrement de la ligne manquant : une nouvelle ligne de 63 kV / 500 A est proposée, à confirmer par les Options "
      "Réseau et les Valeurs Réseau.",
@@ -656,11 +694,12 @@ const LigneAbimee lignesAbimees[] = {
 class LigneEndommagee : public LiaisonsSaisies, public ::testing::WithParamInterface<LigneAbimee> {};
 
 // The PD3A's line record as stored: the VT, the CT primary, section 1, the load coefficient and
-// current.
+// current, the line type, the link kind and the first section's end.
 QString LigneStockee()
 {
     return Sql("SELECT quote(Up) || ' ' || quote(Ip) || ' ' || quote(Longueur0) || ' ' || quote(XL0) || ' ' || "
-               "quote(RL0) || ' ' || quote(CRt) || ' ' || quote(Ittri) FROM Ligne WHERE id = " +
+               "quote(RL0) || ' ' || quote(CRt) || ' ' || quote(Ittri) || ' ' || quote(Tl) || ' ' || quote(alim) || "
+               "' ' || quote(Ex1) FROM Ligne WHERE id = " +
                Ligne("ALPHA", "BETA"))
         .toString();
 }
@@ -695,7 +734,7 @@ TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
         << saine.join('\n').toStdString();
     const QString stockees = ValeursTR(reglage);
     const QString ligneSaine = LigneStockee();
-    ASSERT_EQ(ligneSaine.toStdString(), "225 1000 40.0 16.0 2.0 1.851 900.0");
+    ASSERT_EQ(ligneSaine.toStdString(), "225 1000 40.0 16.0 2.0 1.851 900.0 0 0 1");
     const QString derivees = "SELECT quote(XS) || ' ' || quote(n1) FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
     const QString deriveesSaines = Sql(derivees).toString();
     ASSERT_FALSE(deriveesSaines.startsWith("0.0")) << deriveesSaines.toStdString();
@@ -718,7 +757,7 @@ TEST_P(LigneEndommagee, NeDevientJamaisLaLigneParDefaut)
                   "Réseau et les Valeurs Réseau ; rien n'est imprimé de la ligne proposée par défaut.");
         EXPECT_EQ(vu.mid(6).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
         EXPECT_EQ(LigneStockee().toStdString(),
-                  (supprimee ? std::string("63 500 0.0 0.0 0.0 0.0 1.0") : abimee.toStdString()));
+                  (supprimee ? std::string("63 500 0.0 0.0 0.0 0.0 1.0 0 0 1") : abimee.toStdString()));
         EXPECT_EQ(Sql(derivees).toString().toStdString(), supprimee ? "0.0 0.0" : deriveesSaines.toStdString());
         EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
     }
@@ -1066,6 +1105,11 @@ TEST_F(LiaisonsSaisies, UneProtectionQueLaBaseNeRelieplusEstDite)
          "fenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : Protection de la liaison ALPHA - "
          "BETA dont le modèle n'est pas dans la base : modèle 13 n° 1 ; elle ne peut pas être ouverte, ses valeurs "
          "restent dans la base.\nfenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : "},
+        // Named as stored, not cut to a Long.
+        {"modele immense", "UPDATE Morveline SET id_protection = 9e15 WHERE id = " + association,
+         "fenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : Protection de la liaison ALPHA - "
+         "BETA dont le modèle n'est pas dans la base : modèle 9000000000000000 n° 1 ; elle ne peut pas être ouverte, ses "
+         "valeurs restent dans la base.\nfenetre de depart : \nprotections : (Nouvelle Protection)\nliaison choisie : "},
         {"poste supprime", "DELETE FROM Poste WHERE nom = 'ALPHA'",
          "fenetre de depart : Protection enregistrée dont la liaison n'est plus dans la base : PD3A n° 1 de (poste A "
          "supprimé) - BETA ; elle ne peut pas être ouverte, ses valeurs restent dans la base.\nprotections : (Nouvelle "
@@ -1311,31 +1355,164 @@ TEST_F(BasesEndommagees, LaSauvegardeDUnPosteSurUnDisquePleinDitSaCause)
     support::FermerEtude(f);
 }
 
-// What the program itself writes is never found unreadable: a base made through the dialogs with a
-// customer feeder (PDS), a single-circuit interconnection (PD3A) and a three-ended line without
-// Brenox (PXLC), each saved, opens in a new run of the program with nothing said, computed and drawn.
-TEST(BasesFaitesParLeProgramme, SOuvrentSansValeurIllisible)
+namespace {
+
+// A three-ended line with Brenox (PXLC n° 1 on BETA - DELTA - GAMMA), made through its dialogs.
+support::Lien LienTroisBouts(const char* poste, const char* depart, const char* piquage, bool brenox)
 {
-    support::ModelesCommeAuDemarrage();
-    support::Lien client{"LILLE", "CLIENT", 63, 5, "", "70", "", "", "", "12", "1,44", "4,8", "4,8", "14,4", 5};
-    client.client = "400";
-    support::Lien trois{"BETA", "DELTA", 225, 10, "60", "70", "900", "800", "1100", "20", "1,2", "8", "3,6", "24"};
-    trois.piquage = "GAMMA";
-    support::Etudier(4, client);
-    support::Etudier(3, alphaBeta);
-    support::Etudier(5, trois);
-    EXPECT_EQ(Sql("SELECT Tl || ' ' || alim || ' ' || cc FROM Ligne WHERE id = " + Ligne("BETA", "DELTA"))
-                  .toString()
-                  .toStdString(),
-              "3 0 0");
-    EXPECT_EQ(Sql("SELECT alim FROM Ligne WHERE id = " + Ligne("LILLE", "CLIENT")).toInt(), 3);
-    const char* const ouvertures[] = {"ouvrir:LILLE|CLIENT|PDS", "ouvrir:ALPHA|BETA|PD3A", "ouvrir:BETA|DELTA|PXLC|GAMMA"};
-    for (const char* ouvrir : ouvertures) {
-        SCOPED_TRACE(ouvrir);
-        const QStringList vu = Derouler(ouvrir);
-        ASSERT_EQ(vu.size(), 4) << vu.join('\n').toStdString();
+    support::Lien l{poste, depart, 225, 10, "60", "70", "900", "800", "1100", "20", "1,2", "8", "3,6", "24"};
+    l.piquage = piquage;
+    l.brenox = brenox;
+    return l;
+}
+
+class LiaisonTroisBouts : public BaseGardee {
+protected:
+    void SetUp() override
+    {
+        support::ModelesCommeAuDemarrage();
+        support::Etudier(5, LienTroisBouts("BETA", "DELTA", "GAMMA", true));
+        Garder();
+    }
+};
+
+} // namespace
+
+// A three-ended current with Brenox stored below 0 is named as the engineer finds it, with the
+// dialog that shows it; no save writes it, nor what the study computes, until that dialog is
+// confirmed (the two network dialogs confirmed are not enough); then the current typed is stored.
+TEST_F(LiaisonTroisBouts, UnCourantIllisibleAttendSonDialogue)
+{
+    const QString ligne = Ligne("BETA", "DELTA");
+    const QString courants = "SELECT quote(ICCACT) || ' ' || quote(ICCBCT) || ' ' || quote(IPCACM) || ' ' || quote(XS) "
+                             "|| ' ' || quote(cc) || ' ' || quote(Tl) FROM Ligne WHERE id = " + ligne;
+    const QString sains = Sql(courants).toString();
+    ASSERT_TRUE(sains.startsWith("2040.0 2050.0 3000.0 ")) << sains.toStdString();
+    ASSERT_TRUE(sains.endsWith(" -1 3")) << sains.toStdString();
+    Endommager({"UPDATE Ligne SET ICCACT = -5 WHERE id = " + ligne});
+    const QString abimes = Sql(courants).toString();
+    const QString ouvrir = "ouvrir:BETA|DELTA|PXLC|GAMMA;";
+    const std::string illisible = "dit : Valeurs de la ligne illisibles : Ligne à trois extrémités, Brenox  Icc : Icctri "
+                                  "A - C ; valeurs par défaut proposées, à confirmer par les Options Réseau, les Valeurs "
+                                  "Réseau et la Ligne à trois extrémités.";
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QStringList vu = Derouler(ouvrir + "sauver");
+        ASSERT_GE(vu.size(), 4) << vu.join('\n').toStdString();
+        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
+        EXPECT_EQ(vu[3].toStdString(), illisible);
+        EXPECT_EQ(Filtrer(vu, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(courants).toString().toStdString(), abimes.toStdString());
+    }
+    // The two network dialogs confirmed: the current no box showed stays as stored, and so does
+    // what is computed from the line; the print waits for the three-ended dialog.
+    const QStringList reseau = Derouler(ouvrir + "options:225|10|1;valeurs;imprimer;sauver");
+    EXPECT_EQ(Filtrer(reseau, "impression").join('\n').toStdString(),
+              "impression : L'étude n'est pas imprimée : la ligne de la liaison est à confirmer par la Ligne à trois "
+              "extrémités ; rien n'est imprimé de la ligne proposée par défaut.");
+    EXPECT_EQ(Filtrer(reseau, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Sql(courants).toString().toStdString(), abimes.toStdString());
+    // Confirmed in its box: stored as typed, the rest of the line as saved through the dialogs.
+    const QStringList confirmee = Derouler(ouvrir + "options:225|10|1;valeurs;troisbouts:2040;sauver");
+    EXPECT_EQ(Filtrer(confirmee, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Sql(courants).toString().toStdString(), sains.toStdString());
+    const QStringList rouverte = Derouler(ouvrir.chopped(1));
+    ASSERT_GE(rouverte.size(), 4) << rouverte.join('\n').toStdString();
+    EXPECT_EQ(rouverte[0].toStdString(), "ouverte : code 0 nouvelle 0");
+    EXPECT_EQ(rouverte[3].toStdString(), "dit : ");
+}
+
+// A settings record whose plot view cannot be read (null, a text, past a Single, empty, 10 kB of
+// text) is said at the opening, which shows a new protection's view; a save leaves the stored view;
+// once the user changes the view, the save stores it, and the next opening says nothing.
+TEST_F(LiaisonsSaisies, UneVueIllisibleEstDiteEtGardee)
+{
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString vue = "SELECT quote(TypeReportCharge) || ' ' || quote(\"Left\") || ' ' || quote(\"Width\") || ' ' || "
+                        "quote(\"Top\") || ' ' || quote(\"Height\") FROM Reglage WHERE id = " + reglage;
+    const QString stockees = ValeursTR(reglage);
+    const char* const damages[] = {"\"Left\" = NULL", "\"Width\" = 'abc'", "\"Top\" = 1e308", "\"Height\" = ''",
+                                   "\"Width\" = printf('%.10000c', 'x')"};
+    const std::string dit = "dit : Vue du tracé illisible : la vue d'une nouvelle protection est proposée ; la valeur "
+                            "enregistrée est gardée tant que la vue n'est pas changée.";
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        Endommager({QString("UPDATE Reglage SET %1 WHERE id = %2").arg(damage, reglage)});
+        const QString abimee = Sql(vue).toString();
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+        ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
         EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0");
-        EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee -1 trace -1 ")) << vu[1].toStdString();
-        EXPECT_EQ(vu[3].toStdString(), "dit : ");
+        EXPECT_EQ(vu[3].toStdString(), dit);
+        EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(vue).toString().toStdString(), abimee.toStdString());
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+        const QStringList change = Derouler("ouvrir:ALPHA|BETA|PD3A;zoom;sauver");
+        EXPECT_EQ(Filtrer(change, "vue").join('\n').toStdString(), "vue : -40 80 40 -80");
+        EXPECT_EQ(Sql(vue).toString().toStdString(), "0 -40.0 80.0 40.0 -80.0");
+        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A")[3].toStdString(), "dit : ");
     }
 }
+
+namespace {
+struct LiaisonFaite {
+    const char* nom;
+    int16_t type;
+    support::Lien lien;
+    const char* codes; // Tl alim lc (a long line 0) cdg cc as stored
+};
+void PrintTo(const LiaisonFaite& c, std::ostream* os) { *os << c.nom; }
+
+support::Lien Varier(support::Lien l, const std::function<void(support::Lien&)>& varier)
+{
+    varier(l);
+    return l;
+}
+
+const support::Lien interconnexion{"ALPHA", "BETA", 225, 10, "60", "70", "900", "800", "1100", "40", "2", "16", "8", "48"};
+
+const LiaisonFaite liaisonsFaites[] = {
+    {"InterconnexionCourte", 3, Varier(interconnexion, [](support::Lien& l) { l.courte = true; }), "0 0 -1 0 0"},
+    {"InterconnexionLongue", 3, Varier(interconnexion, [](support::Lien& l) { l.longue = true; }), "0 0 0 0 0"},
+    {"DepartClient", 4,
+     Varier({"LILLE", "CLIENT", 63, 5, "", "70", "", "", "", "12", "1,44", "4,8", "4,8", "14,4", 5},
+            [](support::Lien& l) { l.client = "400"; }),
+     "0 3 0 0 0"},
+    {"LiaisonCentrale", 4,
+     Varier(interconnexion, [](support::Lien& l) {
+         l.centrale = true;
+         l.pmax = "250";
+         l.smax = "300";
+     }),
+     "0 1 0 0 0"},
+    {"TroisExtremites", 5, LienTroisBouts("BETA", "DELTA", "GAMMA", false), "3 0 0 0 0"},
+    {"TroisExtremitesBrenox", 5, LienTroisBouts("BETA", "DELTA", "GAMMA", true), "3 0 0 0 -1"},
+    {"DoubleTerne", 3, Varier(interconnexion, [](support::Lien& l) { l.terne = 1; }), "1 0 0 0 0"},
+    {"DeuxTroncons", 3, Varier(interconnexion, [](support::Lien& l) { l.terne = 2; }), "2 0 0 0 0"},
+};
+
+class BaseFaiteParLeProgramme : public ::testing::TestWithParam<LiaisonFaite> {};
+} // namespace
+
+// What the program itself writes is never found unreadable: a base made through the dialogs for
+// each kind of link, saved, opens in a new run of the program with nothing said, computed and drawn.
+TEST_P(BaseFaiteParLeProgramme, SOuvreSansValeurIllisible)
+{
+    const LiaisonFaite& c = GetParam();
+    support::ModelesCommeAuDemarrage();
+    support::Etudier(c.type, c.lien);
+    EXPECT_EQ(Sql(QString("SELECT Tl || ' ' || alim || ' ' || lc || ' ' || cdg || ' ' || cc FROM Ligne WHERE id = ") +
+                  Ligne(c.lien.poste, c.lien.depart))
+                  .toString()
+                  .toStdString(),
+              c.codes);
+    QString ouvrir = QString("ouvrir:%1|%2|%3").arg(c.lien.poste, c.lien.depart, LegendeModele(c.type));
+    if (c.lien.piquage) ouvrir += QString("|") + c.lien.piquage;
+    const QStringList vu = Derouler(ouvrir);
+    ASSERT_EQ(vu.size(), 4) << vu.join('\n').toStdString();
+    EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0");
+    EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee -1 trace -1 ")) << vu[1].toStdString();
+    EXPECT_EQ(vu[3].toStdString(), "dit : ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Liaisons, BaseFaiteParLeProgramme, ::testing::ValuesIn(liaisonsFaites),
+                         [](const auto& info) { return std::string(info.param.nom); });

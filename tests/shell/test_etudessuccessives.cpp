@@ -882,7 +882,7 @@ TEST_F(EtudesSuccessives, UneLigneIllisibleEstNommeeCommeDansLesDialogues)
     const std::pair<QString, QString> cas[] = {
         {"Itmono = NULL, Ro1 = NULL, ICCABT = NULL, XS = 'x'",
          "Admettant un cycle de réenclenchement monophasé (Intensités Transit), Résistance homopolaire (tronçon 2), "
-         "Icctri A - B, réactance de source"},
+         "Ligne à trois extrémités, Brenox  Icc : Icctri A - B, réactance de source"},
         {toutes.join(", "), "Type de ligne, ligne courte ou longue (Type de ligne), cables de garde (Type de ligne), "
                             "type de liaison (Type de ligne) et 92 autres"},
     };

@@ -72,6 +72,24 @@ QString Raison(const Obstacle& o, const QVariant& id)
         .arg(o.dit, o.table, id.toDouble() == 9e15 ? "9000000000000000" : "2147483647");
 }
 
+// A new RXAP on poste - depart from the start window, with the obstacle's row at each of the
+// largest ids: refused in words starting so, nothing written, no row naming 0.
+void CreationRefusee(const Obstacle& o, const char* poste, const char* depart, const QString& debut)
+{
+    for (const QVariant& id : plusGrands) {
+        SCOPED_TRACE(id.toString().toStdString());
+        ASSERT_TRUE(verif::Executer(o.ajout, {id}));
+        const QString avant = Contenu();
+        support::CreerDepuisLeDepart(poste, depart, 11);
+        EXPECT_EQ(codeErreur, -1);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), (debut + Raison(o, id)).toStdString());
+        EXPECT_EQ(Contenu().toStdString(), avant.toStdString());
+        EXPECT_EQ(RangeesZero(), 0);
+        plateforme::Decharger<frmtitre>();
+        ASSERT_TRUE(verif::Executer(QString("DELETE FROM %1 WHERE id = ?").arg(o.table), {id}));
+    }
+}
+
 class IdentifiantsEpuises : public ::testing::TestWithParam<Obstacle> {
 protected:
     void SetUp() override
@@ -90,19 +108,7 @@ protected:
 TEST_P(IdentifiantsEpuises, UneNouvelleLiaisonNEstPasCreee)
 {
     const Obstacle& o = GetParam();
-    for (const QVariant& id : plusGrands) {
-        SCOPED_TRACE(id.toString().toStdString());
-        ASSERT_TRUE(verif::Executer(o.ajout, {id}));
-        const QString avant = Contenu();
-        support::CreerDepuisLeDepart("GAMMA", "DELTA", 11);
-        EXPECT_EQ(codeErreur, -1);
-        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
-                  ("La liaison n'a pas été créée : " + Raison(o, id)).toStdString());
-        EXPECT_EQ(Contenu().toStdString(), avant.toStdString());
-        EXPECT_EQ(RangeesZero(), 0);
-        plateforme::Decharger<frmtitre>();
-        ASSERT_TRUE(verif::Executer(QString("DELETE FROM %1 WHERE id = ?").arg(o.table), {id}));
-    }
+    CreationRefusee(o, "GAMMA", "DELTA", "La liaison n'a pas été créée : ");
     support::Etudier(11, gammaDelta);
     EXPECT_EQ(verif::Nombre("SELECT count(*) FROM Morveline m JOIN Reglage r ON r.id = m.id_reglage JOIN Ligne l ON "
                             "l.id = m.id_ligne WHERE m.id_numero = 1"),
@@ -165,6 +171,23 @@ TEST_P(SauvegardeSansIdentifiant, NeDitJamaisSauveeEtNEcritRien)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, SauvegardeSansIdentifiant, ::testing::ValuesIn(obstaclesSauvegarde),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+namespace {
+// Rows a new protection of a link already in the base adds at its opening: its settings record
+// and its association.
+const Obstacle obstaclesProtection[] = {obstaclesOuverture[3], obstaclesSauvegarde[1]};
+class ProtectionSansIdentifiant : public IdentifiantsEpuises {};
+} // namespace
+
+// A new protection of ALPHA - BETA, whose PD3A is saved: the protection is not created, said as
+// the protection (the link is there and stays); nothing is written, no row names 0.
+TEST_P(ProtectionSansIdentifiant, NEstPasCreeeEtLeDit)
+{
+    CreationRefusee(GetParam(), "ALPHA", "BETA", "La protection n'a pas été créée : ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ProtectionSansIdentifiant, ::testing::ValuesIn(obstaclesProtection),
                          [](const auto& info) { return std::string(info.param.table); });
 
 namespace {

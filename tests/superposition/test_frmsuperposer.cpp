@@ -163,8 +163,8 @@ protected:
         const QStringList vues = support::BoitesMessagesVues();
         EXPECT_EQ(vues.size(), 1) << vues.join(" | ").toStdString();
         const QString vue = vues.join(" | ");
-        EXPECT_TRUE(vue.contains("ligne du poste 2")) << vue.toStdString();
-        EXPECT_TRUE(vue.contains("n'a pas pu etre lue")) << vue.toStdString();
+        EXPECT_TRUE(vue.startsWith("Poste 2 : ")) << vue.toStdString();
+        EXPECT_TRUE(vue.contains(QString::fromUtf8(" ; sa protection ne sera ni tracée ni sauvegardée."))) << vue.toStdString();
         EXPECT_TRUE(f->posteCharge[1]);
         EXPECT_FALSE(f->posteCharge[2]);
         return f;

@@ -11,6 +11,7 @@
 #include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
+#include "line/frmtroisbouts.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/imprimante.h"
 #include "print/frmprint.h"
@@ -177,7 +178,9 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
             auto* o = qobject_cast<frmReseauOptions*>(w);
             ASSERT_NE(o, nullptr) << w->metaObject()->className();
             CliquerOption(l.client ? o->chkliaisonclient : l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion);
+            if (l.terne) CliquerOption(o->chktypeligne[l.terne]);
             if (l.longue) CliquerOption(o->chklignelongue);
+            if (l.courte) CliquerOption(o->chklignecourte);
             Cliquer(o->onglets[1].titre);
             CliquerOption(o->Option3d4[l.tension]);
             CliquerOption(o->Option3D1[l.primaireTC]);
@@ -201,7 +204,7 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr) << w->metaObject()->className();
             RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0});
-            for (int i = 2; l.piquage && i <= 3; ++i) {
+            for (int i = 2; i <= (l.piquage ? 3 : l.terne == 2 ? 2 : 1); ++i) {
                 Cliquer(v->onglets[i].titre);
                 RemplirValeursLigne(v, {l.longueur, l.r, l.x, l.r0, l.x0}, true, i);
             }
@@ -211,6 +214,25 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
     // A plant link's load comes from its group's power, a customer feeder has no transfer: no
     // coefficient to confirm.
     EXPECT_EQ(vu.filter("boite : frmReportCharge").isEmpty(), l.centrale || l.client) << vu.join(" | ").toStdString();
+    if (l.brenox)
+        MenuPuisSuite(
+            f->mnutroisbouts,
+            [](QWidget* w) {
+                auto* t = qobject_cast<frmtroisbouts*>(w);
+                ASSERT_NE(t, nullptr) << w->metaObject()->className();
+                Cliquer(t->chkbrenox);
+                const std::pair<int, std::vector<QWidget*>> pages[] = {
+                    {2, {t->txticcacm, t->txticcbcm, t->txticcabm, t->txticccbm, t->txticcact, t->txticcbct,
+                         t->txticcabt, t->txticccbt}},
+                    {3, {t->txtipcacm, t->txtipcbcm, t->txtipcbam, t->txtipccam, t->txtipccbm, t->txtipcabm,
+                         t->txtipcact, t->txtipcbct, t->txtipcbat, t->txtipccat, t->txtipccbt, t->txtipcabt}}};
+                for (const auto& [page, zones] : pages) {
+                    Cliquer(t->onglets[page].titre);
+                    for (size_t k = 0; k < zones.size(); ++k) Taper(zones[k], QString::number(page * 1000 + 10 * int(k)));
+                }
+                Cliquer(t->Command1);
+            },
+            vu);
     return f;
 }
 

@@ -119,10 +119,13 @@ struct Lien {
     const char *longueur, *r, *x, *r0, *x0;
     int secondaireTC = 1;
     bool longue = false;   // "ligne longue" chosen
+    bool courte = false;   // "ligne courte" chosen
     bool centrale = false; // a plant link ("centrale coté A, poste coté B"), of that power (MW) and MVA
     const char *pmax = "", *smax = "";
     const char* client = nullptr;  // a customer feeder, of that total load current
     const char* piquage = nullptr; // a three-ended line to that tap, each section entered as the first
+    int terne = 0;       // "ligne double terne" (1), or "... sur une partie" (2) with two sections entered alike
+    bool brenox = false; // three-ended: "tu disposes de Brenox" ticked, each current typed (Icc 2000, 2010..., Ipc 3000...)
 };
 
 // A protection of that model on the link, from the start window through its two network dialogs

@@ -354,12 +354,11 @@ void frmPDS::txtRd_bt_LostFocus()
     auto& r = reglagesPDS;
     AppliquerSaisie(txtRd_bt, r.resistanceDesireeBT, [&] {
         LireZones();
-        // The relay's range first; the primary value, the ratio and the upstream floor follow the
-        // value the relay is really set to.
+        // The relay's range first; the primary value and the ratio follow the value the relay is
+        // really set to. The upstream zone is the user's: only the proposal raises it to Rd / 4.
         r.resistanceDesireeBT = std::clamp(LireNombre(txtRd_bt), 0.0, 80.0);
         r.resistanceDesireeHT = r.resistanceDesireeBT * rapportImpedance;
         r.rapportRX = vb::Diviser(r.resistanceDesireeBT, r.reactancesZonesBTHT[1].bt);
-        FixerAmont(std::max(r.parametreAmont, r.resistanceDesireeBT / 4));
         AfficherResistance(QStringLiteral("0.00"));
     });
 }

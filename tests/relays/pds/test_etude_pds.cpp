@@ -7,6 +7,7 @@
 #include "data/sauvegarde.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/imprimante.h"
 #include "plot/complexe.h"
@@ -28,6 +29,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <map>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -36,6 +39,18 @@ namespace {
 
 using support::NumeroPuisOK;
 using support::SaisirLigne;
+
+// 63 kV, CT 500/1 A, 20 km of 2,4 + j8 ohms.
+const support::Lien corbasDaveze{"CORBAS", "DAVEZE", 63, 5, "30", "35", "400", "400", "400",
+                                 "20", "2,4", "8", "7,2", "24"};
+
+// The text of every box of the form, on every page.
+std::map<const ZoneNumerique*, std::string> TextesDesBoites(QWidget* f)
+{
+    std::map<const ZoneNumerique*, std::string> t;
+    for (auto* z : f->findChildren<ZoneNumerique*>()) t[z] = z->text().toStdString();
+    return t;
+}
 
 } // namespace
 
@@ -224,4 +239,63 @@ TEST(EtudePDS, PremiereZoneNulleRouverteArreteApresCEtX)
     EXPECT_TRUE(ligneX1.contains("(X) = 0 ")) << ligneX1.toStdString();
     EXPECT_EQ(ligneC, QStringLiteral("(C) = 1"));
     support::FermerEtude(principale);
+}
+
+// A stored PDS, "Modifier", "Régler": X4 typed 0 then Tab; on "Résistance et Ligne" Rd typed -1
+// then Tab is refused in words (the real box, closed by a click) and Rd takes back its value and
+// the focus. However Rd is left then with its value as it stands (a click on the tab "Zones", Tab,
+// a click on ko), no box changes and X4 stays 0: only the proposal raises X4 to Rd / 4. OK keeps 0.
+TEST(EtudePDS, QuitterRdLaisseX4CommeIlEst)
+{
+    support::ModelesCommeAuDemarrage();
+    support::Etudier(4, corbasDaveze);
+    enum class Sortie { ClicOnglet, Tab, ClicAilleurs };
+    for (Sortie sortie : {Sortie::ClicOnglet, Sortie::Tab, Sortie::ClicAilleurs}) {
+        SCOPED_TRACE(static_cast<int>(sortie));
+        support::OuvrirDepuisLeDepart("CORBAS", "DAVEZE", nomsProtections[4]);
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* principale = support::MontrerEtude();
+        support::Cliquer(principale->chkpanneauprotection);
+        QStringList vu;
+        support::Regler(principale, vu, false, [&](FeuilleReglages* w) {
+            auto* f = qobject_cast<frmPDS*>(w);
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(f->ongletCourant, 0);
+            support::Taper(f->txtX4_bt, "0");
+            support::Touche(f->txtX4_bt, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            ASSERT_EQ(f->txtX4_bt->text(), QStringLiteral("0,00"));
+            ASSERT_EQ(f->txtX4_HT->text(), QStringLiteral("0,00"));
+            support::Cliquer(f->TitreOnglet[1]);
+            ASSERT_EQ(f->ongletCourant, 1);
+            ASSERT_GT(reglagesPDS.resistanceDesireeBT / 4, 0.005); // a floor X4 0 would show
+            const auto avant = TextesDesBoites(f);
+
+            support::Taper(f->txtRd_bt, "-1");
+            support::BoitesMessagesVues();
+            const auto interception = interceptionBoiteMessage;
+            interceptionBoiteMessage = nullptr;
+            support::CliquerAuProchainModal("OK");
+            support::Touche(f->txtRd_bt, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            interceptionBoiteMessage = interception;
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Résistance du défaut (Rd) : valeur négative (-1)")});
+            EXPECT_TRUE(support::AttendreActivation(f));
+            ASSERT_EQ(QApplication::focusWidget(), f->txtRd_bt);
+
+            if (sortie == Sortie::Tab) support::Touche(f->txtRd_bt, Qt::Key_Tab, {}, QString());
+            if (sortie == Sortie::ClicAilleurs) support::Cliquer(f->txtko);
+            support::Cliquer(f->TitreOnglet[0]);
+            QApplication::processEvents();
+            ASSERT_EQ(f->ongletCourant, 0);
+            EXPECT_EQ(f->txtX4_bt->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(f->txtX4_HT->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(TextesDesBoites(f), avant);
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        });
+        EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[4].bt, 0) << vu.join(" | ").toStdString();
+        EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[4].ht, 0);
+        support::FermerEtude(principale);
+    }
 }

@@ -136,6 +136,7 @@ TEST_F(FormulairePDS, RdSaisiBorneAvantSesValeursDerivees)
 {
     frmPDS* f = Montrer();
     const auto& r = reglagesPDS;
+    const double amont = r.reactancesZonesBTHT[4].bt;
     f->ChangerOnglet(1);
     Saisir(f->txtRd_bt, "100", f->txtko);
     EXPECT_EQ(f->txtRd_bt->text(), "80");
@@ -143,7 +144,8 @@ TEST_F(FormulairePDS, RdSaisiBorneAvantSesValeursDerivees)
     EXPECT_EQ(f->txtRd_HT->text(), "160,00");
     EXPECT_EQ(f->txtrd->text(), "80,00");
     EXPECT_NEAR(r.rapportRX, 80 / 12.0, 1e-9);
-    EXPECT_EQ(r.reactancesZonesBTHT[4].bt, 20); // raised to Rd / 4
+    EXPECT_EQ(r.reactancesZonesBTHT[4].bt, amont); // a typed Rd does not raise X4 to Rd / 4
+    EXPECT_NE(amont, 20);
     Saisir(f->txtko, "0,1", f->txtteta);
     EXPECT_EQ(f->txtko->text(), "0,200");
     EXPECT_EQ(f->txtpKo->text(), "0,20");
