@@ -347,6 +347,15 @@ QString LibelleLigne(const QString& colonne)
     return colonne;
 }
 
+QString TexteSansZoneTransit()
+{
+    if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return QString();
+    // A three-ended line's case is its path's current, named by its end's box.
+    const CourantDeZone courant = CourantDeLaZoneTransit(casSansZoneTransit);
+    return LibelleLigne(courant.colonne) + QStringLiteral(" : ") + ligne::motifSansZoneTransit + QStringLiteral(" (") +
+           plateforme::FormaterNombre(courant.valeur, QStringLiteral("###0")) + QStringLiteral(")");
+}
+
 QString ValeursLigneIllisibles()
 {
     QStringList libelles;
@@ -432,6 +441,9 @@ bool Confirmee(const Colonne& c)
     // The three-ended currents: raised by the computation of a line that may not be the link's.
     const bool calculee = c.dialogue == Dialogue::Etude || c.dialogue == Dialogue::TroisBouts;
     if (calculee && !copies.contains(c.nom) && (!LigneConfirmee() || ReportEnAttente())) return false;
+    // What the load area gives is not computed from a current with which the line has none.
+    static const QStringList zone{"XS", "n1"};
+    if (casSansZoneTransit >= 0 && zone.contains(c.nom)) return false;
     if (!colonnesLigneIllisibles.contains(c.nom)) return true;
     const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
     switch (c.dialogue) {

@@ -1,5 +1,6 @@
 // The line record of the link (table Ligne) and the line-record variables of src/line/etat.h.
 #pragma once
+#include <QString>
 #include <QVariantList>
 
 void AjouterLigne();
@@ -15,6 +16,11 @@ QString ValeursLigneIllisibles();
 // The words that name the column's value, as its box and page name it ("Ittri": "Admettant un cycle
 // de réenclenchement triphasé (Intensités Transit)").
 QString LibelleLigne(const QString& colonne);
+// "Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la zone de transit de la
+// ligne ne peut pas être calculée (5000)" for the case of casSansZoneTransit; empty when none.
+QString TexteSansZoneTransit();
+// What the print adds to those words.
+inline const QString suiteSansZoneTransit = QString::fromUtf8(" ; les contrôles de la zone de transit ne sont pas faits");
 // "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the
 // columns of colonnesLigneNulles; empty when there are none.
 QString TexteLigneNulle();

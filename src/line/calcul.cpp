@@ -1,6 +1,7 @@
 // Network values of the voltage level and the line computation of two-ended lines.
 #include "line/calcul.h"
 #include "data/copiesligne.h"
+#include "data/etat.h"
 #include "line/etat.h"
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurs.h"
@@ -335,10 +336,17 @@ void ProposerReportCharge()
     casSansZoneTransit = CasSansZoneTransit();
 }
 
+bool CasPrisParLeModele(int16_t cas)
+{
+    // A case the relay model never takes reads no area.
+    return !(typeProtection >= 1 && typeProtection <= 12 && reportsAutorises[cas][typeProtection] == 0);
+}
+
 int16_t CasSansZoneTransit(double coefficient)
 {
     if (typeLiaison != 0) return -1;
     for (int16_t cas = 0; cas < 3; ++cas) {
+        if (!CasPrisParLeModele(cas)) continue;
         const bool calculee = ZoneTransitCalculable(cas, [coefficient] {
             if (coefficient != 0) CRt = CRm = coefficient;
         });

@@ -42,6 +42,9 @@ void ProposerReportCharge();
 // `coefficient` when given (1, the least any transfer gives); -1 when each case has one. A
 // three-ended line's cases all take its path's current.
 int16_t CasSansZoneTransit(double coefficient = 0);
+// Whether the study's relay model takes load case `cas` (0 three-phase, 1 single-phase, 2 none):
+// a case it never takes reads no load area.
+bool CasPrisParLeModele(int16_t cas);
 // The line record's column whose load current the area of case `cas` takes, and that current: the
 // case's own on a two-ended interconnection line, the end's whose current is the path's on a
 // three-ended line, the feeder's total on a customer feeder, the group's apparent power on a plant link.

@@ -711,11 +711,13 @@ QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) cons
         // Every case takes the path's current, as the line computation judges it.
         const double chemin = TransitsDesExtremites(positionProtection, it[0], it[1], it[2]).chemin;
         for (int16_t mode = 0; mode < 3; ++mode)
-            if (!ZoneTransitCalculableSelon(reseau, mode, [&] { transitTroisBouts = chemin; })) return motif;
+            if (CasPrisParLeModele(mode) &&
+                !ZoneTransitCalculableSelon(reseau, mode, [&] { transitTroisBouts = chemin; }))
+                return motif;
         return QString();
     }
     for (int16_t mode = 0; mode < 3; ++mode) {
-        if (courants[mode].first != zone) continue;
+        if (courants[mode].first != zone || !CasPrisParLeModele(mode)) continue;
         double* courant = courants[mode].second;
         if (ZoneTransitCalculableSelon(reseau, mode, [&] { *courant = v; })) return QString();
         return motif;

@@ -195,7 +195,9 @@ void TracerTransit()
         });
     }
 
-    if (afficherImageLigne == -1 && ligneDeLEtude && (b.points || b.noms)) {
+    // Nor from a load current with which the line has no area.
+    const bool zoneCalculee = ligneDeLEtude && casSansZoneTransit < 0;
+    if (afficherImageLigne == -1 && zoneCalculee && (b.points || b.noms)) {
         const auto& P = pointsTransit;
         if (typeLiaison == 0) {
             for (int i = 1; i <= 6; ++i) {
@@ -214,7 +216,7 @@ void TracerTransit()
         }
     }
 
-    if (afficherTransit == -1 && ligneDeLEtude) {
+    if (afficherTransit == -1 && zoneCalculee) {
         const double vmin = tensionSimpleMin, vmax = tensionSimpleMax;
         const Complexe O = Point(0, 0);
         const Complexe ZL = Point(rLigne, xLigne);

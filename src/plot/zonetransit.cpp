@@ -217,6 +217,8 @@ void ConstruireZoneTransit()
 void CalculerZoneTransit()
 {
     codeErreur = 0;
+    // Nothing is computed from a current with which the line has no load area.
+    if (casSansZoneTransit >= 0) return;
     plateforme::Pieger(3, [] { ConstruireZoneTransit(); });
 }
 

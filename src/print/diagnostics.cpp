@@ -1,6 +1,7 @@
 // Diagnostics box of page 1: the failed setting checks of the relay with their limits.
 #include "print/diagnostics.h"
 #include "data/etat.h"
+#include "data/tableligne.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
@@ -48,8 +49,9 @@ QString ErreurCourantSecondaire()
 
 bool ReglagesVerifies()
 {
-    // Checks run on settings with a zone at 0 stand for nothing: that relay is not set.
-    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection));
+    // Checks run on settings with a zone at 0 stand for nothing: that relay is not set. Nor those
+    // run without the load area they read.
+    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection)) && casSansZoneTransit < 0;
 }
 
 QString FormaterLimiteEcran(double valeur)
@@ -106,6 +108,13 @@ void ImprimerDiagnostics()
         p.Imprimer(erreur, true);
         p.Imprimer(QString(), true);
         imprime = true;
+    }
+    // Without a load area none of the checks is judged: what they read of it was never computed.
+    const QString sansZone = TexteSansZoneTransit();
+    if (!sansZone.isEmpty()) {
+        ImprimerTexteCoupe(sansZone + suiteSansZoneTransit, cadreDiagnostics[1] + cadreDiagnostics[3] - uniteImpression);
+        AvancerProgression(static_cast<int16_t>(liste.size()));
+        return;
     }
     const bool verifies = ReglagesVerifies();
     for (int i : liste) {

@@ -1,4 +1,5 @@
 #include "print/frmdiagnostics.h"
+#include "data/tableligne.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -74,7 +75,8 @@ frmDiagnostics::frmDiagnostics()
         Placer(Label4[t], (largeur - 4935) / 2, 120, 4935, 255);
         aucun[t] = new QLabel(QStringLiteral("Aucune non conformité avec le guide de réglage"), panneau);
         Placer(aucun[t], 240, t == 12 ? 5940 : 480, 6000, 255);
-        nonCalcules[t] = new QLabel(QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic"), panneau);
+        nonCalcules[t] = new QLabel(panneau);
+        nonCalcules[t]->setWordWrap(true);
         Placer(nonCalcules[t], 240, t == 12 ? 5940 : 480, 6000, 255);
         nonCalcules[t]->hide();
         // In the place of "Aucune non conformité", which it replaces.
@@ -130,7 +132,13 @@ void frmDiagnostics::AfficherDiagnostics()
         erreurTC[t]->setVisible(!erreur.isEmpty());
         const bool verifies = ReglagesVerifies();
         aucun[t]->setVisible(erreur.isEmpty() && verifies);
-        nonCalcules[t]->setVisible(erreur.isEmpty() && !verifies);
+        // Without a load area, the words that say why in the place of the checks (under the CT's).
+        const QString sansZone = TexteSansZoneTransit();
+        nonCalcules[t]->setVisible((erreur.isEmpty() || !sansZone.isEmpty()) && !verifies);
+        nonCalcules[t]->setText(sansZone.isEmpty() ? QString::fromUtf8("Les réglages n'ont pas été calculés : pas de diagnostic")
+                                                   : sansZone + suiteSansZoneTransit);
+        const double haut = (t == 12 ? 5940 : 480) + (erreur.isEmpty() ? 0 : 300);
+        Placer(nonCalcules[t], 240, haut, sansZone.isEmpty() ? 6000 : 8000, sansZone.isEmpty() ? 255 : 600);
         for (int i : SlotsDiagnosticsModele(t)) {
             const bool echoue = verifies && drapeauxDiagnostic[i] == -1;
             if (echoue) aucun[t]->setVisible(false);

@@ -51,6 +51,8 @@ void ImprimerTraceSuperposition();
 // ---- report rows and text markup ----
 int32_t PositionColonne(int16_t colonne);
 void AllerColonne(int16_t colonne);
+// The text from column 0, cut between words into lines that end before x = droite.
+void ImprimerTexteCoupe(const QString& texte, double droite);
 void ImprimerGras(const QVariant& valeur);
 void ImprimerSymbole(const QString& texte);
 // A number whose integer part is wider than the room left of its alignment point never starts left

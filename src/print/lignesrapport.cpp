@@ -103,6 +103,25 @@ bool apresNombre = false;
 qint64 feuilleColonne = -1, feuilleNombre = -1;
 } // namespace
 
+void ImprimerTexteCoupe(const QString& texte, double droite)
+{
+    if (impressionAnnulee) return;
+    auto& p = Printer();
+    QString ligne;
+    auto imprimer = [&] {
+        AllerColonne(0);
+        p.Imprimer(ligne, true);
+        ligne.clear();
+    };
+    for (const QString& mot : texte.split(' ', Qt::SkipEmptyParts)) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
+        AllerColonne(0);
+        if (!ligne.isEmpty() && p.CurrentX + p.TextWidth(essai) > droite) imprimer();
+        ligne = ligne.isEmpty() ? mot : ligne + ' ' + mot;
+    }
+    if (!ligne.isEmpty()) imprimer();
+}
+
 void AllerColonne(int16_t colonne)
 {
     if (impressionAnnulee) return;

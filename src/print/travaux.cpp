@@ -1,5 +1,6 @@
 // The two print jobs: the study report and the superposition report, copy by copy.
 #include "data/etat.h"
+#include "data/tableligne.h"
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
@@ -121,6 +122,17 @@ void ImprimerIdentitePoste(const QString& poste, const QString& depart, const QS
     ligne("Protection :", protection, false);
 }
 
+// A poste whose load current gives its line no load area: said under its identity.
+void ImprimerSansZonePoste(int poste)
+{
+    const QString& texte = texteSansZonePoste[poste];
+    if (texte.isEmpty()) return;
+    auto& p = Printer();
+    p.DefinirGras(false);
+    p.ForeColor = 0;
+    ImprimerTexteCoupe(QStringLiteral("Poste ") + QString::number(poste) + QStringLiteral(" : ") + texte + suiteSansZoneTransit, cadreReglages[1] + cadreReglages[3] - uniteImpression);
+}
+
 void ImprimerIdentites()
 {
     auto& p = Printer();
@@ -135,9 +147,11 @@ void ImprimerIdentites()
     p.Imprimer("   protection 1", true);
     p.Imprimer(QString(), true);
     ImprimerIdentitePoste(nomPoste1, nomDepart1, nomPiquage1, nomProtection1, positionProtectionPoste1);
+    ImprimerSansZonePoste(1);
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);
     ImprimerIdentitePoste(nomPoste2, nomDepart2, nomPiquage2, nomProtection2, positionProtectionPoste2);
+    ImprimerSansZonePoste(2);
     p.Imprimer(QString(), true);
 }
 

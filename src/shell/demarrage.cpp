@@ -1,4 +1,5 @@
 #include "shell/demarrage.h"
+#include "data/chargement.h"
 #include "data/etat.h"
 #include "data/tableligne.h"
 #include "data/sauvegarde.h"
@@ -14,6 +15,7 @@
 #include "line/frmvaleurs.h"
 #include "line/frmvaleurtroisbouts.h"
 #include "plateforme/ecran.h"
+#include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plot/caracteristique.h"
 #include "plot/etat.h"
@@ -143,13 +145,16 @@ void PreparerSuperposition()
 void ChargerProtection(int16_t& chargerSeulement)
 {
     // A load current that gives the line no load area: nothing of the settings is computed from
-    // it. Said by its box's name; the study's window, once shown, takes the user to that box.
+    // it. Said by its box's name; the study's window, once shown, takes the user to that box. A
+    // stored study's list is still read as its form reads it, the load area left out (the window's
+    // load only: "Régler" would compute the settings again).
     if (casSansZoneTransit >= 0) {
-        reglageTrace = 0;
-        if (EstChargee<frmDemarre>() && Charger<frmDemarre>()->isVisible())
+        if (EstChargee<frmDemarre>() && Charger<frmDemarre>()->isVisible()) {
             Charger<frmDemarre>()->CorrigerCourantSansZoneTransit();
-        else
-            SignalerCourantSansZoneTransit();
+            return;
+        }
+        SignalerCourantSansZoneTransit();
+        if (chargerSeulement != 0 && reglerTout == 0 && reglagesAProposer == 0) ChargerReglagesSansZoneTransit();
         return;
     }
     AfficherSablier();
@@ -198,10 +203,23 @@ void ChargerProtection(int16_t& chargerSeulement)
 
 void SignalerCourantSansZoneTransit()
 {
-    if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return;
-    const CourantDeZone courant = CourantDeLaZoneTransit(casSansZoneTransit);
-    ligne::SignalerRefus(LibelleLigne(courant.colonne), plateforme::FormaterNombre(courant.valeur, QStringLiteral("###0")),
-                         ligne::motifSansZoneTransit);
+    const QString texte = TexteSansZoneTransit();
+    if (!texte.isEmpty()) BoiteMessage(NommerPoste(texte), QStringLiteral("MORVELINE : Attention !"));
+}
+
+void ChargerReglagesSansZoneTransit()
+{
+    codeErreur = 0;
+    caracteristiqueTracee = 0;
+    if (diagnosticsAffiches != 0) Decharger<frmDiagnostics>();
+    DefinirReactancesTransfo();
+    // No area of another study stands for this one's.
+    pointsTransit = {};
+    OuvrirFormulaireReglages(true);
+    const bool lus = codeErreur == 0 && ZonesToutesReglees(Modele(typeProtection));
+    codeErreur = 0;
+    reglageTrace = lus ? -1 : 0;
+    reglerTout = 0;
 }
 
 void RecalculerTransit()
@@ -220,8 +238,6 @@ void RecalculerTransit()
 
 void CalculerZoneDuCas()
 {
-    // The area of a current that gives none is not computed (its reason said where it was found).
-    if (casSansZoneTransit >= 0) return;
     switch (modeReport) {
     case 0: transitCourant = Ittri; break;
     case 1: transitCourant = Itmono; break;
@@ -230,6 +246,8 @@ void CalculerZoneDuCas()
         else if (typeLiaison == 3) transitCourant = itclient;
         break;
     }
+    // The area of a current that gives none is not computed (its reason said where it was found).
+    if (casSansZoneTransit >= 0) return;
     CalculerZoneTransit();
 }
 

@@ -14,6 +14,9 @@ void CalculerLigneDeLEtude();
 void ChargerProtection(int16_t& chargerSeulement);
 // Says by its box's name that the load current of casSansZoneTransit gives the line no load area.
 void SignalerCourantSansZoneTransit();
+// A stored study in that state: its settings form loaded hidden, its list read as the form reads
+// it, the load area and what needs it left out; its characteristic drawn when every zone is set.
+void ChargerReglagesSansZoneTransit();
 void RecalculerTransit();
 // The load current of the study's case (modeReport) and its load area, which settles the case's
 // coefficient: RecalculerTransit without the main window's options and plot.

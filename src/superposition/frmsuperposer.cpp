@@ -7,6 +7,7 @@
 #include "data/listetr.h"
 #include "data/reglagesmodeles.h"
 #include "data/sauvegarde.h"
+#include "data/tableligne.h"
 #include "line/calcul.h"
 #include "line/etat.h"
 #include "line/frmreseauoptions.h"
@@ -559,6 +560,7 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         // nothing left by the other poste may stand for it.
         idAssociation = idLigne = idReglage = 0;
         casSansZonePoste[n] = -1;
+        texteSansZonePoste[n].clear();
         nouvelleLiaison = 0;
         codeErreur = 0;
         ligneNonLue = reglagesNonEnregistres = reglagesNonCalcules = 0;
@@ -602,8 +604,14 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         CalculerZoneDuPoste();
         // A current that gives the line no load area is said as its study says it at the opening;
         // nothing is proposed from it.
-        if (casSansZoneTransit >= 0) SignalerCourantSansZoneTransit();
-        else if (reglagesAProposer != 0) ProposerReglagesPoste();
+        if (casSansZoneTransit >= 0) {
+            posteSuperpose = n;
+            texteSansZonePoste[n] = TexteSansZoneTransit();
+            SignalerCourantSansZoneTransit();
+            posteSuperpose = 0;
+        } else if (reglagesAProposer != 0) {
+            ProposerReglagesPoste();
+        }
         nouvelleLiaison = 0;
         ligneEtude[n] = LigneCourante();
         ligneCalculeePoste[n] = ligneCalculee;
@@ -901,7 +909,9 @@ void frmsuperposer::ReglerPoste(int16_t poste, bool recalculerTout)
         if (casSansZonePoste[n] >= 0) {
             const SelectionGardee selection;
             RendreEtudeCourante(n);
+            posteSuperpose = n;
             SignalerCourantSansZoneTransit();
+            posteSuperpose = 0;
             return;
         }
         // A proposal that fails leaves the poste's settings as they were, as a study keeps its own.
@@ -963,6 +973,13 @@ bool frmsuperposer::SauverPoste(int16_t poste)
         if (!posteCharge[n] || (type >= 1 && type <= 12 && !modele.recupererPoste[n])) {
             plateforme::BoiteMessage(QStringLiteral("Les reglages du poste ") + QString::number(n) +
                                          QStringLiteral(" ne peuvent pas etre sauvegardes."),
+                                     QStringLiteral("MORVELINE : attention !"));
+            return;
+        }
+        // Nothing of a poste is written from a current that gives its line no load area.
+        if (casSansZonePoste[n] >= 0) {
+            plateforme::BoiteMessage(QStringLiteral("Les reglages du poste ") + QString::number(n) +
+                                         QStringLiteral(" ne sont pas sauvegardes : ") + texteSansZonePoste[n],
                                      QStringLiteral("MORVELINE : attention !"));
             return;
         }

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVariantList>
+#include <gtest/gtest.h>
 
 namespace verif {
 
@@ -37,6 +38,23 @@ inline bool Executer(const QString& sql, const QVariantList& valeurs = {})
     q.prepare(sql);
     for (const QVariant& v : valeurs) q.addBindValue(v);
     return q.exec();
+}
+
+// One statement through a connection closed at once (the file can then be copied or replaced):
+// its first value.
+inline QVariant ValeurPuisFermer(const QString& sql)
+{
+    QVariant v;
+    {
+        QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ponctuelle"));
+        bd.setDatabaseName(QDir(support::DossierTest()).filePath(QStringLiteral("bd1.db")));
+        EXPECT_TRUE(bd.open());
+        QSqlQuery q(bd);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        if (q.next()) v = q.value(0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ponctuelle"));
+    return v;
 }
 
 } // namespace verif

@@ -356,7 +356,7 @@ TEST(ZoneTransitCourants, UnCourantTapeAvantLaLigneSeCorrigeDansSaCase)
 
 // The same current stored (another program's, or kept by a cancel): a study saved with 400 A, its
 // three-phase current made 5 100 A in the base. Reopened from the start window, it says the same
-// words, with no bare error and no settings computed from the area.
+// words, with no bare error and no settings computed from the area; its stored settings drawn.
 TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
 {
     support::ModelesCommeAuDemarrage();
@@ -376,7 +376,8 @@ TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
                                                  "zone de transit de la ligne ne peut pas être calculée (5100)")})
         << vus.join(" | ").toStdString();
     EXPECT_DOUBLE_EQ(Ittri, 5100);
-    EXPECT_EQ(reglageTrace, 0);
+    // Its stored settings read and drawn.
+    EXPECT_EQ(reglageTrace, -1);
     // Saved as it stands, the stored settings and line stay as they were.
     support::RepondreAuProchainModal("OK");
     support::Cliquer(f->cmdsave);
@@ -404,8 +405,8 @@ TEST(ZoneTransitCourants, UnCourantEnregistreSansZoneDeTransitEstDitALOuverture)
 }
 
 // Two links of one substation saved with 400 A, RHO's three-phase current then made 5 100 A in the
-// base, superposed in either order: RHO's poste says the words at the opening and at each of its
-// buttons, with no form and no bare error; the other poste's form opens and computes as its study
+// base, superposed in either order: RHO's poste says the words, after its name, at the opening and at
+// each of its buttons, with no form and no bare error; the other poste's form opens and computes as its study
 // does, whichever poste was loaded last.
 TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
 {
@@ -426,7 +427,8 @@ TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
         frmsuperposer* s = support::SuperposerDepuisLeDepart(l1.poste, l1.depart, nomsProtections[5], l2.poste,
                                                               l2.depart, nomsProtections[5]);
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), message.toStdString());
+        const QString poste = QString("Poste %1 : ").arg(posteRho);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), (poste + message).toStdString());
         ASSERT_TRUE(s->posteCharge[1] && s->posteCharge[2]);
         const bool rhoUn = posteRho == 1;
         for (QPushButton* b : {s->cmdregposte1, s->cmdretour1, s->cmdregposte2, s->cmdretour2}) {
@@ -434,7 +436,7 @@ TEST(ZoneTransitCourants, UnPosteSuperposeSansZoneDeTransitLeDitEtLAutreSeRegle)
             QStringList vu;
             support::ReglerPar(b, vu);
             vu << support::BoitesMessagesVues();
-            if (deRho) EXPECT_EQ(vu.join(" | ").toStdString(), ("message : " + message).toStdString());
+            if (deRho) EXPECT_EQ(vu.join(" | ").toStdString(), ("message : " + poste + message).toStdString());
             else {
                 EXPECT_EQ(vu.filter("forme "), QStringList{"forme frmPXLC"}) << vu.join(" | ").toStdString();
                 EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();

@@ -29,6 +29,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../data/outils.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -61,20 +62,7 @@ void CommeAuDemarrage()
 
 // A statement on the test's base through a connection of its own, closed at once (the copies of the
 // file below need it closed).
-QVariant Sql(const QString& sql)
-{
-    QVariant v;
-    {
-        QSqlDatabase bd = QSqlDatabase::addDatabase("QSQLITE", "endommagement");
-        bd.setDatabaseName(QDir(support::DossierTest()).filePath("bd1.db"));
-        EXPECT_TRUE(bd.open());
-        QSqlQuery q(bd);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        if (q.next()) v = q.value(0);
-    }
-    QSqlDatabase::removeDatabase("endommagement");
-    return v;
-}
+QVariant Sql(const QString& sql) { return verif::ValeurPuisFermer(sql); }
 
 // The settings record of the protection of poste - depart.
 QString Reglage(const char* poste, const char* depart)
@@ -460,15 +448,8 @@ const support::Lien gammaDelta{"GAMMA", "DELTA", 90, 5, "30", "35", "400", "350"
 // What a new run of the program showed going through `etapes` (BasesEndommageesEnfant.Etapes...).
 QStringList Derouler(const QString& etapes)
 {
-    QProcess enfant;
-    support::DemarrerTestEnfant(enfant, "BasesEndommageesEnfant.EtapesDansUnNouveauProgramme",
-                                {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
-    EXPECT_TRUE(enfant.waitForFinished(120000));
-    EXPECT_EQ(enfant.exitCode(), 0) << enfant.readAllStandardOutput().toStdString();
-    QStringList vu;
-    for (const QString& l : QString::fromUtf8(enfant.readAllStandardOutput()).split('\n'))
-        if (l.startsWith("VU|")) vu << l.mid(3);
-    return vu;
+    return support::VuDansUnNouveauProgramme("BasesEndommageesEnfant.EtapesDansUnNouveauProgramme",
+                                             {{variableDossier, support::DossierTest()}, {variableEtapes, etapes}});
 }
 
 class LiaisonsSaisies : public BaseGardee {
@@ -510,18 +491,10 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
     if (dossier.isEmpty() || qEnvironmentVariable(variableEtapes).isEmpty()) GTEST_SKIP() << "run by LiaisonsSaisies";
-    QDir::setCurrent(dossier);
-    repertoireDonnees = dossier;
-    support::ModelesCommeAuDemarrage();
-    support::FermerLesModauxImprevus();
-    support::BoitesMessagesVues();
+    support::CommeUnNouveauProgramme(dossier);
     QStringList vu;
     frmDemarre* f = nullptr;
-    auto dit = [&](const QString& quand) {
-        QStringList boites = support::BoitesMessagesVues();
-        for (QString& b : boites) b.replace('\n', " / ");
-        vu << quand + " : " + boites.join(" | ");
-    };
+    auto dit = [&](const QString& quand) { vu << quand + " : " + support::MessagesEnUneLigne(); };
     auto suite = [&](QAction* menu, const std::function<void(QWidget*)>& premiere,
                      const std::function<void(frmReportCharge*)>& report = {}) {
         QStringList boites;

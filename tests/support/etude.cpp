@@ -250,7 +250,9 @@ void Etudier(int16_t type, const Lien& l)
     BoitesMessagesVues();
 }
 
-QString ImprimerParLeBouton(frmDemarre* f)
+QString ImprimerParLeBouton(frmDemarre* f) { return ImprimerPar(f->cmdprint); }
+
+QString ImprimerPar(QWidget* bouton)
 {
     const qsizetype avant = plateforme::Printer().FichiersEcrits().size();
     AgirSurProchainModal([](QWidget* w) {
@@ -260,7 +262,7 @@ QString ImprimerParLeBouton(frmDemarre* f)
             if (c->isVisible() && !c->isChecked()) Cliquer(c);
         Cliquer(p->cmd[0]);
     });
-    Cliquer(f->cmdprint);
+    Cliquer(bouton);
     OublierReponses();
     const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
     if (fichiers.size() == avant) return QStringLiteral("rien d'imprime");
@@ -649,6 +651,35 @@ bool FaireCommeAutreProgramme()
     }
     EXPECT_TRUE(BoitesMessagesVues().isEmpty()) << BoitesMessagesVues().join(" | ").toStdString();
     return true;
+}
+
+QStringList VuDansUnNouveauProgramme(const QString& test, const QList<QPair<QString, QString>>& variables)
+{
+    QProcess enfant;
+    DemarrerTestEnfant(enfant, test, variables);
+    EXPECT_TRUE(enfant.waitForFinished(180000));
+    const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    QStringList vu;
+    for (const QString& l : sortie.split('\n'))
+        if (l.startsWith("VU|")) vu << l.mid(3);
+    return vu;
+}
+
+void CommeUnNouveauProgramme(const QString& dossier)
+{
+    QDir::setCurrent(dossier);
+    repertoireDonnees = dossier;
+    ModelesCommeAuDemarrage();
+    FermerLesModauxImprevus();
+    BoitesMessagesVues();
+}
+
+QString MessagesEnUneLigne()
+{
+    QStringList boites = BoitesMessagesVues();
+    for (QString& b : boites) b.replace('\n', " / ");
+    return boites.join(" | ");
 }
 
 } // namespace support

@@ -1,6 +1,8 @@
 // What the end-to-end study tests share: a new link, the line it is given, the study opened on the
 // main window, and the number dialog of a first save.
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -137,6 +139,8 @@ void Etudier(int16_t type, const Lien& l);
 // print options offer ticked, their OK; the text of the file written (pdftotext), pages separated
 // by form feeds, or "rien d'imprime".
 QString ImprimerParLeBouton(frmDemarre* f);
+// The same with that print button (a superposition's).
+QString ImprimerPar(QWidget* bouton);
 
 // The relay models' captions and load-transfer cases as the program's start sets them, and the
 // user's colours (CouleursDistinctes).
@@ -185,5 +189,14 @@ void AutreProgrammeSupprime(const QString& poste, const QString& depart, const Q
                             const QString& suppression);
 // What that child process does; false in a process not started as one.
 bool FaireCommeAutreProgramme();
+
+// This test program run as a new process on the test's folder, `test` its only test, with those
+// variables: the lines it printed after "VU|" once it ended, a failure when it did not end well.
+QStringList VuDansUnNouveauProgramme(const QString& test, const QList<QPair<QString, QString>>& variables);
+// What such a new process does first: that folder its working and data folder, the relay models as
+// the program's start sets them, the boxes no step answers closed, nothing said yet.
+void CommeUnNouveauProgramme(const QString& dossier);
+// The messages said since the last look (BoitesMessagesVues), each on one line, joined by " | ".
+QString MessagesEnUneLigne();
 
 } // namespace support
