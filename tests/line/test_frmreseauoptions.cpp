@@ -698,6 +698,47 @@ TEST_F(OptionsReseau, UnCourantSansZoneDeTransitSurLaLigneEstRefuseParSonNom)
     }
 }
 
+// The single-phase current is judged by the load area only for a model that takes that transfer:
+// 5 000 A on the 63 kV line of 3 + j12 ohm is refused for a PD3A, taken for a 7SA511 and an RXAP.
+TEST_F(OptionsReseau, UnCourantMonophaseNEstJugeQuePourUnModeleQuiLePrend)
+{
+    for (const auto& [type, refuse] : {std::pair<int16_t, bool>{3, true}, {1, false}, {11, false}}) {
+        SCOPED_TRACE(type);
+        typeProtection = type;
+        tensionPrimaire = 63;
+        tensionSimpleMin = 54 / std::sqrt(3.0);
+        tensionSimpleMax = 72.5 / std::sqrt(3.0);
+        rLigne = 3;
+        xLigne = 12;
+        zLigne = std::hypot(3.0, 12.0);
+        phiLigne = std::atan2(12.0, 3.0);
+        typeLigne = 0;
+        typeLiaison = 0;
+        CRm = 1.2;
+        nomPiquage.clear();
+        optionsReseauValidees = 0;
+        frmReseauOptions* f = Ouvrir();
+        f->show();
+        support::Cliquer(f->onglets[3].titre);
+        const QString avant = f->txtitmono->text();
+        support::Taper(f->txtitmono, "5000");
+        support::BoitesMessagesVues();
+        support::Touche(f->txtitmono, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        if (refuse) {
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("Admettant un cycle de réenclenchement monophasé (Intensités Transit) : "
+                                                    "la zone de transit de la ligne ne peut pas être calculée (5000)")});
+            EXPECT_EQ(f->txtitmono->text(), avant);
+        } else {
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+            EXPECT_EQ(f->txtitmono->text(), "5000");
+        }
+        f->Command2_Click();
+        EXPECT_FALSE(EstChargee<frmReseauOptions>());
+    }
+}
+
 // 1e308 in "Impédance de première zone vue à l'autre extrémité" of a short two-ended line, left by
 // Tab: refused in words, the message closed by a click on its OK, the box has the focus back, its
 // text selected; the 17 typed next and Alt+O store what the same 17 typed with no refusal stores,

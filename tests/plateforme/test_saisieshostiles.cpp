@@ -653,7 +653,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Courant total transitant sur les deux lignes (Intensités Transit)", Entre(0, 99999), true},
           // A single line's load currents: how high one may go is the line's load area's to say,
           // never 99999 A.
-          {"Admettant un cycle de réenclenchement monophasé (Intensités Transit)", Domaine{0, true, 99999, false}, true},
+          // The 7SA511 takes no single-phase transfer: that current is judged by no load area.
+          {"Admettant un cycle de réenclenchement monophasé (Intensités Transit)", Entre(0, 99999), true},
           {"Admettant un cycle de réenclenchement triphasé (Intensités Transit)", Domaine{0, true, 99999, false}, true},
           {"Sans cycle de réenclenchement (Intensités Transit)", Domaine{0, true, 99999, false}, true},
           // The far end's reach: 0 is a reach not given, as a new line has it.
