@@ -386,6 +386,18 @@ TEST_F(Formulaire7SA511, TouchesDesOngletsApresUnClicAvecAlt)
     EXPECT_EQ(f->ongletCourant, 0);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(Formulaire7SA511, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmsa511* f = Ouvrir();
+    support::Focaliser(f->Command1);
+    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    ASSERT_EQ(f->clicAvecAlt, -1);
+    support::Touche(f, Qt::Key_L, Qt::ShiftModifier, "L");
+    EXPECT_EQ(f->ongletCourant, 4);
+}
+
 TEST_F(Formulaire7SA511, OKRecadreEnRecalculEtDechargeToujours)
 {
     plateforme::ZoneImage image;

@@ -442,6 +442,18 @@ TEST_F(FormulaireEPAC, TouchesDesOngletsApresUnClicAvecAlt)
     EXPECT_EQ(f->ongletCourant, 0);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(FormulaireEPAC, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmEpac* f = Ouvrir();
+    support::Focaliser(f->Command1);
+    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    ASSERT_EQ(f->clicAvecAlt, -1);
+    support::Touche(f, Qt::Key_T, Qt::ShiftModifier, "T");
+    EXPECT_EQ(f->ongletCourant, 3);
+}
+
 TEST_F(FormulaireEPAC, OKRecadreEnRecalculEtMasqueLaFeuille)
 {
     plateforme::ZoneImage image;

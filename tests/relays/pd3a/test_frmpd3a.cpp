@@ -293,6 +293,18 @@ TEST_F(FormulairePD3A, QuestionAvantDeRevenirAGaucheEtTouchesDesPages)
     EXPECT_EQ(codeErreur, 0);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(FormulairePD3A, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmPD3A* f = Montrer();
+    support::Focaliser(f->Command1);
+    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    ASSERT_EQ(f->clicAvecAlt, -1);
+    support::Touche(f, Qt::Key_M, Qt::ShiftModifier, "M");
+    EXPECT_EQ(f->ongletCourant, 1);
+}
+
 TEST_F(FormulairePD3A, OKRecadreEnRecalculMemeSansTermeDeReport)
 {
     plateforme::ZoneImage image;

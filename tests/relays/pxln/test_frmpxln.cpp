@@ -388,6 +388,18 @@ TEST_F(FormulairePXLN, OngletsAuClavierEtQuestionEnRecalcul)
     EXPECT_EQ(f->ongletCourant, 1);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(FormulairePXLN, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmPXLN* f = Ouvrir();
+    support::Focaliser(f->Command1);
+    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    ASSERT_EQ(f->clicAvecAlt, -1);
+    support::Touche(f, Qt::Key_Y, Qt::ShiftModifier, "Y");
+    EXPECT_EQ(f->ongletCourant, 5);
+}
+
 TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
 {
     reglerTout = 0;
