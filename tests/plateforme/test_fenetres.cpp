@@ -225,12 +225,12 @@ TEST(ConfirmationParLeClavier, LaCaseEstQuitteeAvantLeBouton)
         support::Taper(f->zone, "12");
         ASSERT_EQ(QApplication::activeWindow(), f);
         QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
-        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        support::AttendreClicsDesRaccourcis();
         EXPECT_EQ(f->journal, (QStringList{"sortie 12", "OK 12"}));
         support::Taper(f->zone, "-3");
         f->journal.clear();
         QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
-        QTest::qWait(150);
+        support::AttendreClicsDesRaccourcis();
         EXPECT_EQ(f->journal, QStringList{"sortie -3"});
         EXPECT_EQ(f->zone->text(), "12");
         EXPECT_EQ(QApplication::focusWidget(), f->zone);
@@ -315,9 +315,7 @@ void Sortir(FeuilleConfirmee* f, Sortie s)
     case Sortie::Tab: QTest::keyClick(f->zone, Qt::Key_Tab); break;
     case Sortie::ClicOK: QTest::mouseClick(f->ok, Qt::LeftButton); break; // the press moves the focus
     }
-    // A shortcut's click comes once the button has shown itself pressed.
-    if (s == Sortie::AltO) QTest::qWait(150);
-    else QApplication::processEvents();
+    support::AttendreClicsDesRaccourcis();
 }
 } // namespace
 

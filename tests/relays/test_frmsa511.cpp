@@ -630,7 +630,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         case Confirmation::AltO: QTest::keyClick(f->txtra1, Qt::Key_O, Qt::AltModifier); break;
         case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break;
         }
-        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        support::AttendreClicsDesRaccourcis();
         plateforme::interceptionBoiteMessage = interception;
         EXPECT_TRUE(support::ReponsesEpuisees());
         support::OublierReponses();

@@ -18,6 +18,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QStyleHints>
 #include <QKeySequence>
@@ -253,6 +254,19 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
     Combinaison(touche, modificateurs, texte);
 }
 
+void AttendreClicsDesRaccourcis()
+{
+    auto enfonce = []() -> QAbstractButton* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return b;
+        return nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return !enfonce(); }, 5000))
+        if (QAbstractButton* b = enfonce())
+            AttenteExpiree(QString("le bouton « %1 » est resté enfoncé en 5 s").arg(SansEsperluette(b->text())));
+    QApplication::processEvents();
+}
+
 QWidget* Focalise()
 {
     if (QWidget* w = QApplication::focusWidget()) return w;
@@ -336,8 +350,11 @@ void MontrerPeinte(QWidget* fenetre)
     fenetre->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return peinture.peinte; }, 5000)) << "fenêtre jamais peinte";
     fenetre->removeEventFilter(&peinture);
-    // What the paint posted runs at the next turn of the event loop.
-    QTest::qWait(20);
+    // What the paint posted (a timer of no delay) runs before a timer of no delay started after it.
+    QObject garde;
+    bool suivi = false;
+    QTimer::singleShot(0, &garde, [&suivi] { suivi = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suivi; }, 5000)) << "ce que la peinture a posté n'a pas été livré";
 }
 
 void Focaliser(QWidget* controle)

@@ -37,6 +37,11 @@ bool Continuer(QWidget* boite);
 // on an X server they go through the server, to the window it has focused.
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
 
+// A button's keyboard shortcut shows the button pressed, then clicks it a moment later: waits until
+// no button is held pressed so, its click done (5 seconds at most: then the test fails as for a wait
+// of the window system), and lets what follows run.
+void AttendreClicsDesRaccourcis();
+
 // The user acts on a window once it has come to the front: waits until the window of that control
 // is the active one (at once offscreen; on an X server when its window manager has activated it, 5
 // seconds at most). Nothing is asked of the window: when it is still not active, false, and the test
