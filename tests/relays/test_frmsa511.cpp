@@ -391,10 +391,7 @@ TEST_F(Formulaire7SA511, ToucheDePageTapeeAvecMaj)
 {
     reglerTout = 0;
     frmsa511* f = Ouvrir();
-    support::Focaliser(f->Command1);
-    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
-    ASSERT_EQ(f->clicAvecAlt, -1);
-    support::Touche(f, Qt::Key_L, Qt::ShiftModifier, "L");
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_L, "L");
     EXPECT_EQ(f->ongletCourant, 4);
 }
 

@@ -1,5 +1,6 @@
 #include "support/support.h"
 #include "support/serveurx.h"
+#include "relays/commun/feuille.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -252,6 +253,14 @@ void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, 
 {
     DestinataireDesTouches(controle, QString("touche %1").arg(QKeySequence(touche | modificateurs).toString()));
     Combinaison(touche, modificateurs, texte);
+}
+
+void ToucheDePageApresClicAvecAlt(FeuilleReglages* f, int touche, const QString& lettre)
+{
+    Focaliser(f->Command1);
+    Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    EXPECT_EQ(f->clicAvecAlt, -1) << "clic avec Alt sur la feuille non vu";
+    Touche(f, touche, Qt::ShiftModifier, lettre);
 }
 
 void AttendreClicsDesRaccourcis()

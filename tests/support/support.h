@@ -9,6 +9,7 @@
 #include <QtCore/qnamespace.h>
 #include <functional>
 
+class FeuilleReglages;
 class QComboBox;
 class QProcess;
 class QWidget;
@@ -36,6 +37,10 @@ bool Continuer(QWidget* boite);
 // The keys go to the focus widget, which must be that control (or a part of it), else the test fails;
 // on an X server they go through the server, to the window it has focused.
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
+
+// A page key of a settings form as the user types it, Shift held before the letter, after the
+// Alt-click on the form's surface that the form asks first (the focus on its OK).
+void ToucheDePageApresClicAvecAlt(FeuilleReglages* f, int touche, const QString& lettre);
 
 // A button's keyboard shortcut shows the button pressed, then clicks it a moment later: waits until
 // no button is held pressed so, its click done (5 seconds at most: then the test fails as for a wait

@@ -447,10 +447,7 @@ TEST_F(FormulaireEPAC, ToucheDePageTapeeAvecMaj)
 {
     reglerTout = 0;
     frmEpac* f = Ouvrir();
-    support::Focaliser(f->Command1);
-    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
-    ASSERT_EQ(f->clicAvecAlt, -1);
-    support::Touche(f, Qt::Key_T, Qt::ShiftModifier, "T");
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_T, "T");
     EXPECT_EQ(f->ongletCourant, 3);
 }
 

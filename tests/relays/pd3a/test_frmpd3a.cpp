@@ -298,10 +298,7 @@ TEST_F(FormulairePD3A, ToucheDePageTapeeAvecMaj)
 {
     reglerTout = 0;
     frmPD3A* f = Montrer();
-    support::Focaliser(f->Command1);
-    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
-    ASSERT_EQ(f->clicAvecAlt, -1);
-    support::Touche(f, Qt::Key_M, Qt::ShiftModifier, "M");
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_M, "M");
     EXPECT_EQ(f->ongletCourant, 1);
 }
 

@@ -393,10 +393,7 @@ TEST_F(FormulairePXLN, ToucheDePageTapeeAvecMaj)
 {
     reglerTout = 0;
     frmPXLN* f = Ouvrir();
-    support::Focaliser(f->Command1);
-    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
-    ASSERT_EQ(f->clicAvecAlt, -1);
-    support::Touche(f, Qt::Key_Y, Qt::ShiftModifier, "Y");
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_Y, "Y");
     EXPECT_EQ(f->ongletCourant, 5);
 }
 
