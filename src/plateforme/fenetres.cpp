@@ -398,6 +398,9 @@ static int CodeTouche(QKeyEvent* e)
     case Qt::Key_Down: return 40;
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
     default: break;
     }
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) return 112 + (e->key() - Qt::Key_F1);
@@ -424,14 +427,30 @@ bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
         });
         return refuse;
     }
-    if (evenement->type() == QEvent::KeyRelease) toucheVue = nullptr;
     if (!apercuTouches || evenement->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(objet);
-    if (!w || (w != this && !isAncestorOf(w)) || w->window() != this) return false;
-    if (evenement == toucheVue && toucheVuePar && w->isAncestorOf(toucheVuePar)) return false;
-    toucheVue = evenement;
-    toucheVuePar = w;
-    auto* e = static_cast<QKeyEvent*>(evenement);
+    if (!w || w->window() != this) return false;
+    for (const QEvent* e : touchesEnCours)
+        if (e == evenement) return false; // the delivery below
+    if (!ApercevoirTouche(static_cast<QKeyEvent*>(evenement))) return true;
+    // Delivered from here, to the control and to the parents it passes the key on to, where it is
+    // not previewed again. Once delivered the press is gone: the next one, built where it was (the
+    // letter after its Shift, a key pressed while another is held), is a new key.
+    touchesEnCours.push_back(evenement);
+    bool accepte = true;
+    const LivraisonTenue tenue(this);
+    PiegerEvenement([&] {
+        QCoreApplication::sendEvent(objet, evenement);
+        accepte = evenement->isAccepted();
+        return true;
+    });
+    touchesEnCours.pop_back();
+    if (!accepte) evenement->accept();
+    return true;
+}
+
+bool Feuille::ApercevoirTouche(QKeyEvent* e)
+{
     int majuscule = 0;
     if (e->modifiers() & Qt::ShiftModifier) majuscule |= 1;
     if (e->modifiers() & Qt::ControlModifier) majuscule |= 2;
@@ -450,7 +469,7 @@ bool Feuille::eventFilter(QObject* objet, QEvent* evenement)
         return false;
     });
     TerminerLivraison();
-    return jete;
+    return !jete;
 }
 
 } // namespace plateforme

@@ -63,10 +63,6 @@ public:
     bool QuitterSaisie(QAbstractButton* bouton);
 
     bool apercuTouches = false; // KeyPreview
-    // The key press last previewed and the control it came to: a control that leaves it passes it
-    // on to its parents, where it is not previewed again.
-    const QEvent* toucheVue = nullptr;
-    QPointer<QWidget> toucheVuePar;
     QAbstractButton* boutonAnnulation = nullptr; // the button Escape presses (a cancel or not)
     std::function<void()> oublier; // set by Charger: forgets the instance
 
@@ -76,6 +72,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // A key press that came to the window or one of its controls, previewed by the form
+    // (Form_KeyDown, then Form_KeyPress for a character); false when the form discarded it.
+    bool ApercevoirTouche(QKeyEvent* e);
     void reject() override {} // Escape does not close a window by itself
 
     // The status-line help of a control, shown by the window while the pointer is over it.
@@ -95,6 +94,7 @@ private:
     bool suppressionAttendue = false;
     bool filtreInstalle = false;
     bool exposee = false; // shown by its window system during its last modal showing
+    std::vector<const QEvent*> touchesEnCours; // key presses being delivered after their preview
 };
 
 // The role of a button that cancels its window, nothing of it stored ("&Annuler", "annuller"), set

@@ -32,6 +32,7 @@
 #include "shell/frmquery.h"
 #include "shell/icones.h"
 #include "shell/routines.h"
+#include <QKeyEvent>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -468,7 +469,7 @@ bool frmDemarre::eventFilter(QObject* objet, QEvent* evenement)
     const bool chezMoi = w && w->window() == this;
 
     if (type == QEvent::KeyPress && apercuTouches && chezMoi) {
-        Feuille::eventFilter(objet, evenement);
+        ApercevoirTouche(static_cast<QKeyEvent*>(evenement));
         return true; // the window consumes every key
     }
     if (!chezMoi) return Feuille::eventFilter(objet, evenement);

@@ -36,6 +36,7 @@
 #include "shell/demarrage.h"
 #include "shell/routines.h"
 #include "superposition/etat.h"
+#include <QKeyEvent>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -459,7 +460,7 @@ bool frmsuperposer::eventFilter(QObject* objet, QEvent* evenement)
     auto* w = qobject_cast<QWidget*>(objet);
     const bool chezMoi = w && w->window() == this;
     if (type == QEvent::KeyPress && apercuTouches && chezMoi) {
-        Feuille::eventFilter(objet, evenement);
+        ApercevoirTouche(static_cast<QKeyEvent*>(evenement));
         return true;
     }
     if (!chezMoi) return Feuille::eventFilter(objet, evenement);

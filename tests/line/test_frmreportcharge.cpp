@@ -445,7 +445,7 @@ TEST_F(FenetreReportCharge, ApresUnRefusAltCEtEchapContinuent)
                 QTest::keyClick(f->txtcrt, Qt::Key_Escape);
             } else {
                 QTest::keyClick(f->txtcrt, Qt::Key_C, Qt::AltModifier);
-                QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+                support::AttendreClicsDesRaccourcis();
             }
             EXPECT_FALSE(EstChargee<frmReportCharge>());
             EXPECT_DOUBLE_EQ(CRt, 1.5);

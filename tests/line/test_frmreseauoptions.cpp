@@ -786,7 +786,7 @@ TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
             support::Taper(f->txtx1pb, "17");
         }
         QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier);
-        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        support::AttendreClicsDesRaccourcis();
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(optionsReseauValidees, -1);
         enregistres.push_back({X1PB, Ittri, Itmono, Itmax});

@@ -865,7 +865,7 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
             break;
         case Sortie::AltO:
             QTest::keyClick(z, Qt::Key_O, Qt::AltModifier);
-            QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+            support::AttendreClicsDesRaccourcis();
             break;
         }
         QApplication::processEvents();

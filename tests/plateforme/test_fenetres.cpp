@@ -5,6 +5,7 @@
 #include "plateforme/vb.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QColor>
 #include <QGuiApplication>
@@ -224,12 +225,12 @@ TEST(ConfirmationParLeClavier, LaCaseEstQuitteeAvantLeBouton)
         support::Taper(f->zone, "12");
         ASSERT_EQ(QApplication::activeWindow(), f);
         QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
-        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        support::AttendreClicsDesRaccourcis();
         EXPECT_EQ(f->journal, (QStringList{"sortie 12", "OK 12"}));
         support::Taper(f->zone, "-3");
         f->journal.clear();
         QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
-        QTest::qWait(150);
+        support::AttendreClicsDesRaccourcis();
         EXPECT_EQ(f->journal, QStringList{"sortie -3"});
         EXPECT_EQ(f->zone->text(), "12");
         EXPECT_EQ(QApplication::focusWidget(), f->zone);
@@ -314,9 +315,7 @@ void Sortir(FeuilleConfirmee* f, Sortie s)
     case Sortie::Tab: QTest::keyClick(f->zone, Qt::Key_Tab); break;
     case Sortie::ClicOK: QTest::mouseClick(f->ok, Qt::LeftButton); break; // the press moves the focus
     }
-    // A shortcut's click comes once the button has shown itself pressed.
-    if (s == Sortie::AltO) QTest::qWait(150);
-    else QApplication::processEvents();
+    support::AttendreClicsDesRaccourcis();
 }
 } // namespace
 
@@ -465,4 +464,68 @@ TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
         QApplication::processEvents();
     }
     interceptionBoiteMessage = interception;
+}
+
+namespace {
+// A form that previews the keys and notes what it saw, the focus on a button inside a frame: the
+// button and the frame pass the letters on to the form.
+class FeuilleApercu : public Feuille {
+public:
+    QFrame* cadre = new QFrame(this);
+    QPushButton* bouton = new QPushButton("OK", cadre);
+    QStringList vues;
+    FeuilleApercu() { apercuTouches = true; }
+    void Form_KeyDown(int& code, int majuscule) override { vues << QString("bas %1 %2").arg(code).arg(majuscule); }
+    void Form_KeyPress(int& ascii) override { vues << "frappe " + QString(QChar(ascii)); }
+};
+} // namespace
+
+// Each press the keyboard gives is previewed once, whether the control gives it to the window (Qt's
+// key clicks) or the window system gives it to the window: the Shift press before its letter, a key
+// held, a key pressed before the last one is released. Each is built where the last one was.
+TEST(ApercuDesTouches, ChaqueAppuiVuUneFois)
+{
+    struct Frappe {
+        bool appui;
+        int touche;
+        Qt::KeyboardModifiers modificateurs;
+        QString texte;
+        bool repetee = false;
+    };
+    const Qt::KeyboardModifiers rien = Qt::NoModifier, maj = Qt::ShiftModifier;
+    const struct {
+        const char* nom;
+        std::vector<Frappe> frappes;
+        QStringList vues;
+    } cas[] = {
+        {"Maj tenue puis T",
+         {{true, Qt::Key_Shift, rien, ""}, {true, Qt::Key_T, maj, "T"}, {false, Qt::Key_T, maj, "T"},
+          {false, Qt::Key_Shift, maj, ""}},
+         {"bas 16 1", "bas 84 1", "frappe T"}},
+        {"T en majuscules verrouillées", {{true, Qt::Key_T, rien, "T"}, {false, Qt::Key_T, rien, "T"}}, {"bas 84 0", "frappe T"}},
+        {"touche tenue",
+         {{true, Qt::Key_A, rien, "a"}, {true, Qt::Key_A, rien, "a", true}, {true, Qt::Key_A, rien, "a", true},
+          {false, Qt::Key_A, rien, "a"}},
+         {"bas 65 0", "frappe a", "bas 65 0", "frappe a", "bas 65 0", "frappe a"}},
+        {"B avant que A soit relâchée",
+         {{true, Qt::Key_A, rien, "a"}, {true, Qt::Key_B, rien, "b"}, {false, Qt::Key_A, rien, "a"},
+          {false, Qt::Key_B, rien, "b"}},
+         {"bas 65 0", "frappe a", "bas 66 0", "frappe b"}},
+    };
+    for (const bool parLaFenetre : {false, true})
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (parLaFenetre ? " (par la fenêtre)" : " (au contrôle)"));
+            auto* f = Charger<FeuilleApercu>();
+            support::Montrer(f);
+            f->bouton->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), f->bouton);
+            for (const Frappe& k : c.frappes) {
+                if (parLaFenetre)
+                    QTest::simulateEvent(f->windowHandle(), k.appui, k.touche, k.modificateurs, k.texte, k.repetee);
+                else
+                    QTest::simulateEvent(f->bouton, k.appui, k.touche, k.modificateurs, k.texte, k.repetee);
+            }
+            EXPECT_EQ(f->vues.join(" | "), c.vues.join(" | "));
+            EXPECT_TRUE(Decharger<FeuilleApercu>());
+        }
 }

@@ -386,6 +386,15 @@ TEST_F(Formulaire7SA511, TouchesDesOngletsApresUnClicAvecAlt)
     EXPECT_EQ(f->ongletCourant, 0);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(Formulaire7SA511, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmsa511* f = Ouvrir();
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_L, "L");
+    EXPECT_EQ(f->ongletCourant, 4);
+}
+
 TEST_F(Formulaire7SA511, OKRecadreEnRecalculEtDechargeToujours)
 {
     plateforme::ZoneImage image;
@@ -619,7 +628,7 @@ TEST_F(Formulaire7SA511, UnTexteQuiNEstPasUnNombreEstRefuseALaSortieDeLaCase)
         case Confirmation::AltO: QTest::keyClick(f->txtra1, Qt::Key_O, Qt::AltModifier); break;
         case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break;
         }
-        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        support::AttendreClicsDesRaccourcis();
         plateforme::interceptionBoiteMessage = interception;
         EXPECT_TRUE(support::ReponsesEpuisees());
         support::OublierReponses();

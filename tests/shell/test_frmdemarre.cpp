@@ -491,9 +491,12 @@ TEST_F(FenetreTest, SaisieDUnTexteDuTrace)
     Touche(Qt::Key_Backspace);
     Touche(Qt::Key_C, "c");
     EXPECT_EQ(e->Caption(), "ac");
+    // A capital as the keyboard gives it, Shift pressed before the letter.
+    support::Touche(f, Qt::Key_D, Qt::ShiftModifier, "D");
+    EXPECT_EQ(e->Caption(), "acD");
     Touche(Qt::Key_Return, "\r");
     EXPECT_EQ(texteEnCours, nullptr);
-    EXPECT_EQ(e->Caption(), "ac");
+    EXPECT_EQ(e->Caption(), "acD");
 
     // Escape removes the text being typed.
     f->imgCaracteristique_MouseUp(1, 0, -50, -40);

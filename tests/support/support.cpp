@@ -1,4 +1,6 @@
 #include "support/support.h"
+#include "support/serveurx.h"
+#include "relays/commun/feuille.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -17,8 +19,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QStyleHints>
 #include <QKeySequence>
+#include <algorithm>
 #include <csignal>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -103,11 +111,80 @@ void CreerBase(const QString& dossier)
     QSqlDatabase::removeDatabase("creation_test");
 }
 
-void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs)
+namespace {
+// The modifiers' keys, in the order a user presses them (released in the reverse order).
+const std::pair<Qt::KeyboardModifier, Qt::Key> modificatrices[] = {
+    {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+
+// A key pressed or released, with the modifiers held and the text it types.
+struct Frappe {
+    bool appui;
+    int touche;
+    Qt::KeyboardModifiers modificateurs;
+    QString texte;
+};
+
+// True when the key gives that text on the server's keyboard: a letter's case is Shift's (a capital
+// typed with Caps Lock on goes to Qt).
+bool TexteDuServeur(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
+{
+    if (!serveur::Actif()) return false;
+    if (touche < Qt::Key_A || touche > Qt::Key_Z || texte.size() != 1) return true;
+    return texte.at(0).isUpper() == bool(modificateurs & Qt::ShiftModifier);
+}
+
+// The modifiers' own presses (in a user's order), or their releases (in the reverse order).
+std::vector<Frappe> Modificatrices(bool appui, Qt::KeyboardModifiers modificateurs)
+{
+    std::vector<Frappe> frappes;
+    Qt::KeyboardModifiers tenues = appui ? Qt::NoModifier : modificateurs;
+    for (const auto& [m, touche] : modificatrices) {
+        if (!(modificateurs & m)) continue;
+        frappes.push_back({appui, touche, tenues, QString()});
+        tenues ^= m;
+    }
+    if (!appui) std::reverse(frappes.begin(), frappes.end());
+    return frappes;
+}
+
+// The keys pressed and released as the keyboard gives them: on an X server through the server, else
+// each to the focus widget of its moment, built where the last one was as the window system builds
+// them (a form's preview must take each for a new key).
+void Frapper(bool serveurX, const std::vector<Frappe>& frappes)
+{
+    for (const Frappe& k : frappes)
+        if (!serveurX || !serveur::Touche(k.touche, k.appui))
+            QTest::simulateEvent(Focalise(), k.appui, k.touche, k.modificateurs, k.texte, false);
+}
+} // namespace
+
+void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint point)
 {
     // Delivered as the window system delivers a press: the control that takes the focus on a
     // click gets it first, the box left running its exit.
-    const QPoint p = controle->rect().center();
+    const QPoint p = point.x() < 0 ? controle->rect().center() : point;
+    if (serveur::Actif() && controle->isVisible()) {
+        // Where the user sees it, in the window in front: the server gives the click to the window
+        // under the pointer.
+        AttendreActivation(controle);
+        Frapper(true, Modificatrices(true, modificateurs));
+        // A new click, not the second of a double click: on the place of the last one, it comes once
+        // the double-click time counted from the last one (received) has passed.
+        const QPoint cible = serveur::Position(controle->window(), controle->mapTo(controle->window(), p));
+        static QElapsedTimer depuisLeDernier;
+        static QPoint dernier;
+        const QStyleHints* h = QGuiApplication::styleHints();
+        if (depuisLeDernier.isValid() && (cible - dernier).manhattanLength() <= 2 * h->mouseDoubleClickDistance())
+            QTest::qWaitFor([&] { return depuisLeDernier.elapsed() > h->mouseDoubleClickInterval(); }, 5000);
+        serveur::Pointer(cible);
+        serveur::Bouton(true);
+        serveur::Bouton(false);
+        Frapper(true, Modificatrices(false, modificateurs));
+        serveur::Attendre();
+        dernier = cible;
+        depuisLeDernier.start();
+        return;
+    }
     QPointer<QWidget> cible(controle);
     QTest::mousePress(controle, Qt::LeftButton, modificateurs, p);
     if (cible) QTest::mouseRelease(cible, Qt::LeftButton, modificateurs, p);
@@ -147,15 +224,58 @@ QWidget* DestinataireDesTouches(QWidget* controle, const QString& quoi)
 }
 } // namespace
 
+namespace {
+// A key with its modifiers pressed and released as the keyboard gives them, to the focus widget.
+void Combinaison(int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
+{
+    // On an X server the keys go to the window the server has focused: the user types into the
+    // window in front.
+    const bool serveurX = TexteDuServeur(touche, modificateurs, texte);
+    if (serveurX && QApplication::focusWidget()) AttendreActivation(QApplication::focusWidget());
+    std::vector<Frappe> frappes = Modificatrices(true, modificateurs);
+    frappes.push_back({true, touche, modificateurs, texte});
+    frappes.push_back({false, touche, modificateurs, texte});
+    for (const Frappe& k : Modificatrices(false, modificateurs)) frappes.push_back(k);
+    Frapper(serveurX, frappes);
+    if (serveurX) serveur::Attendre();
+}
+
+// Characters typed one after the other into the focus widget.
+void Saisir(const QString& texte)
+{
+    if (serveur::Actif() && serveur::Texte(texte)) {
+        serveur::Attendre();
+        return;
+    }
+    QTest::keyClicks(Focalise(), texte);
+}
+} // namespace
+
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte)
 {
-    QWidget* focus = DestinataireDesTouches(controle, QString("touche %1").arg(QKeySequence(touche | modificateurs).toString()));
-    QPointer<QWidget> cible(focus);
-    QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte);
-    QApplication::sendEvent(focus, &appui);
-    if (!cible) return;
-    QKeyEvent relache(QEvent::KeyRelease, touche, modificateurs, texte);
-    QApplication::sendEvent(cible, &relache);
+    DestinataireDesTouches(controle, QString("touche %1").arg(QKeySequence(touche | modificateurs).toString()));
+    Combinaison(touche, modificateurs, texte);
+}
+
+void ToucheDePageApresClicAvecAlt(FeuilleReglages* f, int touche, const QString& lettre)
+{
+    Focaliser(f->Command1);
+    Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    EXPECT_EQ(f->clicAvecAlt, -1) << "clic avec Alt sur la feuille non vu";
+    Touche(f, touche, Qt::ShiftModifier, lettre);
+}
+
+void AttendreClicsDesRaccourcis()
+{
+    auto enfonce = []() -> QAbstractButton* {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return b;
+        return nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return !enfonce(); }, 5000))
+        if (QAbstractButton* b = enfonce())
+            AttenteExpiree(QString("le bouton « %1 » est resté enfoncé en 5 s").arg(SansEsperluette(b->text())));
+    QApplication::processEvents();
 }
 
 QWidget* Focalise()
@@ -280,9 +400,10 @@ void Taper(QWidget* zone, const QString& texte)
     const QString etape = "la saisie de « " + texte + " »";
     FenetreSuivie suivie(zone);
     if (!FocaliserPendant(zone, suivie, etape)) return;
-    QWidget* focus = DestinataireDesTouches(zone, "« " + texte + " » tapé");
-    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(focus, texte);
+    DestinataireDesTouches(zone, "« " + texte + " » tapé");
+    Combinaison(Qt::Key_A, Qt::ControlModifier, QString());
+    if (!suivie.Ouverte(etape)) return;
+    Saisir(texte);
     suivie.Ouverte(etape);
 }
 
@@ -344,8 +465,11 @@ void MontrerPeinte(QWidget* fenetre)
     fenetre->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return peinture.peinte; }, 5000)) << "fenêtre jamais peinte";
     fenetre->removeEventFilter(&peinture);
-    // What the paint posted runs at the next turn of the event loop.
-    QTest::qWait(20);
+    // What the paint posted (a timer of no delay) runs before a timer of no delay started after it.
+    QObject garde;
+    bool suivi = false;
+    QTimer::singleShot(0, &garde, [&suivi] { suivi = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suivi; }, 5000)) << "ce que la peinture a posté n'a pas été livré";
 }
 
 void Focaliser(QWidget* controle)

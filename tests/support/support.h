@@ -5,11 +5,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QtCore/qnamespace.h>
 #include <functional>
 
+class FeuilleReglages;
 class QComboBox;
 class QProcess;
 class QWidget;
@@ -22,17 +24,30 @@ QString DossierTest();
 // Creates bd1.db from the project's schema in the folder (replacing one that is there).
 void CreerBase(const QString& dossier);
 
-// A left click at the middle of a control, as the mouse gives it (press then release, with the
-// keyboard modifiers held): a control that takes the focus on a click gets it, then the events it posted.
-void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+// A left click at the middle of a control (or at that point of it), as the mouse gives it (press then
+// release, the modifiers' keys held around it): a control that takes the focus on a click gets it,
+// then the events it posted. On an X server the click goes through the server, to the window under
+// the pointer.
+void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier, QPoint point = QPoint(-1, -1));
 // A click on an option button's round mark (its middle may lie beyond its caption).
 void CliquerOption(QWidget* option);
 // Clicks the first visible button of a message or question box that goes on ("Continuer", "OK",
 // "Oui"); false when it has none.
 bool Continuer(QWidget* boite);
-// One key pressed and released, with the text it types, by the user on that control: it goes to the
-// focus widget, which must be that control (or a part of it), else the test fails.
+// One key pressed and released, with the text it types, by the user on that control, as a keyboard
+// gives it: the modifiers' own presses first (Shift, Control, Alt), their releases after the key's.
+// The keys go to the focus widget, which must be that control (or a part of it), else the test fails;
+// on an X server they go through the server, to the window it has focused.
 void Touche(QWidget* controle, int touche, Qt::KeyboardModifiers modificateurs, const QString& texte);
+
+// A page key of a settings form as the user types it, Shift held before the letter, after the
+// Alt-click on the form's surface that the form asks first (the focus on its OK).
+void ToucheDePageApresClicAvecAlt(FeuilleReglages* f, int touche, const QString& lettre);
+
+// A button's keyboard shortcut shows the button pressed, then clicks it a moment later: waits until
+// no button is held pressed so, its click done (5 seconds at most: then the test fails as for a wait
+// of the window system), and lets what follows run.
+void AttendreClicsDesRaccourcis();
 
 // The user acts on a window once it has come to the front: waits until the window of that control
 // is the active one (at once offscreen; on an X server when its window manager has activated it, 5

@@ -443,6 +443,15 @@ TEST_F(FormulaireEPAC, TouchesDesOngletsApresUnClicAvecAlt)
     EXPECT_EQ(f->ongletCourant, 0);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(FormulaireEPAC, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmEpac* f = Ouvrir();
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_T, "T");
+    EXPECT_EQ(f->ongletCourant, 3);
+}
+
 TEST_F(FormulaireEPAC, OKRecadreEnRecalculEtMasqueLaFeuille)
 {
     plateforme::ZoneImage image;

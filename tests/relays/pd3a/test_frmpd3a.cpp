@@ -294,6 +294,15 @@ TEST_F(FormulairePD3A, QuestionAvantDeRevenirAGaucheEtTouchesDesPages)
     EXPECT_EQ(codeErreur, 0);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(FormulairePD3A, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmPD3A* f = Montrer();
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_M, "M");
+    EXPECT_EQ(f->ongletCourant, 1);
+}
+
 TEST_F(FormulairePD3A, OKRecadreEnRecalculMemeSansTermeDeReport)
 {
     plateforme::ZoneImage image;

@@ -389,6 +389,15 @@ TEST_F(FormulairePXLN, OngletsAuClavierEtQuestionEnRecalcul)
     EXPECT_EQ(f->ongletCourant, 1);
 }
 
+// The page key as the user types it, Shift held before the letter, after the Alt-click on the form.
+TEST_F(FormulairePXLN, ToucheDePageTapeeAvecMaj)
+{
+    reglerTout = 0;
+    frmPXLN* f = Ouvrir();
+    support::ToucheDePageApresClicAvecAlt(f, Qt::Key_Y, "Y");
+    EXPECT_EQ(f->ongletCourant, 5);
+}
+
 TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
 {
     reglerTout = 0;

@@ -322,7 +322,7 @@ TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
         case Confirmation::AltO: QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier); break;
         case Confirmation::ClicOK: QTest::mouseClick(f->Command1, Qt::LeftButton); break; // the press moves the focus
         }
-        QTest::qWait(150); // a shortcut's click comes once the button has shown itself pressed
+        support::AttendreClicsDesRaccourcis();
     };
     const auto interception = plateforme::interceptionBoiteMessage;
     for (Confirmation c : {Confirmation::Retour, Confirmation::AltO, Confirmation::ClicOK}) {

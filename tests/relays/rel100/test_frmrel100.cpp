@@ -289,7 +289,7 @@ TEST_F(FormulaireREL100, TouchesDesOngletsApresUnClicAvecAlt)
     frmREL100* f = Ouvrir(true);
     Touche(f, Qt::Key_Z, Qt::ShiftModifier, "Z");
     EXPECT_EQ(f->ongletCourant, 0); // no Alt-click yet
-    Cliquer(f, Qt::AltModifier, QPoint(3, 3));
+    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
     EXPECT_EQ(f->clicAvecAlt, -1);
     Touche(f, Qt::Key_Z, Qt::NoModifier, "z");
     EXPECT_EQ(f->ongletCourant, 0); // "z" does nothing
@@ -299,7 +299,7 @@ TEST_F(FormulaireREL100, TouchesDesOngletsApresUnClicAvecAlt)
     EXPECT_EQ(f->ongletCourant, 4);
     Touche(f, Qt::Key_A, Qt::ShiftModifier, "A");
     EXPECT_EQ(f->ongletCourant, 3);
-    Cliquer(f, Qt::AltModifier | Qt::ShiftModifier, QPoint(3, 3));
+    support::Cliquer(f, Qt::AltModifier | Qt::ShiftModifier, QPoint(3, 3));
     EXPECT_EQ(f->clicAvecAlt, 0);
     Touche(f, Qt::Key_M, Qt::ShiftModifier, "M");
     EXPECT_EQ(f->ongletCourant, 3);

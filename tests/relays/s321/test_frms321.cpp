@@ -381,6 +381,11 @@ TEST_F(FormulaireS321, ToucheDePageHorsDesBoites)
     EXPECT_EQ(f->ongletCourant, 3);
     Touche(f->Command1, Qt::Key_Z, QStringLiteral("Z"));
     EXPECT_EQ(f->ongletCourant, 0);
+    // Typed with Shift held before the letter.
+    support::Touche(f->Command1, Qt::Key_D, Qt::ShiftModifier, QStringLiteral("D"));
+    EXPECT_EQ(f->ongletCourant, 1);
+    support::Touche(f->Command1, Qt::Key_Z, Qt::ShiftModifier, QStringLiteral("Z"));
+    EXPECT_EQ(f->ongletCourant, 0);
     // A letter typed in a box is the box's.
     f->txtz[1]->setFocus();
     QApplication::processEvents();
