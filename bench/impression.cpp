@@ -7,7 +7,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>

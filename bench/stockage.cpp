@@ -7,7 +7,7 @@
 #include "commun/mesures.h"
 #include "data/stockage.h"
 #include "line/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/modaux.h"
 #include <QApplication>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
-#include "shell/frmnumero.h"
+#include "etude/etat.h"
+#include "data/frmnumero.h"
 #include "support/modaux.h"
 #include <QDir>
 #include <QFile>

@@ -12,9 +12,9 @@
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmquery.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
+#include "dialogues/frmquery.h"
 #include <cmath>
 
 using plateforme::PatienterEvenements;

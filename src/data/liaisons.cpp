@@ -3,9 +3,9 @@
 #include "data/etat.h"
 #include "line/etat.h"
 #include "plateforme/ecran.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmmessage.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
+#include "dialogues/frmmessage.h"
 
 using stockage::Connexion;
 using stockage::Executer;

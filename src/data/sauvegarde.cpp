@@ -14,10 +14,10 @@
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
-#include "shell/frmmessage.h"
-#include "shell/frmnumero.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
+#include "dialogues/frmmessage.h"
+#include "data/frmnumero.h"
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QSqlRecord>

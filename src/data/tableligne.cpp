@@ -7,8 +7,8 @@
 #include "line/etat.h"
 #include "plateforme/format.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include <QStringList>
 #include <algorithm>
 #include <cmath>

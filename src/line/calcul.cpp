@@ -9,9 +9,9 @@
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>

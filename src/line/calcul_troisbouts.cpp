@@ -5,7 +5,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>

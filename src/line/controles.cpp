@@ -4,7 +4,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/ecran.h"
 #include "plateforme/vb.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QPainter>
 
 using plateforme::Placer;

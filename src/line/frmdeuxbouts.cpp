@@ -5,8 +5,8 @@
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QFrame>
 
 using namespace ligne;

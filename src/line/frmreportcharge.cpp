@@ -5,9 +5,9 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/frmquery.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmquery.h"
+#include "dialogues/routines.h"
 #include <QKeyEvent>
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QKeyEvent>
 
 using namespace ligne;

@@ -5,7 +5,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>

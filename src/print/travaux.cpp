@@ -4,10 +4,9 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
-#include "relays/commun/poste.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "relays/modeles.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QFileInfo>
 
 #include "plot/etat.h"
@@ -134,10 +133,10 @@ void ImprimerIdentites()
     AllerColonne(0);
     p.Imprimer("   protection 1", true);
     p.Imprimer(QString(), true);
-    ImprimerIdentitePoste(nomPoste1, nomDepart1, nomPiquage1, nomProtection1, positionProtectionPoste1);
+    ImprimerIdentitePoste(nomPoste1, nomDepart1, nomPiquage1, nomProtection1, PositionProtectionPoste(1));
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);
-    ImprimerIdentitePoste(nomPoste2, nomDepart2, nomPiquage2, nomProtection2, positionProtectionPoste2);
+    ImprimerIdentitePoste(nomPoste2, nomDepart2, nomPiquage2, nomProtection2, PositionProtectionPoste(2));
     p.Imprimer(QString(), true);
 }
 

@@ -25,13 +25,14 @@
 #include "print/frmprint.h"
 #include "print/impression.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "shell/fenetresetude.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "shell/frmapropos.h"
-#include "shell/frmmessage.h"
-#include "shell/frmquery.h"
-#include "shell/icones.h"
-#include "shell/routines.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/frmquery.h"
+#include "dialogues/icones.h"
+#include "dialogues/routines.h"
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -148,6 +149,7 @@ frmDemarre::frmDemarre()
     apercuTouches = true;
     ConstruireControles();
     ConstruireMenus();
+    InscrireFenetresEtude();
 }
 
 frmDemarre::~frmDemarre()

@@ -5,7 +5,7 @@
 #include "shell/frmtitre.h"
 #include "line/etat.h"
 #include "outils.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "data/stockage.h"
 #include "line/etat.h"
 #include "outils.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmnumero.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
+#include "data/frmchoixprotection.h"
+#include "data/frmnumero.h"
 #include "relays/7sa511/etat.h"
 #include <QFile>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "line/etat.h"
 #include "outils.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 
 TEST(TableLigne, UneLigneNeuveSeLitAvecSesValeursDeDepart)

@@ -3,7 +3,7 @@
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurs.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QWidget>
 #include <cmath>

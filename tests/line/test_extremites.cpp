@@ -5,7 +5,7 @@
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "plot/transit.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <gtest/gtest.h>

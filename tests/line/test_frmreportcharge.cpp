@@ -8,7 +8,7 @@
 #include "plot/zonetransit.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QAction>
 #include "plateforme/erreurs.h"

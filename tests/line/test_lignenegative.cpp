@@ -3,7 +3,7 @@
 #include "line/etat.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

@@ -10,7 +10,7 @@
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

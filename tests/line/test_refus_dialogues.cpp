@@ -9,8 +9,8 @@
 #include "line/etat.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "line/frmvaleurtroisbouts.h"
 #include "support/support.h"
 #include <QWidget>
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

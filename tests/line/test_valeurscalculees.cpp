@@ -2,7 +2,7 @@
 #include "line/frmvaleurtroisbouts.h"
 #include "data/etat.h"
 #include "line/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "plot/zonetransit.h"
 #include "relays/commun/feuille.h"
 #include "line/frmreportcharge.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "plot/etat.h"

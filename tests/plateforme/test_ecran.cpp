@@ -6,7 +6,7 @@
 #include "plateforme/fenetres.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QLocale>
 #include <QTest>

@@ -38,8 +38,8 @@
 #include "relays/rez1/frmrez1.h"
 #include "relays/s321/frms321.h"
 #include "relays/rxap/frmrxap.h"
-#include "shell/etat.h"
-#include "shell/frmnumero.h"
+#include "etude/etat.h"
+#include "data/frmnumero.h"
 #include "data/outils.h"
 #include "support/support.h"
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 #include "plot/trace.h"
 #include "plot/transit.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "shell/frmdemarre.h"
 #include <QPushButton>
 #include <QRegularExpression>

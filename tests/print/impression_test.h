@@ -6,7 +6,7 @@
 #include "plateforme/imprimante.h"
 #include "print/etat.h"
 #include "print/impression.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/zones.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>

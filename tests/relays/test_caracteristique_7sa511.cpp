@@ -4,7 +4,7 @@
 #include "plot/etat.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -18,9 +18,9 @@
 #include "line/frmreseauoptions.h"
 #include "relays/7sa511/frmsa511.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "line/etat.h"
 #include "relays/7sa511/frmsa511.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmtitre.h"
 #include "superposition/frmsuperposer.h"

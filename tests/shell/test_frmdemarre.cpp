@@ -12,11 +12,11 @@
 #include "plot/trace.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
-#include "shell/frmquery.h"
+#include "data/frmnumero.h"
+#include "dialogues/frmquery.h"
 #include "support/support.h"
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "plot/etat.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/trace.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <cmath>
 #include <initializer_list>
 

@@ -8,8 +8,8 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::Pieger;

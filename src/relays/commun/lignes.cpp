@@ -2,7 +2,7 @@
 #include "line/etat.h"
 #include "plateforme/ecran.h"
 #include "relays/commun/valeurs.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 
 using plateforme::Placer;
 using plateforme::ZoneNumerique;

@@ -4,7 +4,7 @@
 #pragma once
 #include "line/etat.h"
 #include "plot/complexe.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "line/controles.h"
 #include "line/etat.h"
 #include "plateforme/vb.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QLocale>
 #include <QSignalBlocker>
 #include <algorithm>

@@ -11,8 +11,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/epac/calculs_epac.h"
 #include "relays/epac/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QMouseEvent>
 #include <cmath>
 

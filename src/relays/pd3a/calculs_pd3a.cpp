@@ -9,7 +9,7 @@
 #include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pd3a/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 
 const float tableEchelonsPD3A[145] = {

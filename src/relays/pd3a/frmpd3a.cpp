@@ -8,8 +8,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::FormaterNombre;

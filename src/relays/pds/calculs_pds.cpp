@@ -12,8 +12,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 
 using plateforme::FormaterNombre;
 using plateforme::Pieger;

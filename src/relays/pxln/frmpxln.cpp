@@ -10,8 +10,8 @@
 #include "relays/pxln/calculs_pxln.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln_p.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::FormaterNombre;

@@ -9,8 +9,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pxln/calculs_pxln.h"
 #include "relays/pxln/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QGroupBox>
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "relays/commun/rapport.h"
 #include "relays/pxln/calculs_pxln.h"
 #include "relays/pxln/etat.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::Essayer;

@@ -7,7 +7,7 @@
 #include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <array>
 #include <cmath>
 

@@ -12,9 +12,9 @@
 #include "relays/commun/valeurs.h"
 #include "relays/razoa/calculs_razoa.h"
 #include "relays/razoa/etat.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <QApplication>
 #include <QSignalBlocker>
 #include <cmath>

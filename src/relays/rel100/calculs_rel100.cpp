@@ -11,8 +11,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <array>
 #include <cmath>
 

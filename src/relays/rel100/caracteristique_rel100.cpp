@@ -7,7 +7,7 @@
 #include "plot/etat.h"
 #include "relays/commun/trace.h"
 #include "relays/rel100/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <cmath>
 
 using plateforme::Essayer;

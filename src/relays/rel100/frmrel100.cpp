@@ -9,8 +9,8 @@
 #include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
 #include "relays/rel100/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QMouseEvent>
 #include <cmath>
 

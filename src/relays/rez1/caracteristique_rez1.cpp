@@ -6,7 +6,7 @@
 #include "plot/etat.h"
 #include "relays/commun/trace.h"
 #include "relays/rez1/etat.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using vb::Diviser;

@@ -12,7 +12,7 @@
 #include "relays/commun/rapport.h"
 #include "relays/rez1/calculs_rez1.h"
 #include "relays/rez1/caracteristique_rez1.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 
 using plateforme::Essayer;
 using plateforme::Printer;

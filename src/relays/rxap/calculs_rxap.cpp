@@ -6,7 +6,7 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/rxap/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "print/impression.h"
 #include "relays/commun/rapport.h"
 #include "relays/s321/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 
 using plateforme::Essayer;

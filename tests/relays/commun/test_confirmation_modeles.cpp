@@ -32,7 +32,7 @@
 #include "relays/s321/frms321.h"
 #include "data/sauvegarde.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

@@ -7,8 +7,8 @@
 #include "relays/commun/feuille.h"
 #include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/commun/poste.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "plateforme/vb.h"
 #include "relays/commun/lignes.h"
 #include "relays/commun/reglables.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QWidget>
 #include <array>
 #include <gtest/gtest.h>

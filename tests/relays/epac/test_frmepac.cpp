@@ -11,7 +11,7 @@
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
 #include "relays/modeles.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "relays/epac/etat.h"
 #include "relays/epac/superposition_epac.h"
 #include "relays/modeles.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "relays/commun/etat.h"
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>

@@ -15,9 +15,9 @@
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "print/etat.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QMouseEvent>

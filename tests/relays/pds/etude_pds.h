@@ -5,7 +5,7 @@
 #include "plateforme/vb.h"
 #include "print/etat.h"
 #include "relays/pds/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 
 namespace etudepds {
 

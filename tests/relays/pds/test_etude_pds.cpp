@@ -20,9 +20,9 @@
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

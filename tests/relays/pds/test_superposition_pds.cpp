@@ -7,7 +7,7 @@
 #include "relays/modeles.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/superposition_pds.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "print/etat.h"
 #include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

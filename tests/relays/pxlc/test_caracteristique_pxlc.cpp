@@ -4,7 +4,7 @@
 #include "plot/etat.h"
 #include "relays/pxlc/caracteristique_pxlc.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

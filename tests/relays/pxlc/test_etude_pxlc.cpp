@@ -16,9 +16,9 @@
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/frmpxlc.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QLabel>

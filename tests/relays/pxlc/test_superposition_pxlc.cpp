@@ -6,7 +6,7 @@
 #include "relays/commun/poste.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/superposition_pxlc.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "relays/modeles.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/superposition_pxln.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "print/etat.h"
 #include "relays/pxlp/calculs_pxlp.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "relays/pxlp/calculs_pxlp.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "plot/etat.h"
 #include "relays/razoa/caracteristique_razoa.h"
 #include "relays/razoa/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

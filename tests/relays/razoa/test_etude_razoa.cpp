@@ -15,10 +15,10 @@
 #include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
-#include "shell/routines.h"
+#include "data/frmnumero.h"
+#include "dialogues/routines.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

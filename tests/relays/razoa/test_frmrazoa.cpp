@@ -12,8 +12,8 @@
 #include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
 #include "relays/razoa/rapport_razoa.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include "plateforme/erreurs.h"
 #include <QApplication>

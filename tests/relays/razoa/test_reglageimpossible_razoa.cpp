@@ -11,7 +11,7 @@
 #include "print/frmdiagnostics.h"
 #include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

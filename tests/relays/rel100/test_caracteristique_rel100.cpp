@@ -4,7 +4,7 @@
 #include "plot/etat.h"
 #include "relays/rel100/caracteristique_rel100.h"
 #include "relays/rel100/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -15,10 +15,10 @@
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
-#include "shell/routines.h"
+#include "data/frmnumero.h"
+#include "dialogues/routines.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

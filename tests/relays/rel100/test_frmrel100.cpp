@@ -14,8 +14,8 @@
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
 #include "print/impression_test.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

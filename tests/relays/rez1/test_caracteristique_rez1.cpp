@@ -4,7 +4,7 @@
 #include "plot/etat.h"
 #include "relays/rez1/caracteristique_rez1.h"
 #include "relays/rez1/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "relays/rxap/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 
 inline void PreparerEtudeRXAP()
 {

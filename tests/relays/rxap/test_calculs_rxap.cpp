@@ -6,7 +6,7 @@
 #include "relays/rxap/calculs_rxap.h"
 #include "relays/rxap/etat.h"
 #include "relays/rxap/etude_rxap.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -19,9 +19,9 @@
 #include "relays/rxap/etat.h"
 #include "relays/rxap/frmrxap.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "relays/rxap/rapport_rxap.h"
 #include "print/impression_test.h"
 #include "relays/rxap/etude_rxap.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

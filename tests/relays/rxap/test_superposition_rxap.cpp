@@ -23,7 +23,7 @@
 #include "relays/rxap/superposition_rxap.h"
 #include "relays/7sa511/superposition_7sa511.h"
 #include "shell/demarrage.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "plot/etat.h"
 #include "relays/s321/caracteristique_s321.h"
 #include "relays/s321/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "relays/s321/frms321.h"
 #include "relays/s321/rapport_s321.h"
 #include "print/impression_test.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

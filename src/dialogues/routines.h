@@ -15,7 +15,6 @@ void SelectionnerContenu(QWidget* controle);
 plateforme::ZoneNumerique* CreerZoneNumerique(QWidget* parent, const QString& motif, double gauche, double haut,
                                               double largeur, double hauteur);
 void CentrerFeuille(QWidget* feuille);
-QString NomExtremite(int16_t extremite);
 QString Remplacer(const QString& texte, const QString& cherche, const QString& remplacement);
 
 using vb::ArcCosinus;
