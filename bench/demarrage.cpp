@@ -12,7 +12,7 @@
 #include "commun/mesures.h"
 #include "plateforme/ecran.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmtitre.h"
 #include "support/modaux.h"
 #include <QApplication>

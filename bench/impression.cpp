@@ -3,11 +3,11 @@
 // Run by hand: build/bench_impression
 #include "commun/mesures.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>

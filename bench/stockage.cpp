@@ -6,8 +6,8 @@
 #include "commun/etudes.h"
 #include "commun/mesures.h"
 #include "data/stockage.h"
-#include "line/etat.h"
-#include "shell/etat.h"
+#include "etude/etat_ligne.h"
+#include "etude/etat.h"
 #include "support/modaux.h"
 #include <QApplication>
 #include <QComboBox>

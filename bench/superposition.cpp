@@ -7,8 +7,8 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/commun/poste.h"
-#include "shell/etat.h"
-#include "superposition/etat.h"
+#include "etude/etat.h"
+#include "etude/etat_superposition.h"
 #include "superposition/frmsuperposer.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Every test runs in its own process (CTest), in a fresh working folder with a new bd1.db,
 // in the French locale, on the offscreen platform unless one is given (the X lane's xcb, each
 // process on an X server of its own: scripts/serveur-x).
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>

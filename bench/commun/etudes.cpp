@@ -1,11 +1,11 @@
 #include "commun/etudes.h"
 #include "data/stockage.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
-#include "shell/frmnumero.h"
+#include "etude/etat.h"
+#include "data/frmnumero.h"
 #include "support/modaux.h"
 #include <QDir>
 #include <QFile>

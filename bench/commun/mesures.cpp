@@ -1,6 +1,6 @@
 #include "commun/mesures.h"
 #include "data/chargement.h"
-#include "shell/frmmessage.h"
+#include "dialogues/frmmessage.h"
 #include "plateforme/erreurs.h"
 #include "support/modaux.h"
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fichiers.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -8,13 +8,13 @@
 #include "data/reglagesmodeles.h"
 #include "data/tableligne.h"
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmquery.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
+#include "dialogues/frmquery.h"
 #include <cmath>
 
 using plateforme::PatienterEvenements;

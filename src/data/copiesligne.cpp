@@ -1,7 +1,7 @@
 #include "data/copiesligne.h"
 #include "data/base.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "plot/zonetransit.h"
 #include <QStringList>

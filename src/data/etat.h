@@ -77,3 +77,14 @@ inline QString cheminIni;
 // The stored rows of the open study as this program read them at opening or wrote them last
 // (EmpreinteEtude): a save that finds them otherwise comes after another program's. Empty: unknown.
 inline QByteArray empreinteEtude;
+
+// The name of a line end: 1 the poste, 2 the feeder, 3 the tap; empty for any other.
+inline QString NomExtremite(int16_t extremite)
+{
+    switch (extremite) {
+    case 1: return nomPoste;
+    case 2: return nomDepart;
+    case 3: return nomPiquage;
+    default: return QString();
+    }
+}

@@ -1,10 +1,10 @@
 #include "data/ini.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include "data/etat.h"
 #include "plateforme/profil.h"
 #include "plot/etat.h"
 #include "print/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QDir>
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "data/liaisons.h"
 #include "data/base.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmmessage.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
+#include "dialogues/frmmessage.h"
 
 using stockage::Connexion;
 using stockage::Executer;

@@ -5,7 +5,7 @@
 #include "data/liaisons.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/listes.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "data/etat.h"
 #include "data/liaisons.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <type_traits>
 
 using stockage::Connexion;

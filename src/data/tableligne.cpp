@@ -4,11 +4,11 @@
 #include "data/etat.h"
 #include "line/calcul.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include <QStringList>
 #include <algorithm>
 #include <cmath>

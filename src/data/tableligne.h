@@ -1,4 +1,4 @@
-// The line record of the link (table Ligne) and the line-record variables of src/line/etat.h.
+// The line record of the link (table Ligne) and the line-record variables of src/etude/etat_ligne.h.
 #pragma once
 #include <QString>
 #include <QVariantList>

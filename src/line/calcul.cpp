@@ -2,7 +2,7 @@
 #include "line/calcul.h"
 #include "data/copiesligne.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurs.h"
 #include "plateforme/erreurs.h"
@@ -10,9 +10,9 @@
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // Network values, line computation and three-ended line computation.
 #pragma once
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "saisie/saisie.h"
 #include <array>

@@ -1,11 +1,11 @@
 // Guide reaches and first-zone coverage of a three-ended line, then the line seen by the relay.
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmvaleurtroisbouts.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "line/controles.h"
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/ecran.h"
 #include "plateforme/vb.h"

@@ -1,7 +1,7 @@
 // What the line dialogs share: building their controls in twips, options that run their click
 // handling when selected from code, numbers read from the boxes, and drawn tab headers.
 #pragma once
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/cliquable.h"
 #include "plateforme/format.h"
 #include "plateforme/onglets.h"

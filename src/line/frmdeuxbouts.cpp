@@ -2,11 +2,11 @@
 #include "plot/transit.h"
 #include "data/copiesligne.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QFrame>
 
 using namespace ligne;

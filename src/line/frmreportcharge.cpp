@@ -1,13 +1,13 @@
 #include "line/frmreportcharge.h"
 #include "data/etat.h"
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/frmquery.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmquery.h"
+#include "dialogues/routines.h"
 #include <QKeyEvent>
 #include <cmath>
 

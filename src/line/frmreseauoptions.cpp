@@ -1,15 +1,15 @@
 #include "line/frmreseauoptions.h"
 #include "plot/zonetransit.h"
 #include "data/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmtroisbouts.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/frmdemarre.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "etude/fenetres.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 
 using namespace ligne;
@@ -776,23 +776,14 @@ void frmReseauOptions::Form_QueryUnload(int16_t& annuler, int16_t modeFermeture)
 
 void frmReseauOptions::Form_Unload(int16_t& annuler)
 {
-    if (plateforme::EstChargee<frmDemarre>()) {
-        frmDemarre* f = plateforme::Charger<frmDemarre>();
-        f->chkmonophase->setEnabled(false);
-        f->chktriphase->setEnabled(false);
-        if (chkinterconnexion->isChecked()) {
-            if (typeProtection >= 1 && typeProtection <= 12 && reportsAutorises[1][typeProtection] != 0)
-                f->chkmonophase->setEnabled(true);
-            f->chktriphase->setEnabled(true);
-        }
-    }
+    const bool interconnexion = chkinterconnexion->isChecked();
+    fenetresEtude->ActiverReports(interconnexion && typeProtection >= 1 && typeProtection <= 12
+                                      && reportsAutorises[1][typeProtection] != 0,
+                                  interconnexion);
 }
 
 void MettreAJourMenusReseau()
 {
-    if (!plateforme::EstChargee<frmDemarre>()) return;
-    frmDemarre* f = plateforme::Charger<frmDemarre>();
-    f->mnutroisbouts->setVisible(typeLigne == 3);
-    f->mnudeuxbouts->setVisible(typeLiaison != 3 && typeLigne != 3);
+    fenetresEtude->MontrerMenusLigne(typeLigne == 3, typeLiaison != 3 && typeLigne != 3);
 }
 

@@ -1,12 +1,12 @@
 #include "line/frmreseauvaleurs.h"
 #include "data/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <QApplication>
 #include <QHash>

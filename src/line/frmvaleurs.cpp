@@ -1,11 +1,11 @@
 #include "line/frmvaleurs.h"
 #include "data/etat.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QKeyEvent>
 
 using namespace ligne;

@@ -1,6 +1,6 @@
 // Order of the legs of a three-ended line: end order (A, B, C) or increasing length.
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 
 std::array<TableTroncons*, 13> TablesParTroncon()

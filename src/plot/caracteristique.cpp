@@ -2,7 +2,7 @@
 #include "plot/etat.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QtGlobal>
 
 #include "plot/transit.h"

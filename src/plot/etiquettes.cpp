@@ -4,7 +4,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/surface.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 #include "plot/etiquettes.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QApplication>
 #include <QBitmap>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "plot/transit.h"
 #include "data/tableligne.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -8,9 +8,9 @@
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
-#include "shell/frmdemarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
+#include "etude/fenetres.h"
 #include <QPushButton>
 #include <cmath>
 
@@ -142,11 +142,9 @@ void TracerTransit()
     // The toggles are released while the main window is not loaded; a redraw never loads it.
     Bascules b;
     Essayer([&] {
-        if (!plateforme::EstChargee<frmDemarre>()) return;
-        frmDemarre* f = plateforme::Charger<frmDemarre>();
-        b.cercles = f->chkcercles->isChecked();
-        b.points = f->chkpoints->isChecked();
-        b.noms = f->chklabels->isChecked();
+        b.cercles = fenetresEtude->Cercles();
+        b.points = fenetresEtude->Points();
+        b.noms = fenetresEtude->Noms();
     });
 
     double L = 0, T = 0, W = 0, H = 0;

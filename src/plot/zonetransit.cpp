@@ -1,6 +1,6 @@
 // Load area: the region of the R-X plane that the load impedance can reach at the relay.
 #include "plot/zonetransit.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include <cmath>

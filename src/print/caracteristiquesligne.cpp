@@ -1,6 +1,6 @@
 // Line characteristics page: the network, the line sections, the adjacent link, the load
 // currents, the bay's transformers and the transformer reactances.
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
 #include "print/diagnostics.h"

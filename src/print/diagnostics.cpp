@@ -7,7 +7,7 @@
 #include "print/impression.h"
 #include "print/textesdiagnostics.h"
 
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plot/etat.h"
 #include "relays/modeles.h"
 

@@ -7,8 +7,8 @@
 #include "print/diagnostics.h"
 #include "print/etat.h"
 #include "print/textesdiagnostics.h"
-#include "shell/frmdemarre.h"
-#include "shell/routines.h"
+#include "etude/fenetres.h"
+#include "dialogues/routines.h"
 #include <QFontMetrics>
 #include <cmath>
 
@@ -18,11 +18,7 @@ namespace {
 // The main window's diagnostics button comes back up when the window closes.
 void RelacherBoutonDiagnostics()
 {
-    if (!EstChargee<frmDemarre>()) return;
-    if (QPushButton* b = Charger<frmDemarre>()->cmdDiagnostics) {
-        b->setDown(false);
-        if (b->isCheckable()) b->setChecked(false);
-    }
+    fenetresEtude->RelacherDiagnostics();
 }
 
 const char* const titres[13] = {"",

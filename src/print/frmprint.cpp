@@ -5,8 +5,8 @@
 #include "plateforme/erreurs.h"
 #include "print/etat.h"
 #include "relays/modeles.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 

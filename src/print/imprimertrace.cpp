@@ -6,7 +6,7 @@
 #include "plot/etiquettes.h"
 #include "plot/trace.h"
 #include "print/impression.h"
-#include "shell/frmdemarre.h"
+#include "etude/fenetres.h"
 #include <QPushButton>
 #include "plateforme/erreurs.h"
 #include <cmath>
@@ -18,9 +18,7 @@ namespace {
 // The main window's circles toggle; off when that window is not there.
 bool CerclesCompletsDemarre()
 {
-    if (!plateforme::EstChargee<frmDemarre>()) return false;
-    QPushButton* bouton = plateforme::Charger<frmDemarre>()->chkcercles;
-    return bouton && bouton->isChecked();
+    return fenetresEtude->Cercles();
 }
 
 // Element i of n of a stage that starts at b per cent fills its 20 per cent.

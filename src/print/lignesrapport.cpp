@@ -4,7 +4,7 @@
 #include "plateforme/ecran.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QLocale>
 #include <algorithm>
 #include <cmath>

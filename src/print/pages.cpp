@@ -1,11 +1,11 @@
 // Page layout, page frames, the two report headers and the passage from one page to the next.
 #include "relays/modeles.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>

@@ -1,14 +1,13 @@
 // The two print jobs: the study report and the superposition report, copy by copy.
 #include "data/etat.h"
 #include "data/tableligne.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
-#include "relays/commun/poste.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "relays/modeles.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QFileInfo>
 
 #include "plot/etat.h"
@@ -146,11 +145,11 @@ void ImprimerIdentites()
     AllerColonne(0);
     p.Imprimer("   protection 1", true);
     p.Imprimer(QString(), true);
-    ImprimerIdentitePoste(nomPoste1, nomDepart1, nomPiquage1, nomProtection1, positionProtectionPoste1);
+    ImprimerIdentitePoste(nomPoste1, nomDepart1, nomPiquage1, nomProtection1, PositionProtectionPoste(1));
     ImprimerSansZonePoste(1);
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);
-    ImprimerIdentitePoste(nomPoste2, nomDepart2, nomPiquage2, nomProtection2, positionProtectionPoste2);
+    ImprimerIdentitePoste(nomPoste2, nomDepart2, nomPiquage2, nomProtection2, PositionProtectionPoste(2));
     ImprimerSansZonePoste(2);
     p.Imprimer(QString(), true);
 }

@@ -1,4 +1,5 @@
 #include "plateforme/fenetres.h"
+#include "relays/commun/poste.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/frmsa511.h"
@@ -73,7 +74,7 @@
 #include "relays/s321/rapport_s321.h"
 #include "relays/s321/reglages_s321.h"
 #include "relays/s321/superposition_s321.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 
 using namespace plateforme;
 
@@ -350,3 +351,5 @@ const ModeleRelais& Modele(int32_t type)
     static const ModeleRelais vide{};
     return (type >= 1 && type <= 12) ? table[type] : vide;
 }
+
+int16_t PositionProtectionPoste(int poste) { return lignesPostes[poste == 1 ? 1 : 2].positionProtection; }

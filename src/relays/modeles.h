@@ -59,3 +59,5 @@ inline void AppelerModelePoste(const std::array<ProcedureModele, 3>& famille, in
 {
     if (poste == 1 || poste == 2) AppelerModele(famille[poste]);
 }
+// Where the protection of a superposed poste (1, any other 2) is placed, as its store holds it.
+int16_t PositionProtectionPoste(int poste);

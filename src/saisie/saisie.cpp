@@ -1,6 +1,6 @@
 #include "saisie/saisie.h"
 #include "saisie/formulaires.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"

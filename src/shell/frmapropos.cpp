@@ -1,8 +1,8 @@
 #include "shell/frmapropos.h"
 #include "plateforme/ecran.h"
-#include "shell/frmmessage.h"
-#include "shell/icones.h"
-#include "shell/routines.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/icones.h"
+#include "dialogues/routines.h"
 #include <QMouseEvent>
 
 using namespace plateforme;

@@ -5,7 +5,7 @@
 #include "data/suppression.h"
 #include "data/tableligne.h"
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmdeuxbouts.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
@@ -25,13 +25,14 @@
 #include "print/frmprint.h"
 #include "print/impression.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "shell/fenetresetude.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "shell/frmapropos.h"
-#include "shell/frmmessage.h"
-#include "shell/frmquery.h"
-#include "shell/icones.h"
-#include "shell/routines.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/frmquery.h"
+#include "dialogues/icones.h"
+#include "dialogues/routines.h"
 #include <QKeyEvent>
 #include <QAction>
 #include <QApplication>
@@ -149,6 +150,7 @@ frmDemarre::frmDemarre()
     apercuTouches = true;
     ConstruireControles();
     ConstruireMenus();
+    InscrireFenetresEtude();
 }
 
 frmDemarre::~frmDemarre()

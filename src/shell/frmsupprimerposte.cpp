@@ -3,11 +3,11 @@
 #include "data/stockage.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmquery.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
+#include "dialogues/frmquery.h"
 #include "shell/frmtitre.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 
 using namespace plateforme;
 

@@ -2,15 +2,16 @@
 #include "data/etat.h"
 #include "data/stockage.h"
 #include "plot/zonetransit.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "shell/fenetresetude.h"
+#include "etude/etat.h"
 #include "shell/frmapropos.h"
 #include "shell/frmsupprimerposte.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -50,6 +51,7 @@ int16_t NumeroChoisi(const QString& texte)
 
 frmtitre::frmtitre()
 {
+    InscrireFenetresEtude();
     constexpr double largeur = 7770, hauteur = 5190; // client area, twips
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -4,7 +4,7 @@
 #include "data/listes.h"
 #include "outils.h"
 #include "support/etude.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "data/chargement.h"
 #include <QComboBox>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "data/listes.h"
 #include "data/stockage.h"
 #include "shell/frmtitre.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "outils.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>

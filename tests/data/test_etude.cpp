@@ -1,12 +1,12 @@
 // A study's life in the database: opened, created after "Creer ?", saved under a number,
 // reopened, deleted; and what must never happen to the stored data on the way.
 #include "data/stockage.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "outils.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
-#include "shell/frmchoixprotection.h"
-#include "shell/frmnumero.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
+#include "data/frmchoixprotection.h"
+#include "data/frmnumero.h"
 #include "relays/7sa511/etat.h"
 #include <QFile>
 #include <cmath>

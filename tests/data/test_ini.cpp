@@ -1,4 +1,4 @@
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/listes.h"
@@ -7,7 +7,7 @@
 #include "plateforme/surface.h"
 #include "plot/etat.h"
 #include "print/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QDir>
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "data/stockage.h"
 #include "outils.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QComboBox>
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/tableligne.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "outils.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 
 TEST(TableLigne, UneLigneNeuveSeLitAvecSesValeursDeDepart)

@@ -1,9 +1,9 @@
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurs.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QWidget>
 #include <cmath>

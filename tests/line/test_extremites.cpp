@@ -2,10 +2,10 @@
 #include "line/frmreseauoptions.h"
 #include "line/frmtroisbouts.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plot/transit.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "line/frmreportcharge.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "data/etat.h"
 #include "data/sauvegarde.h"
 #include "line/frmreseauvaleurs.h"
@@ -8,7 +8,7 @@
 #include "plot/zonetransit.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QAction>
 #include "plateforme/erreurs.h"

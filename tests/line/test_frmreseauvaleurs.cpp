@@ -3,10 +3,10 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/tableligne.h"
-#include "shell/etat_demarre.h"
-#include "line/etat.h"
+#include "etude/etat_demarre.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include "plateforme/erreurs.h"
@@ -995,19 +995,27 @@ struct FermetureSousLeSupport {
 void PrintTo(const FermetureSousLeSupport& c, std::ostream* os) { *os << c.nom; }
 
 // Closes the window when the control gets that event.
+// Closes the window when the control gets that event, at once or queued after the events running.
 class FermerSur : public QObject {
 public:
-    FermerSur(QWidget* controle, QEvent::Type type) : QObject(controle), type(type) { controle->installEventFilter(this); }
+    FermerSur(QWidget* controle, QEvent::Type type, bool differe = false) : QObject(controle), type(type), differe(differe)
+    {
+        controle->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override
     {
-        if (e->type() == type) static_cast<QWidget*>(objet)->window()->close();
+        if (e->type() != type) return false;
+        QWidget* fenetre = static_cast<QWidget*>(objet)->window();
+        if (differe) QTimer::singleShot(0, fenetre, [fenetre] { fenetre->close(); });
+        else fenetre->close();
         return false;
     }
 
 private:
     QEvent::Type type;
+    bool differe;
 };
 
 struct SaisieFermee : SaisieValeursReseau, ::testing::WithParamInterface<FermetureSousLeSupport> {};
@@ -1036,13 +1044,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    });
                                },
                                "« Valeurs Réseau » fermée pendant la saisie de « 15 »"},
-        // Queued once R is typed: closed when the next events run.
+        // Queued once Tab has left R for X: closed when the next events run, before X is typed.
         FermetureSousLeSupport{"EntreDeuxZones",
-                               [](frmreseauvaleurs* f) {
-                                   QObject::connect(f->txtrl[1], &QLineEdit::textChanged, f, [f](const QString& t) {
-                                       if (t == "15") QTimer::singleShot(0, f, [f] { f->close(); });
-                                   });
-                               },
+                               [](frmreseauvaleurs* f) { new FermerSur(f->txtxl[1], QEvent::FocusIn, true); },
                                "« Valeurs Réseau » fermée pendant la saisie de « 60 »"},
         // At the exit of the last box: nothing more to type, the values would be lost unsaid.
         FermetureSousLeSupport{"ALaSortieDeLaDerniere",

@@ -1,9 +1,9 @@
 // A line record whose section R or X was stored below zero (edited elsewhere: the line values
 // dialog refuses them): the opening says the value the computation raises it to.
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

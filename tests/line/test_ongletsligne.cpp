@@ -7,10 +7,10 @@
 #include "line/frmreseauvaleurs.h"
 #include "line/frmtroisbouts.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurtroisbouts.h"
 #include "support/support.h"
 #include <QWidget>
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

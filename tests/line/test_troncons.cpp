@@ -1,5 +1,5 @@
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,8 +1,8 @@
 #include "line/frmvaleurs.h"
 #include "line/frmvaleurtroisbouts.h"
 #include "data/etat.h"
-#include "line/etat.h"
-#include "shell/etat.h"
+#include "etude/etat_ligne.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // study whose line is known: a current with which the load area of the study's own line cannot be
 // computed is refused in words that name its box, one with which it computes is taken.
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
@@ -10,7 +10,7 @@
 #include "plot/zonetransit.h"
 #include "relays/commun/feuille.h"
 #include "line/frmreportcharge.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "plot/etat.h"

@@ -1,12 +1,12 @@
 // Qt's own texts in French: the stock buttons of a message box and the colour chooser; numbers in
 // the French way.
 #include "plateforme/ecran.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QLocale>
 #include <QTest>

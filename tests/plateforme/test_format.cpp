@@ -1,5 +1,6 @@
 #include "plateforme/format.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
+#include "data/etat.h"
 #include <gtest/gtest.h>
 
 using plateforme::FormaterNombre;

@@ -4,7 +4,7 @@
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
 #include "plateforme/ecran.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QApplication>
 #include <array>
 #include <set>

@@ -1,7 +1,7 @@
 // The plot's text labels: user texts, finished labels at the pen, selection for editing.
 #include "papier.h"
 #include "plot/complexe.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 
 TEST_F(PlotTest, TexteUtilisateurVideDechargeEtIndiceSuivant)
 {

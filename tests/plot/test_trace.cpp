@@ -2,7 +2,7 @@
 #include "papier.h"
 #include "plot/caracteristique.h"
 #include "plot/complexe.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <set>
 
 #include "plot/zonetransit.h"

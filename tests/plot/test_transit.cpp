@@ -1,6 +1,6 @@
 // The load-area drawing: transformer reactances, reach limits, line image, 30-degree lines, named
 // points and the outline of the load area by link type and impossible corners.
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -8,8 +8,8 @@
 #include "plot/trace.h"
 #include "plot/transit.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "shell/frmdemarre.h"
 #include <QPushButton>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // A study ready to print: spacing unit, fonts, names, and the text of the documents printed.
 #pragma once
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "pdf.h"
 #include "plateforme/imprimante.h"
 #include "print/etat.h"
 #include "print/impression.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/zones.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>

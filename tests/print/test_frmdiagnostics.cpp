@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
 #include "relays/modeles.h"

@@ -3,7 +3,7 @@
 #include "plateforme/format.h"
 #include "print/etat.h"
 #include "print/frmprint.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "impression_test.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ecran.h"
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/format.h"
@@ -12,8 +12,8 @@
 #include "plot/zonetransit.h"
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/reglages_7sa511.h"

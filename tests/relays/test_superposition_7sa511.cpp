@@ -1,5 +1,5 @@
 // The 7SA511 in a superposition: each poste's store on its own, and the superposed settings page.
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "print/impression_test.h"
 #include "relays/7sa511/etat.h"

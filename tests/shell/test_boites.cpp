@@ -1,7 +1,7 @@
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmapropos.h"
-#include "shell/frmmessage.h"
-#include "shell/frmquery.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/frmquery.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

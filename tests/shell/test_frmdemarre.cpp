@@ -2,7 +2,7 @@
 // colours, help line, keys, drawing tools and zooms, line-length warning.
 #include "data/etat.h"
 #include "data/ini.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -12,11 +12,11 @@
 #include "plot/trace.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include "shell/frmdemarre.h"
-#include "shell/frmnumero.h"
-#include "shell/frmquery.h"
+#include "data/frmnumero.h"
+#include "dialogues/frmquery.h"
 #include "support/support.h"
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // never name a row 0.
 #include "data/etat.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "shell/frmtitre.h"
 #include "plateforme/fenetres.h"

@@ -9,7 +9,7 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include "../data/outils.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QApplication>
 #include <QDir>
 #include <QProcess>

@@ -4,7 +4,7 @@
 // the load area is not computed; no load area drawn, no check declared passed; a save writes nothing
 // computed from the area. The same for a superposed poste, named.
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreportcharge.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
@@ -14,8 +14,8 @@
 #include "plot/etat.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"

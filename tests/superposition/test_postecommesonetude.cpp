@@ -7,7 +7,7 @@
 // with them) the superposed poste is said and neither drawn nor saved, and its study alone says so,
 // then, its network options confirmed, gives what the sound study gives.
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
 #include "plateforme/fenetres.h"
@@ -18,8 +18,8 @@
 #include "relays/commun/feuille.h"
 #include "relays/commun/poste.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
-#include "shell/frmchoixprotection.h"
+#include "etude/etat.h"
+#include "data/frmchoixprotection.h"
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"

@@ -1,7 +1,7 @@
 #include "support/utilisateur.h"
 #include "support/modaux.h"
 #include "relays/commun/feuille.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QAbstractButton>
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // The 7SA511's design rules: the proposal of the power-swing page and the load-area clearances that
 // the start-up resistances come from, and the six setting checks.
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -11,8 +11,8 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/commun/valeurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "relays/7sa511/caracteristique_7sa511.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"
@@ -7,7 +7,7 @@
 #include "plot/etat.h"
 #include "relays/7sa511/etat.h"
 #include "relays/commun/trace.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <cmath>
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "relays/7sa511/frmsa511.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -8,8 +8,8 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::Pieger;

@@ -1,5 +1,5 @@
 #include "relays/7sa511/rapport_7sa511.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"

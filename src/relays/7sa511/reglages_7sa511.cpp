@@ -1,5 +1,5 @@
 #include "relays/7sa511/reglages_7sa511.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/7sa511/etat.h"
 
 ListeTR ListeReglages7SA511()

@@ -1,5 +1,5 @@
 #include "relays/commun/diagnostics.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "print/etat.h"
 
 void NoterDiagnostic(int16_t slot, bool echoue, double valeurHT)

@@ -6,10 +6,10 @@
 #include "plot/trace.h"
 #include "relays/commun/onglets.h"
 #include "relays/commun/transit.h"
-#include "line/etat.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat_ligne.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <QMouseEvent>
 #include <cmath>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "relays/commun/lignes.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "relays/commun/valeurs.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 
 using plateforme::Placer;
 using plateforme::ZoneNumerique;

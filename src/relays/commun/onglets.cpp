@@ -1,8 +1,8 @@
 #include "relays/commun/onglets.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
-#include "shell/etat.h"
-#include "shell/frmquery.h"
+#include "etude/etat.h"
+#include "dialogues/frmquery.h"
 
 QString TexteQuestionOnglet()
 {

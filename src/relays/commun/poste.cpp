@@ -2,7 +2,7 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plot/etat.h"
-#include "shell/frmdemarre.h"
+#include "etude/fenetres.h"
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -153,8 +153,7 @@ void DessinerArcsPoste(int poste, Plages arcs, Classement classement)
     const TracePoste& t = TracePosteNumero(poste);
     const int32_t couleur = CouleurPoste(poste);
     // The main window's whole-circle toggle; a main window never loaded has it released.
-    const bool cercles =
-        plateforme::EstChargee<frmDemarre>() && plateforme::Charger<frmDemarre>()->chkcercles->isChecked();
+    const bool cercles = fenetresEtude->Cercles();
     Parcourir(arcs, [&](int i) {
         const Arc& a = t.arcs[i];
         if (!Affiche(t, a.couleur, classement)) return;

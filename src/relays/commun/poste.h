@@ -2,9 +2,9 @@
 // store, the tables each poste's characteristic is built into, the placing of a built
 // characteristic by its disposition, its bounding box, and the draw loop of a poste.
 #pragma once
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plot/complexe.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "plateforme/imprimante.h"
 #include "print/etat.h"
 #include "print/impression.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/etat.h"

@@ -1,7 +1,7 @@
 #include "relays/commun/reglables.h"
 #include "plateforme/vb.h"
 #include "relays/commun/valeurs.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 double ValeurReglable(double desire, double minimum, double maximum, double pas, Sens sens)

@@ -2,8 +2,8 @@
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plot/etat.h"
-#include "shell/etat_demarre.h"
-#include "shell/frmdemarre.h"
+#include "etude/etat_demarre.h"
+#include "etude/fenetres.h"
 #include <QPushButton>
 #include <algorithm>
 
@@ -48,8 +48,7 @@ int16_t AfficherCategorie(int32_t couleur, bool monophase)
 
 bool CerclesComplets()
 {
-    if (!plateforme::EstChargee<frmDemarre>()) return false;
-    return plateforme::Charger<frmDemarre>()->chkcercles->isChecked();
+    return fenetresEtude->Cercles();
 }
 
 void TracerSegmentsCaracteristique(int premier, int dernier, const std::function<bool(int)>& retenu)

@@ -2,7 +2,7 @@
 #include "data/tableligne.h"
 #include "line/calcul.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/zonetransit.h"

@@ -1,6 +1,6 @@
 // The load area seen by the settings forms: the sector rule on its corners and the clearances.
 #pragma once
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include <cstdint>
 
 struct Complexe;

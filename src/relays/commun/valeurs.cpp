@@ -1,7 +1,7 @@
 #include "relays/commun/valeurs.h"
 #include "plateforme/erreurs.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include <QLocale>
 #include <QSignalBlocker>

@@ -1,5 +1,5 @@
 #include "relays/epac/calculs_epac.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -9,7 +9,7 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/epac/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 
 using vb::Diviser;

@@ -1,5 +1,5 @@
 #include "relays/epac/caracteristique_epac.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"

@@ -1,6 +1,6 @@
 #include "relays/epac/frmepac.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -11,8 +11,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/epac/calculs_epac.h"
 #include "relays/epac/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QMouseEvent>
 #include <cmath>
 

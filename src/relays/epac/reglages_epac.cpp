@@ -1,6 +1,6 @@
 #include "relays/epac/reglages_epac.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/epac/etat.h"
 #include "data/listetr.h"
 #include "plateforme/erreurs.h"

@@ -1,5 +1,5 @@
 #include "relays/pd3a/calculs_pd3a.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -9,7 +9,7 @@
 #include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pd3a/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 
 const float tableEchelonsPD3A[145] = {

@@ -1,6 +1,6 @@
 #include "relays/pd3a/frmpd3a.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -8,8 +8,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::FormaterNombre;

@@ -1,5 +1,5 @@
 #include "relays/pd3a/rapport_pd3a.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"

@@ -1,7 +1,7 @@
 #include "relays/pd3a/reglages_pd3a.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "relays/pd3a/etat.h"
 

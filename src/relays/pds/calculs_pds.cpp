@@ -1,7 +1,7 @@
 // The PDS's design rules: the proposal and conversion of the zones, the fault resistance kept clear
 // of the load area, the teleaction and time pages, and the four setting checks.
 #include "relays/pds/calculs_pds.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -12,8 +12,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 

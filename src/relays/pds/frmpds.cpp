@@ -1,6 +1,6 @@
 #include "relays/pds/frmpds.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -10,8 +10,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pds/calculs_pds.h"
 #include "relays/pds/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "relays/pds/rapport_pds.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"

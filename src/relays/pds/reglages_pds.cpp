@@ -1,5 +1,5 @@
 #include "relays/pds/reglages_pds.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pds/etat.h"
 
 ListeTR ListeReglagesPDS()

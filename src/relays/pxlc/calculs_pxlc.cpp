@@ -1,5 +1,5 @@
 #include "relays/pxlc/calculs_pxlc.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -10,7 +10,7 @@
 #include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

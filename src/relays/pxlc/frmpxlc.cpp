@@ -1,5 +1,5 @@
 #include "relays/pxlc/frmpxlc.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -8,8 +8,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 
 using plateforme::FormaterNombre;
 using plateforme::Pieger;

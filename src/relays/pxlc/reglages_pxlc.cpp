@@ -1,5 +1,5 @@
 #include "relays/pxlc/reglages_pxlc.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pxlc/etat.h"
 
 ListeTR ListeReglagesPXLC()

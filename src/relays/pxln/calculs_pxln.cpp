@@ -1,5 +1,5 @@
 #include "relays/pxln/calculs_pxln.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"

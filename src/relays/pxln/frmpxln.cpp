@@ -1,6 +1,6 @@
 #include "relays/pxln/frmpxln.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -10,8 +10,8 @@
 #include "relays/pxln/calculs_pxln.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln_p.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::FormaterNombre;

@@ -1,5 +1,5 @@
 #include "relays/pxln/rapport_pxln.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
@@ -9,7 +9,7 @@
 #include "relays/commun/rapport.h"
 #include "relays/pxln/calculs_pxln.h"
 #include "relays/pxln/etat.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using plateforme::Essayer;

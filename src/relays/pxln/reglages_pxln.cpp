@@ -1,5 +1,5 @@
 #include "relays/pxln/reglages_pxln.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pxln/etat.h"
 
 ListeTR ListeReglagesPXLN()

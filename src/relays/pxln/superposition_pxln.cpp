@@ -1,5 +1,5 @@
 #include "relays/pxln/superposition_pxln.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/vb.h"

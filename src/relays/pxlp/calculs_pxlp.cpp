@@ -1,5 +1,5 @@
 #include "relays/pxlp/calculs_pxlp.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/zonetransit.h"
@@ -7,7 +7,7 @@
 #include "relays/commun/reglables.h"
 #include "relays/commun/transit.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <array>
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "relays/pxlp/caracteristique_pxlp.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"

@@ -1,5 +1,5 @@
 #include "relays/pxlp/frmpxlp.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -9,8 +9,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/pxlp/calculs_pxlp.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 
 using plateforme::FormaterNombre;
 using plateforme::Pieger;

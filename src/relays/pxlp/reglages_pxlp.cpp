@@ -1,5 +1,5 @@
 #include "relays/pxlp/reglages_pxlp.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pxlp/etat.h"
 
 ListeTR ListeReglagesPXLP()

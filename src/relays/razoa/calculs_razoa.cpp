@@ -1,5 +1,5 @@
 #include "relays/razoa/calculs_razoa.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -8,7 +8,7 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/razoa/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 
 using vb::Diviser;

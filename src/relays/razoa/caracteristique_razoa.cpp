@@ -1,5 +1,5 @@
 #include "relays/razoa/caracteristique_razoa.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"

@@ -1,6 +1,6 @@
 #include "relays/razoa/frmrazoa.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
@@ -12,9 +12,9 @@
 #include "relays/commun/valeurs.h"
 #include "relays/razoa/calculs_razoa.h"
 #include "relays/razoa/etat.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <QApplication>
 #include <QSignalBlocker>
 #include <cmath>

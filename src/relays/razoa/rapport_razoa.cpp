@@ -1,5 +1,5 @@
 #include "relays/razoa/rapport_razoa.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/vb.h"

@@ -1,7 +1,7 @@
 #include "relays/razoa/reglages_razoa.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/razoa/etat.h"
 
 ListeTR ListeReglagesRAZOA()

@@ -1,6 +1,6 @@
 // The REL 100's proposal, its page readers and its checks.
 #include "relays/rel100/calculs_rel100.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -13,8 +13,8 @@
 #include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <array>
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "relays/rel100/caracteristique_rel100.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"
@@ -7,7 +7,7 @@
 #include "plot/etat.h"
 #include "relays/commun/trace.h"
 #include "relays/rel100/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <cmath>
 
 using plateforme::Essayer;

@@ -1,5 +1,5 @@
 #include "relays/rez1/calculs_rez1.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -8,7 +8,7 @@
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/rez1/etat.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using vb::Diviser;

@@ -1,12 +1,12 @@
 #include "relays/rez1/caracteristique_rez1.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/caracteristique.h"
 #include "plot/etat.h"
 #include "relays/commun/trace.h"
 #include "relays/rez1/etat.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using vb::Diviser;

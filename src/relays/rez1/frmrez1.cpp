@@ -1,5 +1,5 @@
 #include "relays/rez1/frmrez1.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -7,8 +7,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/rez1/calculs_rez1.h"
 #include "relays/rez1/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QSignalBlocker>
 
 using plateforme::FormaterNombre;

@@ -1,5 +1,5 @@
 #include "relays/rez1/reglages_rez1.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/rez1/etat.h"
 
 ListeTR ListeReglagesREZ1()

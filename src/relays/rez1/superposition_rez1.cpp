@@ -1,5 +1,5 @@
 #include "relays/rez1/superposition_rez1.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/vb.h"
@@ -12,7 +12,7 @@
 #include "relays/commun/rapport.h"
 #include "relays/rez1/calculs_rez1.h"
 #include "relays/rez1/caracteristique_rez1.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 
 using plateforme::Essayer;
 using plateforme::Printer;

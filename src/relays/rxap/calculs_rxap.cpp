@@ -1,12 +1,12 @@
 #include "relays/rxap/calculs_rxap.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "relays/commun/diagnostics.h"
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
 #include "relays/rxap/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "relays/rxap/frmrxap.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
@@ -11,9 +11,9 @@
 #include "relays/rxap/calculs_rxap.h"
 #include "relays/rxap/caracteristique_rxap.h"
 #include "relays/rxap/etat.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "relays/rxap/rapport_rxap.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "plot/etat.h"

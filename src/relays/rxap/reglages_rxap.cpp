@@ -1,5 +1,5 @@
 #include "relays/rxap/reglages_rxap.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/rxap/etat.h"
 
 ListeTR ListeReglagesRXAP()

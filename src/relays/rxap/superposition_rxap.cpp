@@ -1,6 +1,6 @@
 #include "relays/rxap/superposition_rxap.h"
 #include "relays/rxap/calculs_rxap.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/vb.h"

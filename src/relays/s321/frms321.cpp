@@ -1,6 +1,6 @@
 #include "relays/s321/frms321.h"
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -9,8 +9,8 @@
 #include "relays/commun/valeurs.h"
 #include "relays/s321/calculs_s321.h"
 #include "relays/s321/etat.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "relays/s321/rapport_s321.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/imprimante.h"
@@ -9,7 +9,7 @@
 #include "print/impression.h"
 #include "relays/commun/rapport.h"
 #include "relays/s321/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <cmath>
 
 using plateforme::Essayer;

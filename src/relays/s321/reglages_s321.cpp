@@ -1,7 +1,7 @@
 #include "relays/s321/reglages_s321.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/s321/etat.h"
 
 ListeTR ListeReglagesS321()

@@ -3,7 +3,7 @@
 // as Tab does before it presses OK.
 #include "data/etat.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
 #include "relays/commun/feuille.h"
@@ -34,7 +34,7 @@
 #include "relays/s321/frms321.h"
 #include "data/sauvegarde.h"
 #include "shell/demarrage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

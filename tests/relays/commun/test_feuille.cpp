@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -7,8 +7,8 @@
 #include "relays/commun/feuille.h"
 #include "relays/commun/lignes.h"
 #include "relays/commun/valeurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QCheckBox>

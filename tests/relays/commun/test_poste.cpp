@@ -1,8 +1,8 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/commun/poste.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 
 namespace {

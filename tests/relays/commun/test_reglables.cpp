@@ -1,9 +1,9 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/vb.h"
 #include "relays/commun/lignes.h"
 #include "relays/commun/reglables.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include <QWidget>
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/commun/trace.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "relays/commun/valeurs.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
@@ -6,7 +6,7 @@
 #include "relays/commun/etat.h"
 #include "relays/epac/calculs_epac.h"
 #include "relays/epac/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -7,8 +7,8 @@
 #include "relays/epac/etat.h"
 #include "relays/epac/frmepac.h"
 #include "relays/modeles.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cmath>

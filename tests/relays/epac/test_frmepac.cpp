@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -12,7 +12,7 @@
 #include "relays/epac/frmepac.h"
 #include "relays/epac/reglages_epac.h"
 #include "relays/modeles.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/zonetransit.h"
@@ -6,7 +6,7 @@
 #include "relays/commun/etat.h"
 #include "relays/pd3a/calculs_pd3a.h"
 #include "relays/pd3a/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -6,8 +6,8 @@
 #include "relays/pd3a/caracteristique_pd3a.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
-#include "shell/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat.h"
+#include "etude/etat_demarre.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
 #include "plateforme/vb.h"
@@ -8,8 +8,8 @@
 #include "print/etat.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/frmpd3a.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "saisie/saisie.h"
 #include "support/support.h"
 #include <QApplication>

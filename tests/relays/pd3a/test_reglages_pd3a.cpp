@@ -1,7 +1,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pd3a/etat.h"
 #include "relays/pd3a/reglages_pd3a.h"
 #include <QSqlQuery>

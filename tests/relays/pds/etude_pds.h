@@ -1,11 +1,11 @@
 // A PDS study for the tests: a customer feeder seen through a ratio of 2 (its load area is the circle
 // of radius 1000 x tensionSimpleMin / itclient), the guide reaches 24, 36 and 54 ohm HT.
 #pragma once
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "print/etat.h"
 #include "relays/pds/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 
 namespace etudepds {
 

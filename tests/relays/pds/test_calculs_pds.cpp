@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
@@ -8,7 +8,7 @@
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
 #include "relays/pds/etude_pds.h"
-#include "shell/routines.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -7,7 +7,7 @@
 #include "relays/pds/etat.h"
 #include "relays/pds/etude_pds.h"
 #include "relays/pds/frmpds.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cmath>

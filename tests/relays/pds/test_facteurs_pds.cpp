@@ -6,7 +6,7 @@
 #include "plateforme/vb.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/frmpds.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

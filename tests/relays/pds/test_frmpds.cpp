@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -8,8 +8,8 @@
 #include "relays/pds/etat.h"
 #include "relays/pds/etude_pds.h"
 #include "relays/pds/frmpds.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/reglages_pds.h"
 #include <QSqlQuery>

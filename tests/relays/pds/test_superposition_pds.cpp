@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -7,7 +7,7 @@
 #include "relays/modeles.h"
 #include "relays/pds/etat.h"
 #include "relays/pds/superposition_pds.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "print/etat.h"
 #include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/pxlc/etat.h"
 #include "relays/pxlc/reglages_pxlc.h"
 #include <QSqlQuery>

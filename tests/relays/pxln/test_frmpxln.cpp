@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
@@ -8,7 +8,7 @@
 #include "relays/pxln/etat.h"
 #include "relays/pxln/frmpxln.h"
 #include "relays/pxln/frmpxln_p.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "print/impression_test.h"
 #include "relays/pxln/etat.h"

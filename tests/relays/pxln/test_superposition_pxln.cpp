@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -6,7 +6,7 @@
 #include "relays/modeles.h"
 #include "relays/pxln/etat.h"
 #include "relays/pxln/superposition_pxln.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

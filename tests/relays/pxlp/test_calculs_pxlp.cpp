@@ -1,12 +1,12 @@
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "relays/pxlp/calculs_pxlp.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

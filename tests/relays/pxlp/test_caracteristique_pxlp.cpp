@@ -1,11 +1,11 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/pxlp/calculs_pxlp.h"
 #include "relays/pxlp/caracteristique_pxlp.h"
 #include "relays/pxlp/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/vb.h"
 #include "print/etat.h"
@@ -7,7 +7,7 @@
 #include "relays/pxlp/etat.h"
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/pxlp/rapport_pxlp.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QLabel>

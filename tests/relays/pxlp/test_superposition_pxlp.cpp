@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -6,7 +6,7 @@
 #include "relays/pxlp/etat.h"
 #include "relays/pxlp/superposition_pxlp.h"
 #include "print/impression_test.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,10 +1,10 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
 #include "relays/razoa/caracteristique_razoa.h"
 #include "relays/razoa/etat.h"
-#include "shell/etat_demarre.h"
+#include "etude/etat_demarre.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -4,14 +4,14 @@
 // it and in a new run alike; a stored study whose proposal fails keeps its stored settings, and
 // on a plant link, "Régler" again after that failed "Retour" keeps them through its OK.
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/fenetres.h"
 #include "print/etat.h"
 #include "print/frmdiagnostics.h"
 #include "relays/razoa/etat.h"
 #include "relays/razoa/frmrazoa.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"

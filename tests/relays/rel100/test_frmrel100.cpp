@@ -1,6 +1,6 @@
 #include "data/etat.h"
 #include "line/controles.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -14,8 +14,8 @@
 #include "relays/rel100/frmrel100.h"
 #include "relays/rel100/rapport_rel100.h"
 #include "print/impression_test.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/reglages_rel100.h"
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -9,7 +9,7 @@
 #include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/superposition_rel100.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 #include <cmath>

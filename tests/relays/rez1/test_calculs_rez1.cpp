@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "print/etat.h"
 #include "relays/rez1/calculs_rez1.h"

@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
 #include "plateforme/vb.h"
@@ -9,8 +9,8 @@
 #include "relays/rez1/frmrez1.h"
 #include "relays/rez1/rapport_rez1.h"
 #include "print/impression_test.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 #include "data/etat.h"
 #include "data/listetr.h"
 #include "data/stockage.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/rez1/etat.h"
 #include "relays/rez1/reglages_rez1.h"
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/etat.h"
@@ -8,7 +8,7 @@
 #include "relays/modeles.h"
 #include "relays/rez1/etat.h"
 #include "relays/rez1/superposition_rez1.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include "support/support.h"
 #include <gtest/gtest.h>
 #include <cmath>

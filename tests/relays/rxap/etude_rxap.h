@@ -1,12 +1,12 @@
 // The RXAP study the tests open: a 225 kV interconnection seen with an impedance ratio of 2, its
 // load area computed from the values below (no line dialog is run).
 #pragma once
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "relays/rxap/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 
 inline void PreparerEtudeRXAP()
 {

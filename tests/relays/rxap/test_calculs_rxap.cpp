@@ -1,12 +1,12 @@
 #include "line/calcul.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
 #include "print/etat.h"
 #include "relays/rxap/calculs_rxap.h"
 #include "relays/rxap/etat.h"
 #include "relays/rxap/etude_rxap.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

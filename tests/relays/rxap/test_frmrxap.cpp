@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
 #include "plateforme/vb.h"
@@ -10,8 +10,8 @@
 #include "relays/rxap/rapport_rxap.h"
 #include "print/impression_test.h"
 #include "relays/rxap/etude_rxap.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
 #include "saisie/saisie.h"
 #include "support/support.h"
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "data/etat.h"
 #include "data/listetr.h"
 #include "data/stockage.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/rxap/etat.h"
 #include "relays/rxap/reglages_rxap.h"
 #include <QSqlQuery>

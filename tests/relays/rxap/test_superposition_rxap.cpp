@@ -1,7 +1,7 @@
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/stockage.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/imprimante.h"
 #include "print/impression.h"
@@ -23,7 +23,7 @@
 #include "relays/rxap/superposition_rxap.h"
 #include "relays/7sa511/superposition_7sa511.h"
 #include "shell/demarrage.h"
-#include "superposition/etat.h"
+#include "etude/etat_superposition.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

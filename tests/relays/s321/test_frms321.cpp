@@ -1,5 +1,5 @@
 #include "data/etat.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "plateforme/surface.h"
@@ -11,7 +11,7 @@
 #include "relays/s321/frms321.h"
 #include "relays/s321/rapport_s321.h"
 #include "print/impression_test.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "plateforme/vb.h"
 #include "print/impression_test.h"

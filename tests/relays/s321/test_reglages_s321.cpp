@@ -1,7 +1,7 @@
 #include "data/base.h"
 #include "data/etat.h"
 #include "data/listetr.h"
-#include "line/etat.h"
+#include "etude/etat_ligne.h"
 #include "relays/s321/etat.h"
 #include "relays/s321/reglages_s321.h"
 #include <QSqlQuery>

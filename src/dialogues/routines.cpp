@@ -1,8 +1,7 @@
-#include "shell/routines.h"
-#include "data/etat.h"
+#include "dialogues/routines.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include <QWidget>
 
 using plateforme::ZoneNumerique;
@@ -14,16 +13,6 @@ void CentrerFeuille(QWidget* feuille)
     const QRect ecran = plateforme::TailleEcran();
     feuille->move(ecran.x() + (ecran.width() - feuille->width()) / 2,
                   ecran.y() + (ecran.height() - feuille->height()) / 2);
-}
-
-QString NomExtremite(int16_t extremite)
-{
-    switch (extremite) {
-    case 1: return nomPoste;
-    case 2: return nomDepart;
-    case 3: return nomPiquage;
-    default: return QString();
-    }
 }
 
 QString Remplacer(const QString& texte, const QString& cherche, const QString& remplacement)

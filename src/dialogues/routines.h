@@ -9,7 +9,6 @@
 class QWidget;
 
 void CentrerFeuille(QWidget* feuille);
-QString NomExtremite(int16_t extremite);
 QString Remplacer(const QString& texte, const QString& cherche, const QString& remplacement);
 
 using vb::ArcCosinus;

@@ -1,6 +1,6 @@
-#include "shell/frmchoixprotection.h"
+#include "data/frmchoixprotection.h"
 #include "data/etat.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "shell/frmtitre.h"
 #include "support/support.h"
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "shell/frmmessage.h"
+#include "dialogues/frmmessage.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/icones.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/icones.h"
+#include "dialogues/routines.h"
 
 using namespace plateforme;
 

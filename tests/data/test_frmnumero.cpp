@@ -1,6 +1,6 @@
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "data/stockage.h"
-#include "shell/etat.h"
+#include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "shell/frmchoixprotection.h"
+#include "data/frmchoixprotection.h"
 #include "data/etat.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plot/etat.h"
-#include "shell/etat.h"
-#include "shell/frmtitre.h"
-#include "shell/frmmessage.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "etude/fenetres.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/routines.h"
 #include <QKeyEvent>
 
 using namespace plateforme;
@@ -87,7 +87,7 @@ void frmChoixProtection::Command1_Click()
     caracteristiqueTracee = 0;
     transitTrace = 0;
     // The new protection has nothing stored yet that could be deleted.
-    if (EstChargee<frmtitre>()) Charger<frmtitre>()->cmdSupprimer->setEnabled(false);
+    fenetresEtude->InterdireSuppression();
     Feuille::Decharger();
 }
 

@@ -1,4 +1,4 @@
-#include "shell/icones.h"
+#include "dialogues/icones.h"
 #include "plateforme/ecran.h"
 #include <QFrame>
 #include <QLabel>

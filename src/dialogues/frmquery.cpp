@@ -1,10 +1,10 @@
-#include "shell/frmquery.h"
+#include "dialogues/frmquery.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/frmmessage.h"
-#include "shell/icones.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/frmmessage.h"
+#include "dialogues/icones.h"
+#include "dialogues/routines.h"
 #include <QApplication>
 #include <QMouseEvent>
 

@@ -1,11 +1,11 @@
-#include "shell/frmnumero.h"
+#include "data/frmnumero.h"
 #include "data/stockage.h"
 #include "data/etat.h"
 #include "line/controles.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
-#include "shell/etat.h"
-#include "shell/routines.h"
+#include "etude/etat.h"
+#include "dialogues/routines.h"
 #include <cmath>
 
 using namespace plateforme;
