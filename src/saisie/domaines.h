@@ -32,6 +32,17 @@ inline constexpr Limites PositifOuNulJusqua(double maximum) { return {true, maxi
 // What a box's variable can hold: a number beyond it is no setting (an Integer, a Long).
 inline constexpr double maxEntier = 32767, maxLong = 2147483647;
 
+// The settings whose wheel, step or code the relay's computation takes in an Integer or a Long: a
+// number beyond that is no setting, refused before it is computed (the wheels' own clamps keep
+// every value below).
+// An earth factor or a current threshold set on a wheel: beyond 32 767 none is meant (the wheel's
+// last position is reached long before).
+inline constexpr Limites FacteurTerreRoue{false, maxEntier, true, -1.0 / 3};
+inline constexpr Limites SeuilRoue{true, maxEntier, false};
+// A resistance coded in half ohms: in an Integer (the zones) or a Long (the power swing).
+inline constexpr Limites ResistanceDemiOhmEntier{true, maxEntier / 2, false};
+inline constexpr Limites ResistanceDemiOhmLong{true, maxLong / 2, false};
+
 // The line's quantities. Their upper bounds are written here with their reason: wide enough for
 // every real line, at every voltage the VT "autre" takes (up to 1 500 kV).
 // No line section is longer than 5 000 km: the longest lines built are about 2 500 km.

@@ -802,23 +802,24 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
           {"Valeur de g", PositifOuNulJusqua(Entier), true},
-          {"Réactance de la première zone (X1)", Positif},
-          {"Réactance de la deuxième zone (X2)", Positif},
-          {"Réactance de la troisième zone (X3)", Positif},
+          // The wheels' widest reach at the study's 1 A: 20 x 50 / 1.
+          {"Réactance de la première zone (X1)", PositifJusqua(1000)},
+          {"Réactance de la deuxième zone (X2)", PositifJusqua(1000)},
+          {"Réactance de la troisième zone (X3)", PositifJusqua(1000)},
           {"Réactance de la mise en route aval (X4)", Positif},
           {"Réactance de la mise en route amont (X5)", Positif},
-          {"ir désiré", Positif},
+          {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
-          {"ko désiré", FacteurTerre, true},
+          {"ko désiré", Entre(-1.0 / 3, Entier), true},
           {"Δ", PositifOuNul, true},
           {"θ désiré", Entre(-Entier, Entier), true}}},
         {"ReglagesRAZOA",
          {
-          {"Dmini", Positif},
+          {"Dmini", PositifJusqua(Entier / 20)},
           {"Impédance amont Zr", Positif},
           {"Impédance aval Zf", Positif},
           {"Jo", Positif},
-          {"Largeur désirée", Positif},
+          {"Largeur désirée", PositifJusqua(1000)},
           {"Réactance de deuxième zone", Positif},
           {"Réactance de première zone", Positif},
           {"Réactance de troisième zone", Positif},
@@ -853,11 +854,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de troisième stade (T3)", PositifOuNul, false, 10000}}},
         {"ReglagesREZ1",
          {
-          {"R1 désiré", Positif},
-          {"R2 désiré", Positif},
-          {"R3 désiré", Positif},
-          {"RE désiré", Positif},
-          {"Rp désiré", Positif},
+          {"R1 désiré", PositifJusqua(Entier / 2)},
+          {"R2 désiré", PositifJusqua(Entier / 2)},
+          {"R3 désiré", PositifJusqua(Entier / 2)},
+          {"RE désiré", PositifJusqua(Entier / 2)},
+          {"Rp désiré", PositifJusqua(Long / 2)},
           {"Temporisation de bloquage", PositifOuNul},
           {"Temporisation de deuxième stade", PositifOuNul},
           {"Temporisation de troisième stade", PositifOuNul},
@@ -1166,7 +1167,12 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             d.afficher();
             QApplication::processEvents();
             sousTest = nullptr;
-            if (une) return;
+            // An action the opening did not take (a message came first, the dialog did not open)
+            // holds this frame's `sur`: it must never act on a later window.
+            if (une) {
+                support::OublierReponses();
+                return;
+            }
         }
         EXPECT_TRUE(support::ReponsesEpuisees()) << d.nom;
         support::OublierReponses();

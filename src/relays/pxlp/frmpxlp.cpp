@@ -103,14 +103,14 @@ void frmPXLP::ConstruirePages()
     QGroupBox* c = CadreTitre(p, QStringLiteral("Réglage du coefficient de terre"), 120, 300, 4680, 1380);
     Legende(c, QStringLiteral("ko désiré ="), 120, 300, 1800);
     txtko = ZoneValeur(c, QStringLiteral("0.000"), 2000, 300);
-    DefinirDomaine(txtko, QStringLiteral("ko désiré"), ligne::domaine::FacteurTerre);
+    DefinirDomaine(txtko, QStringLiteral("ko désiré"), ligne::domaine::FacteurTerreRoue);
     txtPko = LigneAffichage(c, QStringLiteral("Position Pko ="), 700);
     txtko_regle = LigneAffichage(c, QStringLiteral("Soit ko réglé ="), 1020);
     c = CadreTitre(p, QStringLiteral("Réglage du seuil de courant résiduel"), 4920, 300, 4680, 1380);
     Legende(c, QStringLiteral("ir désiré ="), 120, 300, 1800);
     // The proposal is 0.2 x In: the box keeps its tenths.
     txtir = ZoneValeur(c, QStringLiteral("#0.0#"), 2000, 300);
-    DefinirDomaine(txtir, QStringLiteral("ir désiré"), ligne::domaine::Positif);
+    DefinirDomaine(txtir, QStringLiteral("ir désiré"), ligne::domaine::SeuilRoue);
     Legende(c, QStringLiteral("A"), 2960, 300, 400);
     txtPir = LigneAffichage(c, QStringLiteral("Position Pir ="), 700);
     txtir_regle = LigneAffichage(c, QStringLiteral("Soit ir réglé ="), 1020, 2000, QStringLiteral("A"));
@@ -330,6 +330,11 @@ void frmPXLP::CalculerOnglet(int16_t onglet)
 void frmPXLP::ChargerReglages()
 {
     auto& r = reglagesPXLP;
+    // The widest reach the wheels set at this study's secondary current (a = 50, N = 0): beyond,
+    // no wheel position exists.
+    if (courantSecondaireTC > 0)
+        for (ZoneNumerique* boite : {txtX1_bt, txtX2_bt, txtx3_bt})
+            DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(1000 / courantSecondaireTC));
     const bool reussi = Pieger(336, [&] {
         if (reglerTout == 0) {
             // A stored study is computed from what its boxes show, as if it had been typed.

@@ -158,7 +158,9 @@ void frmRAZOA::ConstruirePages()
     g = Cadre(p, QStringLiteral("Largeur de la bande intérieure d'antipompage"), 120, 840, 9300, 1100);
     Legende(g, QStringLiteral("Largeur désirée"), 120, 300, 3000);
     txtz2_bt = ZoneValeur(g, QStringLiteral("##0.00"), 3900, 300);
-    DefinirDomaine(txtz2_bt, QStringLiteral("Largeur désirée"), ligne::domaine::Positif);
+    // The band's step count is an Integer of 22 In x the width / 8: 1 000 ohm BT keeps it one at
+    // every secondary current a CT has (up to 10 A); the steps' own clamp sets the width far below.
+    DefinirDomaine(txtz2_bt, QStringLiteral("Largeur désirée"), ligne::domaine::PositifJusqua(1000));
     UniteOhm(g, QStringLiteral("BT"), 4860, 300, 400);
     txtZ2_HT = Affichage(g, 5500, 300);
     UniteOhm(g, QStringLiteral("HT"), 6460, 300, 400);
@@ -204,7 +206,8 @@ void frmRAZOA::ConstruirePages()
     chktet60->setChecked(true);
     Legende(p, QStringLiteral("Dmini:"), 5600, 600, 700);
     txtdmini = ZoneValeur(p, QStringLiteral("0.0#"), 6300, 600, 800);
-    DefinirDomaine(txtdmini, QStringLiteral("Dmini"), ligne::domaine::Positif);
+    // The search counts its candidates in an Integer of 20 (1 - Dmini).
+    DefinirDomaine(txtdmini, QStringLiteral("Dmini"), ligne::domaine::PositifJusqua(ligne::domaine::maxEntier / 20));
     ConnecterFocus(txtdmini, this, [this] { txtdmini_LostFocus(); });
     QuandChoisi(chkmrc, this, [this] { chkmrc_Click(); });
     QuandChoisi(chkmrl, this, [this] { chkmrl_Click(); });

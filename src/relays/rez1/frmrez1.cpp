@@ -91,7 +91,7 @@ void frmREZ1::ConstruirePages()
     Placer(fraRp, 240, 720, 4500, 1800);
     Legende(fraRp, QStringLiteral("Rp désiré :"), 160, 360, 1200);
     txt_r_apdes = ZoneValeur(fraRp, QStringLiteral("##0.00"), 1400, 360, 900);
-    DefinirDomaine(txt_r_apdes, QStringLiteral("Rp désiré"), ligne::domaine::Positif);
+    DefinirDomaine(txt_r_apdes, QStringLiteral("Rp désiré"), ligne::domaine::ResistanceDemiOhmLong);
     UniteOhm(fraRp, QStringLiteral("BT"), 2360, 360, 400);
     lbl_R_apreg = Valeur(fraRp, QStringLiteral("Rp réglé :"), 160, 360 + Interligne * 1.5, 1240, 900);
     UniteOhm(fraRp, QStringLiteral("BT"), 2360, 360 + Interligne * 1.5, 400);
@@ -221,8 +221,11 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     auto desire = [&](const QString& nom, const QString& motif, bool ohm) {
         Legende(f, nom + QStringLiteral(" désiré :"), 120, y, 1100);
         ZoneNumerique* b = ZoneValeur(f, motif, 1240, y, 860);
-        // A reach or a resistance has no zero; the earth factor's domain is stated below.
-        if (ohm) DefinirDomaine(b, nom + QStringLiteral(" désiré"), ligne::domaine::Positif);
+        // A reach or a resistance has no zero, a resistance's half-ohm code is an Integer; the earth
+        // factor's domain is stated below.
+        if (ohm)
+            DefinirDomaine(b, nom + QStringLiteral(" désiré"),
+                           nom.startsWith('R') ? ligne::domaine::ResistanceDemiOhmEntier : ligne::domaine::Positif);
         if (ohm) UniteOhm(f, QStringLiteral("BT"), 2140, y, 300);
         return b;
     };

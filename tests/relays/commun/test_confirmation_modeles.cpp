@@ -270,9 +270,11 @@ template <size_t N> void RefusesParLeurNom(const CasNegatif (&cas)[N], const QSt
     int liaison = 0;
     for (const CasNegatif& c : cas) {
         SCOPED_TRACE(c.message);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, liaisons + QString::number(++liaison), {}, c.page);
+        // A page of -1: the box's own.
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, liaisons + QString::number(++liaison),
+                                                 c.page < 0 ? c.zone : decltype(c.zone){}, c.page);
         ASSERT_NE(f, nullptr);
-        ASSERT_EQ(f->ongletCourant, c.page);
+        if (c.page >= 0) ASSERT_EQ(f->ongletCourant, c.page);
         plateforme::ZoneNumerique* z = c.zone(f);
         const QString montre = z->text();
         const double avant = c.reglage();
@@ -372,6 +374,27 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
         {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "9999999999",
          "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
          [] { return double(reglagesRXAP.t2Desire); }},
+        // Beyond what a wheel, a step or a code holds, once a bare error number.
+        {"PXLP", 6, 0, Boite(&frmPXLP::txtko), "9999999999", "ko désiré : valeur supérieure à 32767 (9999999999)",
+         [] { return reglagesPXLP.koReglage; }},
+        {"PXLP", 6, 0, Boite(&frmPXLP::txtir), "9999999999", "ir désiré : valeur supérieure à 32767 (9999999999)",
+         [] { return reglagesPXLP.irDesire; }},
+        {"PXLP", 6, 1, Boite(&frmPXLP::txtX2_bt), "9999999999",
+         "Réactance de la deuxième zone (X2) : valeur supérieure à 1000 (9999999999)",
+         [] { return reglagesPXLP.reactancesZones[2].desireeBT; }},
+        {"PXLP", 6, 1, Boite(&frmPXLP::txtx3_bt), "1001",
+         "Réactance de la troisième zone (X3) : valeur supérieure à 1000 (1001)",
+         [] { return reglagesPXLP.reactancesZones[3].desireeBT; }},
+        {"RAZOA", 8, 1, Boite(&frmRAZOA::txtz2_bt), "9999999999", "Largeur désirée : valeur supérieure à 1000 (9999999999)",
+         [] { return reglagesRAZOA.impedanceZ2BT; }},
+        {"RAZOA", 8, 2, Boite(&frmRAZOA::txtdmini), "9999999999", "Dmini : valeur supérieure à 1638,35 (9999999999)",
+         [] { return double(reglagesRAZOA.razoaDmini); }},
+        {"REZ1", 10, 0, Boite(&frmREZ1::txt_r_apdes), "9999999999",
+         "Rp désiré : valeur supérieure à 1073741823,5 (9999999999)", [] { return reglagesREZ1.rpDesire; }},
+        {"REZ1", 10, -1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_r_des; }, "9999999999",
+         "R1 désiré : valeur supérieure à 16383,5 (9999999999)", [] { return reglagesREZ1.r1Desire; }},
+        {"REZ1", 10, -1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_r_des; }, "16384",
+         "RE désiré : valeur supérieure à 16383,5 (16384)", [] { return reglagesREZ1.rEDesire; }},
         // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
         {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
          [] { return double(reglagesPXLN.temporisations[3]); }},
