@@ -462,16 +462,8 @@ TEST_F(FenetreReportCharge, ApresUnRefusAltCEtEchapContinuent)
 // 225 kV line of the other cases, 10 computes (UnCoefficientDeZeroADixEstPris).
 TEST_F(FenetreReportCharge, UnCoefficientSansZoneDeTransitSurLaLigneEstRefuseParSonNom)
 {
-    tensionPrimaire = 63;
-    tensionSimpleMin = 54 / std::sqrt(3.0);
-    tensionSimpleMax = 72.5 / std::sqrt(3.0);
-    rLigne = 3;
-    xLigne = 12;
-    zLigne = std::hypot(3.0, 12.0);
-    phiLigne = std::atan2(12.0, 3.0);
+    support::LigneDeLaZoneTransit(63, 3, 12);
     koLigne = 0.6;
-    typeLigne = 0;
-    typeLiaison = 0;
     rapportTC = 1000;
     Ittri = Itmono = 1000;
     Itmax = 1200;

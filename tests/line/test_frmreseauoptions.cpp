@@ -661,15 +661,7 @@ TEST_F(OptionsReseau, UnCourantSansZoneDeTransitSurLaLigneEstRefuseParSonNom)
     };
     for (const Cas& c : {Cas{63, 3, 12, true}, Cas{225, 2, 8, false}}) {
         SCOPED_TRACE(c.kV);
-        tensionPrimaire = static_cast<int32_t>(c.kV);
-        tensionSimpleMin = (c.kV == 63 ? 54 : 200) / std::sqrt(3.0);
-        tensionSimpleMax = (c.kV == 63 ? 72.5 : 245) / std::sqrt(3.0);
-        rLigne = c.r;
-        xLigne = c.x;
-        zLigne = std::hypot(c.r, c.x);
-        phiLigne = std::atan2(c.x, c.r);
-        typeLigne = 0;
-        typeLiaison = 0;
+        support::LigneDeLaZoneTransit(c.kV, c.r, c.x);
         CRt = 1.2;
         nomPiquage.clear();
         optionsReseauValidees = 0;
@@ -705,15 +697,7 @@ TEST_F(OptionsReseau, UnCourantMonophaseNEstJugeQuePourUnModeleQuiLePrend)
     for (const auto& [type, refuse] : {std::pair<int16_t, bool>{3, true}, {1, false}, {11, false}}) {
         SCOPED_TRACE(type);
         typeProtection = type;
-        tensionPrimaire = 63;
-        tensionSimpleMin = 54 / std::sqrt(3.0);
-        tensionSimpleMax = 72.5 / std::sqrt(3.0);
-        rLigne = 3;
-        xLigne = 12;
-        zLigne = std::hypot(3.0, 12.0);
-        phiLigne = std::atan2(12.0, 3.0);
-        typeLigne = 0;
-        typeLiaison = 0;
+        support::LigneDeLaZoneTransit(63, 3, 12);
         CRm = 1.2;
         nomPiquage.clear();
         optionsReseauValidees = 0;

@@ -536,6 +536,19 @@ void ReseauDesDialogues()
     XAV = 20;
 }
 
+void LigneDeLaZoneTransit(double kV, double r, double x)
+{
+    tensionPrimaire = static_cast<int32_t>(kV);
+    tensionSimpleMin = (kV == 63 ? 54 : 200) / std::sqrt(3.0);
+    tensionSimpleMax = (kV == 63 ? 72.5 : 245) / std::sqrt(3.0);
+    rLigne = r;
+    xLigne = x;
+    zLigne = std::hypot(r, x);
+    phiLigne = std::atan2(x, r);
+    typeLigne = 0;
+    typeLiaison = 0;
+}
+
 void LigneExtremite(double x, int16_t longue)
 {
     typeLigne = 0;

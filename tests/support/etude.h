@@ -157,6 +157,10 @@ void LigneDesDialogues();
 // customer), transformer reactances 12,5 and 20 ohms.
 void ReseauDesDialogues();
 
+// The line as the load area reads it, a two-ended interconnection at kV (63 or 225, with that
+// level's least and highest phase voltages) of r + jx ohm.
+void LigneDeLaZoneTransit(double kV, double r, double x);
+
 // One end of a link in a superposition: a 225 kV single-circuit line of reactance x (R = x / 5),
 // 50 km, CT 1000/1 A; ligneLongue as given.
 void LigneExtremite(double x, int16_t longue);
