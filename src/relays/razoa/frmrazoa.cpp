@@ -334,6 +334,15 @@ void frmRAZOA::ConstruirePages()
 void frmRAZOA::ChargerReglages()
 {
     auto& r = reglagesRAZOA;
+    if (courantSecondaireTC > 0) {
+        // The widest zone the relay sets at this study's secondary current (a or b = 99, p = 5: a p
+        // of 4 is no setting): beyond, no zone search can end.
+        for (ZoneNumerique* boite : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt})
+            DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(3.2 * 99 / (5 * courantSecondaireTC)));
+        // The forward reaches A and B set: from A = 5, B = 10,5 to A = 80, B = 4,5.
+        DefinirDomaine(txtZf_bt, saisie::NomDomaine(txtZf_bt),
+                       {true, 400 / (4.5 * courantSecondaireTC), false, 25 / (10.5 * courantSecondaireTC)});
+    }
     bool reussi = Pieger(366, [&] {
         for (int n = 1; n <= 4; ++n) {
             const int16_t t[5] = {0, r.t1Desire, r.t2Desire, r.t3Desire, r.t4Desire};

@@ -291,7 +291,7 @@ TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)
     const QString aa = f->txtAA->text(), regle = f->txtZfreg_BT->text(), zf = f->txtZf_bt->text();
     codeErreur = 0;
     Saisir(f->txtZf_bt, "1", f->txtZr_bt); // 25 / 1 is above 10.5
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur375"));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("Impédance aval Zf : valeur inférieure à 2,381 (1)")));
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(reglagesRAZOA, avant);
     EXPECT_EQ(f->txtAA->text(), aa);
@@ -310,7 +310,7 @@ TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)
 }
 
 // Confirmed by Return, Alt+O or a click on OK, a Zf the relay cannot take is refused by the box's
-// exit as after Tab (" erreur375", its message box closed by a click on its OK): the form stays open,
+// exit as after Tab (in words naming the box, its message box closed by a click on its OK): the form stays open,
 // the box shows the reach the settings hold, has the focus and its text selected, and nothing of the
 // settings changes. Confirmed again, the form closes with that reach.
 TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
@@ -341,7 +341,7 @@ TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
         plateforme::interceptionBoiteMessage = interception;
         EXPECT_TRUE(support::ReponsesEpuisees());
         support::OublierReponses();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur375"});
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Impédance aval Zf : valeur inférieure à 2,381 (0,2)")});
         ASSERT_TRUE(f->isVisible());
         EXPECT_EQ(codeErreur, 0);
         EXPECT_EQ(reglagesRAZOA, avant);
@@ -629,7 +629,7 @@ TEST_F(FormulaireRAZOA, DminiSansProposantRefuseParSonNom)
 }
 
 // An exit that refuses what its box holds, by the box's domain (Dmini -5) or because it stops on its
-// own message (X1 5000: " erreur362", no zones from it on this line), left by Return, its message box
+// own message (X1 63, within what the relay sets: " erreur362", no p1 above 4 reaches it), left by Return, its message box
 // closed by a click on its OK: the box takes back its value, the focus and its selection, the
 // settings are as they were; Return again closes the form with the value the box shows: never a
 // Dmini below 0, never an X1 shown but not stored.
@@ -643,7 +643,7 @@ TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
         const char* message;
     };
     const Cas cas[] = {{"Dmini", &frmRAZOA::txtdmini, 2, "-5", "Dmini : valeur négative (-5)"},
-                       {"X1", &frmRAZOA::txtX1_bt, 0, "5000", " erreur362"}};
+                       {"X1", &frmRAZOA::txtX1_bt, 0, "63", " erreur362"}};
     const auto interception = plateforme::interceptionBoiteMessage;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
