@@ -30,16 +30,19 @@ inline int16_t traceInitialiseEtude = 0;
 inline int16_t vueAppliqueeEtude = 0;
 inline int16_t margeCalculeeEtude = 0;
 
-// Tables filled by Main: reportsAutorises[case 0..2][type 1..12], nomsProtections[1..12]. The
-// load cases hold Main's values from the start too: every case but the single-phase one of the
-// 7SA511, EPAC, PXLP, PXLN and RXAP, which the load-area checks read whoever calls them.
-inline std::array<std::array<int16_t, 13>, 3> reportsAutorises = [] {
+// The load cases each model offers, [case 0..2][type 1..12]: every case but the single-phase one
+// of the 7SA511, EPAC, PXLP, PXLN and RXAP.
+inline std::array<std::array<int16_t, 13>, 3> ReportsDesModeles()
+{
     std::array<std::array<int16_t, 13>, 3> r{};
     for (int t = 1; t <= 12; ++t)
         for (int cas = 0; cas <= 2; ++cas) r[cas][t] = -1;
     for (int t : {1, 2, 6, 7, 11}) r[1][t] = 0;
     return r;
-}();
+}
+// Tables filled by Main: reportsAutorises, nomsProtections[1..12]. The load cases hold their values
+// from the start too, since the load-area checks read them whoever calls them.
+inline std::array<std::array<int16_t, 13>, 3> reportsAutorises = ReportsDesModeles();
 inline std::array<QString, 13> nomsProtections{};
 
 inline QString repertoireDonnees;

@@ -49,12 +49,9 @@ void OuvrirFormulaireReglages(bool chargerSeulement)
 int Main()
 {
     quitterProgramme = 0;
-    for (int t = 1; t <= 12; ++t) {
-        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
-        // The dialog's captions, without building a window the start window does not show.
-        nomsProtections[t] = LegendeModele(t);
-    }
-    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+    reportsAutorises = ReportsDesModeles();
+    // The dialog's captions, without building a window the start window does not show.
+    for (int t = 1; t <= 12; ++t) nomsProtections[t] = LegendeModele(t);
 
     do {
         do {

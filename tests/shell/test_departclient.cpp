@@ -39,8 +39,7 @@ using support::Taper;
 TEST(DepartClient, LaNouvelleLiaisonPrendLeCasDeReportQueLeDepartPermet)
 {
     // As the start of the program leaves them, with the case the last study left: three-phase transfer.
-    for (int t = 1; t <= 12; ++t)
-        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+    reportsAutorises = ReportsDesModeles();
     modeReport = 0;
 
     frmtitre* titre = Charger<frmtitre>();

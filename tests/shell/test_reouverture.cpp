@@ -55,9 +55,7 @@ class Reouverture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (int t = 1; t <= 12; ++t)
-            for (int cas = 0; cas <= 2; ++cas)
-                reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+        reportsAutorises = ReportsDesModeles();
         support::CouleursDistinctes();
         support::EnregistrerProtection("Avoine", "Chinon", "7 SA 511", 22, 0, support::Regler7SA511);
         support::EnregistrerProtection("Chinon", "Avoine", "PXLC", 20, 0, ReglerPXLC);
@@ -131,9 +129,7 @@ const char* const NomsModeles[13] = {"",     "7 SA 511", "EPAC",    "PD3A", "PDS
 // as number 1, its windows closed.
 void EnregistrerEtude(int16_t type)
 {
-    for (int t = 1; t <= 12; ++t)
-        for (int cas = 0; cas <= 2; ++cas)
-            reportsAutorises[cas][t] = (cas == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+    reportsAutorises = ReportsDesModeles();
     support::CreerLiaison(NomsModeles[type], type);
     ASSERT_EQ(codeErreur, 0);
     support::SaisirLigne();
@@ -319,11 +315,8 @@ QString Positions(const QStringList& lignes)
 TEST_P(ReglagesSansValeur, UnReglageEnregistreSansValeurEstDitEtPropose)
 {
     const int16_t type = GetParam();
-    for (int t = 1; t <= 12; ++t) {
-        for (int cas = 0; cas <= 2; ++cas) reportsAutorises[cas][t] = -1;
-        nomsProtections[t] = LegendeModele(t);
-    }
-    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+    reportsAutorises = ReportsDesModeles();
+    for (int t = 1; t <= 12; ++t) nomsProtections[t] = LegendeModele(t);
     support::CouleursDistinctes();
     struct Cas {
         const char* depart;

@@ -126,11 +126,8 @@ const char* const variableAction = "MORVELINE_ACTION_POSTE_SEUL";
 // What the start procedure sets before the start window shows.
 void CommeAuDemarrage()
 {
-    for (int t = 1; t <= 12; ++t) {
-        for (int c = 0; c <= 2; ++c) reportsAutorises[c][t] = -1;
-        nomsProtections[t] = LegendeModele(t);
-    }
-    for (int t : {1, 2, 6, 7, 11}) reportsAutorises[1][t] = 0;
+    reportsAutorises = ReportsDesModeles();
+    for (int t = 1; t <= 12; ++t) nomsProtections[t] = LegendeModele(t);
     support::CouleursDistinctes();
     // A warning no step answers (a plant link's at each page of some forms) is noted and closed.
     support::FermerLesModauxImprevus();

@@ -334,8 +334,7 @@ TEST(FormulairesDesModeles, LaPropositionRendLeCasDeReportDeLEtude)
         {6, "PXLP"},     {7, "PXLN"},    {9, "REL 100"}, {10, "REZ1"}, {11, "RXAP"}, {12, "S321-5"},
     };
     // The cases each model offers, as the program's start fills them.
-    for (int t = 1; t <= 12; ++t)
-        for (int c = 0; c <= 2; ++c) reportsAutorises[c][t] = (c == 1 && (t == 1 || t == 2 || t == 6 || t == 7 || t == 11)) ? 0 : -1;
+    reportsAutorises = ReportsDesModeles();
     QStringList laisses;
     for (const auto& [type, nom] : modeles) {
         for (const int16_t cas : {int16_t(0), int16_t(2)}) {
