@@ -831,7 +831,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           // The widest zone a, b and p set at 1 A, 3,2 x 99 / 5; near it the search ends only with
           // the other zones and R1 wide enough: a value this study's search ends with is typed instead.
           {.nom = "Réactance de deuxième zone", .domaine = PositifJusqua(63.36), .dedans = 20},
-          {.nom = "Réactance de première zone", .domaine = PositifJusqua(63.36), .dedans = 50},
+          // Beyond 3,2 x 99 / (6 x 1,005), at two decimals, zone 1's search ends at p1 = 4.
+          {"Réactance de première zone", PositifJusqua(52.53)},
           {.nom = "Réactance de troisième zone", .domaine = PositifJusqua(63.36), .dedans = 25},
           {.nom = "Résistance de première zone", .domaine = PositifJusqua(63.36), .dedans = 10},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},

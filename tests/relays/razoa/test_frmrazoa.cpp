@@ -688,7 +688,8 @@ TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
         const char* message;
     };
     const Cas cas[] = {{"Dmini", &frmRAZOA::txtdmini, 2, "-5", "Dmini : valeur négative (-5)"},
-                       {"X1", &frmRAZOA::txtX1_bt, 0, "63", " erreur362"}};
+                       // X1 = 2 leaves a = 23, too small for X2 = 15: no p2 fits.
+                       {"X1", &frmRAZOA::txtX1_bt, 0, "2", " erreur362"}};
     const auto interception = plateforme::interceptionBoiteMessage;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
