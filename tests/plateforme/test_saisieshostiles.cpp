@@ -52,6 +52,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -330,6 +331,22 @@ bool Accessible(ZoneNumerique* z)
     QWidget* f = z->window();
     QWidget* dessus = f->childAt(z->mapTo(f, z->rect().center()));
     return dessus == z || z->isAncestorOf(dessus);
+}
+
+// The dialog's boxes in the same order at every opening: a form's page brought to the front moves
+// to the end of its parent's children, so its boxes are taken page by page, in the pages' order.
+QList<ZoneNumerique*> BoitesDansLOrdre(QWidget* w)
+{
+    QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+    if (auto* feuille = qobject_cast<FeuilleReglages*>(w)) {
+        const auto page = [feuille](ZoneNumerique* z) {
+            for (size_t i = 0; i < feuille->options.size(); ++i)
+                if (feuille->options[i]->isAncestorOf(z)) return int(i);
+            return -1;
+        };
+        std::stable_sort(zones.begin(), zones.end(), [&](ZoneNumerique* a, ZoneNumerique* b) { return page(a) < page(b); });
+    }
+    return zones;
 }
 
 enum class Portee { Atteinte, HorsDePortee, Fermee };
@@ -729,31 +746,37 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
+        // The PD3A6562 at In = 1 A: its zones brought to the last steps its potentiometers set (the
+        // aval to 2,49 times the second zone set, the 13,65 step the proposal's 13,33 takes), Rd to
+        // 80, the delays to their last codes.
         {"ReglagesPD3A",
          {
-          {"Rd désirée", Positif},
-          {"Réactance amont", Positif},
-          {"Réactance aval", Positif},
-          {"Réactance de deuxième zone", Positif},
-          {"Réactance de première zone", Positif},
-          {"Temporisation de deuxième stade naturel", PositifOuNulJusqua(Entier), true},
-          {"Temporisation de deuxième stade rapide", PositifOuNulJusqua(Entier), true},
-          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier), true},
-          {"Temporisation de troisième et quatrième stade", PositifOuNulJusqua(Entier), true},
+          {"Rd désirée", Positif, false, 80},
+          {"Réactance amont", Positif, false, 24.9},
+          {"Réactance aval", Positif, false, 2.49 * 13.65},
+          {"Réactance de deuxième zone", Positif, false, 257.9},
+          {"Réactance de première zone", Positif, false, 257.9 / 5.12},
+          {"Temporisation de deuxième stade naturel", PositifOuNulJusqua(Entier), true, 990},
+          {"Temporisation de deuxième stade rapide", PositifOuNulJusqua(Entier), true, 990},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier), true, 999},
+          {"Temporisation de troisième et quatrième stade", PositifOuNulJusqua(Entier), true, 9900},
           {"θ", Entre(45, 85)}}},
+        // Every PDS box brought within what the relay sets: X1 to 5 x 10, X2 and X3 to 5 and 10
+        // times the first zone (7,11 as its box shows the proposal), X4 to 30, Rd to 80, ko to
+        // 1,5, θ to 85°, TA, TB, TC to 999 and TD to 9990 ms.
         {"ReglagesPDS",
          {
-          {"Coefficient de terre ko", FacteurTerre, true},
-          {"Réactance de la deuxième zone (X2)", Positif},
-          {"Réactance de la première zone (X1)", Positif},
-          {"Réactance de la troisième zone (X3)", Positif},
-          {"Réactance de la zone amont (X4)", PositifOuNul},
-          {"Résistance du défaut (Rd)", Positif},
-          {"Temporisation de deuxième stade naturel", PositifOuNul},
-          {"Temporisation de deuxième stade rapide", PositifOuNul},
-          {"Temporisation de premier stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
-          {"argument de l'image de la ligne", Signe, true}}},
+          {"Coefficient de terre ko", FacteurTerre, true, 1.5},
+          {"Réactance de la deuxième zone (X2)", Positif, false, 5 * 7.11},
+          {"Réactance de la première zone (X1)", Positif, false, 50},
+          {"Réactance de la troisième zone (X3)", Positif, false, 10 * 7.11},
+          {"Réactance de la zone amont (X4)", PositifOuNul, false, 30},
+          {"Résistance du défaut (Rd)", Positif, false, 80},
+          {"Temporisation de deuxième stade naturel", PositifOuNul, false, 999},
+          {"Temporisation de deuxième stade rapide", PositifOuNul, false, 999},
+          {"Temporisation de premier stade", PositifOuNul, false, 999},
+          {"Temporisation de troisième stade", PositifOuNul, false, 9990},
+          {"argument de l'image de la ligne", Signe, true, 85}}},
         {"ReglagesPXLC",
          {
           {"Angle Teta", Signe, true},
@@ -1140,7 +1163,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             }
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                const QList<ZoneNumerique*> zones = BoitesDansLOrdre(w);
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
                     if (!f || !f->isVisible()) return;

@@ -625,6 +625,76 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
     reglerTout = 0;
 }
 
+// A setting typed beyond what the relay sets, where the model brings it back to its bound (every
+// PDS box; the PD3A's zones at In = 1 A, its Rd and its delays below what their Integer holds), is
+// taken by Tab with no word and shown at the bound; OK takes the bound, and the study saved then
+// opened again ("Modifier") shows it in the box.
+TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        const char* montre;
+        std::function<double()> reglage;
+    };
+    const Cas cas[] = {
+        {"PDS", 4, Boite(&frmPDS::txtX1_bt), "9999999999", "50,00", [] { return reglagesPDS.reactancesZonesBTHT[1].bt; }},
+        {"PDS", 4, Boite(&frmPDS::txtX4_bt), "9999999999", "30,00", [] { return reglagesPDS.reactancesZonesBTHT[4].bt; }},
+        {"PDS", 4, Boite(&frmPDS::txtRd_bt), "9999999999", "80", [] { return reglagesPDS.resistanceDesireeBT; }},
+        {"PDS", 4, Boite(&frmPDS::txtko), "9999999999", "1,500", [] { return reglagesPDS.koReglage; }},
+        {"PDS", 4, Boite(&frmPDS::txtt1), "9999999999", "999", [] { return double(reglagesPDS.t1Desire); }},
+        {"PDS", 4, Boite(&frmPDS::txtt3), "9999999999", "9990", [] { return double(reglagesPDS.t3Desire); }},
+        // 257,9 / 5,12 at In = 1 A.
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "9999999999", "50,37", [] { return reglagesPD3A.reactancesZones[1].desireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX4_bt), "9999999999", "24,90", [] { return reglagesPD3A.reactancesZones[4].desireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtRd_bt), "9999999999", "80,00", [] { return reglagesPD3A.resistanceDesireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtt2), "5000", "990", [] { return double(reglagesPD3A.t2Desire); }},
+        {"PD3A", 3, Boite(&frmPD3A::txtt4), "20000", "9900", [] { return double(reglagesPD3A.t4Desire); }},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.montre);
+        const QString poste = QStringLiteral("Borne%1").arg(++liaison);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, poste, c.zone);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(z->text(), QString::fromUtf8(c.montre));
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_DOUBLE_EQ(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.montre)));
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+
+        // Stored at its bound: opened again, the form shows it.
+        DechargerFormulairesReglages();
+        support::OuvrirProtection(poste, QStringLiteral("Chinon"), QString::fromUtf8(c.modele), 1);
+        ASSERT_EQ(codeErreur, 0);
+        reglerTout = 0;
+        frmDemarre* principale = support::MontrerEtude();
+        f = FormulaireCharge();
+        ASSERT_NE(f, nullptr);
+        support::Montrer(f);
+        z = c.zone(f);
+        if (const int16_t page = PageDe(f, z); page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
+        EXPECT_EQ(z->text(), QString::fromUtf8(c.montre));
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        f->hide();
+        support::FermerEtude(principale);
+    }
+    reglerTout = 0;
+}
+
 // A resistance the EPAC's proposal makes negative (a power-swing band wider than the load area
 // leaves), shown by the form, is the form's: left with Tab it is taken with no message, and OK keeps
 // it.
