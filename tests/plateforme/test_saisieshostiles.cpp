@@ -780,22 +780,28 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
         {"ReglagesPXLC",
          {
           {"Angle Teta", Signe, true},
-          {"Portée amont X2", Positif},
-          {"Portée aval X1", Positif},
-          {"Résistance R", Positif},
+          // The PSEL 3002's wheels: X1 up to 0,4 x 8 x 16; X2 and R set at their wheel's last
+          // position above 16 and 32, up to what an Integer counts.
+          {"Portée amont X2", PositifJusqua(Entier)},
+          {"Portée aval X1", PositifJusqua(51.2)},
+          {"Résistance R", PositifJusqua(Entier)},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation", PositifOuNulJusqua(Entier)},
-          {"X1 désiré", Positif},
-          {"X2 désiré", Positif},
-          {"X4 désiré", Positif},
-          {"ir désiré", Positif},
+          // The wheels' widest reaches at the study's 1 A: 20 x 100 / 1, and 500 / (1 x 4) with N4
+          // at 3.
+          {"X1 désiré", PositifJusqua(2000)},
+          {"X2 désiré", PositifJusqua(2000)},
+          {"X4 désiré", PositifJusqua(125)},
+          // Above 3 In the wheel stays at its last position.
+          {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
           {"ko désiré", FacteurTerre, true},
           {"teta désiré", Signe, true},
-          {"Δ", PositifOuNul}}},
+          // Lowered to 1 at most.
+          {"Δ", PositifOuNul, false, 1}}},
         {"ReglagesPXLN",
          {
           {"Deuxième zone", Positif},
@@ -818,19 +824,21 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"ΔR", Positif} /* a band of 0 is no band */}},
         {"ReglagesPXLP",
          {
-          {"Rapport a/b", Positif},
+          // Lowered to 1 at most.
+          {"Rapport a/b", Positif, false, 1},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
           {"Valeur de g", PositifOuNulJusqua(Entier), true},
-          // The wheels' widest reach at the study's 1 A: 20 x 50 / 1.
+          // The wheels' widest reach at the study's 1 A: 20 x 50 / 1; for the start-up 500 / 1
+          // (N4 = 0, X5 at k5 = 1).
           {"Réactance de la première zone (X1)", PositifJusqua(1000)},
           {"Réactance de la deuxième zone (X2)", PositifJusqua(1000)},
           {"Réactance de la troisième zone (X3)", PositifJusqua(1000)},
-          {"Réactance de la mise en route aval (X4)", Positif},
-          {"Réactance de la mise en route amont (X5)", Positif},
+          {"Réactance de la mise en route aval (X4)", PositifJusqua(500)},
+          {"Réactance de la mise en route amont (X5)", PositifJusqua(500)},
           {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
           {"ko désiré", Entre(-1.0 / 3, Entier), true},

@@ -403,11 +403,81 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          "R1 désiré : valeur supérieure à 16383,5 (9999999999)", [] { return reglagesREZ1.r1Desire; }},
         {"REZ1", 10, -1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_r_des; }, "16384",
          "RE désiré : valeur supérieure à 16383,5 (16384)", [] { return reglagesREZ1.rEDesire; }},
+        // Beyond the widest reach the wheels set at In = 1 A, or beyond what a wheel's position
+        // counts, once taken as a setting.
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX1_bt), "9999999999", "X1 désiré : valeur supérieure à 2000 (9999999999)",
+         [] { return reglagesPXLC.reactancesZones[1].desireeBT; }},
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX2_bt), "2001", "X2 désiré : valeur supérieure à 2000 (2001)",
+         [] { return reglagesPXLC.reactancesZones[2].desireeBT; }},
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX4_bt), "126", "X4 désiré : valeur supérieure à 125 (126)",
+         [] { return reglagesPXLC.reactancesZones[4].desireeBT; }},
+        {"PXLC", 5, 1, Boite(&frmPXLC::txtir), "9999999999", "ir désiré : valeur supérieure à 32767 (9999999999)",
+         [] { return reglagesPXLC.irDesire; }},
+        {"PXLC", 5, 4, Boite(&frmPXLC::txtpselxavaldesbt), "52", "Portée aval X1 : valeur supérieure à 51,2 (52)",
+         [] { return reglagesPXLC.pselXAvalDesireBT; }},
+        {"PXLC", 5, 4, Boite(&frmPXLC::txtpselrdesbt), "9999999999",
+         "Résistance R : valeur supérieure à 32767 (9999999999)", [] { return reglagesPXLC.pselRDesireBT; }},
+        {"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "9999999999",
+         "Réactance de la mise en route aval (X4) : valeur supérieure à 500 (9999999999)",
+         [] { return reglagesPXLP.reactancesZones[4].desireeBT; }},
+        {"PXLP", 6, 2, Boite(&frmPXLP::txtX5_bT), "501",
+         "Réactance de la mise en route amont (X5) : valeur supérieure à 500 (501)",
+         [] { return reglagesPXLP.reactancesZones[5].desireeBT; }},
         // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
         {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
          [] { return double(reglagesPXLN.temporisations[3]); }},
     };
     RefusesParLeurNom(cas, QStringLiteral("Gamme"));
+}
+
+// A setting at the widest reach its wheels set (at In = 1 A), or above the last position of a wheel
+// that stays there, typed and left by Tab, is taken with no word, OK keeps it and the study stores
+// it; a clamp the relay states brings the box back to its bound.
+TEST(ConfirmationDesModeles, UnReglageASaBorneEstPrisEtEnregistre)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        std::function<double()> reglage;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {"PXLC", 5, Boite(&frmPXLC::txtX1_bt), "2000", [] { return reglagesPXLC.reactancesZones[1].desireeBT; }, 2000},
+        {"PXLC", 5, Boite(&frmPXLC::txtX4_bt), "125", [] { return reglagesPXLC.reactancesZones[4].desireeBT; }, 125},
+        {"PXLC", 5, Boite(&frmPXLC::txtpselxavaldesbt), "51,2", [] { return reglagesPXLC.pselXAvalDesireBT; }, 51.2},
+        // R set at its wheel's last position, 32 ohm.
+        {"PXLC", 5, Boite(&frmPXLC::txtpselrdesbt), "40", [] { return reglagesPXLC.pselRDesireBT; }, 40},
+        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "9999999999", [] { return reglagesPXLC.deltaAntipompage; }, 1},
+        {"PXLP", 6, Boite(&frmPXLP::txtX4_bt), "500", [] { return reglagesPXLP.reactancesZones[4].desireeBT; }, 500},
+        {"PXLP", 6, Boite(&frmPXLP::txtab), "9999999999", [] { return reglagesPXLP.rapportAB; }, 1},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.texte);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Borne%1").arg(++liaison), c.zone);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.attendu) << z->text().toStdString();
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        EXPECT_TRUE(support::LignesTR(idReglage).filter(QRegularExpression("=" + QRegularExpression::escape(QString::number(c.attendu)) + "$")).size() > 0);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
 }
 
 // An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
