@@ -333,22 +333,6 @@ bool Accessible(ZoneNumerique* z)
     return dessus == z || z->isAncestorOf(dessus);
 }
 
-// The dialog's boxes in the same order at every opening: a form's page brought to the front moves
-// to the end of its parent's children, so its boxes are taken page by page, in the pages' order.
-QList<ZoneNumerique*> BoitesDansLOrdre(QWidget* w)
-{
-    QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
-    if (auto* feuille = qobject_cast<FeuilleReglages*>(w)) {
-        const auto page = [feuille](ZoneNumerique* z) {
-            for (size_t i = 0; i < feuille->options.size(); ++i)
-                if (feuille->options[i]->isAncestorOf(z)) return int(i);
-            return -1;
-        };
-        std::stable_sort(zones.begin(), zones.end(), [&](ZoneNumerique* a, ZoneNumerique* b) { return page(a) < page(b); });
-    }
-    return zones;
-}
-
 enum class Portee { Atteinte, HorsDePortee, Fermee };
 
 // Brings a box within reach the way a user does: clicking the tabs, the option buttons and the
@@ -480,6 +464,20 @@ QStringList ValeursNonFinies()
     return fautes;
 }
 
+// The dialog's boxes in the order they were made (its focus chain's), whatever page was brought to
+// the front last: raising a page reorders its parent's children, and a form kept loaded from one
+// opening to the next would give its boxes other indices.
+QList<ZoneNumerique*> ZonesDe(QWidget* w)
+{
+    const QList<ZoneNumerique*> toutes = w->findChildren<ZoneNumerique*>();
+    QList<ZoneNumerique*> zones;
+    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
+        if (auto* z = qobject_cast<ZoneNumerique*>(x); z && toutes.contains(z) && !zones.contains(z)) zones << z;
+    for (ZoneNumerique* z : toutes)
+        if (!zones.contains(z)) zones << z;
+    return zones;
+}
+
 // One dialog, one way of confirming: each one alone stays well within its time limit.
 class SaisiesHostiles : public ::testing::TestWithParam<std::tuple<Dialogue, Confirmation>> {};
 
@@ -508,7 +506,7 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
             bool fini = false;
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                const QList<ZoneNumerique*> zones = ZonesDe(w);
                 zonesTotal = std::max<int>(zonesTotal, zones.size());
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
@@ -905,7 +903,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"knE désiré", FacteurTerre, true}}},
         {"ReglagesRXAP",
          {
-          {"Antipompage", Positif},
+          // The circular settings at the 5 A type the study is proposed with (2 to 6, 4 to 8).
+          {"Antipompage", PositifJusqua(8)},
           {"Coefficient de terre", FacteurTerre, true},
           // An option clicked on the way sets the form to recalculate all: the image and the
           // ellipse it computes are proposed again.
@@ -913,65 +912,70 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           // Part of the ellipse, which exists only for an eccentricity below 2/√3.
           {"Excentricité de la mise en route", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
           {"Excentricité de l'antipompage", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
-          {"Distance focale", Positif},
-          {"Mise en route", Positif},
-          {"Réactance de deuxième zone", Positif},
-          {"Réactance de première zone", Positif},
+          {"Distance focale", PositifJusqua(12)},
+          {"Mise en route", PositifJusqua(6)},
+          // The desired reach is kept as typed; the zone is set on the relay's largest step beyond
+          // it (6,4 times the type factor).
+          {"Réactance de deuxième zone", Positif, true},
+          {"Réactance de première zone", Positif, true},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)}}},
+        // The S321-5 brings every reach, threshold and factor within its range (ohm BT, A BT) without
+        // a word; its delays are Integers.
         {"ReglagesS321",
          {
-          {"Argument du ko de première zone (KO1A)", Signe, true},
-          {"Argument du ko des autres zones (KOA)", Signe, true},
-          {"Compensation amont (Z2R)", Signe, true},
-          {"Compensation aval (Z2F)", Signe, true},
-          {"Elément directionnel amont (50QR)", Positif, true},
-          {"Elément directionnel aval (50QF)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone 1 (50L1)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone 2 (50L2)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone amont (50L3)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone aval (50L4)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone 1 (50PP1)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone 2 (50PP2)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone amont (50PP3)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone aval (50PP4)", Positif, true},
-          {"Ir zone 1 (50G1)", Positif, true},
-          {"Ir zone 2 (50G2)", Positif, true},
-          {"Ir zone amont (50G3)", Positif, true},
-          {"Ir zone aval (50G4)", Positif, true},
-          {"Module du ko de première zone (KO1M)", FacteurTerre, true},
-          {"Module du ko des autres zones (KOM)", FacteurTerre, true},
-          {"Rapport minimal entre courant inverse et courant direct (A2)", PositifOuNul, true},
-          {"Réactance extérieure amont (X1B6)", Signe, true},
-          {"Réactance extérieure aval (X1T6)", Signe, true},
-          {"Réactance intérieure amont (X1B5)", Signe, true},
-          {"Réactance intérieure aval (X1T5)", Signe, true},
-          {"Réactance monophasée deuxième zone (XG2)", Positif},
-          {"Réactance monophasée première zone (XG1)", Positif},
-          {"Réactance monophasée zone amont (XG3)", Positif},
-          {"Réactance monophasée zone aval (XG4)", Positif},
-          {"Résistance extérieure amont (R1L6)", Signe, true},
-          {"Résistance extérieure aval (R1R6)", Signe, true},
-          {"Résistance intérieure amont (R1L5)", Signe, true},
-          {"Résistance intérieure aval (R1R5)", Signe, true},
-          {"Résistance monophasée deuxième zone (RG2)", Positif},
-          {"Résistance monophasée première zone (RG1)", Positif},
-          {"Résistance monophasée zone amont (RG3)", Positif},
-          {"Résistance monophasée zone aval (RG4)", Positif},
-          {"deuxième stade biphasé (Z2PD)", PositifOuNul},
-          {"deuxième stade monophasé (Z2GD)", PositifOuNul},
-          {"détection d'antipompage (OSBD)", PositifOuNul, true},
-          {"déverrouillage antipompage par courant inverse (UBD)", PositifOuNul, true},
-          {"impédance biphasée deuxième zone (Z2MG)", Positif},
-          {"impédance biphasée première zone (Z1MG)", Positif},
-          {"impédance biphasée zone amont (Z3MG)", Positif},
-          {"impédance biphasée zone aval (Z4MG)", Positif},
-          {"stade amont biphasé (Z3PD)", PositifOuNul},
-          {"stade amont monophasé (Z3GD)", PositifOuNul},
-          {"stade aval biphasé (Z4PD)", PositifOuNul},
-          {"stade aval monophasé (Z4GD)", PositifOuNul}}},
+          {"Argument du ko de première zone (KO1A)", Signe, true, 45},
+          {"Argument du ko des autres zones (KOA)", Signe, true, 45},
+          {"Compensation amont (Z2R)", Signe, true, 64},
+          {"Compensation aval (Z2F)", Signe, true, 64},
+          {"Elément directionnel amont (50QR)", Positif, true, 5},
+          {"Elément directionnel aval (50QF)", Positif, true, 5},
+          {"Ia, ou Ib, ou Ic zone 1 (50L1)", Positif, true, 20},
+          {"Ia, ou Ib, ou Ic zone 2 (50L2)", Positif, true, 20},
+          {"Ia, ou Ib, ou Ic zone amont (50L3)", Positif, true, 20},
+          {"Ia, ou Ib, ou Ic zone aval (50L4)", Positif, true, 20},
+          {"Iab, ou Ibc, ou Ica zone 1 (50PP1)", Positif, true, 34},
+          {"Iab, ou Ibc, ou Ica zone 2 (50PP2)", Positif, true, 34},
+          {"Iab, ou Ibc, ou Ica zone amont (50PP3)", Positif, true, 34},
+          {"Iab, ou Ibc, ou Ica zone aval (50PP4)", Positif, true, 34},
+          {"Ir zone 1 (50G1)", Positif, true, 20},
+          {"Ir zone 2 (50G2)", Positif, true, 20},
+          {"Ir zone amont (50G3)", Positif, true, 20},
+          {"Ir zone aval (50G4)", Positif, true, 20},
+          {"Module du ko de première zone (KO1M)", FacteurTerre, true, 4},
+          {"Module du ko des autres zones (KOM)", FacteurTerre, true, 4},
+          {"Rapport minimal entre courant inverse et courant direct (A2)", PositifOuNul, true, 0.5},
+          {"Réactance extérieure amont (X1B6)", Signe, true, 96},
+          {"Réactance extérieure aval (X1T6)", Signe, true, 96},
+          {"Réactance intérieure amont (X1B5)", Signe, true, 96},
+          {"Réactance intérieure aval (X1T5)", Signe, true, 96},
+          {"Réactance monophasée deuxième zone (XG2)", Positif, true, 64},
+          {"Réactance monophasée première zone (XG1)", Positif, true, 64},
+          {"Réactance monophasée zone amont (XG3)", Positif, true, 64},
+          {"Réactance monophasée zone aval (XG4)", Positif, true, 64},
+          {"Résistance extérieure amont (R1L6)", Signe, true, 70},
+          {"Résistance extérieure aval (R1R6)", Signe, true, 70},
+          {"Résistance intérieure amont (R1L5)", Signe, true, 70},
+          {"Résistance intérieure aval (R1R5)", Signe, true, 70},
+          {"Résistance monophasée deuxième zone (RG2)", Positif, true, 64},
+          {"Résistance monophasée première zone (RG1)", Positif, true, 64},
+          {"Résistance monophasée zone amont (RG3)", Positif, true, 64},
+          {"Résistance monophasée zone aval (RG4)", Positif, true, 64},
+          {"deuxième stade biphasé (Z2PD)", PositifOuNulJusqua(Entier)},
+          {"deuxième stade monophasé (Z2GD)", PositifOuNulJusqua(Entier)},
+          // Raised to 10 ms.
+          {"détection d'antipompage (OSBD)", PositifOuNulJusqua(Entier), true},
+          {"déverrouillage antipompage par courant inverse (UBD)", PositifOuNulJusqua(Entier), true, 2400},
+          {"impédance biphasée deuxième zone (Z2MG)", Positif, true, 64},
+          {"impédance biphasée première zone (Z1MG)", Positif, true, 64},
+          {"impédance biphasée zone amont (Z3MG)", Positif, true, 64},
+          {"impédance biphasée zone aval (Z4MG)", Positif, true, 64},
+          {"stade amont biphasé (Z3PD)", PositifOuNulJusqua(Entier)},
+          {"stade amont monophasé (Z3GD)", PositifOuNulJusqua(Entier)},
+          {"stade aval biphasé (Z4PD)", PositifOuNulJusqua(Entier)},
+          {"stade aval monophasé (Z4GD)", PositifOuNulJusqua(Entier)}}},
         {"ReportCharge",
          {
           {"Réactance directe de la liaison adjacente", PositifJusqua(ReactanceMax)},
@@ -1171,7 +1175,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             }
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = BoitesDansLOrdre(w);
+                const QList<ZoneNumerique*> zones = ZonesDe(w);
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
                     if (!f || !f->isVisible()) return;

@@ -374,6 +374,12 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
         {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "9999999999",
          "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
          [] { return double(reglagesRXAP.t2Desire); }},
+        {"S321-5", 12, 2, Boite(&frmS321::txtdviv), "9999999999",
+         "déverrouillage antipompage par courant inverse (UBD) : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesS321.Dviv); }},
+        // Beyond the circular start-up the 5 A relay sets.
+        {"RXAP", 11, 1, Boite(&frmRXAP::txtmr), "9999999999", "Mise en route : valeur supérieure à 6 (9999999999)",
+         [] { return reglagesRXAP.reglageMiseEnRoute; }},
         // Beyond what a wheel, a step or a code holds, once a bare error number.
         {"PXLP", 6, 0, Boite(&frmPXLP::txtko), "9999999999", "ko désiré : valeur supérieure à 32767 (9999999999)",
          [] { return reglagesPXLP.koReglage; }},
