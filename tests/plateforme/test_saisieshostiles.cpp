@@ -624,6 +624,7 @@ constexpr Domaine PositifOuNulJusqua(double haut) { return {0, true, haut, true}
 // The bounds, as the Parts and the domain table state them.
 constexpr double Entier = 32767, Long = 2147483647;   // a delay's Integer, a Long
 constexpr double MiseEnRoute7SA511 = 200, Zone7SA511 = 65, REL100 = 150; // ohm BT
+constexpr double CourantMinimal7SA511 = 4; // A BT, 4 In
 constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
@@ -668,8 +669,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"tension du primaire (autre) (TC et TT)", PositifJusqua(1500)}}},
         {"Reglages7SA511",
          {
-          {"Courant minimal de phase", Positif},
-          {"Courant minimal de terre", Positif},
+          // At most 4 In, the study's CT secondary being 1 A.
+          {"Courant minimal de phase", PositifJusqua(CourantMinimal7SA511)},
+          {"Courant minimal de terre", PositifJusqua(CourantMinimal7SA511)},
           {"Deuxième zone, défaut monophasé", PositifOuNul, false, 32000},
           {"Deuxième zone, défaut polyphasé", PositifOuNul, false, 32000},
           {"Durée de blocage de la protection", Entre(0.01, 32)},
