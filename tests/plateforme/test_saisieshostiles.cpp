@@ -639,6 +639,7 @@ constexpr Domaine PositifOuNulJusqua(double haut) { return {0, true, haut, true}
 // The bounds, as the Parts and the domain table state them.
 constexpr double Entier = 32767, Long = 2147483647;   // a delay's Integer, a Long
 constexpr double MiseEnRoute7SA511 = 200, Zone7SA511 = 65, REL100 = 150; // ohm BT
+constexpr double CourantMinimal7SA511 = 4; // A BT, 4 In
 constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
@@ -683,8 +684,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"tension du primaire (autre) (TC et TT)", PositifJusqua(1500)}}},
         {"Reglages7SA511",
          {
-          {"Courant minimal de phase", Positif},
-          {"Courant minimal de terre", Positif},
+          // At most 4 In, the study's CT secondary being 1 A.
+          {"Courant minimal de phase", PositifJusqua(CourantMinimal7SA511)},
+          {"Courant minimal de terre", PositifJusqua(CourantMinimal7SA511)},
           {"Deuxième zone, défaut monophasé", PositifOuNul, false, 32000},
           {"Deuxième zone, défaut polyphasé", PositifOuNul, false, 32000},
           {"Durée de blocage de la protection", Entre(0.01, 32)},
@@ -715,32 +717,35 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"ΦAE", Signe, true}}},
         {"ReglagesEPAC",
          {
-          {"Coefficient ki du seuil Ii", Positif},
-          {"Coefficient kr du seuil Ir", Positif},
-          {"Détection de seuil Io et Ii", Positif},
+          // The thresholds and prolongations its Part clamps: any number above is brought back.
+          {"Coefficient ki du seuil Ii", Positif, true, 100},
+          {"Coefficient kr du seuil Ir", Positif, true, 100},
+          {"Détection de seuil Io et Ii", Positif, true, 1},
           {"Impédance de la bande de pompage", Entre(0, 25)},
           {"Impédance zone 1", Entre(0.1, 200)},
           {"Impédance zone 2", Entre(0.1, 200)},
           {"Impédance zone 3", Entre(0.1, 200)},
           {"Impédance zone 4", Entre(0.1, 200)},
           {"Impédance zone 5", Entre(0.1, 200)},
-          {"Prolongation du verrouillage amont", PositifOuNul},
+          {"Prolongation du verrouillage amont", PositifOuNul, true, 150},
           {"Résistance limite des boucles phase-phase (résistances des boucles classiques)", Entre(0, 200)},
           {"Résistance limite des boucles phase-phase (résistances des boucles rapides)", Entre(0, 200)},
           {"Résistance limite des boucles phase-terre (résistances des boucles classiques)", Entre(0, 200)},
           {"Résistance limite des boucles phase-terre (résistances des boucles rapides)", Entre(0, 200)},
-          {"Seuil Imax de déverrouillage", Positif},
-          {"Seuil d'enclenchement sur défaut", Positif},
-          {"Seuil de courant pour le maintien", Positif},
+          {"Seuil Imax de déverrouillage", Positif, true, 20},
+          {"Seuil d'enclenchement sur défaut", Positif, true, 9.9},
+          {"Seuil de courant pour le maintien", Positif, true, 1},
+          // The panel the relay leaves undefined: its three boxes are neither read nor stored.
           {"Seuil de détection phase ouverte", Positif},
-          {"Seuil manque de tension", Positif},
+          {"Seuil manque de tension", Positif, true, 1},
           {"Temporisation de cinquième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de déclenchement", PositifOuNul},
           {"Temporisation de déverrouillage sur pompage", Entre(0, 30000)},
-          {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true},
+          // Brought within 1..20 s, up to what its Integer holds.
+          {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true, 20},
           {"Temporisation de premier stade", PositifOuNulJusqua(Long), false, 10000},
-          {"Temporisation de prolongation du verrouillage amont", PositifOuNul},
+          {"Temporisation de prolongation du verrouillage amont", PositifOuNul, true, 150},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
@@ -1287,9 +1292,10 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 QApplication::processEvents();
                 support::BoitesMessagesVues();
             }
-            parcourir(!formulaire, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
-                if (i < indice) return true;
-                if (i != indice) return false;
+            // The box is found by its name: a form hidden rather than unloaded keeps its pages in the
+            // order it last showed them, and its boxes with them.
+            parcourir(!formulaire, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t) {
+                if (ligne::NomDomaine(z) != nom) return true;
                 tape = true;
                 support::BoitesMessagesVues();
                 Saisir(z, c.texte);
@@ -1325,19 +1331,17 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             // Stored: the dialog opened again shows it.
             suivante = 0;
             bool revue = false;
-            parcourir(false, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
-                if (i < indice) return true;
-                if (i == indice) {
-                    revue = true;
-                    double v = 0;
-                    EXPECT_TRUE(ligne::NombreTape(z, v)) << quoi;
-                    if (!std::isnan(c.ramene))
-                        EXPECT_NEAR(v, c.ramene, Tolerance(z)) << quoi << " is not brought back to its bound";
-                    else if (!ligneTable.ramene && !formulaire)
-                        EXPECT_NEAR(v, montre, Tolerance(z)) << quoi << " is not what the dialog shows again";
-                    else if (std::abs(v - montre) > Tolerance(z))
-                        std::cout << quoi << " shown again as " << v << std::endl;
-                }
+            parcourir(false, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t) {
+                if (ligne::NomDomaine(z) != nom) return true;
+                revue = true;
+                double v = 0;
+                EXPECT_TRUE(ligne::NombreTape(z, v)) << quoi;
+                if (!std::isnan(c.ramene))
+                    EXPECT_NEAR(v, c.ramene, Tolerance(z)) << quoi << " is not brought back to its bound";
+                else if (!ligneTable.ramene && !formulaire)
+                    EXPECT_NEAR(v, montre, Tolerance(z)) << quoi << " is not what the dialog shows again";
+                else if (std::abs(v - montre) > Tolerance(z))
+                    std::cout << quoi << " shown again as " << v << std::endl;
                 if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
                 return false;
             });

@@ -352,6 +352,8 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return reglages7SA511.r1PhaseTerreBT; }},
         {"7 SA 511", 1, 0, Boite(&frmsa511::txtderivr), "250", "dR/dt : valeur supérieure à 200 (250)",
          [] { return reglages7SA511.vitesseAntipompageBT; }},
+        {"7 SA 511", 1, 1, Boite(&frmsa511::txtiph), "9999999999", "Courant minimal de phase : valeur supérieure à 4 (9999999999)",
+         [] { return reglages7SA511.courantMinimalPhase; }},
         {"EPAC", 2, 3, Boite(&frmEpac::txt_deltar), "30", "Impédance de la bande de pompage : valeur supérieure à 25 (30)",
          [] { return reglagesEPAC.deltaF; }},
         {"EPAC", 2, 4, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtt[1]; }, "9999999999",
