@@ -334,6 +334,19 @@ bool Accessible(ZoneNumerique* z)
 
 enum class Portee { Atteinte, HorsDePortee, Fermee };
 
+// The boxes of a dialog in its tab order, which a page brought to the front does not change (the
+// order of its children does): an index names the same box at every opening.
+QList<ZoneNumerique*> ZonesDansLOrdre(QWidget* w)
+{
+    const QList<ZoneNumerique*> toutes = w->findChildren<ZoneNumerique*>();
+    QList<ZoneNumerique*> zones;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+        if (auto* z = qobject_cast<ZoneNumerique*>(c); z && toutes.contains(z) && !zones.contains(z)) zones.push_back(z);
+    for (ZoneNumerique* z : toutes)
+        if (!zones.contains(z)) zones.push_back(z);
+    return zones;
+}
+
 // Brings a box within reach the way a user does: clicking the tabs, the option buttons and the
 // labels that select them, until the box shows and takes input; where one click is not enough (an
 // option on a page behind, whose controls take no click), a page, then one of its options, then
@@ -775,24 +788,26 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Δ", PositifOuNul}}},
         {"ReglagesPXLN",
          {
-          {"Deuxième zone", Positif},
-          {"Déverrouillage par I phase", Positif},
-          {"Déverrouillage par Ii", Positif},
-          {"Déverrouillage par Io", Positif},
-          {"Limite de mise en route amont", Positif},
-          {"Limite de mise en route aval", Positif},
-          {"Première zone", Positif},
-          {"Résistance biphasée classique", Positif},
-          {"Résistance biphasée rapide", Positif},
-          {"Résistance monophasée classique", Positif},
-          {"Résistance monophasée rapide", Positif},
+          // The relay's ranges as its parameter listing states them: the zones in % of XL, the
+          // resistances in ohm BT; the thresholds and the unblocking delay as their labels say.
+          {"Deuxième zone", PositifJusqua(500)},
+          {"Déverrouillage par I phase", Entre(1, 10)},
+          {"Déverrouillage par Ii", Entre(10, 50)},
+          {"Déverrouillage par Io", Entre(10, 50)},
+          {"Limite de mise en route amont", PositifJusqua(200)},
+          {"Limite de mise en route aval", PositifJusqua(1000)},
+          {"Première zone", PositifJusqua(200)},
+          {"Résistance biphasée classique", PositifJusqua(200)},
+          {"Résistance biphasée rapide", PositifJusqua(200)},
+          {"Résistance monophasée classique", PositifJusqua(200)},
+          {"Résistance monophasée rapide", PositifJusqua(200)},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(10000)},
-          {"Temporisation de déverrouillage", PositifOuNul},
+          {"Temporisation de déverrouillage", PositifOuNulJusqua(30000)},
           {"Temporisation de premier stade", PositifOuNulJusqua(10000)},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(10000)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(10000)},
-          {"Troisième zone", Positif},
-          {"ΔR", Positif} /* a band of 0 is no band */}},
+          {"Troisième zone", PositifJusqua(1000)},
+          {"ΔR", PositifJusqua(25)} /* a band of 0 is no band; 25, the proposal's widest */}},
         {"ReglagesPXLP",
          {
           {"Rapport a/b", Positif},
@@ -863,11 +878,13 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de deuxième stade", PositifOuNul},
           {"Temporisation de troisième stade", PositifOuNul},
           {"Temporisation de zone amont", PositifOuNul},
-          {"X1 désiré", Positif},
-          {"X2 désiré", Positif},
-          {"X3 désiré", Positif},
-          {"XE désiré", Positif},
-          {"Xp désiré", Positif},
+          // The top step, 250 ohm BT (a = 20): zones 1 and E set strictly below the reach asked,
+          // so they take it up to 5000 / 19. Xp: the top step 310, and 0,1 above a step stays on it.
+          {"X1 désiré", PositifJusqua(263.157)},
+          {"X2 désiré", PositifJusqua(250)},
+          {"X3 désiré", PositifJusqua(250)},
+          {"XE désiré", PositifJusqua(263.157)},
+          {"Xp désiré", PositifJusqua(310.1)},
           {"kn1 désiré", FacteurTerre, true},
           {"kn2 désiré", FacteurTerre, true},
           {"kn3 désiré", FacteurTerre, true},
@@ -1140,7 +1157,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             }
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                const QList<ZoneNumerique*> zones = ZonesDansLOrdre(w);
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
                     if (!f || !f->isVisible()) return;

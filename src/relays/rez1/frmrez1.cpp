@@ -21,6 +21,14 @@ namespace {
 constexpr double LargeurFeuille = 10080;
 constexpr double HauteurFeuille = 7500;
 constexpr double Interligne = 360;
+// The widest reaches the relay sets, ohm BT, with a = 20 (which every reach from 4,9 ohm takes):
+// the top step is 5000 / (0 + 20) = 250, code 0. Zones 2 and 3 take the step at or above the reach
+// asked, zones 1 and E the step strictly below it: 250 for a reach above 250, up to 5000 / 19 (here
+// to the box's three decimals), beyond which the code would be below 0.
+constexpr double ReactanceMaxAuDessus = 250;
+constexpr double ReactanceMaxAuDessous = 263.157;
+// The power swing's top step is 310 ohm BT; a reach up to 0,1 ohm above a step stays on it.
+constexpr double ReactancePompageMax = 310.1;
 
 ParametresFeuille Parametres()
 {
@@ -101,7 +109,7 @@ void frmREZ1::ConstruirePages()
     Placer(fraXp, 5040, 720, 4500, 1800);
     Legende(fraXp, QStringLiteral("Xp désiré :"), 160, 360, 1200);
     txt_x_apdes = ZoneValeur(fraXp, QStringLiteral("##0.00"), 1400, 360, 900);
-    DefinirDomaine(txt_x_apdes, QStringLiteral("Xp désiré"), ligne::domaine::Positif);
+    DefinirDomaine(txt_x_apdes, QStringLiteral("Xp désiré"), ligne::domaine::PositifJusqua(ReactancePompageMax));
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360, 400);
     lbl_X_apreg = Valeur(fraXp, QStringLiteral("Xp réglé :"), 160, 360 + Interligne * 1.5, 1240, 900);
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360 + Interligne * 1.5, 400);
@@ -221,11 +229,13 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     auto desire = [&](const QString& nom, const QString& motif, bool ohm) {
         Legende(f, nom + QStringLiteral(" désiré :"), 120, y, 1100);
         ZoneNumerique* b = ZoneValeur(f, motif, 1240, y, 860);
-        // A reach or a resistance has no zero, a resistance's half-ohm code is an Integer; the earth
-        // factor's domain is stated below.
+        // A reach or a resistance has no zero, a resistance's half-ohm code is an Integer, a reach
+        // goes no further than the zone's top step; the earth factor's domain is stated below.
+        const double porteeMax = z == 1 || z == 4 ? ReactanceMaxAuDessous : ReactanceMaxAuDessus;
         if (ohm)
             DefinirDomaine(b, nom + QStringLiteral(" désiré"),
-                           nom.startsWith('R') ? ligne::domaine::ResistanceDemiOhmEntier : ligne::domaine::Positif);
+                           nom.startsWith('R') ? ligne::domaine::ResistanceDemiOhmEntier
+                                              : ligne::domaine::PositifJusqua(porteeMax));
         if (ohm) UniteOhm(f, QStringLiteral("BT"), 2140, y, 300);
         return b;
     };
