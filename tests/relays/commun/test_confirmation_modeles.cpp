@@ -431,6 +431,15 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
         {"PXLP", 6, 2, Boite(&frmPXLP::txtX5_bT), "501",
          "Réactance de la mise en route amont (X5) : valeur supérieure à 500 (501)",
          [] { return reglagesPXLP.reactancesZones[5].desireeBT; }},
+        // Beyond the relay's range, and the band beyond the proposal's widest.
+        {"PXLN", 7, 2, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[3]; }, "9999999999",
+         "Troisième zone : valeur supérieure à 1000 (9999999999)", [] { return reglagesPXLN.xZones[3]; }},
+        {"PXLN", 7, 1, Boite(&frmPXLN::txt_rmor_bt), "201", "Résistance monophasée rapide : valeur supérieure à 200 (201)",
+         [] { return reglagesPXLN.rmorBT; }},
+        {"PXLN", 7, 0, Boite(&frmPXLN::txt_deltar), "9999999999", "ΔR : valeur supérieure à 25 (9999999999)",
+         [] { return reglagesPXLN.bandeAntipompageBT; }},
+        {"PXLN", 7, 0, Boite(&frmPXLN::txt_Io), "60", "Déverrouillage par Io : valeur supérieure à 50 (60)",
+         [] { return reglagesPXLN.seuilIo; }},
         // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
         {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
          [] { return double(reglagesPXLN.temporisations[3]); }},
@@ -648,7 +657,7 @@ TEST(ConfirmationDesModeles, ChaqueModeleRefuseCeQuAucunReglageNePeutEtre)
 // the smallest step the relay sets (the same for 0,001 as for 0,002, and above both), the zeros that
 // mean something stay (the RXAP's image, the PXLP's g), a signed value keeps its sign (the
 // 7SA511's X - A, the S321-5's power-swing bound) and an angle is brought within what the relay
-// sets (the S321-5's KOA -50 becomes -45).
+// sets (the S321-5's KOA -50 becomes -45); a reach at the top of the relay's range is taken as typed.
 TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
 {
     struct Cas {
@@ -675,6 +684,11 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         {"7 SA 511", 1, Boite(&frmsa511::txtxm), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtr1r6_bt), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}},
+        // A reach at the top of what the relay sets.
+        {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[2].txt_x_des; }, "250", 250, {}},
+        {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_x_des; }, "263,157",
+         263.157, {}},
+        {"PXLN", 7, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[2]; }, "500", 500, {}},
     };
     support::Utilisateur utilisateur; // closes the messages of an opening
     int liaison = 0;
