@@ -52,6 +52,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -463,6 +464,20 @@ QStringList ValeursNonFinies()
     return fautes;
 }
 
+// The dialog's boxes in the order they were made (its focus chain's), whatever page was brought to
+// the front last: raising a page reorders its parent's children, and a form kept loaded from one
+// opening to the next would give its boxes other indices.
+QList<ZoneNumerique*> ZonesDe(QWidget* w)
+{
+    const QList<ZoneNumerique*> toutes = w->findChildren<ZoneNumerique*>();
+    QList<ZoneNumerique*> zones;
+    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
+        if (auto* z = qobject_cast<ZoneNumerique*>(x); z && toutes.contains(z) && !zones.contains(z)) zones << z;
+    for (ZoneNumerique* z : toutes)
+        if (!zones.contains(z)) zones << z;
+    return zones;
+}
+
 // One dialog, one way of confirming: each one alone stays well within its time limit.
 class SaisiesHostiles : public ::testing::TestWithParam<std::tuple<Dialogue, Confirmation>> {};
 
@@ -491,7 +506,7 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
             bool fini = false;
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                const QList<ZoneNumerique*> zones = ZonesDe(w);
                 zonesTotal = std::max<int>(zonesTotal, zones.size());
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
@@ -624,6 +639,7 @@ constexpr Domaine PositifOuNulJusqua(double haut) { return {0, true, haut, true}
 // The bounds, as the Parts and the domain table state them.
 constexpr double Entier = 32767, Long = 2147483647;   // a delay's Integer, a Long
 constexpr double MiseEnRoute7SA511 = 200, Zone7SA511 = 65, REL100 = 150; // ohm BT
+constexpr double CourantMinimal7SA511 = 4; // A BT, 4 In
 constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
@@ -672,8 +688,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"tension du primaire (autre) (TC et TT)", PositifJusqua(1500)}}},
         {"Reglages7SA511",
          {
-          {"Courant minimal de phase", Positif},
-          {"Courant minimal de terre", Positif},
+          // At most 4 In, the study's CT secondary being 1 A.
+          {"Courant minimal de phase", PositifJusqua(CourantMinimal7SA511)},
+          {"Courant minimal de terre", PositifJusqua(CourantMinimal7SA511)},
           {"Deuxième zone, défaut monophasé", PositifOuNul, false, 32000},
           {"Deuxième zone, défaut polyphasé", PositifOuNul, false, 32000},
           {"Durée de blocage de la protection", Entre(0.01, 32)},
@@ -704,114 +721,133 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"ΦAE", Signe, true}}},
         {"ReglagesEPAC",
          {
-          {"Coefficient ki du seuil Ii", Positif},
-          {"Coefficient kr du seuil Ir", Positif},
-          {"Détection de seuil Io et Ii", Positif},
+          // The thresholds and prolongations its Part clamps: any number above is brought back.
+          {"Coefficient ki du seuil Ii", Positif, true, 100},
+          {"Coefficient kr du seuil Ir", Positif, true, 100},
+          {"Détection de seuil Io et Ii", Positif, true, 1},
           {"Impédance de la bande de pompage", Entre(0, 25)},
           {"Impédance zone 1", Entre(0.1, 200)},
           {"Impédance zone 2", Entre(0.1, 200)},
           {"Impédance zone 3", Entre(0.1, 200)},
           {"Impédance zone 4", Entre(0.1, 200)},
           {"Impédance zone 5", Entre(0.1, 200)},
-          {"Prolongation du verrouillage amont", PositifOuNul},
+          {"Prolongation du verrouillage amont", PositifOuNul, true, 150},
           {"Résistance limite des boucles phase-phase (résistances des boucles classiques)", Entre(0, 200)},
           {"Résistance limite des boucles phase-phase (résistances des boucles rapides)", Entre(0, 200)},
           {"Résistance limite des boucles phase-terre (résistances des boucles classiques)", Entre(0, 200)},
           {"Résistance limite des boucles phase-terre (résistances des boucles rapides)", Entre(0, 200)},
-          {"Seuil Imax de déverrouillage", Positif},
-          {"Seuil d'enclenchement sur défaut", Positif},
-          {"Seuil de courant pour le maintien", Positif},
+          {"Seuil Imax de déverrouillage", Positif, true, 20},
+          {"Seuil d'enclenchement sur défaut", Positif, true, 9.9},
+          {"Seuil de courant pour le maintien", Positif, true, 1},
+          // The panel the relay leaves undefined: its three boxes are neither read nor stored.
           {"Seuil de détection phase ouverte", Positif},
-          {"Seuil manque de tension", Positif},
+          {"Seuil manque de tension", Positif, true, 1},
           {"Temporisation de cinquième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de déclenchement", PositifOuNul},
           {"Temporisation de déverrouillage sur pompage", Entre(0, 30000)},
-          {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true},
+          // Brought within 1..20 s, up to what its Integer holds.
+          {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true, 20},
           {"Temporisation de premier stade", PositifOuNulJusqua(Long), false, 10000},
-          {"Temporisation de prolongation du verrouillage amont", PositifOuNul},
+          {"Temporisation de prolongation du verrouillage amont", PositifOuNul, true, 150},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Long), false, 10000},
           {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
+        // The PD3A6562 at In = 1 A: its zones brought to the last steps its potentiometers set (the
+        // aval to 2,49 times the second zone set, the 13,65 step the proposal's 13,33 takes), Rd to
+        // 80, the delays to their last codes.
         {"ReglagesPD3A",
          {
-          {"Rd désirée", Positif},
-          {"Réactance amont", Positif},
-          {"Réactance aval", Positif},
-          {"Réactance de deuxième zone", Positif},
-          {"Réactance de première zone", Positif},
-          {"Temporisation de deuxième stade naturel", PositifOuNulJusqua(Entier), true},
-          {"Temporisation de deuxième stade rapide", PositifOuNulJusqua(Entier), true},
-          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier), true},
-          {"Temporisation de troisième et quatrième stade", PositifOuNulJusqua(Entier), true},
+          {"Rd désirée", Positif, false, 80},
+          {"Réactance amont", Positif, false, 24.9},
+          {"Réactance aval", Positif, false, 2.49 * 13.65},
+          {"Réactance de deuxième zone", Positif, false, 257.9},
+          {"Réactance de première zone", Positif, false, 257.9 / 5.12},
+          {"Temporisation de deuxième stade naturel", PositifOuNulJusqua(Entier), true, 990},
+          {"Temporisation de deuxième stade rapide", PositifOuNulJusqua(Entier), true, 990},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier), true, 999},
+          {"Temporisation de troisième et quatrième stade", PositifOuNulJusqua(Entier), true, 9900},
           {"θ", Entre(45, 85)}}},
+        // Every PDS box brought within what the relay sets: X1 to 5 x 10, X2 and X3 to 5 and 10
+        // times the first zone (7,11 as its box shows the proposal), X4 to 30, Rd to 80, ko to
+        // 1,5, θ to 85°, TA, TB, TC to 999 and TD to 9990 ms.
         {"ReglagesPDS",
          {
-          {"Coefficient de terre ko", FacteurTerre, true},
-          {"Réactance de la deuxième zone (X2)", Positif},
-          {"Réactance de la première zone (X1)", Positif},
-          {"Réactance de la troisième zone (X3)", Positif},
-          {"Réactance de la zone amont (X4)", PositifOuNul},
-          {"Résistance du défaut (Rd)", Positif},
-          {"Temporisation de deuxième stade naturel", PositifOuNul},
-          {"Temporisation de deuxième stade rapide", PositifOuNul},
-          {"Temporisation de premier stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
-          {"argument de l'image de la ligne", Signe, true}}},
+          {"Coefficient de terre ko", FacteurTerre, true, 1.5},
+          {"Réactance de la deuxième zone (X2)", Positif, false, 5 * 7.11},
+          {"Réactance de la première zone (X1)", Positif, false, 50},
+          {"Réactance de la troisième zone (X3)", Positif, false, 10 * 7.11},
+          {"Réactance de la zone amont (X4)", PositifOuNul, false, 30},
+          {"Résistance du défaut (Rd)", Positif, false, 80},
+          {"Temporisation de deuxième stade naturel", PositifOuNul, false, 999},
+          {"Temporisation de deuxième stade rapide", PositifOuNul, false, 999},
+          {"Temporisation de premier stade", PositifOuNul, false, 999},
+          {"Temporisation de troisième stade", PositifOuNul, false, 9990},
+          {"argument de l'image de la ligne", Signe, true, 85}}},
         {"ReglagesPXLC",
          {
           {"Angle Teta", Signe, true},
-          {"Portée amont X2", Positif},
-          {"Portée aval X1", Positif},
-          {"Résistance R", Positif},
+          // The PSEL 3002's wheels: X1 up to 0,4 x 8 x 16; X2 and R set at their wheel's last
+          // position above 16 and 32, up to what an Integer counts.
+          {"Portée amont X2", PositifJusqua(Entier)},
+          {"Portée aval X1", PositifJusqua(51.2)},
+          {"Résistance R", PositifJusqua(Entier)},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation", PositifOuNulJusqua(Entier)},
-          {"X1 désiré", Positif},
-          {"X2 désiré", Positif},
-          {"X4 désiré", Positif},
-          {"ir désiré", Positif},
+          // The wheels' widest reaches at the study's 1 A: 20 x 100 / 1, and 500 / (1 x 4) with N4
+          // at 3.
+          {"X1 désiré", PositifJusqua(2000)},
+          {"X2 désiré", PositifJusqua(2000)},
+          {"X4 désiré", PositifJusqua(125)},
+          // Above 3 In the wheel stays at its last position.
+          {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
           {"ko désiré", FacteurTerre, true},
           {"teta désiré", Signe, true},
-          {"Δ", PositifOuNul}}},
+          // Lowered to 1 at most.
+          {"Δ", PositifOuNul, false, 1}}},
         {"ReglagesPXLN",
          {
-          {"Deuxième zone", Positif},
-          {"Déverrouillage par I phase", Positif},
-          {"Déverrouillage par Ii", Positif},
-          {"Déverrouillage par Io", Positif},
-          {"Limite de mise en route amont", Positif},
-          {"Limite de mise en route aval", Positif},
-          {"Première zone", Positif},
-          {"Résistance biphasée classique", Positif},
-          {"Résistance biphasée rapide", Positif},
-          {"Résistance monophasée classique", Positif},
-          {"Résistance monophasée rapide", Positif},
+          // The relay's ranges as its parameter listing states them: the zones in % of XL, the
+          // resistances in ohm BT; the thresholds and the unblocking delay as their labels say.
+          {"Deuxième zone", PositifJusqua(500)},
+          {"Déverrouillage par I phase", Entre(1, 10)},
+          {"Déverrouillage par Ii", Entre(10, 50)},
+          {"Déverrouillage par Io", Entre(10, 50)},
+          {"Limite de mise en route amont", PositifJusqua(200)},
+          {"Limite de mise en route aval", PositifJusqua(1000)},
+          {"Première zone", PositifJusqua(200)},
+          {"Résistance biphasée classique", PositifJusqua(200)},
+          {"Résistance biphasée rapide", PositifJusqua(200)},
+          {"Résistance monophasée classique", PositifJusqua(200)},
+          {"Résistance monophasée rapide", PositifJusqua(200)},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(10000)},
-          {"Temporisation de déverrouillage", PositifOuNul},
+          {"Temporisation de déverrouillage", PositifOuNulJusqua(30000)},
           {"Temporisation de premier stade", PositifOuNulJusqua(10000)},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(10000)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(10000)},
-          {"Troisième zone", Positif},
-          {"ΔR", Positif} /* a band of 0 is no band */}},
+          {"Troisième zone", PositifJusqua(1000)},
+          {"ΔR", PositifJusqua(25)} /* a band of 0 is no band; 25, the proposal's widest */}},
         {"ReglagesPXLP",
          {
-          {"Rapport a/b", Positif},
+          // Lowered to 1 at most.
+          {"Rapport a/b", Positif, false, 1},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
           {"Valeur de g", PositifOuNulJusqua(Entier), true},
-          // The wheels' widest reach at the study's 1 A: 20 x 50 / 1.
+          // The wheels' widest reach at the study's 1 A: 20 x 50 / 1; for the start-up 500 / 1
+          // (N4 = 0, X5 at k5 = 1).
           {"Réactance de la première zone (X1)", PositifJusqua(1000)},
           {"Réactance de la deuxième zone (X2)", PositifJusqua(1000)},
           {"Réactance de la troisième zone (X3)", PositifJusqua(1000)},
-          {"Réactance de la mise en route aval (X4)", Positif},
-          {"Réactance de la mise en route amont (X5)", Positif},
+          {"Réactance de la mise en route aval (X4)", PositifJusqua(500)},
+          {"Réactance de la mise en route amont (X5)", PositifJusqua(500)},
           {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
           {"ko désiré", Entre(-1.0 / 3, Entier), true},
@@ -874,6 +910,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de deuxième stade", PositifOuNul},
           {"Temporisation de troisième stade", PositifOuNul},
           {"Temporisation de zone amont", PositifOuNul},
+          // Kept as typed: above the top step (250 ohm BT, Xp 310) the relay sets its top step, the
+          // value printed.
           {"X1 désiré", Positif},
           {"X2 désiré", Positif},
           {"X3 désiré", Positif},
@@ -885,7 +923,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"knE désiré", FacteurTerre, true}}},
         {"ReglagesRXAP",
          {
-          {"Antipompage", Positif},
+          // The circular settings at the 5 A type the study is proposed with (2 to 6, 4 to 8).
+          {"Antipompage", PositifJusqua(8)},
           {"Coefficient de terre", FacteurTerre, true},
           // An option clicked on the way sets the form to recalculate all: the image and the
           // ellipse it computes are proposed again.
@@ -893,65 +932,70 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           // Part of the ellipse, which exists only for an eccentricity below 2/√3.
           {"Excentricité de la mise en route", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
           {"Excentricité de l'antipompage", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
-          {"Distance focale", Positif},
-          {"Mise en route", Positif},
-          {"Réactance de deuxième zone", Positif},
-          {"Réactance de première zone", Positif},
+          {"Distance focale", PositifJusqua(12)},
+          {"Mise en route", PositifJusqua(6)},
+          // The desired reach is kept as typed; the zone is set on the relay's largest step beyond
+          // it (6,4 times the type factor).
+          {"Réactance de deuxième zone", Positif, true},
+          {"Réactance de première zone", Positif, true},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)}}},
+        // The S321-5 brings every reach, threshold and factor within its range (ohm BT, A BT) without
+        // a word; its delays are Integers.
         {"ReglagesS321",
          {
-          {"Argument du ko de première zone (KO1A)", Signe, true},
-          {"Argument du ko des autres zones (KOA)", Signe, true},
-          {"Compensation amont (Z2R)", Signe, true},
-          {"Compensation aval (Z2F)", Signe, true},
-          {"Elément directionnel amont (50QR)", Positif, true},
-          {"Elément directionnel aval (50QF)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone 1 (50L1)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone 2 (50L2)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone amont (50L3)", Positif, true},
-          {"Ia, ou Ib, ou Ic zone aval (50L4)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone 1 (50PP1)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone 2 (50PP2)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone amont (50PP3)", Positif, true},
-          {"Iab, ou Ibc, ou Ica zone aval (50PP4)", Positif, true},
-          {"Ir zone 1 (50G1)", Positif, true},
-          {"Ir zone 2 (50G2)", Positif, true},
-          {"Ir zone amont (50G3)", Positif, true},
-          {"Ir zone aval (50G4)", Positif, true},
-          {"Module du ko de première zone (KO1M)", FacteurTerre, true},
-          {"Module du ko des autres zones (KOM)", FacteurTerre, true},
-          {"Rapport minimal entre courant inverse et courant direct (A2)", PositifOuNul, true},
-          {"Réactance extérieure amont (X1B6)", Signe, true},
-          {"Réactance extérieure aval (X1T6)", Signe, true},
-          {"Réactance intérieure amont (X1B5)", Signe, true},
-          {"Réactance intérieure aval (X1T5)", Signe, true},
-          {"Réactance monophasée deuxième zone (XG2)", Positif},
-          {"Réactance monophasée première zone (XG1)", Positif},
-          {"Réactance monophasée zone amont (XG3)", Positif},
-          {"Réactance monophasée zone aval (XG4)", Positif},
-          {"Résistance extérieure amont (R1L6)", Signe, true},
-          {"Résistance extérieure aval (R1R6)", Signe, true},
-          {"Résistance intérieure amont (R1L5)", Signe, true},
-          {"Résistance intérieure aval (R1R5)", Signe, true},
-          {"Résistance monophasée deuxième zone (RG2)", Positif},
-          {"Résistance monophasée première zone (RG1)", Positif},
-          {"Résistance monophasée zone amont (RG3)", Positif},
-          {"Résistance monophasée zone aval (RG4)", Positif},
-          {"deuxième stade biphasé (Z2PD)", PositifOuNul},
-          {"deuxième stade monophasé (Z2GD)", PositifOuNul},
-          {"détection d'antipompage (OSBD)", PositifOuNul, true},
-          {"déverrouillage antipompage par courant inverse (UBD)", PositifOuNul, true},
-          {"impédance biphasée deuxième zone (Z2MG)", Positif},
-          {"impédance biphasée première zone (Z1MG)", Positif},
-          {"impédance biphasée zone amont (Z3MG)", Positif},
-          {"impédance biphasée zone aval (Z4MG)", Positif},
-          {"stade amont biphasé (Z3PD)", PositifOuNul},
-          {"stade amont monophasé (Z3GD)", PositifOuNul},
-          {"stade aval biphasé (Z4PD)", PositifOuNul},
-          {"stade aval monophasé (Z4GD)", PositifOuNul}}},
+          {"Argument du ko de première zone (KO1A)", Signe, true, 45},
+          {"Argument du ko des autres zones (KOA)", Signe, true, 45},
+          {"Compensation amont (Z2R)", Signe, true, 64},
+          {"Compensation aval (Z2F)", Signe, true, 64},
+          {"Elément directionnel amont (50QR)", Positif, true, 5},
+          {"Elément directionnel aval (50QF)", Positif, true, 5},
+          {"Ia, ou Ib, ou Ic zone 1 (50L1)", Positif, true, 20},
+          {"Ia, ou Ib, ou Ic zone 2 (50L2)", Positif, true, 20},
+          {"Ia, ou Ib, ou Ic zone amont (50L3)", Positif, true, 20},
+          {"Ia, ou Ib, ou Ic zone aval (50L4)", Positif, true, 20},
+          {"Iab, ou Ibc, ou Ica zone 1 (50PP1)", Positif, true, 34},
+          {"Iab, ou Ibc, ou Ica zone 2 (50PP2)", Positif, true, 34},
+          {"Iab, ou Ibc, ou Ica zone amont (50PP3)", Positif, true, 34},
+          {"Iab, ou Ibc, ou Ica zone aval (50PP4)", Positif, true, 34},
+          {"Ir zone 1 (50G1)", Positif, true, 20},
+          {"Ir zone 2 (50G2)", Positif, true, 20},
+          {"Ir zone amont (50G3)", Positif, true, 20},
+          {"Ir zone aval (50G4)", Positif, true, 20},
+          {"Module du ko de première zone (KO1M)", FacteurTerre, true, 4},
+          {"Module du ko des autres zones (KOM)", FacteurTerre, true, 4},
+          {"Rapport minimal entre courant inverse et courant direct (A2)", PositifOuNul, true, 0.5},
+          {"Réactance extérieure amont (X1B6)", Signe, true, 96},
+          {"Réactance extérieure aval (X1T6)", Signe, true, 96},
+          {"Réactance intérieure amont (X1B5)", Signe, true, 96},
+          {"Réactance intérieure aval (X1T5)", Signe, true, 96},
+          {"Réactance monophasée deuxième zone (XG2)", Positif, true, 64},
+          {"Réactance monophasée première zone (XG1)", Positif, true, 64},
+          {"Réactance monophasée zone amont (XG3)", Positif, true, 64},
+          {"Réactance monophasée zone aval (XG4)", Positif, true, 64},
+          {"Résistance extérieure amont (R1L6)", Signe, true, 70},
+          {"Résistance extérieure aval (R1R6)", Signe, true, 70},
+          {"Résistance intérieure amont (R1L5)", Signe, true, 70},
+          {"Résistance intérieure aval (R1R5)", Signe, true, 70},
+          {"Résistance monophasée deuxième zone (RG2)", Positif, true, 64},
+          {"Résistance monophasée première zone (RG1)", Positif, true, 64},
+          {"Résistance monophasée zone amont (RG3)", Positif, true, 64},
+          {"Résistance monophasée zone aval (RG4)", Positif, true, 64},
+          {"deuxième stade biphasé (Z2PD)", PositifOuNulJusqua(Entier)},
+          {"deuxième stade monophasé (Z2GD)", PositifOuNulJusqua(Entier)},
+          // Raised to 10 ms.
+          {"détection d'antipompage (OSBD)", PositifOuNulJusqua(Entier), true},
+          {"déverrouillage antipompage par courant inverse (UBD)", PositifOuNulJusqua(Entier), true, 2400},
+          {"impédance biphasée deuxième zone (Z2MG)", Positif, true, 64},
+          {"impédance biphasée première zone (Z1MG)", Positif, true, 64},
+          {"impédance biphasée zone amont (Z3MG)", Positif, true, 64},
+          {"impédance biphasée zone aval (Z4MG)", Positif, true, 64},
+          {"stade amont biphasé (Z3PD)", PositifOuNulJusqua(Entier)},
+          {"stade amont monophasé (Z3GD)", PositifOuNulJusqua(Entier)},
+          {"stade aval biphasé (Z4PD)", PositifOuNulJusqua(Entier)},
+          {"stade aval monophasé (Z4GD)", PositifOuNulJusqua(Entier)}}},
         {"ReportCharge",
          {
           {"Réactance directe de la liaison adjacente", PositifJusqua(ReactanceMax)},
@@ -1158,7 +1202,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             }
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
+                const QList<ZoneNumerique*> zones = ZonesDe(w);
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
                     if (!f || !f->isVisible()) return;
@@ -1270,12 +1314,10 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 QApplication::processEvents();
                 support::BoitesMessagesVues();
             }
-            // A settings form's box is found by its name: the form's children change order with the
-            // page last brought to the front, so an index may name another box at the next opening.
-            const auto autre = [&](ZoneNumerique* z, size_t i) { return formulaire ? ligne::NomDomaine(z) != nom : i < indice; };
-            parcourir(!formulaire, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
-                if (autre(z, i)) return true;
-                if (i != indice && !formulaire) return false;
+            // The box is found by its name: a form hidden rather than unloaded keeps its pages in the
+            // order it last showed them, and its boxes with them.
+            parcourir(!formulaire, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t) {
+                if (ligne::NomDomaine(z) != nom) return true;
                 tape = true;
                 support::BoitesMessagesVues();
                 Saisir(z, c.texte);
@@ -1311,19 +1353,17 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             // Stored: the dialog opened again shows it.
             suivante = 0;
             bool revue = false;
-            parcourir(false, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t i) {
-                if (autre(z, i)) return true;
-                if (i == indice || formulaire) {
-                    revue = true;
-                    double v = 0;
-                    EXPECT_TRUE(ligne::NombreTape(z, v)) << quoi;
-                    if (!std::isnan(c.ramene))
-                        EXPECT_NEAR(v, c.ramene, Tolerance(z)) << quoi << " is not brought back to its bound";
-                    else if (!ligneTable.ramene && !formulaire)
-                        EXPECT_NEAR(v, montre, Tolerance(z)) << quoi << " is not what the dialog shows again";
-                    else if (std::abs(v - montre) > Tolerance(z))
-                        std::cout << quoi << " shown again as " << v << std::endl;
-                }
+            parcourir(false, true, suivante, [&](QWidget* w, ZoneNumerique* z, size_t) {
+                if (ligne::NomDomaine(z) != nom) return true;
+                revue = true;
+                double v = 0;
+                EXPECT_TRUE(ligne::NombreTape(z, v)) << quoi;
+                if (!std::isnan(c.ramene))
+                    EXPECT_NEAR(v, c.ramene, Tolerance(z)) << quoi << " is not brought back to its bound";
+                else if (!ligneTable.ramene && !formulaire)
+                    EXPECT_NEAR(v, montre, Tolerance(z)) << quoi << " is not what the dialog shows again";
+                else if (std::abs(v - montre) > Tolerance(z))
+                    std::cout << quoi << " shown again as " << v << std::endl;
                 if (auto* feuille = qobject_cast<Feuille*>(w)) feuille->Decharger(plateforme::FermetureCode);
                 return false;
             });

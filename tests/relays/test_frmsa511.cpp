@@ -222,6 +222,49 @@ TEST_F(Formulaire7SA511, BornesDesZonesQuandEllesPerdentLeFocus)
     EXPECT_EQ(reglages7SA511.temporisations[4], 0);
 }
 
+// Each teleaction prolongation typed far above the relay's 32 s with the keys, left by Tab: no word,
+// the box shows 32 s, and OK stores 32 s.
+TEST_F(Formulaire7SA511, ProlongationsDeTeleactionRameneesA32s)
+{
+    reglerTout = 0;
+    auto& r = reglages7SA511;
+    struct Cas {
+        int16_t porteeReduite;
+        plateforme::ZoneNumerique* frmsa511::*zone;
+        float* reglage;
+    };
+    const Cas cas[] = {
+        {-1, &frmsa511::txtte, &r.prolongationEmission},
+        {-1, &frmsa511::txtts, &r.prolongationReception},
+        {0, &frmsa511::txttve, &r.prolongationVerrouillageEmission},
+        {0, &frmsa511::txttvs, &r.prolongationVerrouillageReception},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.porteeReduite);
+        r.teleactionPresente = -1;
+        r.porteeReduite = c.porteeReduite;
+        r.prolongationEmission = r.prolongationVerrouillageEmission = 0.02f;
+        r.prolongationReception = r.prolongationVerrouillageReception = 0.1f;
+        frmsa511* f = Ouvrir();
+        support::Montrer(f);
+        support::Cliquer(f->TitreOnglet[4]);
+        ASSERT_EQ(f->ongletCourant, 4);
+        plateforme::ZoneNumerique* z = f->*(c.zone);
+        ASSERT_TRUE(z->isVisible());
+        support::Taper(z, "9999999999");
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(z->text(), QStringLiteral("32,000"));
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_FALSE(EstChargee<frmsa511>());
+        EXPECT_EQ(*c.reglage, 32.0f);
+        QApplication::processEvents();
+    }
+}
+
 // X1 or R1E typed: the R/X label shows at once the ratio of the boxes, as the next page and a
 // reopened study do.
 TEST_F(Formulaire7SA511, RapportRXSuitX1EtR1Tapes)
@@ -553,11 +596,15 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
     const std::function<double()> bande = [&] { return r.bandeAntipompageBT; };
     const std::function<double()> vitesse = [&] { return r.vitesseAntipompageBT; };
     const std::function<double()> duree = [&] { return static_cast<double>(r.dureeBlocageAntipompage); };
+    const std::function<double()> phase = [&] { return r.courantMinimalPhase; };
+    const std::function<double()> terre = [&] { return r.courantMinimalTerre; };
     struct Cas {
         plateforme::ZoneNumerique* frmsa511::*zone;
         QString tape, message; // no message: accepted
         std::function<double()> reglage;
         double attendu;
+        int16_t page = 0;
+        float secondaire = 1; // the CT's, A
     };
     const Cas cas[] = {
         {&frmsa511::txtdeltar, "60", QString::fromUtf8("ΔR : valeur supérieure à 50 (60)"), bande, 3},
@@ -569,14 +616,25 @@ TEST_F(Formulaire7SA511, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
         {&frmsa511::txtact, "40", QString::fromUtf8("Durée de blocage de la protection : valeur supérieure à 32 (40)"), duree, 1},
         {&frmsa511::txtact, "0", QString::fromUtf8("Durée de blocage de la protection : valeur nulle (0)"), duree, 1},
         {&frmsa511::txtact, "32", "", duree, 32},
+        // The minimum currents go up to 4 In, at the study's CT secondary.
+        {&frmsa511::txtiph, "9999999999", QString::fromUtf8("Courant minimal de phase : valeur supérieure à 4 (9999999999)"),
+         phase, 0.5, 1},
+        {&frmsa511::txtie, "4,5", QString::fromUtf8("Courant minimal de terre : valeur supérieure à 4 (4,5)"), terre, 0.5, 1},
+        {&frmsa511::txtiph, "4", "", phase, 4, 1},
+        {&frmsa511::txtie, "20", "", terre, 20, 1, 5},
+        {&frmsa511::txtiph, "21", QString::fromUtf8("Courant minimal de phase : valeur supérieure à 20 (21)"), phase, 0.5, 1, 5},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());
         reglages7SA511.bandeAntipompageBT = 3;
         reglages7SA511.vitesseAntipompageBT = 150;
         reglages7SA511.dureeBlocageAntipompage = 1;
+        reglages7SA511.courantMinimalPhase = reglages7SA511.courantMinimalTerre = 0.5;
+        courantSecondaireTC = c.secondaire;
         frmsa511* f = Ouvrir();
         support::Montrer(f);
+        if (c.page != 0) support::Cliquer(f->TitreOnglet[c.page]);
+        ASSERT_EQ(f->ongletCourant, c.page);
         plateforme::ZoneNumerique* z = f->*(c.zone);
         support::Focaliser(z);
         QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);

@@ -23,6 +23,8 @@ constexpr double HauteurFeuille = 7440;
 constexpr double HauteurLigne = 420;
 // The ranges the relay's reaches are proposed in (ohm BT): the start-up's, the zones'.
 constexpr double PorteeMiseEnRouteMax = 200, PorteeZoneMax = 65;
+// The minimum currents Iph> and Ie> in multiples of the CT secondary: the relay sets none above 4 In.
+constexpr double CourantMinimalMax = 4;
 
 double Borner(double v, double minimum, double maximum)
 {
@@ -147,7 +149,7 @@ void frmsa511::ConstruirePages()
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
         Legende(p, libelle, 200, y, 2700);
         zone = ZoneValeur(p, QStringLiteral("##0.00"), 3000, y);
-        DefinirDomaine(zone, libelle, ligne::domaine::Positif);
+        DefinirDomaine(zone, libelle, ligne::domaine::Positif); // bounded by In when the form opens
         Legende(p, QStringLiteral("A  BT   ("), 3960, y, 900);
         primaire = Affichage(p, 4800, y);
         Legende(p, QStringLiteral("A    HT )"), 5760, y, 1000);
@@ -258,6 +260,15 @@ void frmsa511::ConstruirePages()
 }
 
 // ---- the page chain ----
+
+void frmsa511::ChargerReglages()
+{
+    // The minimum currents the relay sets at this study's CT secondary (A BT).
+    if (courantSecondaireTC > 0)
+        for (ZoneNumerique* z : {txtiph, txtie})
+            DefinirDomaine(z, saisie::NomDomaine(z), ligne::domaine::PositifJusqua(CourantMinimalMax * courantSecondaireTC));
+    CalculerReglagesInitiaux();
+}
 
 void frmsa511::CalculerOnglet(int16_t onglet)
 {

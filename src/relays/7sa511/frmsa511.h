@@ -19,7 +19,7 @@ public:
 
     // The page chain.
     void CalculerOnglet(int16_t onglet) override;
-    void ChargerReglages() override { CalculerReglagesInitiaux(); }
+    void ChargerReglages() override;
     double EtendueVue() override;
     void CalculerMiseEnRoute();
     void CalculerZones();

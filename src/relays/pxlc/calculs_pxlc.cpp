@@ -151,6 +151,11 @@ double K5AutorisePXLC(double k5, int16_t& code)
     return ValeursK5[i];
 }
 
+double PorteeMaxZonePXLC(int zone, double courant)
+{
+    return zone == 4 ? 500 / (courant * (N4Minimum + 1)) : 20.0 * 100 / courant;
+}
+
 double DeltaAutorisePXLC(double delta) { return ValeursDelta[IndexReglable(ValeursDelta, 0, 4, delta, Sens::VersLeBas)]; }
 
 double DeltaProposePXLC(double x3, float courant)

@@ -34,6 +34,11 @@ void RoueAnglePXLC(double angle, bool saisi, int16_t& position, int16_t& angleRe
 // The ir and ko wheels (positions 0 to 15) from the desired values.
 void RoueIrPXLC();
 void RoueKoPXLC();
+// The widest reach a zone's wheels set at the secondary current In, ohm BT: X1 and X2 (zone 1, 2)
+// with a = 100 and N = 0, X4 (zone 4) with N4 at 3, the first position of its wheels.
+double PorteeMaxZonePXLC(int zone, double courant);
+// The widest forward reach of the PSEL 3002, ohm BT: 0,4 x rc1 x rc2 with rc1 = 8 and rc2 = 16.
+constexpr double PorteeAvalMaxPSEL = 0.4 * 8 * 16;
 
 // ---- the page chain's steps ----
 // Recalculate-all mode: the starting values from the guide and the line, the teleaction

@@ -162,10 +162,11 @@ void frmPXLC::ConstruirePages()
         regle = Affichage(g, 2000, 1060, 900);
         if (!unite.isEmpty()) Legende(g, unite, 2960, 1060, 400);
     };
-    // The proposal is 0.2 x In: the box keeps its tenths.
+    // The proposal is 0.2 x In: the box keeps its tenths. Above 3 In the wheel stays at its last
+    // position.
     parametre(QStringLiteral("Seuil de courant résiduel"), 120, 240, QStringLiteral("ir désiré ="),
               QStringLiteral("#0.0#"), txtir, QStringLiteral("Pir"), txtPir, txtir_regle, QStringLiteral("A"),
-              ligne::domaine::Positif);
+              ligne::domaine::SeuilRoue);
     parametre(QStringLiteral("Coefficient de terre"), 4920, 240, QStringLiteral("ko désiré ="), QStringLiteral("0.000"),
               txtko, QStringLiteral("Pko"), txtPko, txtko_regle, QString(), ligne::domaine::FacteurTerre);
     parametre(QStringLiteral("Argument de la ligne"), 120, 1860, QStringLiteral("teta désiré ="), QStringLiteral("00"),
@@ -239,6 +240,9 @@ void frmPXLC::ConstruirePages()
     // Page 4, PSEL 3002. Each frame: the desired value, then the set one under it, each BT and HT
     // value followed by its unit.
     p = options[4];
+    // X2 and R above the last position of their wheel are set there (16 ohm, 32 ohm); a position
+    // beyond what an Integer counts is no setting.
+    constexpr ligne::Limites RoueAuDernierCran = ligne::domaine::PositifJusqua(ligne::domaine::maxEntier);
     auto psel = [&](const QString& titre, double gauche, double haut, const QString& motif, ZoneNumerique*& boite,
                     const QString& formule, const QString& roue, const ligne::Limites& domaine) {
         QGroupBox* g = Cadre(p, titre, gauche, haut, 4680, 1560);
@@ -262,19 +266,19 @@ void frmPXLC::ConstruirePages()
     };
     c = psel(QStringLiteral("Portée aval X1"), 120, 240, QStringLiteral("##0.00"), txtpselxavaldesbt,
              QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"),
-             ligne::domaine::Positif);
+             ligne::domaine::PositifJusqua(PorteeAvalMaxPSEL));
     ohms(c, pselxavaldesht, txtpselxavalregbt, pselxavalreght);
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
     txtpselrc2 = Affichage(c, 3200, 1260, 400);
     c = psel(QStringLiteral("Portée amont X2"), 4920, 240, QStringLiteral("##0.00"), txtpselxamontdesbt,
              QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"),
-             ligne::domaine::Positif);
+             RoueAuDernierCran);
     ohms(c, pselxamontdesht, txtpselxamontregbt, pselxamontreght);
     pselrc3 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Résistance R"), 120, 1800, QStringLiteral("##0.00"), txtpselrdesbt,
              QStringLiteral("Valeur réglée (rc4 * 2)"), QStringLiteral("Roue codeuse n° 4 (de 1 à 16)"),
-             ligne::domaine::Positif);
+             RoueAuDernierCran);
     ohms(c, txtpselrdesht, txtpselrregbt, txtpselrreght);
     txtpselrc4 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Angle Teta"), 4920, 1800, QStringLiteral("00"), txtpseltetades,
@@ -319,6 +323,11 @@ void frmPXLC::CalculerOnglet(int16_t onglet)
 
 void frmPXLC::ChargerReglages()
 {
+    // Beyond the widest reach the wheels set at this study's secondary current, no position exists.
+    if (courantSecondaireTC > 0)
+        for (auto [boite, zone] : {std::pair{txtX1_bt, 1}, {txtX2_bt, 2}, {txtX4_bt, 4}})
+            DefinirDomaine(boite, saisie::NomDomaine(boite),
+                           ligne::domaine::PositifJusqua(PorteeMaxZonePXLC(zone, courantSecondaireTC)));
     Pieger(224, [&] {
         auto& r = reglagesPXLC;
         if (reglerTout != 0) ProposerReglagesPXLC();

@@ -131,7 +131,7 @@ void ProposerAntipompagePXLN()
     r.bandeAntipompageHT = vb::Verifier((XS + xLigne) * r.deltaF * 0.047123889803846845);
     r.bandeAntipompageBT = vb::Diviser(r.bandeAntipompageHT, rapportImpedance);
     if (r.bandeAntipompageBT < 0.2) r.bandeAntipompageBT = 0.2;
-    if (r.bandeAntipompageBT > 25) r.bandeAntipompageBT = 25;
+    if (r.bandeAntipompageBT > BandeMaxPXLN) r.bandeAntipompageBT = BandeMaxPXLN;
     r.deverrouillageIo = -1;
     r.seuilIo = 20;
     r.deverrouillageIi = -1;
@@ -151,10 +151,10 @@ bool ProposerResistancesPXLN(double transitBT)
     // A band wider than the clearance leaves no resistance to set.
     const bool possible = rmoc >= 0;
     if (!possible) rmoc = 0;
-    if (rmoc > 200) rmoc = 200;
+    if (rmoc > ResistanceMaxPXLN) rmoc = ResistanceMaxPXLN;
     r.rmocBT = rmoc;
     r.rbicBT = rmoc;
-    r.rmorBT = 2 * rmoc > 200 ? 200 : 2 * rmoc;
+    r.rmorBT = 2 * rmoc > ResistanceMaxPXLN ? ResistanceMaxPXLN : 2 * rmoc;
     r.rbirBT = rmoc;
     return possible;
 }
@@ -175,11 +175,11 @@ void ProposerZonesPXLN()
     auto& x = r.xZones;
     const double xl = xLigne, ri = rapportImpedance, pi = vb::PI;
     x[1] = vb::Int(vb::Diviser(Xprim1 * 1000, xl)) / 10;
-    if (x[1] > 200) x[1] = 200;
+    if (x[1] > ZoneMaxPXLN[1]) x[1] = ZoneMaxPXLN[1];
     x[2] = vb::Int(vb::Diviser(Xprim2 * 1000, xl) + 1) / 10;
-    if (x[2] > 500) x[2] = 500;
+    if (x[2] > ZoneMaxPXLN[2]) x[2] = ZoneMaxPXLN[2];
     x[3] = typeLigne == 3 ? 1.25 * x[2] : vb::Int(vb::Diviser(Xprim3 * 1000, xl)) / 10;
-    if (x[3] > 1000) x[3] = 1000;
+    if (x[3] > ZoneMaxPXLN[3]) x[3] = ZoneMaxPXLN[3];
     x[4] = x[3];
     x[5] = x[4] - 100;
     const double x5BT = vb::Diviser(xl * x[5], ri * 100);
@@ -190,7 +190,7 @@ void ProposerZonesPXLN()
         const double xlBT = vb::Diviser(xl, ri);
         x[5] = p < q ? vb::Diviser(q, xlBT) * 100 : vb::Diviser(1.1 * p, xlBT) * 100;
     }
-    if (x[5] > 200) x[5] = 200;
+    if (x[5] > ZoneMaxPXLN[5]) x[5] = ZoneMaxPXLN[5];
     r.rapportRX = RapportRXPXLN();
 }
 

@@ -10,6 +10,13 @@ enum class ListePXLN { Frequence, HF, Mode_WI, confu, DECL_WI, SEUIL_WI, EMISSIO
                        SEALIN, VERRENC, EMISSIO, ENCMONO };
 const QStringList& TextesListePXLN(ListePXLN liste);
 
+// The relay's ranges, as its parameter listing states them: the zones in percent of xLigne (first,
+// second, third, downstream and upstream start-up limits), the fault resistances in ohm BT; and the
+// band's widest proposal, ohm BT. The proposal keeps within them.
+inline constexpr double ZoneMaxPXLN[6] = {0, 200, 500, 1000, 1000, 200};
+inline constexpr double ResistanceMaxPXLN = 200;
+inline constexpr double BandeMaxPXLN = 25;
+
 // Resistive distance of load corner k to the line at the line angle, with the margin (ohm HT).
 double DistanceTransitPXLN(int k);
 // Fills distancesTransitTriphase / distancesTransitMaximal by typeLiaison, modeReport left as found:

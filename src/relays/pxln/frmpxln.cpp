@@ -134,8 +134,8 @@ void frmPXLN::ConstruirePages()
     Legende(c, QStringLiteral("D"), 200, 360, 200, true);
     Legende(c, QStringLiteral("R ="), 420, 360, 500);
     txt_deltar = ZoneValeur(c, QStringLiteral("##0.##"), 1000, 360);
-    // A band of 0 is no band.
-    DefinirDomaine(txt_deltar, QStringLiteral("ΔR"), ligne::domaine::Positif);
+    // A band of 0 is no band; none wider than the proposal's widest is meant.
+    DefinirDomaine(txt_deltar, QStringLiteral("ΔR"), ligne::domaine::PositifJusqua(BandeMaxPXLN));
     Legende(c, QStringLiteral("W"), 1960, 360, 200, true);
     Legende(c, QStringLiteral("BT"), 2180, 360, 400);
     Legende(c, QStringLiteral("D"), 200, 800, 200, true);
@@ -150,30 +150,32 @@ void frmPXLN::ConstruirePages()
 
     c = Cadre(p, QStringLiteral("Déverrouillage"), 4920, 600, 4680, 2700);
     auto deverrouillage = [&](QCheckBox*& caseD, ZoneNumerique*& zone, const QString& texte, const QString& motif,
-                              const QString& plage, double haut) {
+                              const QString& plage, double haut, double minimum, double maximum, double sinon) {
         caseD = Case(c, texte, 120, haut, 2800);
         Legende(c, QStringLiteral("Seuil"), 240, haut + 320, 600);
         zone = ZoneValeur(c, motif, 900, haut + 320, 600);
-        DefinirDomaine(zone, texte, ligne::domaine::Positif);
+        // The range its label states: a threshold outside is refused, never made the default.
+        DefinirDomaine(zone, texte, ligne::domaine::Entre(minimum, maximum));
         Legende(c, plage, 1560, haut + 320, 2000);
         zone->setEnabled(false);
         ZoneNumerique* z = zone;
         connect(caseD, &QCheckBox::toggled, this, [z](bool coche) { z->setEnabled(coche); });
+        connect(z, &ZoneNumerique::perteFocus, this,
+                [this, z, minimum, maximum, sinon] { txtSeuil_LostFocus(z, minimum, maximum, sinon); });
     };
     deverrouillage(chk_Io, txt_Io, QStringLiteral("Déverrouillage par Io"), QStringLiteral("00"),
-                   QStringLiteral("% In (10 à 50 %)"), 300);
+                   QStringLiteral("% In (10 à 50 %)"), 300, 10, 50, 20);
     deverrouillage(chk_Ii, txt_Ii, QStringLiteral("Déverrouillage par Ii"), QStringLiteral("00"),
-                   QStringLiteral("% In (10 à 50 %)"), 1000);
+                   QStringLiteral("% In (10 à 50 %)"), 1000, 10, 50, 20);
     deverrouillage(chk_Ip, txt_Ip, QStringLiteral("Déverrouillage par I phase"), QStringLiteral("#0"),
-                   QStringLiteral("% In (1 à 10 %)"), 1700);
+                   QStringLiteral("% In (1 à 10 %)"), 1700, 1, 10, 4);
     Legende(p, QStringLiteral("Temporisation de déverrouillage"), 5040, 3420, 2600);
     txt_tempo = ZoneValeur(p, QStringLiteral("####0"), 7600, 3420, 800);
-    DefinirDomaine(txt_tempo, QStringLiteral("Temporisation de déverrouillage"), ligne::domaine::PositifOuNul);
+    // Its label's range, as the thresholds'.
+    constexpr double tempoMax = 30000;
+    DefinirDomaine(txt_tempo, QStringLiteral("Temporisation de déverrouillage"), ligne::domaine::PositifOuNulJusqua(tempoMax));
     Legende(p, QStringLiteral("ms  (0 à 30 000)"), 8460, 3420, 1200);
-    connect(txt_Io, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_Io, 10, 50, 20); });
-    connect(txt_Ii, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_Ii, 10, 50, 20); });
-    connect(txt_Ip, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_Ip, 1, 10, 4); });
-    connect(txt_tempo, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_tempo, 0, 30000, 4000); });
+    connect(txt_tempo, &ZoneNumerique::perteFocus, this, [this] { txtSeuil_LostFocus(txt_tempo, 0, tempoMax, 4000); });
 
     c = Cadre(p, QStringLiteral("Zones verrouillées"), 120, 2220, 4680, 2100);
     chk_Aucune = Option(c, QStringLiteral("Aucune"), 240, 300, 3000);
@@ -211,7 +213,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 900 + i * 600;
         Legende(p, resistances[i], 360, haut, 3200);
         *boites[i] = ZoneValeur(p, QStringLiteral("##0"), 3700, haut);
-        DefinirDomaine(*boites[i], resistances[i].simplified(), ligne::domaine::Positif);
+        DefinirDomaine(*boites[i], resistances[i].simplified(), ligne::domaine::PositifJusqua(ResistanceMaxPXLN));
         Legende(p, QStringLiteral("W"), 4660, haut, 200, true);
         Legende(p, QStringLiteral("BT"), 4880, haut, 400);
         *ht[i] = Legende(p, QString(), 5400, haut, 2400);
@@ -232,7 +234,7 @@ void frmPXLN::ConstruirePages()
         const double haut = 1300 + (i - 1) * 480;
         Legende(p, zones[i], 360, haut, 3200);
         txtX[i] = ZoneValeur(p, QStringLiteral("##0.##"), 3700, haut);
-        DefinirDomaine(txtX[i], zones[i], ligne::domaine::Positif);
+        DefinirDomaine(txtX[i], zones[i], ligne::domaine::PositifJusqua(ZoneMaxPXLN[i]));
         Legende(p, QStringLiteral("%"), 4660, haut, 300);
         connect(txtX[i], &ZoneNumerique::perteFocus, this, [this] { txtX_LostFocus(); });
     }

@@ -330,11 +330,14 @@ void frmPXLP::CalculerOnglet(int16_t onglet)
 void frmPXLP::ChargerReglages()
 {
     auto& r = reglagesPXLP;
-    // The widest reach the wheels set at this study's secondary current (a = 50, N = 0): beyond,
-    // no wheel position exists.
-    if (courantSecondaireTC > 0)
+    // The widest reach the wheels set at this study's secondary current (zones: a = 50, N = 0;
+    // start-up: N4 = 0, and X5 at k5 = 1): beyond, no wheel position exists.
+    if (courantSecondaireTC > 0) {
         for (ZoneNumerique* boite : {txtX1_bt, txtX2_bt, txtx3_bt})
             DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(1000 / courantSecondaireTC));
+        for (ZoneNumerique* boite : {txtX4_bt, txtX5_bT})
+            DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(500 / courantSecondaireTC));
+    }
     const bool reussi = Pieger(336, [&] {
         if (reglerTout == 0) {
             // A stored study is computed from what its boxes show, as if it had been typed.

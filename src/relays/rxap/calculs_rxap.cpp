@@ -140,24 +140,18 @@ void ProposerElliptique()
     r.angleCaracteristique = angle;
 }
 
-// The settable ranges of the circular settings, by type: 5 A, then 3,3 A; another factor keeps them.
+// The circular settings within their type's ranges; another factor keeps them.
 void BornerCirculaire(bool miseEnRoute, bool antipompage)
 {
     auto& r = reglagesRXAP;
-    double mrMin, mrMax, apMin, apMax;
-    if (r.facteurType == 1.0f) {
-        mrMin = 2, mrMax = 6, apMin = 4, apMax = 8;
-    } else if (r.facteurType == 1.5f) {
-        mrMin = 3, mrMax = 9, apMin = 6, apMax = 12;
-    } else {
-        return;
-    }
+    const std::optional<PlagesCirculaires> p = PlagesCirculairesRXAP(r.facteurType);
+    if (!p) return;
     auto borner = [](double& v, double mini, double maxi) {
         if (v > maxi) v = maxi;
         if (v < mini) v = mini;
     };
-    if (miseEnRoute) borner(r.reglageMiseEnRoute, mrMin, mrMax);
-    if (antipompage) borner(r.reglageAntipompage, apMin, apMax);
+    if (miseEnRoute) borner(r.reglageMiseEnRoute, p->miseEnRouteMin, p->miseEnRouteMax);
+    if (antipompage) borner(r.reglageAntipompage, p->antipompageMin, p->antipompageMax);
 }
 
 // The circular setting (ohm HT) whose circle, about the image point c (ohm BT, on the 55 degree
@@ -350,7 +344,14 @@ double FocaleReglable(double f)
     static constexpr Palier paliers[] = {{3.5, 3}, {4, 3.5}, {5, 4}, {6, 5}, {7, 6}, {8.5, 7}, {10, 8.5}, {12, 10}};
     for (const auto& p : paliers)
         if (f <= p.jusqua) return p.focale;
-    return 12;
+    return focaleMaxRXAP;
+}
+
+std::optional<PlagesCirculaires> PlagesCirculairesRXAP(float facteurType)
+{
+    if (facteurType == 1.0f) return PlagesCirculaires{2, 6, 4, 8};
+    if (facteurType == 1.5f) return PlagesCirculaires{3, 9, 6, 12};
+    return std::nullopt;
 }
 
 IssueMiseEnRoute ProposerMiseEnRouteRXAP(bool circulaireChoisie)

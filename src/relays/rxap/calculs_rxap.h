@@ -20,6 +20,15 @@ void CalculerZonesRXAP();
 
 // The focal distance the relay can be set to for a largest admitted one F (ohm BT).
 double FocaleReglable(double F);
+// The largest focal distance the relay sets (ohm BT).
+inline constexpr double focaleMaxRXAP = 12;
+
+// The settable ranges of the circular start-up and power-swing settings (ohm BT) for a type factor:
+// 5 A, then 3,3 A; none for another factor.
+struct PlagesCirculaires {
+    double miseEnRouteMin, miseEnRouteMax, antipompageMin, antipompageMax;
+};
+std::optional<PlagesCirculaires> PlagesCirculairesRXAP(float facteurType);
 
 enum class IssueMiseEnRoute {
     Afficher,      // show the page, then the next step

@@ -169,7 +169,8 @@ void frmRXAP::ConstruirePages()
     };
     Frame3D1[0] = Cadre(p, QStringLiteral("Paramètres de réglage de la mise en route elliptique"), 120, 2200, 9360, 1700);
     txtfocale = ligne(Frame3D1[0], 400, QStringLiteral("Distance focale"), QStringLiteral("#0.0"),
-                      QStringLiteral("3;  3,5;  4;  5;  6;  7;  8,5;  10;  12"), true, ligne::domaine::Positif);
+                      QStringLiteral("3;  3,5;  4;  5;  6;  7;  8,5;  10;  12"), true,
+                      ligne::domaine::PositifJusqua(focaleMaxRXAP));
     txtexcmr = ligne(Frame3D1[0], 800, QStringLiteral("Excentricité de la mise en route"), QStringLiteral("0.00"),
                      QStringLiteral("0,8;  0,83;  0,87;  0,88;  0,9"), false, Excentricite);
     txtexcap = ligne(Frame3D1[0], 1200, QStringLiteral("Excentricité de l'antipompage"), QStringLiteral("0.00"),
@@ -328,6 +329,12 @@ void frmRXAP::CalculerZones()
     const bool reussi = Pieger(438, [&] {
         if (chktype3->isChecked()) r.facteurType = 1.5f;
         if (chktype5->isChecked()) r.facteurType = 1;
+        // The circular settings refuse what the type the relay is set as does not set.
+        const std::optional<PlagesCirculaires> plages = PlagesCirculairesRXAP(r.facteurType);
+        DefinirDomaine(txtmr, saisie::NomDomaine(txtmr),
+                       plages ? ligne::domaine::PositifJusqua(plages->miseEnRouteMax) : ligne::domaine::Positif);
+        DefinirDomaine(txtmrap, saisie::NomDomaine(txtmrap),
+                       plages ? ligne::domaine::PositifJusqua(plages->antipompageMax) : ligne::domaine::Positif);
         CalculerZonesRXAP();
         AfficherZones();
     });

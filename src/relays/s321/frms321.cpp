@@ -190,29 +190,31 @@ void frmS321::ConstruirePages()
     // Page 2, delays.
     p = options[2];
     const QString ms = QStringLiteral("###0");
+    // A delay is held in an Integer: beyond, no delay is meant and the page's computation would stop.
+    const ligne::Limites delai = ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier);
     g = Panneau(p, QStringLiteral("temporisations des boucles phase-terre"), 300, 3);
     y = 240;
     txtt2m = Rangee(g, y, QStringLiteral("deuxième stade monophasé"), QStringLiteral("(Z2GD)"), ms, Unite::Duree,
-                    ligne::domaine::PositifOuNul, &txt2m);
+                    delai, &txt2m);
     txtt3m = Rangee(g, y += HauteurLigne, QStringLiteral("stade amont monophasé"), QStringLiteral("(Z3GD)"), ms,
-                    Unite::Duree, ligne::domaine::PositifOuNul, &txt3m);
+                    Unite::Duree, delai, &txt3m);
     txtt4m = Rangee(g, y += HauteurLigne, QStringLiteral("stade aval monophasé"), QStringLiteral("(Z4GD)"), ms,
-                    Unite::Duree, ligne::domaine::PositifOuNul, &txt4m);
+                    Unite::Duree, delai, &txt4m);
     g = Panneau(p, QStringLiteral("temporisations des boucles phase-phase"), 1700, 3);
     y = 240;
     txtt2b = Rangee(g, y, QStringLiteral("deuxième stade biphasé"), QStringLiteral("(Z2PD)"), ms, Unite::Duree,
-                    ligne::domaine::PositifOuNul, &txt2b);
+                    delai, &txt2b);
     txtt3b = Rangee(g, y += HauteurLigne, QStringLiteral("stade amont biphasé"), QStringLiteral("(Z3PD)"), ms,
-                    Unite::Duree, ligne::domaine::PositifOuNul, &txt3b);
+                    Unite::Duree, delai, &txt3b);
     txtt4b = Rangee(g, y += HauteurLigne, QStringLiteral("stade aval biphasé"), QStringLiteral("(Z4PD)"), ms,
-                    Unite::Duree, ligne::domaine::PositifOuNul, &txt4b);
+                    Unite::Duree, delai, &txt4b);
     g = Panneau(p, QStringLiteral("temporisations du système d'antipompage"), 3100, 2);
     y = 240;
     txtdelta = Rangee(g, y, QStringLiteral("détection d'antipompage"), QStringLiteral("(OSBD)"), ms,
-                      Unite::DemiCycles, ligne::domaine::PositifOuNul,
+                      Unite::DemiCycles, delai,
                       &txtdelt);
     txtdviv = Rangee(g, y += HauteurLigne, QStringLiteral("déverrouillage antipompage par courant inverse"),
-                     QStringLiteral("(UBD)"), ms, Unite::DemiCycles, ligne::domaine::PositifOuNul, &txtdvi);
+                     QStringLiteral("(UBD)"), ms, Unite::DemiCycles, delai, &txtdvi);
     LierTemporisation(txtt2m, r.T2m);
     LierTemporisation(txtt3m, r.T3m);
     LierTemporisation(txtt4m, r.T4m);

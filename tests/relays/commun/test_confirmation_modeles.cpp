@@ -352,6 +352,8 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return reglages7SA511.r1PhaseTerreBT; }},
         {"7 SA 511", 1, 0, Boite(&frmsa511::txtderivr), "250", "dR/dt : valeur supérieure à 200 (250)",
          [] { return reglages7SA511.vitesseAntipompageBT; }},
+        {"7 SA 511", 1, 1, Boite(&frmsa511::txtiph), "9999999999", "Courant minimal de phase : valeur supérieure à 4 (9999999999)",
+         [] { return reglages7SA511.courantMinimalPhase; }},
         {"EPAC", 2, 3, Boite(&frmEpac::txt_deltar), "30", "Impédance de la bande de pompage : valeur supérieure à 25 (30)",
          [] { return reglagesEPAC.deltaF; }},
         {"EPAC", 2, 4, [](FeuilleReglages* f) { return static_cast<frmEpac*>(f)->txtt[1]; }, "9999999999",
@@ -374,6 +376,12 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
         {"RXAP", 11, 3, [](FeuilleReglages* f) { return static_cast<frmRXAP*>(f)->txtt[2]; }, "9999999999",
          "Temporisation de deuxième stade : valeur supérieure à 32767 (9999999999)",
          [] { return double(reglagesRXAP.t2Desire); }},
+        {"S321-5", 12, 2, Boite(&frmS321::txtdviv), "9999999999",
+         "déverrouillage antipompage par courant inverse (UBD) : valeur supérieure à 32767 (9999999999)",
+         [] { return double(reglagesS321.Dviv); }},
+        // Beyond the circular start-up the 5 A relay sets.
+        {"RXAP", 11, 1, Boite(&frmRXAP::txtmr), "9999999999", "Mise en route : valeur supérieure à 6 (9999999999)",
+         [] { return reglagesRXAP.reglageMiseEnRoute; }},
         // Beyond what a wheel, a step or a code holds, once a bare error number.
         {"PXLP", 6, 0, Boite(&frmPXLP::txtko), "9999999999", "ko désiré : valeur supérieure à 32767 (9999999999)",
          [] { return reglagesPXLP.koReglage; }},
@@ -406,11 +414,90 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          "R1 désiré : valeur supérieure à 16383,5 (9999999999)", [] { return reglagesREZ1.r1Desire; }},
         {"REZ1", 10, -1, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_r_des; }, "16384",
          "RE désiré : valeur supérieure à 16383,5 (16384)", [] { return reglagesREZ1.rEDesire; }},
+        // Beyond the widest reach the wheels set at In = 1 A, or beyond what a wheel's position
+        // counts, once taken as a setting.
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX1_bt), "9999999999", "X1 désiré : valeur supérieure à 2000 (9999999999)",
+         [] { return reglagesPXLC.reactancesZones[1].desireeBT; }},
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX2_bt), "2001", "X2 désiré : valeur supérieure à 2000 (2001)",
+         [] { return reglagesPXLC.reactancesZones[2].desireeBT; }},
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX4_bt), "126", "X4 désiré : valeur supérieure à 125 (126)",
+         [] { return reglagesPXLC.reactancesZones[4].desireeBT; }},
+        {"PXLC", 5, 1, Boite(&frmPXLC::txtir), "9999999999", "ir désiré : valeur supérieure à 32767 (9999999999)",
+         [] { return reglagesPXLC.irDesire; }},
+        {"PXLC", 5, 4, Boite(&frmPXLC::txtpselxavaldesbt), "52", "Portée aval X1 : valeur supérieure à 51,2 (52)",
+         [] { return reglagesPXLC.pselXAvalDesireBT; }},
+        {"PXLC", 5, 4, Boite(&frmPXLC::txtpselrdesbt), "9999999999",
+         "Résistance R : valeur supérieure à 32767 (9999999999)", [] { return reglagesPXLC.pselRDesireBT; }},
+        {"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "9999999999",
+         "Réactance de la mise en route aval (X4) : valeur supérieure à 500 (9999999999)",
+         [] { return reglagesPXLP.reactancesZones[4].desireeBT; }},
+        {"PXLP", 6, 2, Boite(&frmPXLP::txtX5_bT), "501",
+         "Réactance de la mise en route amont (X5) : valeur supérieure à 500 (501)",
+         [] { return reglagesPXLP.reactancesZones[5].desireeBT; }},
+        // Beyond the relay's range, and the band beyond the proposal's widest.
+        {"PXLN", 7, 2, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[3]; }, "9999999999",
+         "Troisième zone : valeur supérieure à 1000 (9999999999)", [] { return reglagesPXLN.xZones[3]; }},
+        {"PXLN", 7, 1, Boite(&frmPXLN::txt_rmor_bt), "201", "Résistance monophasée rapide : valeur supérieure à 200 (201)",
+         [] { return reglagesPXLN.rmorBT; }},
+        {"PXLN", 7, 0, Boite(&frmPXLN::txt_deltar), "9999999999", "ΔR : valeur supérieure à 25 (9999999999)",
+         [] { return reglagesPXLN.bandeAntipompageBT; }},
+        {"PXLN", 7, 0, Boite(&frmPXLN::txt_Io), "60", "Déverrouillage par Io : valeur supérieure à 50 (60)",
+         [] { return reglagesPXLN.seuilIo; }},
         // Above its label's maximum a delay was made 0, an instantaneous trip nobody typed.
         {"PXLN", 7, 3, Boite(&frmPXLN::txtT3), "12000", "Temporisation de troisième stade : valeur supérieure à 10000 (12000)",
          [] { return double(reglagesPXLN.temporisations[3]); }},
     };
     RefusesParLeurNom(cas, QStringLiteral("Gamme"));
+}
+
+// A setting at the widest reach its wheels set (at In = 1 A), or above the last position of a wheel
+// that stays there, typed and left by Tab, is taken with no word, OK keeps it and the study stores
+// it; a clamp the relay states brings the box back to its bound.
+TEST(ConfirmationDesModeles, UnReglageASaBorneEstPrisEtEnregistre)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        std::function<double()> reglage;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {"PXLC", 5, Boite(&frmPXLC::txtX1_bt), "2000", [] { return reglagesPXLC.reactancesZones[1].desireeBT; }, 2000},
+        {"PXLC", 5, Boite(&frmPXLC::txtX4_bt), "125", [] { return reglagesPXLC.reactancesZones[4].desireeBT; }, 125},
+        {"PXLC", 5, Boite(&frmPXLC::txtpselxavaldesbt), "51,2", [] { return reglagesPXLC.pselXAvalDesireBT; }, 51.2},
+        // R set at its wheel's last position, 32 ohm.
+        {"PXLC", 5, Boite(&frmPXLC::txtpselrdesbt), "40", [] { return reglagesPXLC.pselRDesireBT; }, 40},
+        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "9999999999", [] { return reglagesPXLC.deltaAntipompage; }, 1},
+        {"PXLP", 6, Boite(&frmPXLP::txtX4_bt), "500", [] { return reglagesPXLP.reactancesZones[4].desireeBT; }, 500},
+        {"PXLP", 6, Boite(&frmPXLP::txtab), "9999999999", [] { return reglagesPXLP.rapportAB; }, 1},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.texte);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Borne%1").arg(++liaison), c.zone);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.attendu) << z->text().toStdString();
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        EXPECT_TRUE(support::LignesTR(idReglage).filter(QRegularExpression("=" + QRegularExpression::escape(QString::number(c.attendu)) + "$")).size() > 0);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
 }
 
 // An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
@@ -573,7 +660,7 @@ TEST(ConfirmationDesModeles, ChaqueModeleRefuseCeQuAucunReglageNePeutEtre)
 // the smallest step the relay sets (the same for 0,001 as for 0,002, and above both), the zeros that
 // mean something stay (the RXAP's image, the PXLP's g), a signed value keeps its sign (the
 // 7SA511's X - A, the S321-5's power-swing bound) and an angle is brought within what the relay
-// sets (the S321-5's KOA -50 becomes -45).
+// sets (the S321-5's KOA -50 becomes -45); a reach at the top of the relay's range is taken as typed.
 TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
 {
     struct Cas {
@@ -600,6 +687,11 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         {"7 SA 511", 1, Boite(&frmsa511::txtxm), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtr1r6_bt), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}},
+        // A reach at the top of what the relay sets.
+        {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[2].txt_x_des; }, "250", 250, {}},
+        {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_x_des; }, "263,157",
+         263.157, {}},
+        {"PXLN", 7, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[2]; }, "500", 500, {}},
     };
     support::Utilisateur utilisateur; // closes the messages of an opening
     int liaison = 0;
@@ -624,6 +716,76 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
             if (!premier) EXPECT_DOUBLE_EQ(reglee, it->second);
         }
         support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
+// A setting typed beyond what the relay sets, where the model brings it back to its bound (every
+// PDS box; the PD3A's zones at In = 1 A, its Rd and its delays below what their Integer holds), is
+// taken by Tab with no word and shown at the bound; OK takes the bound, and the study saved then
+// opened again ("Modifier") shows it in the box.
+TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
+{
+    struct Cas {
+        const char* modele;
+        int16_t type;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
+        const char* texte;
+        const char* montre;
+        std::function<double()> reglage;
+    };
+    const Cas cas[] = {
+        {"PDS", 4, Boite(&frmPDS::txtX1_bt), "9999999999", "50,00", [] { return reglagesPDS.reactancesZonesBTHT[1].bt; }},
+        {"PDS", 4, Boite(&frmPDS::txtX4_bt), "9999999999", "30,00", [] { return reglagesPDS.reactancesZonesBTHT[4].bt; }},
+        {"PDS", 4, Boite(&frmPDS::txtRd_bt), "9999999999", "80", [] { return reglagesPDS.resistanceDesireeBT; }},
+        {"PDS", 4, Boite(&frmPDS::txtko), "9999999999", "1,500", [] { return reglagesPDS.koReglage; }},
+        {"PDS", 4, Boite(&frmPDS::txtt1), "9999999999", "999", [] { return double(reglagesPDS.t1Desire); }},
+        {"PDS", 4, Boite(&frmPDS::txtt3), "9999999999", "9990", [] { return double(reglagesPDS.t3Desire); }},
+        // 257,9 / 5,12 at In = 1 A.
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "9999999999", "50,37", [] { return reglagesPD3A.reactancesZones[1].desireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX4_bt), "9999999999", "24,90", [] { return reglagesPD3A.reactancesZones[4].desireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtRd_bt), "9999999999", "80,00", [] { return reglagesPD3A.resistanceDesireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtt2), "5000", "990", [] { return double(reglagesPD3A.t2Desire); }},
+        {"PD3A", 3, Boite(&frmPD3A::txtt4), "20000", "9900", [] { return double(reglagesPD3A.t4Desire); }},
+    };
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    int liaison = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.modele) + " " + c.montre);
+        const QString poste = QStringLiteral("Borne%1").arg(++liaison);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, poste, c.zone);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(z->text(), QString::fromUtf8(c.montre));
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_DOUBLE_EQ(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.montre)));
+        support::NumeroPuisOK("1");
+        ASSERT_TRUE(SauverDonnees());
+        support::OublierReponses();
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+
+        // Stored at its bound: opened again, the form shows it.
+        DechargerFormulairesReglages();
+        support::OuvrirProtection(poste, QStringLiteral("Chinon"), QString::fromUtf8(c.modele), 1);
+        ASSERT_EQ(codeErreur, 0);
+        reglerTout = 0;
+        frmDemarre* principale = support::MontrerEtude();
+        f = FormulaireCharge();
+        ASSERT_NE(f, nullptr);
+        support::Montrer(f);
+        z = c.zone(f);
+        if (const int16_t page = PageDe(f, z); page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
+        EXPECT_EQ(z->text(), QString::fromUtf8(c.montre));
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        f->hide();
+        support::FermerEtude(principale);
     }
     reglerTout = 0;
 }

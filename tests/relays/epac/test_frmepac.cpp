@@ -61,6 +61,15 @@ void PreparerEtude()
     reglagesEPAC = {};
 }
 
+// Stored resistances, zones and band within their boxes' ranges, as a study saved by the form.
+void ResistancesZonesEtBande()
+{
+    auto& r = reglagesEPAC;
+    r.rmocBT = r.rbicBT = r.rmorBT = r.rbirBT = 30;
+    r.xZones = {0, 4, 8, 12, 16, 3};
+    r.bandeAntipompageBT = 4;
+}
+
 // Types a text into a box as the user does: focus, select all, the keys.
 void Taper(QWidget* zone, const QString& texte)
 {
@@ -558,9 +567,7 @@ TEST_F(FormulaireEPAC, ValeurHorsDesLimitesDuLibelleRefuseeAuOK)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());
-        r.rmocBT = r.rbicBT = r.rmorBT = r.rbirBT = 30;
-        r.xZones = {0, 4, 8, 12, 16, 3};
-        r.bandeAntipompageBT = 4;
+        ResistancesZonesEtBande();
         r.tempoDeverrouillage = 2000;
         frmEpac* f = Ouvrir();
         QTest::mouseClick(f->TitreOnglet[c.page], Qt::LeftButton);
@@ -637,9 +644,7 @@ TEST_F(FormulaireEPAC, TemporisationQueSaVariableNeTientPasRefuseeEnMots)
 {
     reglerTout = 0;
     auto& r = reglagesEPAC;
-    r.rmocBT = r.rbicBT = r.rmorBT = r.rbirBT = 30;
-    r.xZones = {0, 4, 8, 12, 16, 3};
-    r.bandeAntipompageBT = 4;
+    ResistancesZonesEtBande();
     r.temporisations = {0, 0, 300, 600, 1000, 1500};
     frmEpac* f = Ouvrir();
     support::Cliquer(f->TitreOnglet[4]);
@@ -661,6 +666,67 @@ TEST_F(FormulaireEPAC, TemporisationQueSaVariableNeTientPasRefuseeEnMots)
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(r.temporisations[1], 0);
     EXPECT_EQ(r.temporisations[3], 600);
+}
+
+// Each threshold and prolongation the relay brings within its range, typed far above it with the
+// keys and left by Tab: no word; OK stores the top of the range, and the form opened again shows
+// it. The fuse alarm, read as an Integer, is brought back from the most an Integer holds.
+TEST_F(FormulaireEPAC, SeuilsEtProlongationsRamenesAuHautDeLeurPlage)
+{
+    reglerTout = 0;
+    auto& r = reglagesEPAC;
+    struct Cas {
+        int16_t page;
+        plateforme::ZoneNumerique* frmEpac::*boite;
+        QString tape;
+        std::function<double()> reglage;
+        double attendu;
+        QString montre; // by the form opened again
+    };
+    const QString demesure = QStringLiteral("9999999999");
+    const Cas cas[] = {
+        {0, &frmEpac::txttv, demesure, [&] { return r.prolongationVerrouillageAmont; }, 150, "150"},
+        {2, &frmEpac::txtvn, demesure, [&] { return r.seuilManqueTension; }, 1, "1,0"},
+        {2, &frmEpac::txtsIoIi, demesure, [&] { return r.seuilDetectionIoIi; }, 1, "1,00"},
+        {2, &frmEpac::txtff, "32767", [&] { return r.tempoAlarmeFusionFusible; }, 20, "20"},
+        {2, &frmEpac::txtsm, demesure, [&] { return r.seuilCourantMaintien; }, 1, "1,0"},
+        {2, &frmEpac::txtsed, demesure, [&] { return r.seuilEnclenchementDefaut; }, 9.9f, "9,9"},
+        {2, &frmEpac::txtpva, demesure, [&] { return r.tempoProlongationVerrouillageAmont; }, 150, "150"},
+        {3, &frmEpac::txt_Ir, demesure, [&] { return r.seuilIr; }, 100, "100"},
+        {3, &frmEpac::txt_Ii, demesure, [&] { return r.seuilIi; }, 100, "100"},
+        {3, &frmEpac::txt_Ip, demesure, [&] { return r.seuilIphase; }, 20, "20"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.montre.toStdString() + " " + std::to_string(c.page));
+        ResistancesZonesEtBande();
+        r.prolongationVerrouillageAmont = r.tempoProlongationVerrouillageAmont = 50;
+        r.seuilManqueTension = r.seuilDetectionIoIi = r.seuilCourantMaintien = 0.5f;
+        r.seuilEnclenchementDefaut = 2;
+        r.tempoAlarmeFusionFusible = 5;
+        r.seuilIr = r.seuilIi = 50;
+        r.seuilIphase = 4;
+        frmEpac* f = Ouvrir();
+        support::Cliquer(f->TitreOnglet[c.page]);
+        ASSERT_EQ(f->ongletCourant, c.page);
+        plateforme::ZoneNumerique* z = f->*(c.boite);
+        support::Taper(z, c.tape);
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        PatienterEvenements();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        support::Cliquer(f->Command1);
+        PatienterEvenements();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FLOAT_EQ(c.reglage(), c.attendu);
+        plateforme::Decharger<frmEpac>();
+        QApplication::processEvents();
+        f = Ouvrir();
+        support::Cliquer(f->TitreOnglet[c.page]);
+        EXPECT_EQ((f->*(c.boite))->text(), c.montre);
+        plateforme::Decharger<frmEpac>();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FormulaireEPAC, ZoneUnQueSaBoiteMontreNulleDevientUn)

@@ -232,7 +232,7 @@ TEST_F(FormulairePXLN, SaisiesBorneesAuClavier)
     };
     const Cas cas[] = {
         {0, f->txt_Ii, "60", "20"},      {0, f->txt_Ii, "5", "20"},       {0, f->txt_Ii, "50", "50"},
-        {0, f->txt_Ip, "11", "4"},       {0, f->txt_Ip, "1", "1"},        {0, f->txt_tempo, "30001", "4000"},
+        {0, f->txt_Ip, "11", "5"},       {0, f->txt_Ip, "1", "1"},        {0, f->txt_tempo, "30001", "2000"},
         {0, f->txt_tempo, "30000", "30000"}, {0, f->txt_Io, "10", "10"}, {3, f->txtT2, "10001", "350"},
         {3, f->txtT2, "10000", "10000"}, {3, f->txtT3, "-5", "700"},      {4, f->txtTd, "200", "150"},
         {4, f->txtTd, "-5", "150"},
@@ -242,9 +242,14 @@ TEST_F(FormulairePXLN, SaisiesBorneesAuClavier)
         Taper(c.zone, c.tape, f->Command1);
         EXPECT_EQ(c.zone->text(), QString::fromUtf8(c.montre)) << c.tape;
     }
-    // No delay is below 0, nor above its label's 10 000 ms: refused in words, the box back to its value.
+    // No threshold or delay outside its label's range, no delay below 0: refused in words, the box
+    // back to its value, never made the default.
     EXPECT_EQ(support::BoitesMessagesVues(),
-              (QStringList{QString::fromUtf8("Temporisation de deuxième stade : valeur supérieure à 10000 (10001)"),
+              (QStringList{QString::fromUtf8("Déverrouillage par Ii : valeur supérieure à 50 (60)"),
+                           QString::fromUtf8("Déverrouillage par Ii : valeur inférieure à 10 (5)"),
+                           QString::fromUtf8("Déverrouillage par I phase : valeur supérieure à 10 (11)"),
+                           QString::fromUtf8("Temporisation de déverrouillage : valeur supérieure à 30000 (30001)"),
+                           QString::fromUtf8("Temporisation de deuxième stade : valeur supérieure à 10000 (10001)"),
                            QString::fromUtf8("Temporisation de troisième stade : valeur négative (-5)"),
                            QString::fromUtf8("Garde d'inversion de l'élément directionnel : valeur négative (-5)")}));
 

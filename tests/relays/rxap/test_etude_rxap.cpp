@@ -187,3 +187,91 @@ TEST(EtudeRXAP, AntipompageDitEnglobantSeulementQuandSonCercleEntreDansLaZoneDeT
     DechargerFormulairesReglages();
     reglerTout = 0;
 }
+
+// Through "Régler": a start-up or power-swing setting beyond what the 5 A relay sets is refused in
+// words naming it, the form stays and OK stores the list as it was; the same settings at their
+// bounds are taken, desired reaches beyond the largest step set the zones on it (6,4), and the
+// study reopened stores and prints them so.
+TEST(EtudeRXAP, AuDelaDeSaPlageUnReglageEstRefuseEtLesZonesSurLeDernierEchelon)
+{
+    support::CreerLiaison("RXAP", 11, "Borne", "Plage");
+    ASSERT_EQ(codeErreur, 0);
+    support::SaisirLigne();
+    frmDemarre* principale = support::OuvrirEtude();
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const QStringList stockes = support::LignesTR(idReglage);
+    const auto taper = [](ZoneNumerique* z, const char* texte) {
+        support::BoitesMessagesVues();
+        support::Taper(z, QString::fromLatin1(texte));
+        support::Touche(z, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        return support::BoitesMessagesVues();
+    };
+
+    QStringList vu;
+    support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
+        auto* f = static_cast<frmRXAP*>(feuille);
+        support::Cliquer(f->TitreOnglet[1]);
+        const struct {
+            ZoneNumerique* zone;
+            const char* texte;
+            const char* refus;
+        } cas[] = {{f->txtmr, "9999999999", "Mise en route : valeur supérieure à 6 (9999999999)"},
+                   {f->txtmrap, "9", "Antipompage : valeur supérieure à 8 (9)"}};
+        for (const auto& c : cas) {
+            const QString montre = c.zone->text();
+            EXPECT_EQ(taper(c.zone, c.texte), QStringList{QString::fromUtf8(c.refus)});
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(c.zone->text(), montre);
+        }
+    });
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    EXPECT_EQ(support::LignesTR(idReglage), stockes);
+
+    support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
+        auto* f = static_cast<frmRXAP*>(feuille);
+        EXPECT_EQ(taper(f->txtX1_bt, "9999999999"), QStringList());
+        EXPECT_EQ(taper(f->txtX2_bt, "9999999999"), QStringList());
+        EXPECT_EQ(f->zone1.regleeBT->text(), QStringLiteral("6,40"));
+        EXPECT_EQ(f->zone2.regleeBT->text(), QStringLiteral("6,40"));
+        support::Cliquer(f->TitreOnglet[1]);
+        EXPECT_EQ(taper(f->txtmr, "6"), QStringList());
+        EXPECT_EQ(taper(f->txtmrap, "8"), QStringList());
+    });
+    const auto& r = reglagesRXAP;
+    EXPECT_EQ(r.reglageMiseEnRoute, 6);
+    EXPECT_EQ(r.reglageAntipompage, 8);
+    EXPECT_FLOAT_EQ(r.reglageN1, 6.4f);
+    EXPECT_FLOAT_EQ(r.reglageN2, 6.4f);
+    support::NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    support::FermerEtude(principale);
+
+    reglagesRXAP = {};
+    support::OuvrirProtection("Borne", "Plage", "RXAP", 1);
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_EQ(r.reglageMiseEnRoute, 6);
+    EXPECT_EQ(r.reglageAntipompage, 8);
+    principale = support::MontrerEtude();
+    EXPECT_DOUBLE_EQ(r.reactancesZones[1].regleeBT, double(6.4f));
+    EXPECT_DOUBLE_EQ(r.reactancesZones[2].regleeBT, double(6.4f));
+    const QString texte = support::ImprimerParLeBouton(principale);
+    const auto ligne = [&](const QString& debut) {
+        for (const QString& l : texte.split('\n'))
+            if (l.contains(debut)) return l.simplified();
+        return QString();
+    };
+    // The step, then BT and HT (ri = 2,2); the circles' radii are 2 / √3 of their settings.
+    const QString o = QStringLiteral(" \u2126/ph");
+    EXPECT_EQ(ligne("Reactance de premiere zone"), "Reactance de premiere zone : X1 N1 = 6,40 6,40" + o + " 14,08" + o);
+    EXPECT_EQ(ligne("Reactance de deuxieme zone"), "Reactance de deuxieme zone : X2 N2 = 6,40 6,40" + o + " 14,08" + o);
+    EXPECT_EQ(ligne("rayon du cercle de mise en route"),
+              "rayon du cercle de mise en route (MR) = 6 6,93" + o + " 15,24" + o);
+    EXPECT_EQ(ligne("rayon du cercle d'antipompage"), "rayon du cercle d'antipompage (MRAP) = 8 9,24" + o + " 20,32" + o);
+    EXPECT_FALSE(texte.contains("9999999999"));
+    support::FermerEtude(principale);
+}

@@ -638,3 +638,29 @@ TEST_F(FormulaireRXAP, LesExcentricitesSontMontreesCommeLaTableEtBornees)
     EXPECT_EQ(r.excentriciteAntipompage, double(0.65f));
     EXPECT_EQ(r.excentriciteMiseEnRoute, 0.9);
 }
+
+// The start-up and power-swing settings are judged by the type the relay is set as: beyond 9 and 12
+// ohm for the 3,3 A type (6 and 8 for the 5 A), and the focal distance beyond 12, refused in words
+// naming the box; the bounds themselves are taken.
+TEST_F(FormulaireRXAP, AuDelaDeSaPlageUnReglageEstRefuseSelonLeType)
+{
+    frmRXAP* f = Ouvrir(true);
+    Cliquer(f->TitreOnglet[1]);
+    support::CliquerOption(f->chktype3);
+    ASSERT_EQ(reglagesRXAP.facteurType, 1.5f);
+    const auto saisir = [](plateforme::ZoneNumerique* z, const char* texte) {
+        support::BoitesMessagesVues();
+        Taper(z, QString::fromLatin1(texte));
+        return support::BoitesMessagesVues();
+    };
+    EXPECT_EQ(saisir(f->txtmr, "10"), QStringList{QStringLiteral("Mise en route : valeur supérieure à 9 (10)")});
+    EXPECT_EQ(saisir(f->txtmrap, "13"), QStringList{QStringLiteral("Antipompage : valeur supérieure à 12 (13)")});
+    EXPECT_EQ(saisir(f->txtmr, "9"), QStringList());
+    EXPECT_EQ(saisir(f->txtmrap, "12"), QStringList());
+    support::CliquerOption(f->chkmrl);
+    support::BoitesMessagesVues();
+    ASSERT_TRUE(f->txtfocale->isVisible());
+    EXPECT_EQ(saisir(f->txtfocale, "13"), QStringList{QStringLiteral("Distance focale : valeur supérieure à 12 (13)")});
+    EXPECT_EQ(saisir(f->txtfocale, "12"), QStringList());
+    EXPECT_TRUE(f->isVisible());
+}

@@ -245,3 +245,101 @@ TEST(EtudeS321, SuperposeeAvecUn7SA511CommePoste1PuisPoste2)
     Decharger<frmsuperposer>();
     modeSuperposition = 0;
 }
+
+// Through "Régler": a delay beyond its Integer is refused in words naming it, the form stays and
+// OK stores the list as it was; a reach, a power-swing limit, a threshold and an earth factor typed
+// beyond the relay's ranges are brought back to their bound without a word, a delay at its bound is
+// taken, and the study reopened stores and prints those bounds.
+TEST(EtudeS321, AuDelaDeSesPlagesUnReglageEstRameneEtUnDelaiTropGrandRefuse)
+{
+    Couleurs();
+    support::CreerLiaison("S321-5", 12, "Borne", "Plage");
+    ASSERT_EQ(codeErreur, 0);
+    SaisirLigne();
+    frmDemarre* principale = support::OuvrirEtude();
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const QStringList stockes = support::LignesTR(idReglage);
+    const auto tab = [](QWidget* z) { support::Touche(z, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); };
+
+    QStringList vu;
+    support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
+        auto* f = static_cast<frmS321*>(feuille);
+        support::Cliquer(f->TitreOnglet[2]);
+        const QString montre = f->txtt2m->text();
+        support::BoitesMessagesVues();
+        support::Taper(f->txtt2m, QStringLiteral("9999999999"));
+        tab(f->txtt2m);
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{QStringLiteral("deuxième stade monophasé (Z2GD) : valeur supérieure à 32767 (9999999999)")});
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->txtt2m->text(), montre);
+    });
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    EXPECT_EQ(support::LignesTR(idReglage), stockes);
+
+    struct Saisie {
+        int page;
+        plateforme::ZoneNumerique* frmS321::*zone;
+        const char* texte;
+        const char* montre;
+    };
+    const Saisie saisies[] = {
+        {0, nullptr, "9999999999", "64,00"},                 // Z1MG, 0,05 to 64 ohm BT
+        {1, &frmS321::txtr1r6_bt, "9999999999", "70,00"},    // R1R6, at most 70
+        {1, &frmS321::txtx1t6_bt, "97", "96,00"},            // X1T6, at most 96
+        {3, &frmS321::txtiav_bt, "9999999999", "5,0"},       // 50QF, 0,5 to 5 A
+        {4, &frmS321::txtko1, "9999999999", "4,000"},        // KO1M, at most 4
+        {2, &frmS321::txtt2m, "32767", "32767"},             // the Integer's largest delay
+    };
+    support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
+        auto* f = static_cast<frmS321*>(feuille);
+        for (const Saisie& s : saisies) {
+            SCOPED_TRACE(s.texte);
+            plateforme::ZoneNumerique* z = s.zone ? f->*s.zone : f->txtz[1];
+            if (f->ongletCourant != s.page) support::Cliquer(f->TitreOnglet[s.page]);
+            support::BoitesMessagesVues();
+            support::Taper(z, QString::fromLatin1(s.texte));
+            tab(z);
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+            EXPECT_EQ(z->text(), QString::fromLatin1(s.montre));
+        }
+    });
+    const double ri = rapportImpedance;
+    const auto& r = reglagesS321;
+    EXPECT_FLOAT_EQ(r.Z1, float(64 * ri));
+    EXPECT_FLOAT_EQ(r.R1R6, float(70 * ri));
+    EXPECT_FLOAT_EQ(r.X1T6, float(96 * ri));
+    EXPECT_FLOAT_EQ(r.Iav, 5);
+    EXPECT_EQ(r.ko1, 4);
+    EXPECT_EQ(r.T2m, 32767);
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    support::OublierReponses();
+    const ReglagesS321 regles = reglagesS321;
+    support::FermerEtude(principale);
+
+    reglagesS321 = {};
+    support::OuvrirProtection("Borne", "Plage", "S321-5", 1);
+    ASSERT_EQ(codeErreur, 0);
+    EXPECT_TRUE(reglagesS321 == regles);
+    principale = support::MontrerEtude();
+    const QString texte = support::ImprimerParLeBouton(principale);
+    const auto ligne = [&](const QString& nom) {
+        for (const QString& l : texte.split('\n'))
+            if (l.contains(nom)) return l.simplified();
+        return QString();
+    };
+    // ri = 2,2: BT then HT.
+    EXPECT_EQ(ligne("Z1MG"), QStringLiteral("impedance zone 1 Z1MG 64 140,80"));
+    EXPECT_EQ(ligne("R1R6"), QStringLiteral("resistance aval zone 6 R1R6 70 154"));
+    EXPECT_EQ(ligne("X1T6"), QStringLiteral("reactance aval zone 6 X1T6 96 211,20"));
+    EXPECT_EQ(ligne("50QF"), QStringLiteral("courant aval 50QF 5 5000")); // CT 1000/1
+    EXPECT_EQ(ligne("KO1M"), QStringLiteral("ko de la zone 1 KO1M 4"));
+    EXPECT_EQ(ligne("Z2GD"), QStringLiteral("deuxieme zone des boucles phase-terre Z2GD 1638 cycles"));
+    EXPECT_FALSE(texte.contains("9999999999"));
+    support::FermerEtude(principale);
+}

@@ -302,14 +302,18 @@ TEST_F(FormulaireS321, LaSaisieDUneBoiteEstBorneeEtConvertie)
     EXPECT_EQ(f->txtiab_bt[1]->text(), QStringLiteral("34,0"));
     EXPECT_EQ(f->txtiab_ht[1]->text(), QStringLiteral("6800"));
 
-    // A delay out of a delay's range gives the box its previous value back; nothing stops.
+    // A delay beyond what its Integer holds is refused in words naming it: the box gives its
+    // previous value back, nothing is computed and nothing stops.
     Cliquer(f->TitreOnglet[2]);
     drapeauxDiagnostic.fill(7);
+    support::BoitesMessagesVues();
     Saisir(f->txtt2m, QStringLiteral("40000"), f->txtt3m);
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("deuxième stade monophasé (Z2GD) : valeur supérieure à 32767 (40000)")});
     EXPECT_EQ(r.T2m, 390);
     EXPECT_EQ(f->txtt2m->text(), QStringLiteral("390"));
     EXPECT_EQ(codeErreur, 0);
-    EXPECT_NE(drapeauxDiagnostic[79], 7); // the checks ran
+    EXPECT_EQ(drapeauxDiagnostic[79], 7); // no check ran on it
     Saisir(f->txtt2m, QStringLiteral("125,7"), f->txtt3m);
     EXPECT_EQ(r.T2m, 126);
     EXPECT_EQ(f->txt2m->text(), QStringLiteral("6"));
