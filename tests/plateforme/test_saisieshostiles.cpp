@@ -651,6 +651,10 @@ struct Attendu {
     bool ramene = false;
     // A value above it that the box takes and brings back to it, as the relay's Part says (NaN: none).
     double plafond = std::numeric_limits<double>::quiet_NaN();
+    // Taken in place of the bound nearer to it, where the bound is what the relay sets but a value
+    // there can be set, or computed on, only with the other boxes or the line otherwise than the
+    // study has them (NaN: the bounds).
+    double dedans = std::numeric_limits<double>::quiet_NaN();
 };
 
 // Every box of every dialog and form, by dialog: a reach, a resistance, an impedance, a length, a
@@ -851,15 +855,22 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"θ désiré", Entre(-Entier, Entier), true}}},
         {"ReglagesRAZOA",
          {
-          {"Dmini", PositifJusqua(Entier / 20)},
-          {"Impédance amont Zr", Positif},
-          {"Impédance aval Zf", Positif},
-          {"Jo", Positif},
+          // Above 1 no start-up is computed on this line.
+          {.nom = "Dmini", .domaine = PositifJusqua(Entier / 20), .dedans = 1},
+          // Brought to D = 1 or Dmini: at most the study's Zf, 21,60.
+          {"Impédance amont Zr", Positif, true, 21.6},
+          // What A and B set at the study's 1 A (25 / 10,5 to 400 / 4,5) at the box's two decimals;
+          // a reach of 2,39 falls short of this line's end, where no start-up is computed.
+          {.nom = "Impédance aval Zf", .domaine = Entre(2.39, 88.88), .dedans = 10},
+          {"Jo", Positif, false, 8}, // brought within its label's 1 to 8
           {"Largeur désirée", PositifJusqua(1000)},
-          {"Réactance de deuxième zone", Positif},
-          {"Réactance de première zone", Positif},
-          {"Réactance de troisième zone", Positif},
-          {"Résistance de première zone", Positif},
+          // The widest zone a, b and p set at 1 A, 3,2 x 99 / 5; near it the search ends only with
+          // the other zones and R1 wide enough: a value this study's search ends with is typed instead.
+          {.nom = "Réactance de deuxième zone", .domaine = PositifJusqua(63.36), .dedans = 20},
+          // Beyond 3,2 x 99 / (6 x 1,005), at two decimals, zone 1's search ends at p1 = 4.
+          {"Réactance de première zone", PositifJusqua(52.53)},
+          {.nom = "Réactance de troisième zone", .domaine = PositifJusqua(63.36), .dedans = 25},
+          {.nom = "Résistance de première zone", .domaine = PositifJusqua(63.36), .dedans = 10},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Entier)},
@@ -1156,6 +1167,13 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
         }
         vues.insert(nom);
         std::vector<Cas> cas = CasDu(it->second.domaine);
+        if (const Domaine& d = it->second.domaine; !std::isnan(it->second.dedans)) {
+            const double dedans = it->second.dedans;
+            const bool haut = !d.basPris || std::abs(d.haut - dedans) < std::abs(d.bas - dedans);
+            const QString borne = haut ? Ecrire(d.haut, -Infini) : Ecrire(d.bas, Infini);
+            for (Cas& c : cas)
+                if (c.pris && c.texte == borne) c.texte = Ecrire(dedans, dedans);
+        }
         if (!std::isinf(it->second.domaine.haut)) cas.push_back({demesure, false});
         else if (!std::isnan(it->second.plafond)) cas.push_back({demesure, true, it->second.plafond});
         else if (it->second.ramene && it->second.domaine.bas == 0)

@@ -337,11 +337,19 @@ void frmRAZOA::ChargerReglages()
     if (courantSecondaireTC > 0) {
         // The widest zone the relay sets at this study's secondary current (a or b = 99, p = 5: a p
         // of 4 is no setting): beyond, no zone search can end.
-        for (ZoneNumerique* boite : {txtX1_bt, txtX2_bt, txtx3_bt, txtr1_bt})
+        for (ZoneNumerique* boite : {txtX2_bt, txtx3_bt, txtr1_bt})
             DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(3.2 * 99 / (5 * courantSecondaireTC)));
-        // The forward reaches A and B set: from A = 5, B = 10,5 to A = 80, B = 4,5.
-        DefinirDomaine(txtZf_bt, saisie::NomDomaine(txtZf_bt),
-                       {true, 400 / (4.5 * courantSecondaireTC), false, 25 / (10.5 * courantSecondaireTC)});
+        // Zone 1's search keeps the p below the first that over-reaches it by 0,5 %: unless p = 6
+        // does at a = 99, p1 ends at 4 and no zone 2 follows, whatever the other boxes hold. The
+        // largest two-decimal value below that, as the box reads it.
+        const double x1 = 3.2 * 99 / (6 * 1.005 * courantSecondaireTC);
+        DefinirDomaine(txtX1_bt, saisie::NomDomaine(txtX1_bt),
+                       ligne::domaine::PositifJusqua((std::ceil(100 * x1 - 1e-9) - 1) / 100));
+        // The forward reaches A and B set, from A = 5, B = 10,5 to A = 80, B = 4,5, as the box's two
+        // decimals hold them: its exit reads what the box shows, and 2,381 shown 2,38 is no reach at 1 A.
+        const double bas = std::ceil(100 * 25 / (10.5 * courantSecondaireTC) - 1e-9) / 100;
+        const double haut = std::floor(100 * 400 / (4.5 * courantSecondaireTC) + 1e-9) / 100;
+        DefinirDomaine(txtZf_bt, saisie::NomDomaine(txtZf_bt), {true, haut, false, bas});
     }
     bool reussi = Pieger(366, [&] {
         for (int n = 1; n <= 4; ++n) {
@@ -610,13 +618,17 @@ void frmRAZOA::txtdmini_LostFocus()
 void frmRAZOA::txtZf_bt_LostFocus()
 {
     auto& r = reglagesRAZOA;
+    // Before the reading, which makes what the box holds its own.
+    const bool tapee = txtZf_bt->text() != txtZf_bt->textePrecedent();
     const double zf = LireNombre(txtZf_bt);
     int16_t a = 0;
     float b = 0;
     // A reach the relay cannot be set to is refused: the box takes back the reach the settings hold,
     // and the settings, the labels and codeErreur stay. Kept as typed, A and B would hold a step out
-    // of the relay's range that OK, which computes from the next page, would store and print.
-    if (!Essayer([&] { ChoisirABRAZOA(zf, a, b, true); })) {
+    // of the relay's range that OK, which computes from the next page, would store and print. The
+    // reach the page put there itself (a proposal beyond the range, which the page sets at its
+    // nearer end) is the program's: left as it is, it is taken as the page takes it.
+    if (!Essayer([&] { ChoisirABRAZOA(zf, a, b, tapee); })) {
         plateforme::BoiteMessage(QStringLiteral(" erreur375"));
         txtZf_bt->Refuser(plateforme::FormaterNombre(r.razoaZfDesireBT, txtZf_bt->motif()));
         return;

@@ -399,7 +399,10 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return double(reglagesRAZOA.razoaDmini); }},
         // Beyond the zones the relay sets at In = 1 A, once a bare error number.
         {"RAZOA", 8, 0, Boite(&frmRAZOA::txtX1_bt), "9999999999",
-         "Réactance de première zone : valeur supérieure à 63,36 (9999999999)",
+         "Réactance de première zone : valeur supérieure à 52,53 (9999999999)",
+         [] { return reglagesRAZOA.reactancesZones[1].desireeBT; }},
+        // Zone 1's search ends at p1 = 4 whatever zones 2 and 3 are: once a bare " erreur362".
+        {"RAZOA", 8, 0, Boite(&frmRAZOA::txtX1_bt), "60", "Réactance de première zone : valeur supérieure à 52,53 (60)",
          [] { return reglagesRAZOA.reactancesZones[1].desireeBT; }},
         {"RAZOA", 8, 0, Boite(&frmRAZOA::txtx3_bt), "64", "Réactance de troisième zone : valeur supérieure à 63,36 (64)",
          [] { return reglagesRAZOA.reactancesZones[3].desireeBT; }},

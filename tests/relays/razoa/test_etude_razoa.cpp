@@ -23,6 +23,7 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -139,4 +140,54 @@ TEST(EtudeRAZOA, NouvelleLiaisonRegleeSauveeRouverteEtImprimee)
         QFile::remove(QDir(dossier).filePath("rapport_razoa.pdf"));
         QFile::copy(fichiers.last(), QDir(dossier).filePath("rapport_razoa.pdf"));
     }
+}
+
+// 63 kV, CT 3000/1 A, a short line of 3 km lightly loaded: the start-up proposed, about 168 ohm BT,
+// lies beyond the 88,89 that A = 80 and B = 4,5 set, and the page sets it there without a word.
+// Through "Régler", a Zf typed beyond the range and left with Tab is refused in words naming the
+// box, which takes back the proposal; a click on OK then leaves the proposal as the program put it
+// and closes the form with no message: the settings are the proposal's, A = 80 and B = 4,5.
+TEST(EtudeRAZOA, LaZfProposeeAuDelaDeLaGammeEstPriseAuOKApresUnRefus)
+{
+    support::ModelesCommeAuDemarrage();
+    const support::Lien court{"VESOUL", "GRAY", 63, 30, "70", "85", "300", "250", "400", "3", "0,25", "1", "17", "110"};
+    QStringList vu;
+    frmDemarre* f = support::EntrerLien(8, court, vu);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(vu.filter(" erreur"), QStringList()) << vu.join(" | ").toStdString();
+    const ReglagesRAZOA propose = reglagesRAZOA;
+    ASSERT_GT(propose.razoaZfDesireBT, 400 / 4.5);
+    EXPECT_EQ(propose.razoaAA, 80);
+    EXPECT_EQ(propose.razoaBB, 4.5f);
+
+    bool ferme = false;
+    QStringList refus, auOK;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* r = qobject_cast<frmRAZOA*>(w);
+        ASSERT_NE(r, nullptr);
+        support::BoitesMessagesVues();
+        support::Cliquer(r->TitreOnglet[2]);
+        const QString zf = r->txtZf_bt->text();
+        support::Taper(r->txtZf_bt, "1000");
+        QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+        refus = support::BoitesMessagesVues();
+        EXPECT_EQ(r->txtZf_bt->text(), zf);
+        EXPECT_EQ(QApplication::focusWidget(), r->txtZf_bt);
+        support::Cliquer(r->Command1);
+        auOK = support::BoitesMessagesVues();
+        ferme = !r->isVisible();
+        if (!ferme) r->Decharger(plateforme::FermetureCode);
+    });
+    support::Cliquer(f->chkpanneauprotection);
+    support::Cliquer(f->cmdextra);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_EQ(refus, QStringList{QString::fromUtf8("Impédance aval Zf : valeur supérieure à 88,88 (1000)")});
+    EXPECT_EQ(auOK, QStringList());
+    EXPECT_TRUE(ferme);
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(reglagesRAZOA.razoaAA, 80);
+    EXPECT_EQ(reglagesRAZOA.razoaBB, 4.5f);
+    EXPECT_NEAR(reglagesRAZOA.razoaZfDesireBT, propose.razoaZfDesireBT, 0.005); // as its box shows it
+    support::FermerEtude(f);
 }

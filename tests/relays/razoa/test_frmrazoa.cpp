@@ -291,7 +291,7 @@ TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)
     const QString aa = f->txtAA->text(), regle = f->txtZfreg_BT->text(), zf = f->txtZf_bt->text();
     codeErreur = 0;
     Saisir(f->txtZf_bt, "1", f->txtZr_bt); // 25 / 1 is above 10.5
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("Impédance aval Zf : valeur inférieure à 2,381 (1)")));
+    EXPECT_TRUE(support::BoitesMessagesVues().contains(QString::fromUtf8("Impédance aval Zf : valeur inférieure à 2,39 (1)")));
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(reglagesRAZOA, avant);
     EXPECT_EQ(f->txtAA->text(), aa);
@@ -307,6 +307,51 @@ TEST_F(FormulaireRAZOA, UneZfQueLeRelaisNePeutPasPrendreEstRefusee)
     Saisir(f->txtZr_bt, "50", f->txtZf_bt);
     EXPECT_EQ(reglagesRAZOA.razoaDD, 1);
     EXPECT_EQ(f->txtZr_bt->text(), QStringLiteral("10,00"));
+}
+
+// The box reads Zf at its two decimals: its range is what A and B set, 25 / (10,5 In) to
+// 400 / (4,5 In), as two decimals hold it. A reach typed key by key just beyond (2,381 is read 2,38
+// at 1 A) is refused in words naming the box, the box and the settings as they were; one at the
+// two-decimal bound is taken with the A it needs.
+TEST_F(FormulaireRAZOA, UneZfSeJugeAuxDeuxDecimalesDeSaBoite)
+{
+    struct Cas {
+        float in;
+        const char* tape;
+        const char* refus; // empty: taken, with A
+        int16_t a;
+    };
+    const Cas cas[] = {{1, "2,381", "valeur inférieure à 2,39", 0},   {1, "88,8888", "valeur supérieure à 88,88", 0},
+                       {1, "2,39", "", 5},                           {1, "88,88", "", 80},
+                       {5, "0,476", "valeur inférieure à 0,48", 0},  {5, "17,7778", "valeur supérieure à 17,77", 0},
+                       {5, "0,48", "", 5},                           {5, "17,77", "", 80}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        PreparerEtude();
+        courantSecondaireTC = c.in;
+        rapportImpedance *= c.in; // the same CT primary: 5 A, five times the ohms HT per ohm BT
+        frmRAZOA* f = Ouvrir();
+        Cliquer(f->TitreOnglet[2]);
+        const ReglagesRAZOA avant = reglagesRAZOA;
+        const QString zf = f->txtZf_bt->text(), regle = f->txtZfreg_BT->text();
+        Saisir(f->txtZf_bt, QString::fromLatin1(c.tape), f->txtZr_bt);
+        const QStringList messages = support::BoitesMessagesVues();
+        EXPECT_EQ(codeErreur, 0);
+        if (*c.refus) {
+            EXPECT_EQ(messages, QStringList{QString::fromUtf8("Impédance aval Zf : ") + QString::fromUtf8(c.refus) + " (" +
+                                            QString::fromLatin1(c.tape) + ")"});
+            EXPECT_EQ(reglagesRAZOA, avant);
+            EXPECT_EQ(f->txtZf_bt->text(), zf);
+            EXPECT_EQ(f->txtZfreg_BT->text(), regle);
+        } else {
+            EXPECT_EQ(messages, QStringList());
+            EXPECT_EQ(f->txtZf_bt->text(), QString::fromLatin1(c.tape));
+            EXPECT_EQ(reglagesRAZOA.razoaZfDesireBT, QString::fromLatin1(c.tape).replace(',', '.').toDouble());
+            EXPECT_EQ(reglagesRAZOA.razoaAA, c.a);
+        }
+        plateforme::Decharger<frmRAZOA>();
+        QApplication::processEvents();
+    }
 }
 
 // Confirmed by Return, Alt+O or a click on OK, a Zf the relay cannot take is refused by the box's
@@ -341,7 +386,7 @@ TEST_F(FormulaireRAZOA, UneZfRefuseeGardeLeFormulaireOuvertCommeTab)
         plateforme::interceptionBoiteMessage = interception;
         EXPECT_TRUE(support::ReponsesEpuisees());
         support::OublierReponses();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Impédance aval Zf : valeur inférieure à 2,381 (0,2)")});
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Impédance aval Zf : valeur inférieure à 2,39 (0,2)")});
         ASSERT_TRUE(f->isVisible());
         EXPECT_EQ(codeErreur, 0);
         EXPECT_EQ(reglagesRAZOA, avant);
@@ -643,7 +688,8 @@ TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
         const char* message;
     };
     const Cas cas[] = {{"Dmini", &frmRAZOA::txtdmini, 2, "-5", "Dmini : valeur négative (-5)"},
-                       {"X1", &frmRAZOA::txtX1_bt, 0, "63", " erreur362"}};
+                       // X1 = 2 leaves a = 23, too small for X2 = 15: no p2 fits.
+                       {"X1", &frmRAZOA::txtX1_bt, 0, "2", " erreur362"}};
     const auto interception = plateforme::interceptionBoiteMessage;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
