@@ -359,6 +359,13 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return double(reglagesEPAC.temporisations[1]); }},
         {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "9999999999",
          "Réactance de première zone (X1) : valeur supérieure à 150 (9999999999)", [] { return reglagesREL100.xZones[1]; }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtkn1), "9999999999",
+         "Coefficient de terre de première zone (KN1) : valeur supérieure à 10 (9999999999)",
+         [] { return reglagesREL100.kn1; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtkn4), "10,001",
+         "Coefficient de terre de quatrième zone (KN4) : valeur supérieure à 10 (10,001)", [] { return reglagesREL100.kn4; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtio3), "9999999999",
+         "Relais de courant de terre : valeur supérieure à 100 (9999999999)", [] { return reglagesREL100.io3; }},
         {"PD3A", 3, 2, Boite(&frmPD3A::txtt1), "9999999999",
          "Temporisation de premier stade sur ligne courte : valeur supérieure à 32767 (9999999999)",
          [] { return double(reglagesPD3A.t1Desire); }},
@@ -597,6 +604,9 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         {"7 SA 511", 1, Boite(&frmsa511::txtxm), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtr1r6_bt), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}},
+        // At their bounds.
+        {"REL 100", 9, Boite(&frmREL100::txtkn2), "10", 10, {}},
+        {"REL 100", 9, Boite(&frmREL100::txtio3), "100", 100, {}},
     };
     support::Utilisateur utilisateur; // closes the messages of an opening
     int liaison = 0;
