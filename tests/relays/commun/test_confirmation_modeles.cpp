@@ -854,7 +854,8 @@ TEST(RefusSansCalcul, UnRdRefuseNeRecalculePasX4)
     reglerTout = 0;
 }
 
-// Every model's form, outside recalculate-all mode: after each page change by a click on a tab, and
+// Every model's form, outside recalculate-all mode: after each page change by a click (or a double
+// click, which leaves the focus where a click does) on a tab, and
 // after each refusal met by a click on another tab (the real box, closed by a click), what the user
 // types goes into the page in front: the focus is on a control shown, enabled and not covered, of
 // that page or its tab. The refusal keeps the page and the box keeps the focus.
@@ -877,7 +878,13 @@ TEST(ConfirmationDesModeles, LeFocusEstToujoursSurLaPageDevant)
         for (size_t i = 0; i < f->Onglet.size(); ++i) {
             if (!f->Onglet[i]->isVisible() || !f->Onglet[i]->isEnabled()) continue;
             SCOPED_TRACE(i);
+            // A double click brings the page to the front as a click does, the focus where a click
+            // puts it.
+            support::DoubleCliquer(f->TitreOnglet[i]);
+            ASSERT_EQ(f->ongletCourant, static_cast<int16_t>(i));
+            QWidget* apresDoubleClic = QApplication::focusWidget();
             support::Cliquer(f->TitreOnglet[i]);
+            EXPECT_EQ(QApplication::focusWidget(), apresDoubleClic);
             EXPECT_EQ(horsDeLaPage(), QString());
             plateforme::ZoneNumerique* z = PremiereBoite(f);
             if (!z) continue;
