@@ -6,3 +6,9 @@ void LireReglagesModele(int32_t type) { AppelerModele(Modele(type).lireReglages)
 void OublierReglagesModele(int32_t type) { AppelerModele(Modele(type).oublierReglages); }
 
 void EcrireReglagesModele(int32_t type) { AppelerModele(Modele(type).ecrireReglages); }
+
+QString MotifSansReglagesModele(int32_t type)
+{
+    const ModeleRelais& m = Modele(type);
+    return m.motifSansReglages ? m.motifSansReglages() : QString();
+}

@@ -286,6 +286,12 @@ bool SauverDonnees()
         donneesModifiees = -1;
         return false;
     }
+    // Settings never computed are no settings: nothing is stored in their place.
+    if (const QString motif = MotifSansReglagesModele(typeProtection); !motif.isEmpty()) {
+        plateforme::BoiteMessage(QString::fromUtf8("Les valeurs n'ont pas été sauvegardées : ") + motif);
+        donneesModifiees = -1;
+        return false;
+    }
     stockage::GarderPointeur();
     stockage::MontrerSablier();
     PatienterEvenements();

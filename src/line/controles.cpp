@@ -97,8 +97,10 @@ Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double 
     return o;
 }
 
-void SurClicOnglet(const Onglet& o, QObject* contexte, std::function<void()> surImage, std::function<void()> surTitre)
+void SurClicOnglet(const Onglet& o, QObject* contexte, std::function<void()> surImage, std::function<void()> surTitre,
+                   std::function<QWidget*()> pageDevant)
 {
+    o.sortie->DefinirPageDevant(std::move(pageDevant));
     QObject::connect(o.sortie, &plateforme::SortieParOnglet::clic, contexte,
                      [titre = o.titre, surImage = std::move(surImage), surTitre = std::move(surTitre)](QWidget* partie) {
                          if (partie == titre) surTitre();

@@ -71,9 +71,10 @@ struct Onglet {
 };
 Onglet CreerOnglet(QWidget* parent, const QString& titre, double gauche, double haut, double largeur,
                    double hauteur);
-// Runs surImage or surTitre when the tab or its title is clicked and the box left took its value.
+// Runs surImage or surTitre when the tab or its title is clicked and the box left took its value;
+// then, as after a double click, the first control of the page in front (pageDevant) gets the focus.
 void SurClicOnglet(const Onglet& o, QObject* contexte, std::function<void()> surImage,
-                   std::function<void()> surTitre);
+                   std::function<void()> surTitre, std::function<QWidget*()> pageDevant);
 // Draws the tab in front (raised, bold) or behind.
 void MontrerOnglet(const Onglet& o, bool devant);
 

@@ -45,7 +45,8 @@ frmReseauOptions::frmReseauOptions()
         Placer(fraOpt[i], 120, 465, 6975, 4560);
         onglets[i] = CreerOnglet(this, titres[i], gaucheOnglet, 120, largeurs[i] - 30, 375);
         gaucheOnglet += largeurs[i];
-        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); });
+        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); },
+                      [this]() -> QWidget* { return fraOpt[ongletCourant]; });
     }
 
     // Page 0: line and link type.
@@ -563,7 +564,6 @@ void frmReseauOptions::ReglerCourtCircuit()
 void frmReseauOptions::Onglet_Click(int index)
 {
     AfficherOnglet(static_cast<int16_t>(index));
-    plateforme::FocaliserPremierControle(fraOpt[ongletCourant]);
 }
 
 void frmReseauOptions::TitreOnglet_Click(int index)
@@ -584,7 +584,6 @@ void frmReseauOptions::TitreOnglet_Click(int index)
         aidemax->setText("1,15 x IMAP (Hiver2)");
     }
     AdapterAffichage();
-    plateforme::FocaliserPremierControle(fraOpt[ongletCourant]);
 }
 
 void frmReseauOptions::txtcustomip_LostFocus()

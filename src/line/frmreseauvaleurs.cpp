@@ -52,7 +52,8 @@ frmreseauvaleurs::frmreseauvaleurs()
     const QString indication = QString::fromUtf8("renseigne une seule ligne après l'avoir activée par le bouton ");
     for (int i = 1; i <= 3; ++i) {
         onglets[i] = CreerOnglet(this, QString(), 120 + (i - 1) * 2460, 120, 2430, 375);
-        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); });
+        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); },
+                      [this]() -> QWidget* { return fraoptions[ongletCourant]; });
         QGroupBox* page = fraoptions[i] = CreerCadre(this, QString(), 120, 495, 7335, 4740);
         page->setAutoFillBackground(true);
         CreerEtiquette(page, "Longueur de la ligne", 240, 360, 2000, 285);
@@ -439,7 +440,6 @@ void frmreseauvaleurs::Onglet_Click(int index)
         if (index > nbTroncons) QApplication::beep();
         else AfficherOnglet(static_cast<int16_t>(index));
     });
-    plateforme::FocaliserPremierControle(fraoptions[ongletCourant]);
 }
 
 void frmreseauvaleurs::TitreOnglet_Click(int index)
@@ -448,7 +448,6 @@ void frmreseauvaleurs::TitreOnglet_Click(int index)
         if (index > nbTroncons) QApplication::beep();
         else AfficherOnglet(static_cast<int16_t>(index));
     });
-    plateforme::FocaliserPremierControle(fraoptions[ongletCourant]);
 }
 
 void frmreseauvaleurs::chkcart_Click(int i)

@@ -62,7 +62,8 @@ frmtroisbouts::frmtroisbouts()
                                   120, 600, 6480, 3000);
         Fraoption[i]->setAutoFillBackground(true);
         onglets[i] = CreerOnglet(this, titres[i], 120 + (i - 1) * 2160, 3585, 2130, 375);
-        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); });
+        SurClicOnglet(onglets[i], this, [this, i] { Onglet_Click(i); }, [this, i] { TitreOnglet_Click(i); },
+                      [this]() -> QWidget* { return Fraoption[ongletCourant]; });
     }
 
     // Page 1: the drawing of the line with its tap point, and the check box.
@@ -208,13 +209,11 @@ void frmtroisbouts::chkbrenox_Click()
 void frmtroisbouts::Onglet_Click(int index)
 {
     Pieger(309, [&] { AfficherOnglet(static_cast<int16_t>(index)); });
-    plateforme::FocaliserPremierControle(Fraoption[ongletCourant]);
 }
 
 void frmtroisbouts::TitreOnglet_Click(int index)
 {
     Pieger(313, [&] { AfficherOnglet(static_cast<int16_t>(index)); });
-    plateforme::FocaliserPremierControle(Fraoption[ongletCourant]);
 }
 
 bool frmtroisbouts::EnregistrerTroisBouts()

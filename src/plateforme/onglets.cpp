@@ -2,6 +2,7 @@
 #include "plateforme/ecran.h"
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <cmath>
 #include <utility>
 
@@ -56,23 +57,44 @@ bool SortieParOnglet::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet != onglet_ && objet != titre_) return false;
     auto* partie = static_cast<QWidget*>(objet);
-    if (evenement->type() == QEvent::MouseButtonPress) {
+    const QEvent::Type type = evenement->type();
+    if (type == QEvent::MouseButtonDblClick && clicFait_) {
+        // The page came to the front at the first click: this press only took the focus to the tab.
+        secondAppui_ = true;
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         // The box being left hears of it now, while its page is still in front: what its
         // LostFocus shows or asks belongs to that page, and may disable the tabs.
         appuiVu_ = true;
+        clicFait_ = false;
         if (onglet_->isEnabled()) onglet_->setFocus(Qt::MouseFocusReason);
         return false;
     }
-    if (evenement->type() == QEvent::MouseButtonRelease) {
+    if (type == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(evenement);
         if (e->button() != Qt::LeftButton) return false;
+        if (std::exchange(secondAppui_, false)) {
+            clicFait_ = false;
+            FocaliserApresClic();
+            return true;
+        }
         // A press the window held back (the box left refused, its message took the click) changes
         // no page; nor does a disabled tab.
         if (!std::exchange(appuiVu_, false) || !partie->isEnabled()) return true;
+        const QPointer<SortieParOnglet> moi(this);
         emit clic(partie);
+        if (!moi) return true;
+        clicFait_ = true;
+        FocaliserApresClic();
         return true;
     }
     return false;
+}
+
+void SortieParOnglet::FocaliserApresClic()
+{
+    if (pageDevant_) FocaliserPremierControle(pageDevant_());
 }
 
 bool FocaliserPremierControle(QWidget* page)

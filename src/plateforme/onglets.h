@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace plateforme {
@@ -20,11 +21,16 @@ QString TexteOnglet(const QString& titre);
 // is: the tab takes the focus as it is pressed, so that the box's exit runs while its page is still
 // in front; a release whose press the window held back (that exit refused, or stopped on its
 // message, and the box kept the focus) changes no page. Follows the tab and its title; clic comes
-// at the release of a press it saw, with the part pressed.
+// at the release of a press it saw, with the part pressed. Once clic is handled the focus goes where
+// the dialog's page rule puts it (none given: the tab keeps it). A double click is one click: its
+// second press, which the tab takes the focus on, changes no page again, and its release gives the
+// focus back by the same rule; after a first click held back it is the click.
 class SortieParOnglet : public QObject {
     Q_OBJECT
 public:
     explicit SortieParOnglet(QWidget* onglet, QWidget* titre = nullptr);
+    // The page in front after a click, whose first control then gets the focus.
+    void DefinirPageDevant(std::function<QWidget*()> page) { pageDevant_ = std::move(page); }
 
 signals:
     void clic(QWidget* partie);
@@ -33,9 +39,13 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    void FocaliserApresClic();
     QWidget* onglet_;
     QWidget* titre_;
-    bool appuiVu_ = false; // a part pressed: only its release changes the page
+    std::function<QWidget*()> pageDevant_;
+    bool appuiVu_ = false;    // a part pressed: only its release changes the page
+    bool clicFait_ = false;   // the last press's release was a click
+    bool secondAppui_ = false; // the second press of a double click whose first was a click
 };
 
 // Once a page has come to the front by the user's choice: the focus goes to the page's first

@@ -273,6 +273,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].imprimerSuperposition = ParPoste<ImprimerSuperpositionREL100>();
     t[9].offrePartieReglages = [] { return true; };
     t[9].zonesNulles = [] { return Nuls(reglagesREL100.xZones, 1, 3); };
+    t[9].motifSansReglages = MotifSansReglagesREL100;
 
     // 10: REZ1
     t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };

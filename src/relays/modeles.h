@@ -32,6 +32,9 @@ struct ModeleRelais {
     // reads the reaches the value list holds, so that a list just read, before any form derives
     // the others from it, counts as its study does. Null: none.
     int (*zonesNulles)() = nullptr;
+    // Why the study has no settings to store (a link kind the model proposes nothing for, its
+    // settings never computed): its save stores nothing and says so. Null, or empty: it has.
+    QString (*motifSansReglages)() = nullptr;
     // The CT secondary current the relay is made for (0: any) and the error its form shows for
     // another; the diagnostics state it too.
     float courantSecondaireExige = 0;

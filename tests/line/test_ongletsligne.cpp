@@ -394,9 +394,10 @@ template <class F, class Pages> std::vector<Clic> OngletsDe(F* f, const Pages& p
 
 } // namespace
 
-// Every line dialog with pages: after each page change by a click on a tab or on its title, and after
-// each refusal (at Tab, at a click on another tab), what the user types goes into the page in front:
-// the focus is on a control shown, enabled and not covered, of that page.
+// Every line dialog with pages: after each page change by a click or a double click on a tab or on its
+// title, and after each refusal (at Tab, at a click on another tab), what the user types goes into the
+// page in front: the focus is on a control shown, enabled and not covered, of that page, the same
+// after a double click as after a click.
 TEST_F(OngletsDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
 {
     auto options = [](Feuille* f) {
@@ -447,7 +448,13 @@ TEST_F(OngletsDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
         ASSERT_GE(onglets.size(), 2u);
         for (size_t i = 0; i < onglets.size(); ++i) {
             SCOPED_TRACE(i);
+            // A double click brings the page to the front as a click does, the focus where a click
+            // puts it.
+            support::DoubleCliquer(onglets[i].cible);
+            ASSERT_EQ(w.pageDevant(f), onglets[i].page);
+            QWidget* apresDoubleClic = support::Focalise();
             support::Cliquer(onglets[i].cible);
+            EXPECT_EQ(support::Focalise(), apresDoubleClic);
             QWidget* page = w.pageDevant(f);
             ASSERT_EQ(page, onglets[i].page);
             EXPECT_EQ(support::FocusHorsDeLaPage(f, page, onglets[i].onglet), QString());

@@ -640,6 +640,7 @@ constexpr Domaine PositifOuNulJusqua(double haut) { return {0, true, haut, true}
 constexpr double Entier = 32767, Long = 2147483647;   // a delay's Integer, a Long
 constexpr double MiseEnRoute7SA511 = 200, Zone7SA511 = 65, REL100 = 150; // ohm BT
 constexpr double CourantMinimal7SA511 = 4; // A BT, 4 In
+constexpr double TerreREL100 = 10, CourantTerreREL100 = 100; // the REL 100's earth factors, its earth current (%)
 constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
@@ -878,10 +879,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Y", Entre(-3, 15), true}}},
         {"ReglagesREL100",
          {
-          {"Coefficient de terre de deuxième zone (KN2)", FacteurTerre, true},
-          {"Coefficient de terre de première zone (KN1)", FacteurTerre, true},
-          {"Coefficient de terre de quatrième zone (KN4)", FacteurTerre, true},
-          {"Coefficient de terre de troisième zone (KN3)", FacteurTerre, true},
+          {"Coefficient de terre de deuxième zone (KN2)", Entre(-1.0 / 3, TerreREL100), true},
+          {"Coefficient de terre de première zone (KN1)", Entre(-1.0 / 3, TerreREL100), true},
+          {"Coefficient de terre de quatrième zone (KN4)", Entre(-1.0 / 3, TerreREL100), true},
+          {"Coefficient de terre de troisième zone (KN3)", Entre(-1.0 / 3, TerreREL100), true},
           {"Limite réactive de mise en route amont (X4)", PositifJusqua(REL100)},
           {"Limite réactive de mise en route aval (X3)", PositifJusqua(REL100)},
           {"Limite résistive monophasée de deuxième zone (RN2)", PositifJusqua(REL100)},
@@ -892,7 +893,7 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Limite résistive polyphasée de mise en route amont (R4)", PositifJusqua(REL100)},
           {"Limite résistive polyphasée de mise en route aval (R3)", PositifJusqua(REL100)},
           {"Limite résistive polyphasée de première zone (R1)", PositifJusqua(REL100)},
-          {"Relais de courant de terre", Positif},
+          {"Relais de courant de terre", PositifJusqua(CourantTerreREL100)},
           {"Réactance de deuxième zone (X2)", PositifJusqua(REL100)},
           {"Réactance de première zone (X1)", PositifJusqua(REL100)},
           {"Temporisation de mise en route (T4)", PositifOuNul, false, 10000},

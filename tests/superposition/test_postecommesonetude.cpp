@@ -7,6 +7,7 @@
 // with them) the superposed poste is said and neither drawn nor saved, and its study alone says so,
 // then, its network options confirmed, gives what the sound study gives.
 #include "data/etat.h"
+#include "data/sauvegarde.h"
 #include "etude/etat_ligne.h"
 #include "line/frmreseauoptions.h"
 #include "line/frmreseauvaleurs.h"
@@ -160,11 +161,33 @@ void LigneCommeTapee(const Lien& l)
 
 // The two studies of the case, the one of the poste checked first: the other one is the last
 // computed in the run.
+// The study of that model on that link, saved as number 1. The REL 100 of a plant link, whose save
+// now stores nothing, is stored as a program that saved its settings never computed left it: its
+// list all at 0.
+void EnregistrerEtude(int16_t type, const Lien& l)
+{
+    if (type != 9 || !l.centrale) {
+        support::Etudier(type, l);
+        return;
+    }
+    QStringList vu;
+    frmDemarre* f = support::EntrerLien(type, l, vu);
+    ASSERT_NE(f, nullptr);
+    support::NumeroPuisOK("1");
+    typeLiaison = 0;
+    EXPECT_TRUE(SauverDonnees());
+    typeLiaison = 1;
+    support::OublierReponses();
+    EXPECT_TRUE(verif::Executer("UPDATE Ligne SET alim = 1 WHERE id = ?", {idLigne}));
+    support::Changer(f);
+    support::BoitesMessagesVues();
+}
+
 void EnregistrerLesEtudes(const Cas& c)
 {
     const bool premierAbord = c.poste == 1;
-    support::Etudier(premierAbord ? c.type1 : c.type2, premierAbord ? *c.lien1 : *c.lien2);
-    support::Etudier(premierAbord ? c.type2 : c.type1, premierAbord ? *c.lien2 : *c.lien1);
+    EnregistrerEtude(premierAbord ? c.type1 : c.type2, premierAbord ? *c.lien1 : *c.lien2);
+    EnregistrerEtude(premierAbord ? c.type2 : c.type1, premierAbord ? *c.lien2 : *c.lien1);
 }
 
 // The form as it opens: its caption, then each control in order, its text or its state.

@@ -158,36 +158,67 @@ void Frapper(bool serveurX, const std::vector<Frappe>& frappes)
 }
 } // namespace
 
+namespace {
+// The clicks on the X lane: count presses within the double-click time and distance of the last one
+// as the second of a double click.
+QElapsedTimer depuisLeDernierClic;
+QPoint dernierClic;
+
+// The given number of clicks at that point of the control through the server, the first one a new
+// click, those after it within the double-click time.
+void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint p, int clics)
+{
+    // Where the user sees it, in the window in front: the server gives the click to the window
+    // under the pointer.
+    AttendreActivation(controle);
+    Frapper(true, Modificatrices(true, modificateurs));
+    // A new click, not the second of a double click: on the place of the last one, it comes once
+    // the double-click time counted from the last one (received) has passed.
+    const QPoint cible = serveur::Position(controle->window(), controle->mapTo(controle->window(), p));
+    const QStyleHints* h = QGuiApplication::styleHints();
+    if (depuisLeDernierClic.isValid() && (cible - dernierClic).manhattanLength() <= 2 * h->mouseDoubleClickDistance())
+        QTest::qWaitFor([&] { return depuisLeDernierClic.elapsed() > h->mouseDoubleClickInterval(); }, 5000);
+    serveur::Pointer(cible);
+    for (int i = 0; i < clics; ++i) {
+        serveur::Bouton(true);
+        serveur::Bouton(false);
+    }
+    Frapper(true, Modificatrices(false, modificateurs));
+    serveur::Attendre();
+    dernierClic = cible;
+    depuisLeDernierClic.start();
+}
+} // namespace
+
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint point)
 {
     // Delivered as the window system delivers a press: the control that takes the focus on a
     // click gets it first, the box left running its exit.
     const QPoint p = point.x() < 0 ? controle->rect().center() : point;
     if (serveur::Actif() && controle->isVisible()) {
-        // Where the user sees it, in the window in front: the server gives the click to the window
-        // under the pointer.
-        AttendreActivation(controle);
-        Frapper(true, Modificatrices(true, modificateurs));
-        // A new click, not the second of a double click: on the place of the last one, it comes once
-        // the double-click time counted from the last one (received) has passed.
-        const QPoint cible = serveur::Position(controle->window(), controle->mapTo(controle->window(), p));
-        static QElapsedTimer depuisLeDernier;
-        static QPoint dernier;
-        const QStyleHints* h = QGuiApplication::styleHints();
-        if (depuisLeDernier.isValid() && (cible - dernier).manhattanLength() <= 2 * h->mouseDoubleClickDistance())
-            QTest::qWaitFor([&] { return depuisLeDernier.elapsed() > h->mouseDoubleClickInterval(); }, 5000);
-        serveur::Pointer(cible);
-        serveur::Bouton(true);
-        serveur::Bouton(false);
-        Frapper(true, Modificatrices(false, modificateurs));
-        serveur::Attendre();
-        dernier = cible;
-        depuisLeDernier.start();
+        CliquerParLeServeur(controle, modificateurs, p, 1);
         return;
     }
     QPointer<QWidget> cible(controle);
     QTest::mousePress(controle, Qt::LeftButton, modificateurs, p);
     if (cible) QTest::mouseRelease(cible, Qt::LeftButton, modificateurs, p);
+    QApplication::processEvents();
+}
+
+void DoubleCliquer(QWidget* controle)
+{
+    const QPoint p = controle->rect().center();
+    if (serveur::Actif() && controle->isVisible()) {
+        CliquerParLeServeur(controle, Qt::NoModifier, p, 2);
+        return;
+    }
+    // As the window system gives a double click to a control: the first click, then the second
+    // press as a double click, then its release.
+    QPointer<QWidget> cible(controle);
+    QTest::mousePress(controle, Qt::LeftButton, {}, p);
+    if (cible) QTest::mouseRelease(cible, Qt::LeftButton, {}, p);
+    if (cible) QTest::mouseDClick(cible, Qt::LeftButton, {}, p);
+    if (cible) QTest::mouseRelease(cible, Qt::LeftButton, {}, p);
     QApplication::processEvents();
 }
 

@@ -29,6 +29,10 @@ void CreerBase(const QString& dossier);
 // then the events it posted. On an X server the click goes through the server, to the window under
 // the pointer.
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModifier, QPoint point = QPoint(-1, -1));
+// A double click at the middle of a control, as the mouse gives it: on an X server two clicks
+// within the double-click time, else the first click, the second press as a double click and its
+// release.
+void DoubleCliquer(QWidget* controle);
 // A click on an option button's round mark (its middle may lie beyond its caption).
 void CliquerOption(QWidget* option);
 // Clicks the first visible button of a message or question box that goes on ("Continuer", "OK",

@@ -13,6 +13,7 @@
 #include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 #include "relays/rel100/frmrel100.h"
+#include "relays/rel100/reglages_rel100.h"
 #include "etude/etat.h"
 #include "dialogues/routines.h"
 #include <array>
@@ -168,8 +169,7 @@ bool frmREL100::CalculerReglagesInitiaux()
         r.parametreAntipompage = r.protectionAntipompee != 0 ? 1.25f : 1.0f;
         // On a plant link, settings never proposed (a study made on that link) have nothing to be
         // computed from either.
-        const bool centrale = typeLiaison == 1 || typeLiaison == 2;
-        if (reglerTout != 0 || (centrale && !ZonesToutesReglees(Modele(9)))) {
+        if (reglerTout != 0 || SansReglagesREL100()) {
             r.protectionAntipompee = chkPompage->isChecked() ? -1 : 0;
             r.parametreAntipompage = r.protectionAntipompee != 0 ? 1.25f : 1.0f;
             if (!ProposerReglagesREL100()) {

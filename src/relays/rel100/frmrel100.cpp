@@ -55,12 +55,19 @@ ZoneNumerique* LigneOhmREL100(QWidget* page, double haut, const QString& libelle
     return z;
 }
 
-// An earth coefficient is a k0; the earth-current setting has no value of 0 or below.
+// An earth coefficient is a k0, proposed as the line's: at most 10, a zero-sequence impedance 31
+// times the direct one, beyond any line or cable.
+constexpr double CoefficientTerreMax = 10;
+// The earth-current setting is a share of the rated current: none of 0 or below, nor above 100 %.
+constexpr double CourantTerreMax = 100;
+
 ZoneNumerique* LigneCoefficient(QWidget* page, double haut, const QString& libelle, bool facteurTerre)
 {
     Legende(page, libelle, 200, haut, ColonneZone - 300);
     ZoneNumerique* z = ZoneValeur(page, QStringLiteral("0.000"), ColonneZone, haut);
-    DefinirDomaine(z, libelle, facteurTerre ? ligne::domaine::FacteurTerre : ligne::domaine::Positif);
+    DefinirDomaine(z, libelle,
+                   facteurTerre ? ligne::domaine::Entre(ligne::domaine::FacteurTerre.minimum, CoefficientTerreMax)
+                                : ligne::domaine::PositifJusqua(CourantTerreMax));
     return z;
 }
 

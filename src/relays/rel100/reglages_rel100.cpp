@@ -4,6 +4,7 @@
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
+#include "relays/modeles.h"
 #include "relays/rel100/etat.h"
 
 ListeTR ListeReglagesREL100()
@@ -54,4 +55,13 @@ void EcrireReglagesREL100()
     EcrireListeTR(ListeReglagesREL100());
     EcrireValeurTR(reglagesREL100.monoAutorise);   // 44
     EcrireValeurTR(reglagesREL100.monoZone1Seule); // 45
+}
+
+bool SansReglagesREL100() { return (typeLiaison == 1 || typeLiaison == 2) && !ZonesToutesReglees(Modele(9)); }
+
+QString MotifSansReglagesREL100()
+{
+    if (!SansReglagesREL100()) return {};
+    return QString::fromUtf8("le cas des liaisons centrale-poste n'est pas traite pour la REL 100, aucun réglage n'a "
+                             "été calculé.");
 }

@@ -361,6 +361,13 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return double(reglagesEPAC.temporisations[1]); }},
         {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "9999999999",
          "Réactance de première zone (X1) : valeur supérieure à 150 (9999999999)", [] { return reglagesREL100.xZones[1]; }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtkn1), "9999999999",
+         "Coefficient de terre de première zone (KN1) : valeur supérieure à 10 (9999999999)",
+         [] { return reglagesREL100.kn1; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtkn4), "10,001",
+         "Coefficient de terre de quatrième zone (KN4) : valeur supérieure à 10 (10,001)", [] { return reglagesREL100.kn4; }},
+        {"REL 100", 9, 0, Boite(&frmREL100::txtio3), "9999999999",
+         "Relais de courant de terre : valeur supérieure à 100 (9999999999)", [] { return reglagesREL100.io3; }},
         {"PD3A", 3, 2, Boite(&frmPD3A::txtt1), "9999999999",
          "Temporisation de premier stade sur ligne courte : valeur supérieure à 32767 (9999999999)",
          [] { return double(reglagesPD3A.t1Desire); }},
@@ -692,6 +699,9 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_x_des; }, "263,157",
          263.157, {}},
         {"PXLN", 7, [](FeuilleReglages* f) { return static_cast<frmPXLN*>(f)->txtX[2]; }, "500", 500, {}},
+        // At their bounds.
+        {"REL 100", 9, Boite(&frmREL100::txtkn2), "10", 10, {}},
+        {"REL 100", 9, Boite(&frmREL100::txtio3), "100", 100, {}},
     };
     support::Utilisateur utilisateur; // closes the messages of an opening
     int liaison = 0;
@@ -1009,7 +1019,8 @@ TEST(RefusSansCalcul, UnRdRefuseNeRecalculePasX4)
     reglerTout = 0;
 }
 
-// Every model's form, outside recalculate-all mode: after each page change by a click on a tab, and
+// Every model's form, outside recalculate-all mode: after each page change by a click (or a double
+// click, which leaves the focus where a click does) on a tab, and
 // after each refusal met by a click on another tab (the real box, closed by a click), what the user
 // types goes into the page in front: the focus is on a control shown, enabled and not covered, of
 // that page or its tab. The refusal keeps the page and the box keeps the focus.
@@ -1032,7 +1043,13 @@ TEST(ConfirmationDesModeles, LeFocusEstToujoursSurLaPageDevant)
         for (size_t i = 0; i < f->Onglet.size(); ++i) {
             if (!f->Onglet[i]->isVisible() || !f->Onglet[i]->isEnabled()) continue;
             SCOPED_TRACE(i);
+            // A double click brings the page to the front as a click does, the focus where a click
+            // puts it.
+            support::DoubleCliquer(f->TitreOnglet[i]);
+            ASSERT_EQ(f->ongletCourant, static_cast<int16_t>(i));
+            QWidget* apresDoubleClic = QApplication::focusWidget();
             support::Cliquer(f->TitreOnglet[i]);
+            EXPECT_EQ(QApplication::focusWidget(), apresDoubleClic);
             EXPECT_EQ(horsDeLaPage(), QString());
             plateforme::ZoneNumerique* z = PremiereBoite(f);
             if (!z) continue;

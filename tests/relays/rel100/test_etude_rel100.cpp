@@ -21,6 +21,9 @@
 #include "dialogues/routines.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
+#include "line/frmreseauoptions.h"
+#include "plateforme/format.h"
 #include <QApplication>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -166,6 +169,102 @@ TEST(EtudeREL100, UneLiaisonCentralePosteLeDitEnMotsSansRienCalculer)
     support::BoitesMessagesVues();
     EXPECT_TRUE(imprime.contains("Les reglages n'ont pas ete calcules")) << imprime.toStdString();
     EXPECT_FALSE(imprime.contains("Resistance maximale detectable a l'autre extremite")) << imprime.toStdString();
+
+    // Saved by Ctrl+S, the save button, the menu, or in closing the study with "Oui": no settings
+    // are stored in the place of those never computed, and the save says so; the study stays
+    // unsaved, and "Non" closes it.
+    const QString nonSauvee = QString::fromUtf8(
+        "Les valeurs n'ont pas été sauvegardées : le cas des liaisons centrale-poste n'est pas traite pour la "
+        "REL 100, aucun réglage n'a été calculé.");
+    const std::pair<const char*, std::function<void()>> sauvegardes[] = {
+        {"Ctrl+S", [] { support::Touche(support::Focalise(), Qt::Key_S, Qt::ControlModifier, QString()); }},
+        {"bouton", [f] { support::Cliquer(f->cmdsave); }},
+        {"menu", [f] { f->mnuSauvegarde->trigger(); }},
+        {"fermeture", [f] {
+             support::RepondreAuProchainModal("&Oui");
+             f->mnuChangerPoste->trigger();
+             EXPECT_TRUE(support::ReponsesEpuisees());
+             support::OublierReponses();
+         }},
+    };
+    for (const auto& [nom, sauver] : sauvegardes) {
+        SCOPED_TRACE(nom);
+        support::BoitesMessagesVues();
+        sauver();
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{nonSauvee});
+        EXPECT_EQ(donneesModifiees, -1);
+        EXPECT_TRUE(EstChargee<frmDemarre>());
+        EXPECT_EQ(support::LignesTR(idReglage), QStringList{});
+    }
+    EXPECT_TRUE(support::Changer(f));
+    EXPECT_EQ(support::LignesTR(idReglage), QStringList{});
+}
+
+// A stored REL 100 study (CENTRALE - POSTE, its settings proposed on an interconnection line) whose
+// link becomes a plant link: its settings are the stored ones, never 0, in its form, its report and
+// every save, and once reopened.
+TEST(EtudeREL100, UneEtudeEnregistreeSurUneLiaisonCentralePosteGardeSesReglages)
+{
+    support::ModelesCommeAuDemarrage();
+    const support::Lien l{"CENTRALE", "POSTE", 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
+    support::Etudier(9, l);
+    support::OuvrirDepuisLeDepart("CENTRALE", "POSTE", "REL 100");
+    frmDemarre* f = support::MontrerEtude();
+    ASSERT_EQ(typeProtection, 9);
+    const int32_t reglage = idReglage;
+    const QStringList stockes = support::LignesTR(reglage).mid(0, 33); // the settings, before the line's
+    ASSERT_EQ(stockes.size(), 33);
+    const double x1 = reglagesREL100.xZones[1];
+    ASSERT_GT(x1, 0.1);
+
+    QStringList vu;
+    support::MenuPuisSuite(
+        f->mnuOptionsReseau,
+        [](QWidget* w) {
+            auto* o = qobject_cast<frmReseauOptions*>(w);
+            ASSERT_NE(o, nullptr) << w->metaObject()->className();
+            support::CliquerOption(o->chkliaisoncentrale);
+            support::Cliquer(o->onglets[2].titre);
+            support::Taper(o->txtpmax, "100");
+            support::Taper(o->txtsmax, "120");
+            support::Cliquer(o->Command1);
+        },
+        vu);
+    ASSERT_EQ(typeLiaison, 1);
+    vu << support::BoitesMessagesVues();
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(reglagesREL100.xZones[1], x1);
+
+    auto verifier = [&](frmDemarre* principale) {
+        // Its form shows the stored reach; its report prints it; a save stores the same settings.
+        QStringList regle;
+        support::Regler(principale, regle, false, [x1](FeuilleReglages* w) {
+            auto* r = qobject_cast<frmREL100*>(w);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->txtx1->text(), FormaterNombre(x1, r->txtx1->motif()));
+        });
+        EXPECT_EQ(regle.filter(" erreur"), QStringList{}) << regle.join(" | ").toStdString();
+        EXPECT_EQ(reglagesREL100.xZones[1], x1);
+        const QString imprime = support::ImprimerParLeBouton(principale).simplified();
+        EXPECT_TRUE(imprime.contains(" " + FormaterNombre(x1, "##0.00") + " ")) << imprime.toStdString();
+        support::BoitesMessagesVues();
+        support::NumeroPuisOK("1");
+        support::Touche(support::Focalise(), Qt::Key_S, Qt::ControlModifier, QString());
+        QApplication::processEvents();
+        support::OublierReponses();
+        EXPECT_EQ(support::BoitesMessagesVues().filter(QString::fromUtf8("n'ont pas été sauvegardées")), QStringList{});
+        EXPECT_EQ(donneesModifiees, 0);
+        EXPECT_EQ(support::LignesTR(reglage).mid(0, 33), stockes);
+    };
+    verifier(f);
+    support::Changer(f);
+    support::Utilisateur utilisateur; // closes the plant-link warning of the opening
+    support::OuvrirDepuisLeDepart("CENTRALE", "POSTE", "REL 100");
+    f = support::MontrerEtude();
+    ASSERT_EQ(typeLiaison, 1);
+    EXPECT_EQ(reglagesREL100.xZones[1], x1);
+    verifier(f);
     donneesModifiees = 0;
     support::Changer(f);
 }
