@@ -144,6 +144,7 @@ const std::vector<Colonne>& Colonnes()
             {{"X1PB"}, &ligne::domaine::PorteeAutreExtremite},
             {{"Longueur"}, &ligne::domaine::LongueurTroncon},
             {{"RL", "XL", "ZL", "Ro", "Xo", "zo"}, &ligne::domaine::GrandeurTroncon},
+            {{"ko"}, &ligne::domaine::ModuleK0},
             {{"CRt", "CRm"}, &ligne::domaine::CoefficientReport},
             {{"XLA"}, &ligne::domaine::ReactanceAdjacente},
         };

@@ -307,9 +307,11 @@ QString frmreseauvaleurs::NomZone(ZoneNumerique* zone) const
 ligne::Limites frmreseauvaleurs::LimitesZone(ZoneNumerique* zone) const
 {
     // No line has a length, an R, an X or a modulus of 0 or below (the computation's floors of
-    // 1 km, 0,1 and 0,01 ohm are for stored values); the k0 is held from -1/3 by the Z0 it gives.
+    // 1 km, 0,1 and 0,01 ohm are for stored values); the k0 is held from -1/3 by the Z0 it gives,
+    // and above by what a line within those bounds derives.
     const auto parmi = [zone](const Zones& zones) { return std::find(zones.begin() + 1, zones.end(), zone) != zones.end(); };
     if (parmi(txtlongueur)) return domaine::LongueurTroncon;
+    if (parmi(txtkto)) return domaine::ModuleK0;
     for (const Zones* zones : {&txtrl, &txtxl, &txtzl, &txtro, &txtxo, &txtzo})
         if (parmi(*zones)) return domaine::GrandeurTroncon;
     return domaine::Reel;
@@ -327,21 +329,29 @@ bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<v
             c.defaire = [avant] {
                 for (auto it = avant.begin(); it != avant.end(); ++it) it.key()->setText(it.value());
             };
-            // The modulus first: a k0 below -1/3 is refused for the Z0 it gives.
-            const std::pair<const Zones*, const char*> nonNegatives[] = {
-                {&txtzl, "donne une impédance directe négative"},
-                {&txtrl, "donne une résistance directe négative"},
-                {&txtxl, "donne une réactance directe négative"},
-                {&txtzo, "donne une impédance homopolaire négative"},
-                {&txtro, "donne une résistance homopolaire négative"},
-                {&txtxo, "donne une réactance homopolaire négative"},
+            // What the number gives the other boxes may not be below 0, refused under the name of
+            // the box typed; nor, for a k0, a Z0 beyond its bound. The modulus first: a k0 below
+            // -1/3 is refused for the Z0 it gives.
+            const bool k0 = std::find(txtkto.begin() + 1, txtkto.end(), zone) != txtkto.end() ||
+                            std::find(txtkao.begin() + 1, txtkao.end(), zone) != txtkao.end();
+            const std::pair<const Zones*, const char*> bornees[] = {
+                {&txtzl, "une impédance directe"},
+                {&txtrl, "une résistance directe"},
+                {&txtxl, "une réactance directe"},
+                {&txtzo, "une impédance homopolaire"},
+                {&txtro, "une résistance homopolaire"},
+                {&txtxo, "une réactance homopolaire"},
             };
-            for (const auto& [zones, motif] : nonNegatives)
+            for (const auto& [zones, grandeur] : bornees)
                 for (int i = 1; i <= 3; ++i) {
                     ZoneNumerique* z = (*zones)[i];
                     double v = 0;
-                    if (z != zone && z->text() != avant.value(z) && NombreAffiche(z, v))
-                        c.derivees.push_back({v, QString::fromUtf8(motif)});
+                    if (z == zone || z->text() == avant.value(z) || !NombreAffiche(z, v)) continue;
+                    const QString donne = QStringLiteral("donne ") + QString::fromUtf8(grandeur);
+                    if (const double maximum = LimitesZone(z).maximum; k0 && v > maximum)
+                        c.derivees.push_back({-1, donne + QString::fromUtf8(" supérieure à ") +
+                                                      plateforme::FormaterNombre(maximum, QStringLiteral("#0.###"))});
+                    else c.derivees.push_back({v, donne + QString::fromUtf8(" négative")});
                 }
             return c;
         };

@@ -59,8 +59,14 @@ inline constexpr double courantReseauMax = 100000;
 inline constexpr double courantSecondaireMax = 10;
 // A VT primary of one's own: at most 1 500 kV, above the highest voltage in service (1 150 kV).
 inline constexpr double tensionPrimaireMax = 1500;
+// The k0 modulus (Z0 - Z1) / (3 Z1) of a section within those bounds: at most the largest Z0 over
+// the smallest Z1 a box shows (0,001 ohm), so that no k0 the dialog derives from a line within them
+// is refused; a k0 typed is held besides by the Z0 it gives.
+inline constexpr double moduleK0Max = 3333333;
+static_assert(moduleK0Max >= (impedanceTronconMax - 0.001) / (3 * 0.001) - 1e-6);
 // What a stored line value may be to be read at all (past the bounds above, no column holds it).
-inline constexpr double valeurLigneMax = 1e6;
+inline constexpr double valeurLigneMax = 1e7;
+static_assert(valeurLigneMax > moduleK0Max);
 
 // A load current: 0 is a passive end's; beyond 99 999 A no line carries it.
 inline constexpr Limites CourantTransit{true, 99999, true};
@@ -72,6 +78,8 @@ inline constexpr Limites PorteeAutreExtremite = PositifOuNulJusqua(reactanceRese
 // A section's length, R, X and their moduli, direct and zero-sequence: none of 0 or below.
 inline constexpr Limites LongueurTroncon = PositifJusqua(longueurMax);
 inline constexpr Limites GrandeurTroncon = PositifJusqua(impedanceTronconMax);
+// Below -1/3 the k0 is refused for the Z0 it gives.
+inline constexpr Limites ModuleK0{false, moduleK0Max};
 // A load-transfer coefficient multiplies its case's current: beyond ten times no transfer has a
 // meaning; one from 0 to 1 is the load area's 1.
 inline constexpr Limites CoefficientReport{true, 10, true};

@@ -232,53 +232,98 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
     support::Cliquer(f->Command2);
 }
 
-// A length, an R or an X beyond what any line has (the bounds of the domain table) is refused in
-// words naming the box and nothing is stored; a line at those bounds (its moduli within them too)
-// is taken, saved and read back with no word, its values as typed.
+// A length, an R, an X or a k0 beyond what any line has (the bounds of the domain table) is refused
+// in words naming the box and nothing is stored, as is a k0 whose Z0 would be beyond its bound; a
+// line at those bounds (its moduli within them too) is taken, saved and read back with no word, its
+// values as typed: the k0 a line of the least Z1 and the largest Z0 gives, derived or typed, too.
 TEST_F(SaisieValeursReseau, UneLigneAuDelaDesBornesEstRefuseeUneLigneALaBornePrise)
 {
     frmreseauvaleurs* f = Montrer();
-    const std::pair<plateforme::ZoneNumerique*, QString> refus[] = {
-        {f->txtlongueur[1], QString::fromUtf8("Longueur de la ligne : valeur supérieure à 5000 (9999999999)")},
-        {f->txtxl[1], QString::fromUtf8("Réactance directe : valeur supérieure à 10000 (10001)")},
+    // The label of a k0 box selects the k0 form, as a user enters it.
+    plateforme::EtiquetteCliquable* formeK0 = f->etiquettes[1][8];
+    const struct {
+        plateforme::EtiquetteCliquable* forme;
+        plateforme::ZoneNumerique* zone;
+        const char* texte;
+        const char* message;
+    } refus[] = {
+        {nullptr, f->txtlongueur[1], "9999999999", "Longueur de la ligne : valeur supérieure à 5000 (9999999999)"},
+        {nullptr, f->txtxl[1], "10001", "Réactance directe : valeur supérieure à 10000 (10001)"},
+        {formeK0, f->txtkto[1], "9999999999", "module de k0 : valeur supérieure à 3333333 (9999999999)"},
+        // (3 x 1000 + 1) x 4,907 ohm.
+        {formeK0, f->txtkto[1], "1000", "module de k0 : donne une impédance homopolaire supérieure à 10000 (1000)"},
     };
-    const char* textes[] = {"9999999999", "10001"};
-    for (size_t k = 0; k < std::size(refus); ++k) {
-        plateforme::ZoneNumerique* z = refus[k].first;
-        const QString avant = z->text();
+    for (const auto& r : refus) {
+        if (r.forme) support::Cliquer(r.forme);
+        // The box left for it converts first, as the dialog does.
+        support::Focaliser(r.zone);
+        QApplication::processEvents();
+        const QStringList avant = Textes(f);
         support::BoitesMessagesVues();
-        TaperPuisTab(z, textes[k]);
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{refus[k].second}) << textes[k];
-        EXPECT_EQ(z->text(), avant) << textes[k];
+        TaperPuisTab(r.zone, r.texte);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(r.message)}) << r.texte;
+        EXPECT_EQ(Textes(f), avant) << r.texte;
     }
     support::Cliquer(f->Command2);
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Longueur[1], 12);
+    EXPECT_DOUBLE_EQ(ko[1], 0);
+    EXPECT_DOUBLE_EQ(zo[1], 0);
 
     OuvrirBase();
     AjouterLigne();
-    f = Montrer();
-    for (auto [zone, texte] : {std::pair{f->txtlongueur[1], "5000"}, {f->txtrl[1], "100"}, {f->txtxl[1], "9999"},
-                               {f->txtro[1], "300"}, {f->txtxo[1], "9995"}})
-        TaperPuisTab(zone, texte);
-    support::Cliquer(f->Command1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-    ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
-    // The network options as a study has them: each transformer a reactance.
-    XAM = XAV = XAZ = 100;
-    ASSERT_TRUE(EcrireLigne());
-    Longueur = {};
-    XL = {};
-    Xo = {};
-    ASSERT_TRUE(LireLigne());
-    EXPECT_EQ(TexteLigneIllisible(), QString());
-    EXPECT_DOUBLE_EQ(Longueur[1], 5000);
-    EXPECT_DOUBLE_EQ(XL[1], 9999);
-    EXPECT_DOUBLE_EQ(Xo[1], 9995);
-    f = Montrer();
-    EXPECT_EQ(f->txtlongueur[1]->text(), "5000,000");
-    support::Cliquer(f->Command1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    // Each line typed box after box, then its OK; what the record holds of it once saved and read
+    // back, and the k0 shown.
+    struct Ligne {
+        std::vector<QString> longueurRX;  // length, R, X
+        std::vector<QString> homopolaire; // R0, X0; or the k0 alone, typed in its form
+        double xl, xo, ko, zo;
+        const char* k0Montre; // once stored
+    };
+    // The least Z1 a box shows (0,001 ohm, R = X = 0,0007) with the largest Z0 gives the largest k0.
+    const Ligne bornes[] = {
+        {{"5000", "100", "9999"}, {"300", "9995"}, 9999, 9995, 0, 9999.501, "0,000"},
+        {{"5000", "0,0007", "0,0007"}, {"7071,067", "7071,068"}, 0.001, 7071.068, 3333333, 10000, "3333333,000"},
+        {{"5000", "0,0007", "0,0007"}, {"3333333"}, 0.001, 7071.068, 3333333, 10000, "3333333,000"},
+    };
+    for (const Ligne& l : bornes) {
+        SCOPED_TRACE(l.homopolaire.front().toStdString());
+        f = Montrer();
+        for (size_t k = 0; k < l.longueurRX.size(); ++k)
+            TaperPuisTab(std::array{f->txtlongueur[1], f->txtrl[1], f->txtxl[1]}[k], l.longueurRX[k]);
+        if (l.homopolaire.size() == 1) {
+            support::Cliquer(f->etiquettes[1][8]);
+            TaperPuisTab(f->txtkto[1], l.homopolaire[0]);
+        } else {
+            TaperPuisTab(f->txtro[1], l.homopolaire[0]);
+            TaperPuisTab(f->txtxo[1], l.homopolaire[1]);
+        }
+        EXPECT_EQ(f->txtkto[1]->text(), l.homopolaire.size() == 1 ? l.homopolaire[0] : QString(l.k0Montre));
+        support::Cliquer(f->Command1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
+        // The network options as a study has them: each transformer a reactance.
+        XAM = XAV = XAZ = 100;
+        ASSERT_TRUE(EcrireLigne());
+        Longueur = {};
+        XL = {};
+        Xo = {};
+        ko = {};
+        zo = {};
+        ASSERT_TRUE(LireLigne());
+        EXPECT_EQ(TexteLigneIllisible(), QString());
+        EXPECT_DOUBLE_EQ(Longueur[1], 5000);
+        EXPECT_NEAR(XL[1], l.xl, 1e-9);
+        EXPECT_NEAR(Xo[1], l.xo, 1e-9);
+        EXPECT_NEAR(ko[1], l.ko, 1e-9);
+        EXPECT_NEAR(zo[1], l.zo, 1e-9);
+        f = Montrer();
+        EXPECT_EQ(f->txtlongueur[1]->text(), "5000,000");
+        EXPECT_EQ(f->txtkto[1]->text(), l.k0Montre);
+        support::Cliquer(f->Command1);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    }
 }
 
 // A negative length, which the computation gives no meaning, is refused when its box is left and

@@ -1038,7 +1038,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Résistance directe", PositifJusqua(ImpedanceMax)},
           {"Résistance homopolaire", PositifJusqua(ImpedanceMax)},
           {"argument de k0", Signe},
-          {"module de k0", PositifOuNul}}},
+          // Typed, a k0 is held by the Z0 it gives, (3 k0 + 1) Z1: not below 0, at most 10000 on the
+          // study's Z1 of 20,45 ohm (162,666); its own bound, 3333333, only on a Z1 of 0,001.
+          {"module de k0", Domaine{-1.0 / 3, true, 162.665, true}}}},
         {"ValeursReseauTroisBouts",
          {
           {"Argument impédance directe (GRENOBLE - Piquage)", Entre(0, 90)},
@@ -1071,9 +1073,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"argument de k0 (GRENOBLE - Piquage)", Signe},
           {"argument de k0 (LYON - Piquage)", Signe},
           {"argument de k0 (VIENNE - Piquage)", Signe},
-          {"module de k0 (GRENOBLE - Piquage)", PositifOuNul},
-          {"module de k0 (LYON - Piquage)", PositifOuNul},
-          {"module de k0 (VIENNE - Piquage)", PositifOuNul}}},
+          // As on the two-ended line, on each leg's Z1: 16,357, 20,45 and 24,536 ohm.
+          {"module de k0 (GRENOBLE - Piquage)", Domaine{-1.0 / 3, true, 203.45, true}},
+          {"module de k0 (LYON - Piquage)", Domaine{-1.0 / 3, true, 162.665, true}},
+          {"module de k0 (VIENNE - Piquage)", Domaine{-1.0 / 3, true, 135.52, true}}}},
     };
     return table;
 }
