@@ -856,8 +856,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"θ désiré", Entre(-Entier, Entier), true}}},
         {"ReglagesRAZOA",
          {
-          // Above 1 no start-up is computed on this line.
-          {.nom = "Dmini", .domaine = PositifJusqua(Entier / 20), .dedans = 1},
+          // D is at most 1: above, no start-up is computed.
+          {"Dmini", PositifJusqua(1)},
           // Brought to D = 1 or Dmini: at most the study's Zf, 21,60.
           {"Impédance amont Zr", Positif, true, 21.6},
           // What A and B set at the study's 1 A (25 / 10,5 to 400 / 4,5) at the box's two decimals;

@@ -206,8 +206,9 @@ void frmRAZOA::ConstruirePages()
     chktet60->setChecked(true);
     Legende(p, QStringLiteral("Dmini:"), 5600, 600, 700);
     txtdmini = ZoneValeur(p, QStringLiteral("0.0#"), 6300, 600, 800);
-    // The search counts its candidates in an Integer of 20 (1 - Dmini).
-    DefinirDomaine(txtdmini, QStringLiteral("Dmini"), ligne::domaine::PositifJusqua(ligne::domaine::maxEntier / 20));
+    // D, the reverse reach over the forward one, is at most 1: a Dmini above leaves the start-up no
+    // ratio to search, and a study saved so could not be opened again to be corrected.
+    DefinirDomaine(txtdmini, QStringLiteral("Dmini"), ligne::domaine::PositifJusqua(1));
     ConnecterFocus(txtdmini, this, [this] { txtdmini_LostFocus(); });
     QuandChoisi(chkmrc, this, [this] { chkmrc_Click(); });
     QuandChoisi(chkmrl, this, [this] { chkmrl_Click(); });

@@ -402,7 +402,7 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return reglagesPXLP.reactancesZones[3].desireeBT; }},
         {"RAZOA", 8, 1, Boite(&frmRAZOA::txtz2_bt), "9999999999", "Largeur désirée : valeur supérieure à 1000 (9999999999)",
          [] { return reglagesRAZOA.impedanceZ2BT; }},
-        {"RAZOA", 8, 2, Boite(&frmRAZOA::txtdmini), "9999999999", "Dmini : valeur supérieure à 1638,35 (9999999999)",
+        {"RAZOA", 8, 2, Boite(&frmRAZOA::txtdmini), "9999999999", "Dmini : valeur supérieure à 1 (9999999999)",
          [] { return double(reglagesRAZOA.razoaDmini); }},
         // Beyond the zones the relay sets at In = 1 A, once a bare error number.
         {"RAZOA", 8, 0, Boite(&frmRAZOA::txtX1_bt), "9999999999",

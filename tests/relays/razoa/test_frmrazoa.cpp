@@ -651,8 +651,8 @@ TEST_F(FormulaireRAZOA, EchecDUnePageDeDroiteDitUneFoisParOuverture)
 }
 
 // Dmini has no value of 0 or below, and with the circular start-up of an interconnection none
-// below 0,2, from which the proposal cannot search its candidates: refused in words, the box kept,
-// instead of " erreur369". 1,5 is taken.
+// below 0,2, from which the proposal cannot search its candidates, nor above 1, the widest D:
+// refused in words, the box kept, instead of " erreur369". 1 is taken.
 TEST_F(FormulaireRAZOA, DminiSansProposantRefuseParSonNom)
 {
     ASSERT_EQ(typeLiaison, 0);
@@ -661,16 +661,17 @@ TEST_F(FormulaireRAZOA, DminiSansProposantRefuseParSonNom)
     ASSERT_TRUE(f->chkmrc->isChecked());
     const QString avant = f->txtdmini->text();
     support::BoitesMessagesVues();
-    for (const char* texte : {"-5", "0,1"}) {
+    for (const char* texte : {"-5", "0,1", "1,5"}) {
         Saisir(f->txtdmini, QString::fromLatin1(texte), f->txtZf_bt);
         EXPECT_EQ(f->txtdmini->text(), avant) << texte;
     }
     EXPECT_EQ(support::BoitesMessagesVues(),
               (QStringList{QString::fromUtf8("Dmini : valeur négative (-5)"),
-                           QString::fromUtf8("Dmini : valeur inférieure à 0,2 avec la caractéristique circulaire (0,1)")}));
-    Saisir(f->txtdmini, QStringLiteral("1,5"), f->txtZf_bt);
+                           QString::fromUtf8("Dmini : valeur inférieure à 0,2 avec la caractéristique circulaire (0,1)"),
+                           QString::fromUtf8("Dmini : valeur supérieure à 1 (1,5)")}));
+    Saisir(f->txtdmini, QStringLiteral("1"), f->txtZf_bt);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-    EXPECT_EQ(f->txtdmini->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(f->txtdmini->text(), QStringLiteral("1,0"));
 }
 
 // An exit that refuses what its box holds, by the box's domain (Dmini -5) or because it stops on its
