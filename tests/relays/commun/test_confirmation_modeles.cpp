@@ -457,57 +457,6 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
     RefusesParLeurNom(cas, QStringLiteral("Gamme"));
 }
 
-// A setting at the widest reach its wheels set (at In = 1 A), or above the last position of a wheel
-// that stays there, typed and left by Tab, is taken with no word, OK keeps it and the study stores
-// it; a clamp the relay states brings the box back to its bound.
-TEST(ConfirmationDesModeles, UnReglageASaBorneEstPrisEtEnregistre)
-{
-    struct Cas {
-        const char* modele;
-        int16_t type;
-        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
-        const char* texte;
-        std::function<double()> reglage;
-        double attendu;
-    };
-    const Cas cas[] = {
-        {"PXLC", 5, Boite(&frmPXLC::txtX1_bt), "2000", [] { return reglagesPXLC.reactancesZones[1].desireeBT; }, 2000},
-        {"PXLC", 5, Boite(&frmPXLC::txtX4_bt), "125", [] { return reglagesPXLC.reactancesZones[4].desireeBT; }, 125},
-        {"PXLC", 5, Boite(&frmPXLC::txtpselxavaldesbt), "51,2", [] { return reglagesPXLC.pselXAvalDesireBT; }, 51.2},
-        // R set at its wheel's last position, 32 ohm.
-        {"PXLC", 5, Boite(&frmPXLC::txtpselrdesbt), "40", [] { return reglagesPXLC.pselRDesireBT; }, 40},
-        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "9999999999", [] { return reglagesPXLC.deltaAntipompage; }, 1},
-        {"PXLP", 6, Boite(&frmPXLP::txtX4_bt), "500", [] { return reglagesPXLP.reactancesZones[4].desireeBT; }, 500},
-        {"PXLP", 6, Boite(&frmPXLP::txtab), "9999999999", [] { return reglagesPXLP.rapportAB; }, 1},
-    };
-    support::Utilisateur utilisateur; // closes the messages of an opening
-    int liaison = 0;
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.modele) + " " + c.texte);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Borne%1").arg(++liaison), c.zone);
-        ASSERT_NE(f, nullptr);
-        plateforme::ZoneNumerique* z = c.zone(f);
-        support::Taper(z, QString::fromUtf8(c.texte));
-        support::BoitesMessagesVues();
-        support::Touche(z, Qt::Key_Tab, {}, QString());
-        QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-        EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.attendu) << z->text().toStdString();
-        support::Cliquer(f->Command1);
-        QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-        EXPECT_EQ(codeErreur, 0);
-        EXPECT_DOUBLE_EQ(c.reglage(), c.attendu);
-        support::NumeroPuisOK("1");
-        ASSERT_TRUE(SauverDonnees());
-        support::OublierReponses();
-        EXPECT_TRUE(support::LignesTR(idReglage).filter(QRegularExpression("=" + QRegularExpression::escape(QString::number(c.attendu)) + "$")).size() > 0);
-        support::FermerEtude(plateforme::Charger<frmDemarre>());
-    }
-    reglerTout = 0;
-}
-
-// An earth factor from -1/3 to 0 is taken, as the line values dialog takes such a k0, by Tab then
 // OK as by Return.
 TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
 {
@@ -730,10 +679,12 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
     reglerTout = 0;
 }
 
-// A setting typed beyond what the relay sets, where the model brings it back to its bound (every
-// PDS box; the PD3A's zones at In = 1 A, its Rd and its delays below what their Integer holds), is
-// taken by Tab with no word and shown at the bound; OK takes the bound, and the study saved then
-// opened again ("Modifier") shows it in the box.
+// A setting typed at the widest reach its wheels set (the PXLC's, the PXLP's at In = 1 A), above the
+// last position of a wheel that stays there (the PSEL's R), or beyond what the relay sets where the
+// model brings it back to its bound (every PDS box; the PD3A's zones at In = 1 A, its Rd and its
+// delays below what their Integer holds; the PXLC's and PXLP's Δ and a/b), is taken by Tab with no
+// word and shown as the relay keeps it; OK takes it, and the study saved then opened again
+// ("Modifier") shows it in the box.
 TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
 {
     struct Cas {
@@ -741,27 +692,35 @@ TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
         int16_t type;
         std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> zone;
         const char* texte;
-        const char* montre;
+        double montre;
         std::function<double()> reglage;
     };
     const Cas cas[] = {
-        {"PDS", 4, Boite(&frmPDS::txtX1_bt), "9999999999", "50,00", [] { return reglagesPDS.reactancesZonesBTHT[1].bt; }},
-        {"PDS", 4, Boite(&frmPDS::txtX4_bt), "9999999999", "30,00", [] { return reglagesPDS.reactancesZonesBTHT[4].bt; }},
-        {"PDS", 4, Boite(&frmPDS::txtRd_bt), "9999999999", "80", [] { return reglagesPDS.resistanceDesireeBT; }},
-        {"PDS", 4, Boite(&frmPDS::txtko), "9999999999", "1,500", [] { return reglagesPDS.koReglage; }},
-        {"PDS", 4, Boite(&frmPDS::txtt1), "9999999999", "999", [] { return double(reglagesPDS.t1Desire); }},
-        {"PDS", 4, Boite(&frmPDS::txtt3), "9999999999", "9990", [] { return double(reglagesPDS.t3Desire); }},
+        {"PDS", 4, Boite(&frmPDS::txtX1_bt), "9999999999", 50, [] { return reglagesPDS.reactancesZonesBTHT[1].bt; }},
+        {"PDS", 4, Boite(&frmPDS::txtX4_bt), "9999999999", 30, [] { return reglagesPDS.reactancesZonesBTHT[4].bt; }},
+        {"PDS", 4, Boite(&frmPDS::txtRd_bt), "9999999999", 80, [] { return reglagesPDS.resistanceDesireeBT; }},
+        {"PDS", 4, Boite(&frmPDS::txtko), "9999999999", 1.5, [] { return reglagesPDS.koReglage; }},
+        {"PDS", 4, Boite(&frmPDS::txtt1), "9999999999", 999, [] { return double(reglagesPDS.t1Desire); }},
+        {"PDS", 4, Boite(&frmPDS::txtt3), "9999999999", 9990, [] { return double(reglagesPDS.t3Desire); }},
         // 257,9 / 5,12 at In = 1 A.
-        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "9999999999", "50,37", [] { return reglagesPD3A.reactancesZones[1].desireeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtX4_bt), "9999999999", "24,90", [] { return reglagesPD3A.reactancesZones[4].desireeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtRd_bt), "9999999999", "80,00", [] { return reglagesPD3A.resistanceDesireeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtt2), "5000", "990", [] { return double(reglagesPD3A.t2Desire); }},
-        {"PD3A", 3, Boite(&frmPD3A::txtt4), "20000", "9900", [] { return double(reglagesPD3A.t4Desire); }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "9999999999", 50.37, [] { return reglagesPD3A.reactancesZones[1].desireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX4_bt), "9999999999", 24.9, [] { return reglagesPD3A.reactancesZones[4].desireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtRd_bt), "9999999999", 80, [] { return reglagesPD3A.resistanceDesireeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtt2), "5000", 990, [] { return double(reglagesPD3A.t2Desire); }},
+        {"PD3A", 3, Boite(&frmPD3A::txtt4), "20000", 9900, [] { return double(reglagesPD3A.t4Desire); }},
+        {"PXLC", 5, Boite(&frmPXLC::txtX1_bt), "2000", 2000, [] { return reglagesPXLC.reactancesZones[1].desireeBT; }},
+        {"PXLC", 5, Boite(&frmPXLC::txtX4_bt), "125", 125, [] { return reglagesPXLC.reactancesZones[4].desireeBT; }},
+        {"PXLC", 5, Boite(&frmPXLC::txtpselxavaldesbt), "51,2", 51.2, [] { return reglagesPXLC.pselXAvalDesireBT; }},
+        // R set at its wheel's last position, 32 ohm.
+        {"PXLC", 5, Boite(&frmPXLC::txtpselrdesbt), "40", 40, [] { return reglagesPXLC.pselRDesireBT; }},
+        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "9999999999", 1, [] { return reglagesPXLC.deltaAntipompage; }},
+        {"PXLP", 6, Boite(&frmPXLP::txtX4_bt), "500", 500, [] { return reglagesPXLP.reactancesZones[4].desireeBT; }},
+        {"PXLP", 6, Boite(&frmPXLP::txtab), "9999999999", 1, [] { return reglagesPXLP.rapportAB; }},
     };
     support::Utilisateur utilisateur; // closes the messages of an opening
     int liaison = 0;
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.modele) + " " + c.montre);
+        SCOPED_TRACE(std::string(c.modele) + " " + c.texte);
         const QString poste = QStringLiteral("Borne%1").arg(++liaison);
         FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, poste, c.zone);
         ASSERT_NE(f, nullptr);
@@ -771,11 +730,12 @@ TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
         support::Touche(z, Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-        EXPECT_EQ(z->text(), QString::fromUtf8(c.montre));
+        EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.montre) << z->text().toStdString();
         support::Cliquer(f->Command1);
         QApplication::processEvents();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
-        EXPECT_DOUBLE_EQ(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.montre)));
+        EXPECT_EQ(codeErreur, 0);
+        EXPECT_DOUBLE_EQ(c.reglage(), c.montre);
         support::NumeroPuisOK("1");
         ASSERT_TRUE(SauverDonnees());
         support::OublierReponses();
@@ -792,7 +752,7 @@ TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
         support::Montrer(f);
         z = c.zone(f);
         if (const int16_t page = PageDe(f, z); page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
-        EXPECT_EQ(z->text(), QString::fromUtf8(c.montre));
+        EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.montre) << z->text().toStdString();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
         f->hide();
         support::FermerEtude(principale);
