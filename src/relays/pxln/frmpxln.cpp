@@ -552,6 +552,9 @@ void frmPXLN::txt_deltar_LostFocus()
 {
     auto& r = reglagesPXLN;
     Label29->setVisible(false);
+    // A band left as it was keeps the ΔF and resistances it came with: the proposal's ΔF is 2 Hz
+    // exactly, which the band rounded by its box would give again as 1,99.
+    if (txt_deltar->text() == txt_deltar->textePrecedent()) return;
     const ReglagesPXLN avant = r;
     const auto triphase = distancesTransitTriphase;
     const auto maximal = distancesTransitMaximal;

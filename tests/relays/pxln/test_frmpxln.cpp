@@ -159,6 +159,31 @@ TEST_F(FormulairePXLN, PropositionDeTousLesReglages)
     EXPECT_FALSE(f->txtInerr->isHidden());
 }
 
+// The band proposed, visited and left by Tab as it is, computes nothing: ΔF stays the proposal's
+// 2 Hz and the resistances stay, and OK keeps them; a band typed is computed as before.
+TEST_F(FormulairePXLN, UneBandeLaisseeTelleQuelleNeRecalculeRien)
+{
+    XS = 4;
+    xLigne = 6;
+    frmPXLN* f = Ouvrir();
+    f->show();
+    const auto& r = reglagesPXLN;
+    ASSERT_EQ(r.deltaF, 2);
+    const ReglagesPXLN propose = r;
+    support::Focaliser(f->txt_deltar);
+    support::Touche(f->txt_deltar, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(r.deltaF, 2);
+    EXPECT_EQ(f->Txtdeltaf->text(), QStringLiteral("2"));
+    EXPECT_EQ(r.rmocBT, propose.rmocBT);
+    EXPECT_EQ(r.rmorBT, propose.rmorBT);
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    EXPECT_EQ(r.deltaF, 2);
+    EXPECT_EQ(r.bandeAntipompageBT, propose.bandeAntipompageBT);
+}
+
 TEST_F(FormulairePXLN, UneBandePlusLargeQueLeDegagementEstSignalee)
 {
     distancesTransitMaximal[1] = 0.2; // 0.1 ohm BT of room for a band of 0.2
