@@ -201,6 +201,9 @@ void Examiner(QWidget* seulement = nullptr)
     if (!modal || !modal->isVisible()) return;
     if (seulement && modal != seulement) return;
     if (modal == DernierRepondu()) return; // still closing after the last answer
+    // A window an answer is driving (its action still running, a window it opened answered since)
+    // is the test's: the answers queued meanwhile are for the windows it opens.
+    if (modal->property("morveline_action_en_cours").toBool()) return;
     if (!EnFace(modal)) {
         // Looked at again soon: the shared timer does not tick while an answer it ran is still
         // running (a window opened by that answer's click).
@@ -224,7 +227,10 @@ void Examiner(QWidget* seulement = nullptr)
     if (r.action) {
         File().pop_front();
         Retenir(modal);
+        const QPointer<QWidget> pilotee(modal);
+        modal->setProperty("morveline_action_en_cours", true);
         r.action(modal);
+        if (pilotee) pilotee->setProperty("morveline_action_en_cours", false);
         return;
     }
     for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
