@@ -506,7 +506,10 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
             bool fini = false;
             support::AgirSurProchainModal([&](QWidget* w) {
                 sousTest = w;
-                const QList<ZoneNumerique*> zones = ZonesDe(w);
+                // In the order the dialog holds them now: this sweep asks only that no text stops
+                // the program, and in the order they were made the PXLP's sweep took twenty times
+                // longer, through its page question.
+                const QList<ZoneNumerique*> zones = w->findChildren<ZoneNumerique*>();
                 zonesTotal = std::max<int>(zonesTotal, zones.size());
                 QPointer<QWidget> f(w);
                 for (; suivante < size_t(zones.size()); ++suivante) {
