@@ -394,11 +394,8 @@ template <class F, class Pages> std::vector<Clic> OngletsDe(F* f, const Pages& p
 
 } // namespace
 
-// Every line dialog with pages: after each page change by a click or a double click on a tab or on its
-// title, and after each refusal (at Tab, at a click on another tab), what the user types goes into the
-// page in front: the focus is on a control shown, enabled and not covered, of that page, the same
-// after a double click as after a click.
-TEST_F(OngletsDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
+// Every line dialog with pages, one window each.
+static std::vector<FenetreAPages> FenetresAPages()
 {
     auto options = [](Feuille* f) {
         auto* o = static_cast<frmReseauOptions*>(f);
@@ -412,7 +409,7 @@ TEST_F(OngletsDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
         auto* t = static_cast<frmtroisbouts*>(f);
         return OngletsDe(t, t->Fraoption, 1, 3);
     };
-    const FenetreAPages fenetres[] = {
+    return {
         {"Options Réseau", [] {}, [] { return static_cast<Feuille*>(Montrer<frmReseauOptions>()); }, options,
          [](Feuille* f) -> QWidget* { auto* o = static_cast<frmReseauOptions*>(f); return o->fraOpt[o->ongletCourant]; }},
         {"Options Réseau, trois extrémités", [] { nomPiquage = "VIENNE"; typeLigne = 3; },
@@ -439,9 +436,21 @@ TEST_F(OngletsDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
          [] { return static_cast<Feuille*>(Montrer<frmtroisbouts>()); }, troisBouts,
          [](Feuille* f) -> QWidget* { auto* t = static_cast<frmtroisbouts*>(f); return t->Fraoption[t->ongletCourant]; }},
     };
-    for (const FenetreAPages& w : fenetres) {
+}
+
+struct PagesDesDialoguesDeLigne : OngletsDesDialoguesDeLigne, ::testing::WithParamInterface<int> {};
+
+// After each page change by a click or a double click on a tab or on its title, and after each
+// refusal (at Tab, at a click on another tab), what the user types goes into the page in front: the
+// focus is on a control shown, enabled and not covered, of that page, the same after a double click
+// as after a click.
+TEST_P(PagesDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
+{
+    const std::vector<FenetreAPages> fenetres = FenetresAPages();
+    ASSERT_LT(size_t(GetParam()), fenetres.size());
+    {
+        const FenetreAPages& w = fenetres[size_t(GetParam())];
         SCOPED_TRACE(w.nom);
-        SetUp();
         w.preparer();
         Feuille* f = w.ouvrir();
         const auto onglets = w.onglets(f);
@@ -481,3 +490,5 @@ TEST_F(OngletsDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
         QApplication::processEvents();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, PagesDesDialoguesDeLigne, ::testing::Range(0, int(FenetresAPages().size())));
