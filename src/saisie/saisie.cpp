@@ -1,10 +1,12 @@
 #include "saisie/saisie.h"
 #include "saisie/formulaires.h"
+#include "saisie/bornage.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
@@ -222,6 +224,110 @@ QString MotifRefus(ZoneNumerique* zone)
     DomaineDe(zone, limites);
     return MotifRefus(zone, limites);
 }
+namespace {
+// The clamp a box declares, a child of the box so that it lives as long as it. It watches the
+// box's exits: what the user had typed when one begins, and once the form's handlers of that exit
+// ran (the one-shot connection made then runs after them), what the relay made of it.
+class BornageDeZone : public QObject {
+public:
+    BornageDeZone(ZoneNumerique* zone, std::function<Bornage()> b) : QObject(zone), zone(zone), bornage(std::move(b))
+    {
+        zone->installEventFilter(this);
+    }
+    ZoneNumerique* const zone;
+    std::function<Bornage()> bornage;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet != zone || e->type() != QEvent::FocusOut) return false;
+        const auto raison = static_cast<QFocusEvent*>(e)->reason();
+        // A message box or another window taking the focus is not the user leaving the box.
+        if (raison == Qt::PopupFocusReason || raison == Qt::ActiveWindowFocusReason) return false;
+        QObject::disconnect(sortie);
+        tape = zone->text() != zone->textePrecedent() ? zone->text() : QString();
+        if (tape.isEmpty()) return false;
+        // Run only when the exit took the number (a refusal runs no handler of the form).
+        sortie = QObject::connect(zone, &ZoneNumerique::perteFocus, this, [this] {
+            QObject::disconnect(sortie);
+            Dire();
+        });
+        return false;
+    }
+
+private:
+    QString tape;
+    QMetaObject::Connection sortie;
+
+    void Dire() const
+    {
+        double v = 0;
+        if (!bornage || !plateforme::Essayer([&] {
+                QString t = tape;
+                t.replace(QLatin1Char(','), plateforme::SeparateurDecimal());
+                v = vb::CDbl(QVariant(t));
+            }))
+            return;
+        const Bornage b = bornage();
+        // What the box shows of the number typed, as its pattern rounds it.
+        double montre = 0;
+        const qsizetype point = zone->motif().indexOf(QLatin1Char('.'));
+        const double tolerance =
+            (point < 0 ? 0.5 : 0.5 * std::pow(10.0, -int(zone->motif().size() - point - 1))) * (1 + 1e-9);
+        const bool lisible = NombreTape(zone, montre);
+        const bool commeTape = lisible && std::fabs(montre - v) <= tolerance;
+        if (b.mode == Bornage::RameneParLaFeuille) {
+            if (commeTape || !lisible) return;
+        } else if (!(v > b.maximum) && !(v < b.minimum)) {
+            return;
+        }
+        double regle = v > b.maximum ? b.maximum : b.minimum;
+        if (b.mode != Bornage::DernierCran) {
+            // The form that left the number typed there shows the bound now; one that showed what
+            // it sets is read.
+            if (commeTape) AfficherValeur(zone, regle);
+            if (NombreTape(zone, montre)) regle = montre;
+        } else if (!std::isnan(b.cran)) {
+            regle = b.cran;
+        }
+        // Said once: the number is the box's own from now on.
+        zone->retenirTexte();
+        SignalerRefus(NomDomaine(zone), tape, MotifBornage(b, regle));
+    }
+};
+BornageDeZone* BornageDe(const ZoneNumerique* zone)
+{
+    if (zone)
+        for (QObject* enfant : zone->children())
+            if (auto* b = dynamic_cast<BornageDeZone*>(enfant)) return b;
+    return nullptr;
+}
+} // namespace
+
+void DefinirBornage(ZoneNumerique* zone, std::function<Bornage()> bornage)
+{
+    if (!zone) return;
+    if (BornageDeZone* b = BornageDe(zone)) b->bornage = std::move(bornage);
+    else new BornageDeZone(zone, std::move(bornage));
+}
+void DefinirBornage(ZoneNumerique* zone, const Bornage& bornage)
+{
+    DefinirBornage(zone, std::function<Bornage()>([bornage] { return bornage; }));
+}
+void BornerSelonBornage(ZoneNumerique* zone)
+{
+    const BornageDeZone* b = BornageDe(zone);
+    if (!b || !b->bornage) return;
+    const Bornage bornage = b->bornage();
+    BornerZone(zone, bornage.minimum, bornage.maximum);
+}
+QString MotifBornage(const Bornage& bornage, double regle)
+{
+    QString nombre = plateforme::FormaterNombre(regle, QStringLiteral("#0.###"));
+    return bornage.mode != Bornage::DernierCran ? QString::fromUtf8("valeur ramenée à ") + nombre
+                                           : QString::fromUtf8("valeur réglée au dernier cran, ") + nombre;
+}
+
 } // namespace saisie
 
 using saisie::DomaineDe;

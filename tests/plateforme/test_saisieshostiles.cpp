@@ -642,6 +642,7 @@ constexpr Domaine PositifOuNulJusqua(double haut) { return {0, true, haut, true}
 // The bounds, as the Parts and the domain table state them.
 constexpr double Entier = 32767, Long = 2147483647;   // a delay's Integer, a Long
 constexpr double MiseEnRoute7SA511 = 200, Zone7SA511 = 65, REL100 = 150; // ohm BT
+constexpr double Reactance7SA511 = 130; // ohm BT, the zones' reactances as their proposal is
 constexpr double CourantMinimal7SA511 = 4; // A BT, 4 In
 constexpr double TerreREL100 = 10, CourantTerreREL100 = 100; // the REL 100's earth factors, its earth current (%)
 constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
@@ -707,9 +708,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"RA1E", PositifJusqua(MiseEnRoute7SA511)},
           {"RA2", PositifJusqua(MiseEnRoute7SA511)},
           {"RA2E", PositifJusqua(MiseEnRoute7SA511)},
-          {"Réactance de deuxième zone", PositifJusqua(Zone7SA511)},
-          {"Réactance de première zone allongée", PositifJusqua(Zone7SA511)},
-          {"Réactance de première zone", PositifJusqua(Zone7SA511)},
+          {"Réactance de deuxième zone", PositifJusqua(Reactance7SA511)},
+          {"Réactance de première zone allongée", PositifJusqua(Reactance7SA511)},
+          {"Réactance de première zone", PositifJusqua(Reactance7SA511)},
           {"Résistance de boucle phase-phase de deuxième zone", PositifJusqua(Zone7SA511)},
           {"Résistance phase-phase de première zone allongée", PositifJusqua(Zone7SA511)},
           {"Résistance phase-phase de première zone", PositifJusqua(Zone7SA511)},
@@ -791,21 +792,21 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
         {"ReglagesPXLC",
          {
           {"Angle Teta", Signe, true},
-          // The PSEL 3002's wheels: X1 up to 0,4 x 8 x 16; X2 and R set at their wheel's last
-          // position above 16 and 32, up to what an Integer counts.
+          // The PSEL 3002's wheels: X1, X2 and R set at their wheel's last position above 51,2, 16
+          // and 32, up to what an Integer counts.
           {"Portée amont X2", PositifJusqua(Entier)},
-          {"Portée aval X1", PositifJusqua(51.2)},
+          {"Portée aval X1", PositifJusqua(Entier)},
           {"Résistance R", PositifJusqua(Entier)},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
           {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation", PositifOuNulJusqua(Entier)},
-          // The wheels' widest reaches at the study's 1 A: 20 x 100 / 1, and 500 / (1 x 4) with N4
-          // at 3.
+          // The wheels' widest reaches at the study's 1 A: 20 x 100 / 1; X4 beyond 500 / (1 x 4) is
+          // set with N4 at 3, up to what an Integer counts.
           {"X1 désiré", PositifJusqua(2000)},
           {"X2 désiré", PositifJusqua(2000)},
-          {"X4 désiré", PositifJusqua(125)},
+          {"X4 désiré", PositifJusqua(Entier)},
           // Above 3 In the wheel stays at its last position.
           {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
@@ -846,11 +847,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
           {"Valeur de g", PositifOuNulJusqua(Entier), true},
           // The wheels' widest reach at the study's 1 A: 20 x 50 / 1; for the start-up 500 / 1
-          // (N4 = 0, X5 at k5 = 1).
+          // (N4 = 0, X5 at k5 = 1), X4 beyond it set at N4 = 0 up to what an Integer counts.
           {"Réactance de la première zone (X1)", PositifJusqua(1000)},
           {"Réactance de la deuxième zone (X2)", PositifJusqua(1000)},
           {"Réactance de la troisième zone (X3)", PositifJusqua(1000)},
-          {"Réactance de la mise en route aval (X4)", PositifJusqua(500)},
+          {"Réactance de la mise en route aval (X4)", PositifJusqua(Entier)},
           {"Réactance de la mise en route amont (X5)", PositifJusqua(500)},
           {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
@@ -1332,8 +1333,15 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 QPointer<QWidget> f(w);
                 Confirmer(w, z, Confirmation::Tab, d);
                 QStringList messages = support::BoitesMessagesVues();
-                for (const QString& m : messages)
-                    EXPECT_FALSE(m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused: " << Nom(m);
+                // A number the relay brings back or sets on its last step is said, not refused.
+                bool dit = false;
+                for (const QString& m : messages) {
+                    const bool borne = m.startsWith(nom + QString::fromUtf8(" : valeur ramenée à ")) ||
+                                       m.startsWith(nom + QString::fromUtf8(" : valeur réglée au dernier cran, "));
+                    dit = dit || (borne && m.endsWith(QStringLiteral(" (") + c.texte + ")"));
+                    EXPECT_TRUE(borne || !m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused: " << Nom(m);
+                }
+                if (!std::isnan(c.ramene)) EXPECT_TRUE(dit) << quoi << " is brought back without a word: " << Nom(messages.join(" | "));
                 if (!f || !f->isVisible() || !zp) {
                     ADD_FAILURE() << quoi << ": the dialog closed";
                     return false;

@@ -9,6 +9,7 @@
 #include "print/etat.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/frmsa511.h"
+#include "saisie/saisie.h"
 #include "plot/zonetransit.h"
 #include "relays/commun/etat.h"
 #include "relays/commun/transit.h"
@@ -222,8 +223,9 @@ TEST_F(Formulaire7SA511, BornesDesZonesQuandEllesPerdentLeFocus)
     EXPECT_EQ(reglages7SA511.temporisations[4], 0);
 }
 
-// Each teleaction prolongation typed far above the relay's 32 s with the keys, left by Tab: no word,
-// the box shows 32 s, and OK stores 32 s.
+// Each teleaction prolongation typed far above the relay's 32 s with the keys, left by Tab: said
+// under its name with the value typed and 32 s, which the box shows; OK says nothing more and
+// stores 32 s.
 TEST_F(Formulaire7SA511, ProlongationsDeTeleactionRameneesA32s)
 {
     reglerTout = 0;
@@ -254,7 +256,8 @@ TEST_F(Formulaire7SA511, ProlongationsDeTeleactionRameneesA32s)
         support::Taper(z, "9999999999");
         support::Touche(z, Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{saisie::NomDomaine(z) + QString::fromUtf8(" : valeur ramenée à 32 (9999999999)")});
         EXPECT_EQ(z->text(), QStringLiteral("32,000"));
         support::Cliquer(f->Command1);
         QApplication::processEvents();

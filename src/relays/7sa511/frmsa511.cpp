@@ -1,4 +1,5 @@
 #include "relays/7sa511/frmsa511.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -23,6 +24,8 @@ constexpr double HauteurFeuille = 7440;
 constexpr double HauteurLigne = 420;
 // The ranges the relay's reaches are proposed in (ohm BT): the start-up's, the zones'.
 constexpr double PorteeMiseEnRouteMax = 200, PorteeZoneMax = 65;
+// X1, X2 and X1B: the proposal is the guide reactance, at most 130 ohm BT, which a box takes too.
+constexpr double ReactanceZoneMax = 130;
 // The minimum currents Iph> and Ie> in multiples of the CT secondary: the relay sets none above 4 In.
 constexpr double CourantMinimalMax = 4;
 
@@ -116,7 +119,8 @@ void frmsa511::ConstruirePages()
     y = 400;
     const QString bt = QStringLiteral("BT   ("), ht = QStringLiteral("HT)");
     // No reach but X - A, and no current, has a value of 0 or below; none goes beyond the range the
-    // relay is proposed in (ohm BT): 200 for the start-up, 65 for the zones.
+    // relay is proposed in (ohm BT): 200 for the start-up, 65 for the zones' resistances, 130 for
+    // their reactances.
     auto ligneNonNegative = [&](QWidget* page, double haut, const QString& libelle, double colonne, QLabel*& primaire,
                                 const QString& texteBT, double maximum = PorteeMiseEnRouteMax) {
         ZoneNumerique* z = LigneOhm(page, haut, libelle, colonne, primaire, texteBT, ht);
@@ -137,6 +141,7 @@ void frmsa511::ConstruirePages()
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
     DefinirDomaine(txtphia, QStringLiteral("ΦA"), ligne::domaine::Reel); // brought within 30..80°
+    saisie::DefinirBornage(txtphia, saisie::RameneEntre(30, 80));
     y += HauteurLigne;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("AE"), 380, y, 300);
@@ -144,6 +149,7 @@ void frmsa511::ConstruirePages()
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
     DefinirDomaine(txtphiae, QStringLiteral("ΦAE"), ligne::domaine::Reel);
+    saisie::DefinirBornage(txtphiae, saisie::RameneEntre(30, 80));
     y += HauteurLigne * 1.5;
     // The minimum currents keep their decimals: 0.1 x In is below one ampere for a 1 A CT.
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
@@ -166,20 +172,20 @@ void frmsa511::ConstruirePages()
     p = options[2];
     y = 400;
     const QString btph = QStringLiteral("BT / ph  (");
-    auto ligneZone = [&](double haut, const QString& libelle, QLabel*& primaire) {
-        return ligneNonNegative(p, haut, libelle, 4300, primaire, btph, PorteeZoneMax);
+    auto ligneZone = [&](double haut, const QString& libelle, QLabel*& primaire, double maximum = PorteeZoneMax) {
+        return ligneNonNegative(p, haut, libelle, 4300, primaire, btph, maximum);
     };
     txtr1p = ligneZone(y, QStringLiteral("Résistance phase-phase de première zone"), lblr1p);
     txtr1 = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone"), lblR1);
-    txtx1 = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de première zone"), lblX1);
+    txtx1 = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de première zone"), lblX1, ReactanceZoneMax);
     y += HauteurLigne * 0.5;
     txtr2p = ligneZone(y += HauteurLigne, QStringLiteral("Résistance de boucle phase-phase de deuxième zone"), lblr2p);
     txtr2 = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de deuxième zone"), lblR2);
-    txtx2 = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de deuxième zone"), lblX2);
+    txtx2 = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de deuxième zone"), lblX2, ReactanceZoneMax);
     y += HauteurLigne * 0.5;
     txtr1bp = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-phase de première zone allongée"), lblr1bp);
     txtr1b = ligneZone(y += HauteurLigne, QStringLiteral("Résistance phase-terre de première zone allongée"), lblR1B);
-    txtx1b = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de première zone allongée"), lblX1B);
+    txtx1b = ligneZone(y += HauteurLigne, QStringLiteral("Réactance de première zone allongée"), lblX1B, ReactanceZoneMax);
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("Rapport R/X"), 200, y, 2000);
     txtro = new QLabel(p);
@@ -205,6 +211,7 @@ void frmsa511::ConstruirePages()
         Legende(p, tempos[i], 200, y, 4000);
         txttempo[i] = ZoneValeur(p, QStringLiteral("###0"), 4300, y);
         DefinirDomaine(txttempo[i], tempos[i], ligne::domaine::PositifOuNul); // 0 is instantaneous
+        saisie::DefinirBornage(txttempo[i], saisie::RameneEntre(0, 32000));
         Legende(p, QStringLiteral("ms"), 5260, y, 400);
         connect(txttempo[i], &ZoneNumerique::perteFocus, this, [this, i] { txttempo_LostFocus(i); });
         y += HauteurLigne;
@@ -240,6 +247,9 @@ void frmsa511::ConstruirePages()
                                QStringLiteral("Prolongation de signal de verrouillage à l'émission"));
     txttvs = ligneProlongation(fraporteeetendue, 780,
                                QStringLiteral("Prolongation de signal de verrouillage à la réception"));
+    // Up to 32 s; the emission's from 0,01.
+    for (ZoneNumerique* z : {txtte, txttve}) saisie::DefinirBornage(z, saisie::RameneEntre(0.01, 32));
+    for (ZoneNumerique* z : {txtts, txttvs}) saisie::DefinirBornage(z, saisie::RameneEntre(0, 32));
     Checkindependante = new QCheckBox(QStringLiteral("Première zone indépendante"), fraporteeetendue);
     Placer(Checkindependante, 120, 1320, 4500, 300);
     Checkblocage = new QCheckBox(QStringLiteral("Blocage sur première zone allongée"), fraporteeetendue);
@@ -453,12 +463,12 @@ void frmsa511::txtact_LostFocus()
     plateforme::Essayer([&] { reglages7SA511.dureeBlocageAntipompage = vb::CSng(LireNombre(txtact)); });
 }
 
-void frmsa511::txtphia_LostFocus() { BornerZone(txtphia, 30, 80); }
-void frmsa511::txtphiae_LostFocus() { BornerZone(txtphiae, 30, 80); }
-void frmsa511::txtte_LostFocus() { BornerZone(txtte, 0.01, 32); }
-void frmsa511::txttve_LostFocus() { BornerZone(txttve, 0.01, 32); }
-void frmsa511::txtts_LostFocus() { BornerZone(txtts, 0, 32); }
-void frmsa511::txttvs_LostFocus() { BornerZone(txttvs, 0, 32); }
+void frmsa511::txtphia_LostFocus() { saisie::BornerSelonBornage(txtphia); }
+void frmsa511::txtphiae_LostFocus() { saisie::BornerSelonBornage(txtphiae); }
+void frmsa511::txtte_LostFocus() { saisie::BornerSelonBornage(txtte); }
+void frmsa511::txttve_LostFocus() { saisie::BornerSelonBornage(txttve); }
+void frmsa511::txtts_LostFocus() { saisie::BornerSelonBornage(txtts); }
+void frmsa511::txttvs_LostFocus() { saisie::BornerSelonBornage(txttvs); }
 
 void frmsa511::txttempo_LostFocus(int index)
 {

@@ -1,4 +1,5 @@
 #include "relays/epac/frmepac.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -359,6 +360,16 @@ void frmEpac::ConstruirePages()
                 4500, haut, 3500);
         connect(txtt[i], &ZoneNumerique::perteFocus, this, [this, i] { txtt_LostFocus(i); });
     }
+
+    // What the page chain brings each box within, shown there as soon as the box is left.
+    using saisie::RameneEntre;
+    const std::pair<ZoneNumerique*, saisie::Bornage> bornages[] = {
+        {txttv, RameneEntre(0, 150)},    {txtpva, RameneEntre(0, 150)}, {txtff, RameneEntre(1, 20)},
+        {txtvn, RameneEntre(0.2, 1)},    {txtsIoIi, RameneEntre(0.05, 1)}, {txtsm, RameneEntre(0.1, 1)},
+        {txtsed, RameneEntre(1, 9.9)},   {txt_Ir, RameneEntre(10, 100)}, {txt_Ii, RameneEntre(10, 100)},
+        {txt_Ip, RameneEntre(1, 20)}};
+    for (const auto& [zone, bornage] : bornages) saisie::DefinirBornage(zone, bornage);
+    for (int i = 1; i <= 5; ++i) saisie::DefinirBornage(txtt[i], RameneEntre(0, 10000));
 }
 
 // ---- the page chain ----

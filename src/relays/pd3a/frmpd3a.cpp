@@ -1,4 +1,5 @@
 #include "relays/pd3a/frmpd3a.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -77,6 +78,8 @@ void frmPD3A::ConstruirePages()
         Legende(p, lignes[n - 1], 240, 1080 + y, 2280);
         zones[n] = LignePaire(fraDesirees, 60, fraReglees, 0, y);
         DefinirDomaine(zones[n].desiree, lignes[n - 1], ligne::domaine::Positif);
+        // Brought within the potentiometers' steps, which follow the model, In and the first zone.
+        saisie::DefinirBornage(zones[n].desiree, saisie::RameneParLaFeuille());
     }
     txtX1_bt = zones[1].desiree, txtX2_bt = zones[2].desiree, txtx3_bt = zones[3].desiree, txtX4_bt = zones[4].desiree;
     txtX1_HT = zones[1].desireeHT, txtX2_HT = zones[2].desireeHT, txtX3_HT = zones[3].desireeHT;
@@ -123,6 +126,7 @@ void frmPD3A::ConstruirePages()
     Legende(fraDesiree, QStringLiteral("Rd ="), 120, 330, 500);
     txtRd_bt = ZoneValeur(fraDesiree, QStringLiteral("##0.00"), 640, 330, 840);
     DefinirDomaine(txtRd_bt, QStringLiteral("Rd désirée"), ligne::domaine::Positif);
+    saisie::DefinirBornage(txtRd_bt, saisie::RameneEntre(0, 80));
     UniteOhm(fraDesiree, QStringLiteral("BT"), 1500, 330, 400);
     txtrd_HT = Affichage(fraDesiree, 2160, 330, 900);
     UniteOhm(fraDesiree, QStringLiteral("HT"), 3080, 330, 400);
@@ -208,6 +212,8 @@ void frmPD3A::ConstruirePages()
         temps[n] = ZoneValeur(cadre, QStringLiteral("###0"), 900, 480, 840);
         // 0 is instantaneous; no Integer holds more than 32767.
         DefinirDomaine(temps[n], cadres[n], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
+        // The codes' last steps: 999 ms, 9990 for T4 (its steps of 100 leave 9900).
+        saisie::DefinirBornage(temps[n], saisie::RameneEntre(0, n == 3 ? 9990 : 999));
         Legende(cadre, QStringLiteral("ms"), 1800, 480, 400);
         Legende(cadre, codes[n], 3000, 480, 800);
         codesTemps[n] = Affichage(cadre, 3840, 480, 600);

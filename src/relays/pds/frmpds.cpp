@@ -1,4 +1,5 @@
 #include "relays/pds/frmpds.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -106,6 +107,8 @@ void frmPDS::ConstruirePages()
         zone = ValeurOhm(c, 420, QStringLiteral("##0.00"), primaire);
         // The upstream zone may be 0 (none); the others are reaches.
         DefinirDomaine(zone, titre, &zone == &txtX4_bt ? ligne::domaine::PositifOuNul : ligne::domaine::Positif);
+        // X1 within C x 10, X2 and X3 within 1 to 5 and 10 times X1, X4 within 30: shown so.
+        saisie::DefinirBornage(zone, saisie::RameneParLaFeuille());
         Legende(c, libelle, 4200, 420, 700);
         parametre = Afficheur(c, 4920, 420);
         return c;
@@ -132,11 +135,13 @@ void frmPDS::ConstruirePages()
     QGroupBox* c = Cadre(p, QStringLiteral("Coefficient de terre ko"), 120, 300, 3900, 840);
     txtko = ZoneValeur(c, QStringLiteral("0.000"), 240, 420);
     DefinirDomaine(txtko, QStringLiteral("Coefficient de terre ko"), ligne::domaine::FacteurTerre);
+    saisie::DefinirBornage(txtko, saisie::RameneEntre(0.2, 1.5));
     Legende(c, QStringLiteral("(Ko) :"), 1440, 420, 700);
     txtpKo = Afficheur(c, 2160, 420);
     c = Cadre(p, QStringLiteral("argument de l'image de la ligne"), 4260, 300, 3900, 840);
     txtteta = ZoneValeur(c, QStringLiteral("00"), 240, 420, 600);
     DefinirDomaine(txtteta, QStringLiteral("argument de l'image de la ligne"), ligne::domaine::Reel);
+    saisie::DefinirBornage(txtteta, saisie::RameneEntre(70, 85));
     Legende(c, QStringLiteral("°"), 900, 420, 200);
     Legende(c, QStringLiteral("(   ) :"), 1440, 420, 700);
     Legende(c, QStringLiteral("q"), 1530, 420, 200, true);
@@ -144,6 +149,7 @@ void frmPDS::ConstruirePages()
     c = Cadre(p, QStringLiteral("Résistance du défaut (Rd)"), 120, 1260, 8040, 2340);
     txtRd_bt = ValeurOhm(c, 420, QStringLiteral("##0"), txtRd_HT);
     DefinirDomaine(txtRd_bt, QStringLiteral("Résistance du défaut (Rd)"), ligne::domaine::Positif);
+    saisie::DefinirBornage(txtRd_bt, saisie::RameneEntre(0, 80));
     Legende(c, QStringLiteral("  (Rd) :"), 4200, 420, 700);
     txtrd = Afficheur(c, 4920, 420);
     fraAntipompage = Cadre(c, QStringLiteral("Antipompage"), 240, 900, 4200, 1200);
@@ -193,6 +199,7 @@ void frmPDS::ConstruirePages()
         QGroupBox* c = Cadre(p, titre, 120, haut, 8040, 840);
         zone = ZoneValeur(c, QStringLiteral("###0"), 240, 420);
         DefinirDomaine(zone, titre, ligne::domaine::PositifOuNul); // 0 is instantaneous
+        saisie::DefinirBornage(zone, saisie::RameneEntre(0, haut == 3000 ? 9990 : 999));
         Legende(c, QStringLiteral("ms"), 1200, 420, 400);
         Legende(c, libelle, 2400, 420, 700);
         parametre = Afficheur(c, 3120, 420);
@@ -336,7 +343,7 @@ void frmPDS::txtX4_bt_LostFocus()
 void frmPDS::txtko_LostFocus()
 {
     AppliquerSaisie(txtko, reglagesPDS.koReglage, [&] {
-        BornerZone(txtko, 0.2, 1.5);
+        saisie::BornerSelonBornage(txtko);
         txtpKo->setText(plateforme::FormaterNombre(LireNombre(txtko), QStringLiteral("0.00")));
     });
 }
@@ -344,7 +351,7 @@ void frmPDS::txtko_LostFocus()
 void frmPDS::txtteta_LostFocus()
 {
     AppliquerSaisie(txtteta, reglagesPDS.angleCaracteristique, [&] {
-        BornerZone(txtteta, 70, 85);
+        saisie::BornerSelonBornage(txtteta);
         txtPTETA->setText(plateforme::FormaterNombre(LireNombre(txtteta), QStringLiteral("00")));
     });
 }

@@ -1,4 +1,5 @@
 #include "relays/pxlc/frmpxlc.h"
+#include "saisie/bornage.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -176,6 +177,7 @@ void frmPXLC::ConstruirePages()
     Legende(c, QStringLiteral("="), 330, 300, 300);
     txtdelta = ZoneValeur(c, QStringLiteral("0.0"), 2000, 300);
     DefinirDomaine(txtdelta, QStringLiteral("Δ"), ligne::domaine::PositifOuNul);
+    saisie::DefinirBornage(txtdelta, saisie::RameneEntre(0, 1));
     Legende(c, QStringLiteral(" (0;  0,1;  0,2; 0,4 ; 1)  "), 2960, 300, 1700);
     Legende(c, QStringLiteral("Largeur bande ="), 120, 800, 1500);
     txtlargeBT = Affichage(c, 1600, 800, 800);
@@ -224,6 +226,8 @@ void frmPXLC::ConstruirePages()
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
         // 0 is instantaneous; no Integer holds more than 32767.
         DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
+        // Brought within the wheels' range: T1 up to 495 ms, the others up to 9900.
+        saisie::DefinirBornage(txttdes[t], saisie::RameneEntre(0, t == 1 ? 495 : 9900));
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
         Legende(c, QStringLiteral("Positions des deux roues codeuses"), 2900, 330, 2800);
         txtPT[t] = Affichage(c, 5600, 330, 500);
@@ -240,8 +244,8 @@ void frmPXLC::ConstruirePages()
     // Page 4, PSEL 3002. Each frame: the desired value, then the set one under it, each BT and HT
     // value followed by its unit.
     p = options[4];
-    // X2 and R above the last position of their wheel are set there (16 ohm, 32 ohm); a position
-    // beyond what an Integer counts is no setting.
+    // X1, X2 and R above the last position of their wheel are set there (51,2 ohm, 16 ohm, 32 ohm),
+    // as the proposal is; a position beyond what an Integer counts is no setting.
     constexpr ligne::Limites RoueAuDernierCran = ligne::domaine::PositifJusqua(ligne::domaine::maxEntier);
     auto psel = [&](const QString& titre, double gauche, double haut, const QString& motif, ZoneNumerique*& boite,
                     const QString& formule, const QString& roue, const ligne::Limites& domaine) {
@@ -266,7 +270,8 @@ void frmPXLC::ConstruirePages()
     };
     c = psel(QStringLiteral("Portée aval X1"), 120, 240, QStringLiteral("##0.00"), txtpselxavaldesbt,
              QStringLiteral("Valeur réglée (rc1 *rc2 *0,4)"), QStringLiteral("Roue codeuse n° 1 (de 1 à 8)"),
-             ligne::domaine::PositifJusqua(PorteeAvalMaxPSEL));
+             RoueAuDernierCran);
+    saisie::DefinirBornage(txtpselxavaldesbt, saisie::DernierCranAu(PorteeAvalMaxPSEL));
     ohms(c, pselxavaldesht, txtpselxavalregbt, pselxavalreght);
     txtPselrc1 = Affichage(c, 3200, 1020, 400);
     Legende(c, QStringLiteral("Roue codeuse n° 2 (de 1 à 16)"), 120, 1260, 3000);
@@ -274,11 +279,13 @@ void frmPXLC::ConstruirePages()
     c = psel(QStringLiteral("Portée amont X2"), 4920, 240, QStringLiteral("##0.00"), txtpselxamontdesbt,
              QStringLiteral("Valeur réglée  (rc3 * 1)"), QStringLiteral("Roue codeuse n° 3 (de 1 à 16)"),
              RoueAuDernierCran);
+    saisie::DefinirBornage(txtpselxamontdesbt, saisie::DernierCranAu(16));
     ohms(c, pselxamontdesht, txtpselxamontregbt, pselxamontreght);
     pselrc3 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Résistance R"), 120, 1800, QStringLiteral("##0.00"), txtpselrdesbt,
              QStringLiteral("Valeur réglée (rc4 * 2)"), QStringLiteral("Roue codeuse n° 4 (de 1 à 16)"),
              RoueAuDernierCran);
+    saisie::DefinirBornage(txtpselrdesbt, saisie::DernierCranAu(32));
     ohms(c, txtpselrdesht, txtpselrregbt, txtpselrreght);
     txtpselrc4 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Angle Teta"), 4920, 1800, QStringLiteral("00"), txtpseltetades,
@@ -324,10 +331,17 @@ void frmPXLC::CalculerOnglet(int16_t onglet)
 void frmPXLC::ChargerReglages()
 {
     // Beyond the widest reach the wheels set at this study's secondary current, no position exists.
-    if (courantSecondaireTC > 0)
-        for (auto [boite, zone] : {std::pair{txtX1_bt, 1}, {txtX2_bt, 2}, {txtX4_bt, 4}})
+    // X4 beyond it is set at the wheels' end (N4 = 3), as its proposal is, up to what an Integer
+    // counts.
+    if (courantSecondaireTC > 0) {
+        for (auto [boite, zone] : {std::pair{txtX1_bt, 1}, {txtX2_bt, 2}})
             DefinirDomaine(boite, saisie::NomDomaine(boite),
                            ligne::domaine::PositifJusqua(PorteeMaxZonePXLC(zone, courantSecondaireTC)));
+        DefinirDomaine(txtX4_bt, saisie::NomDomaine(txtX4_bt), ligne::domaine::PositifJusqua(ligne::domaine::maxEntier));
+        saisie::DefinirBornage(txtX4_bt, saisie::DernierCranAu(PorteeMaxZonePXLC(4, courantSecondaireTC)));
+        // The residual current's wheel ends at 15 steps of 0,2 In.
+        saisie::DefinirBornage(txtir, saisie::DernierCranAu(3 * courantSecondaireTC));
+    }
     Pieger(224, [&] {
         auto& r = reglagesPXLC;
         if (reglerTout != 0) ProposerReglagesPXLC();

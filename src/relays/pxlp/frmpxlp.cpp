@@ -1,4 +1,5 @@
 #include "relays/pxlp/frmpxlp.h"
+#include "saisie/bornage.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -120,12 +121,14 @@ void frmPXLP::ConstruirePages()
     txtteta = ZoneValeur(c, QStringLiteral("00"), 2000, 300);
     // Brought within 0..90°, once an Integer holds it.
     DefinirDomaine(txtteta, QStringLiteral("θ désiré"), ligne::domaine::Entre(-ligne::domaine::maxEntier, ligne::domaine::maxEntier));
+    saisie::DefinirBornage(txtteta, saisie::RameneEntre(0, 90));
     Legende(c, QStringLiteral("°"), 2960, 300, 300);
     txtPTETA = LigneAffichage(c, QStringLiteral("Position Pteta ="), 700);
     txtTETA_regle = LigneAffichage(c, QStringLiteral("Soit argument réglé ="), 1020, 2000, QStringLiteral("°"));
     c = CadreTitre(p, QStringLiteral("Rapport a/b"), 4920, 1800, 4680, 1380);
     txtab = ZoneValeur(c, QStringLiteral("0.##"), 2000, 300);
     DefinirDomaine(txtab, QStringLiteral("Rapport a/b"), ligne::domaine::Positif);
+    saisie::DefinirBornage(txtab, saisie::RameneEntre(0, 1));
     Legende(c, QStringLiteral("Valeurs:     1    0,84     0,7      0,58      0,47"), 120, 800, 4400);
     c = CadreTitre(p, QStringLiteral("Valeur de g"), 120, 3300, 4680, 1380);
     txtg = ZoneValeur(c, QStringLiteral("#0"), 2000, 300);
@@ -136,6 +139,7 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("="), 330, 300, 300);
     txtdelta = ZoneValeur(c, QStringLiteral("0.#"), 2000, 300);
     DefinirDomaine(txtdelta, QStringLiteral("Δ"), ligne::domaine::PositifOuNul);
+    saisie::DefinirBornage(txtdelta, saisie::RameneEntre(0, 1));
     // The allowed values on a line of their own, as in the frames beside: beside the box they ran
     // past the frame.
     Legende(c, QStringLiteral("Valeurs: 0,1    0,2    0,4    1"), 120, 680, 4400);
@@ -257,6 +261,8 @@ void frmPXLP::ConstruirePages()
         txttdes[t] = ZoneValeur(c, QStringLiteral("###0"), 1440, 330);
         // 0 is instantaneous; no Integer holds more than 32767.
         DefinirDomaine(txttdes[t], tempos[t], ligne::domaine::PositifOuNulJusqua(ligne::domaine::maxEntier));
+        // Brought within the wheels' range: T1 up to 495 ms, the others up to 9900.
+        saisie::DefinirBornage(txttdes[t], saisie::RameneEntre(0, t == 1 ? 495 : 9900));
         Legende(c, QStringLiteral("ms"), 2400, 330, 400);
         Legende(c, QStringLiteral("Positions des deux roues codeuses"), 2900, 330, 2800);
         txtPT[t] = Affichage(c, 5600, 330, 500);
@@ -335,8 +341,12 @@ void frmPXLP::ChargerReglages()
     if (courantSecondaireTC > 0) {
         for (ZoneNumerique* boite : {txtX1_bt, txtX2_bt, txtx3_bt})
             DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(1000 / courantSecondaireTC));
-        for (ZoneNumerique* boite : {txtX4_bt, txtX5_bT})
-            DefinirDomaine(boite, saisie::NomDomaine(boite), ligne::domaine::PositifJusqua(500 / courantSecondaireTC));
+        DefinirDomaine(txtX5_bT, saisie::NomDomaine(txtX5_bT), ligne::domaine::PositifJusqua(500 / courantSecondaireTC));
+        // X4 beyond it is set at N4 = 0, as its proposal is, up to what an Integer counts.
+        DefinirDomaine(txtX4_bt, saisie::NomDomaine(txtX4_bt), ligne::domaine::PositifJusqua(ligne::domaine::maxEntier));
+        saisie::DefinirBornage(txtX4_bt, saisie::DernierCranAu(500 / courantSecondaireTC));
+        // The residual current's wheel ends at 15 steps of 0,2 In.
+        saisie::DefinirBornage(txtir, saisie::DernierCranAu(3 * courantSecondaireTC));
     }
     const bool reussi = Pieger(336, [&] {
         if (reglerTout == 0) {

@@ -1,4 +1,5 @@
 #include "relays/razoa/frmrazoa.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -227,6 +228,8 @@ void frmRAZOA::ConstruirePages()
         Legende(g, reaches[i], 100, y, 1600);
         *zonesMR[i] = ZoneValeur(g, QStringLiteral("##0.00"), 1700, y, 800);
         DefinirDomaine(*zonesMR[i], reaches[i], ligne::domaine::Positif);
+        // Zr is brought within Dmini x Zf and Zf, and shown so.
+        if (i == 1) saisie::DefinirBornage(*zonesMR[i], saisie::RameneParLaFeuille());
         UniteOhm(g, QStringLiteral("BT"), 2520, y, 340);
         *htMR[i] = Affichage(g, 3000, y, 800);
         UniteOhm(g, QStringLiteral("HT"), 3820, y, 340);
@@ -274,6 +277,7 @@ void frmRAZOA::ConstruirePages()
     Legende(g, QStringLiteral("Jo ="), 200, 350, 500);
     txtJo = ZoneValeur(g, QStringLiteral("0"), 700, 350, 600);
     DefinirDomaine(txtJo, QStringLiteral("Jo"), ligne::domaine::Positif);
+    saisie::DefinirBornage(txtJo, saisie::RameneEntre(1, 8)); // as its label says
     Legende(g, QStringLiteral("(1 à 8)"), 1400, 350, 900);
     Legende(g, QStringLiteral("Io = "), 2500, 350, 600);
     txt_io = Affichage(g, 3000, 350, 600);

@@ -1,4 +1,5 @@
 #include "relays/rez1/frmrez1.h"
+#include "saisie/bornage.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -92,6 +93,7 @@ void frmREZ1::ConstruirePages()
     Legende(fraRp, QStringLiteral("Rp désiré :"), 160, 360, 1200);
     txt_r_apdes = ZoneValeur(fraRp, QStringLiteral("##0.00"), 1400, 360, 900);
     DefinirDomaine(txt_r_apdes, QStringLiteral("Rp désiré"), ligne::domaine::ResistanceDemiOhmLong);
+    saisie::DefinirBornage(txt_r_apdes, saisie::DernierCranAu(127.5));
     UniteOhm(fraRp, QStringLiteral("BT"), 2360, 360, 400);
     lbl_R_apreg = Valeur(fraRp, QStringLiteral("Rp réglé :"), 160, 360 + Interligne * 1.5, 1240, 900);
     UniteOhm(fraRp, QStringLiteral("BT"), 2360, 360 + Interligne * 1.5, 400);
@@ -102,6 +104,8 @@ void frmREZ1::ConstruirePages()
     Legende(fraXp, QStringLiteral("Xp désiré :"), 160, 360, 1200);
     txt_x_apdes = ZoneValeur(fraXp, QStringLiteral("##0.00"), 1400, 360, 900);
     DefinirDomaine(txt_x_apdes, QStringLiteral("Xp désiré"), ligne::domaine::Positif);
+    // 10 to 310 ohm BT in steps of 20.
+    saisie::DefinirBornage(txt_x_apdes, saisie::DernierCranAu(310));
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360, 400);
     lbl_X_apreg = Valeur(fraXp, QStringLiteral("Xp réglé :"), 160, 360 + Interligne * 1.5, 1240, 900);
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360 + Interligne * 1.5, 400);
@@ -202,6 +206,8 @@ void frmREZ1::ConstruirePages()
         ZoneNumerique* z = tempos[n - 2];
         connect(z, &ZoneNumerique::priseFocus, this, [this, n] { txtt_GotFocus(n); });
         connect(z, &ZoneNumerique::perteFocus, this, [this, n] { txtt_LostFocus(n); });
+        // Beyond its last code the box shows that code's delay.
+        saisie::DefinirBornage(z, saisie::RameneParLaFeuille());
     }
     connect(chkTeleaction, &QCheckBox::toggled, this, [this] { chkTeleaction_Click(); });
     connect(chkAcceleration, &QRadioButton::toggled, this, [this] { chkAcceleration_Click(); });
@@ -235,6 +241,11 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
         return l;
     };
     c.txt_x_des = desire(QStringLiteral("X") + n, QStringLiteral("##0.000"), true);
+    // Beyond the top step, 250 x a / 20 ohm BT, the relay is set on it; the desired value stays.
+    saisie::DefinirBornage(c.txt_x_des, [z] {
+        const int16_t a = ZoneDeREZ1(reglagesREZ1, z).facteurA;
+        return a > 0 ? saisie::DernierCranAu(vb::CInt(250.0 * a) / 20.0) : saisie::Bornage{saisie::Bornage::DernierCran};
+    });
     c.lbl_X_reg = regle(QStringLiteral("X") + n, true);
     y += Interligne;
     c.lbl_p256 = Valeur(f, QStringLiteral("p256 ="), 1340, y, 600, 300);
@@ -242,6 +253,8 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     c.lbl_p1 = Valeur(f, QStringLiteral("p1 ="), 3460, y, 440, 300);
     y += Interligne * 1.3;
     c.txt_r_des = desire(QStringLiteral("R") + n, QStringLiteral("##0.000"), true);
+    // Steps of 0,5 ohm BT up to 127,5.
+    saisie::DefinirBornage(c.txt_r_des, saisie::DernierCranAu(127.5));
     c.lbl_R_reg = regle(QStringLiteral("R") + n, true);
     y += Interligne;
     c.lbl_b16 = Valeur(f, QStringLiteral("b16 = "), 1340, y, 600, 300);

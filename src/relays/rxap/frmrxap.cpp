@@ -1,4 +1,5 @@
 #include "relays/rxap/frmrxap.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -125,6 +126,12 @@ void frmRXAP::ConstruirePages()
     txtInerr->setVisible(false);
     DefinirDomaine(txtX1_bt, QStringLiteral("Réactance de première zone"), ligne::domaine::Positif);
     DefinirDomaine(txtX2_bt, QStringLiteral("Réactance de deuxième zone"), ligne::domaine::Positif);
+    // The desired reach stays; beyond the last step, 6,4 times the type's factor, the zone is set there.
+    for (ZoneNumerique* zone : {txtX1_bt, txtX2_bt})
+        saisie::DefinirBornage(zone, [] {
+            const double facteur = reglagesRXAP.facteurType;
+            return facteur > 0 ? saisie::DernierCranAu(6.4 * facteur) : saisie::Bornage{saisie::Bornage::DernierCran};
+        });
     connect(txtX1_bt, &ZoneNumerique::perteFocus, this, [this] { txtX_bt_LostFocus(1); });
     connect(txtX2_bt, &ZoneNumerique::perteFocus, this, [this] { txtX_bt_LostFocus(2); });
 

@@ -1,4 +1,5 @@
 #include "relays/s321/frms321.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -287,6 +288,8 @@ void frmS321::ConstruirePages()
 
 void frmS321::Lier(ZoneNumerique* zone, std::function<void(double)> stocker, bool ohm, bool zones)
 {
+    // Every reach, threshold and factor is brought within its range and shown again so.
+    saisie::DefinirBornage(zone, saisie::RameneParLaFeuille());
     connect(zone, &ZoneNumerique::perteFocus, this, [this, zone, stocker, ohm, zones] {
         // A value the setting cannot hold leaves the setting as it was; the step shows it again.
         plateforme::Essayer([&] {
@@ -318,6 +321,7 @@ void LireTemporisation(ZoneNumerique* zone, int16_t& temporisation)
 void frmS321::LierTemporisation(ZoneNumerique* zone, int16_t& temporisation)
 {
     int16_t* t = &temporisation;
+    saisie::DefinirBornage(zone, saisie::RameneParLaFeuille());
     connect(zone, &ZoneNumerique::perteFocus, this, [this, zone, t] {
         plateforme::Essayer([&] { LireTemporisation(zone, *t); });
         CalculerSeuilsEtTemporisations();

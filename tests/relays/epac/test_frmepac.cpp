@@ -12,6 +12,7 @@
 #include "relays/epac/frmepac.h"
 #include "relays/epac/reglages_epac.h"
 #include "relays/modeles.h"
+#include "saisie/saisie.h"
 #include "etude/etat.h"
 #include "support/support.h"
 #include <QApplication>
@@ -669,8 +670,9 @@ TEST_F(FormulaireEPAC, TemporisationQueSaVariableNeTientPasRefuseeEnMots)
 }
 
 // Each threshold and prolongation the relay brings within its range, typed far above it with the
-// keys and left by Tab: no word; OK stores the top of the range, and the form opened again shows
-// it. The fuse alarm, read as an Integer, is brought back from the most an Integer holds.
+// keys and left by Tab: said under the box's name with the value typed and the top of the range,
+// which the box shows at once; OK says nothing more, stores it, and the form opened again shows it.
+// The fuse alarm, read as an Integer, is brought back from the most an Integer holds.
 TEST_F(FormulaireEPAC, SeuilsEtProlongationsRamenesAuHautDeLeurPlage)
 {
     reglerTout = 0;
@@ -681,20 +683,21 @@ TEST_F(FormulaireEPAC, SeuilsEtProlongationsRamenesAuHautDeLeurPlage)
         QString tape;
         std::function<double()> reglage;
         double attendu;
-        QString montre; // by the form opened again
+        QString montre; // at once, and by the form opened again
+        QString dit;    // the top of the range, in the words that say it
     };
     const QString demesure = QStringLiteral("9999999999");
     const Cas cas[] = {
-        {0, &frmEpac::txttv, demesure, [&] { return r.prolongationVerrouillageAmont; }, 150, "150"},
-        {2, &frmEpac::txtvn, demesure, [&] { return r.seuilManqueTension; }, 1, "1,0"},
-        {2, &frmEpac::txtsIoIi, demesure, [&] { return r.seuilDetectionIoIi; }, 1, "1,00"},
-        {2, &frmEpac::txtff, "32767", [&] { return r.tempoAlarmeFusionFusible; }, 20, "20"},
-        {2, &frmEpac::txtsm, demesure, [&] { return r.seuilCourantMaintien; }, 1, "1,0"},
-        {2, &frmEpac::txtsed, demesure, [&] { return r.seuilEnclenchementDefaut; }, 9.9f, "9,9"},
-        {2, &frmEpac::txtpva, demesure, [&] { return r.tempoProlongationVerrouillageAmont; }, 150, "150"},
-        {3, &frmEpac::txt_Ir, demesure, [&] { return r.seuilIr; }, 100, "100"},
-        {3, &frmEpac::txt_Ii, demesure, [&] { return r.seuilIi; }, 100, "100"},
-        {3, &frmEpac::txt_Ip, demesure, [&] { return r.seuilIphase; }, 20, "20"},
+        {0, &frmEpac::txttv, demesure, [&] { return r.prolongationVerrouillageAmont; }, 150, "150", "150"},
+        {2, &frmEpac::txtvn, demesure, [&] { return r.seuilManqueTension; }, 1, "1,0", "1"},
+        {2, &frmEpac::txtsIoIi, demesure, [&] { return r.seuilDetectionIoIi; }, 1, "1,00", "1"},
+        {2, &frmEpac::txtff, "32767", [&] { return r.tempoAlarmeFusionFusible; }, 20, "20", "20"},
+        {2, &frmEpac::txtsm, demesure, [&] { return r.seuilCourantMaintien; }, 1, "1,0", "1"},
+        {2, &frmEpac::txtsed, demesure, [&] { return r.seuilEnclenchementDefaut; }, 9.9f, "9,9", "9,9"},
+        {2, &frmEpac::txtpva, demesure, [&] { return r.tempoProlongationVerrouillageAmont; }, 150, "150", "150"},
+        {3, &frmEpac::txt_Ir, demesure, [&] { return r.seuilIr; }, 100, "100", "100"},
+        {3, &frmEpac::txt_Ii, demesure, [&] { return r.seuilIi; }, 100, "100", "100"},
+        {3, &frmEpac::txt_Ip, demesure, [&] { return r.seuilIphase; }, 20, "20", "20"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.montre.toStdString() + " " + std::to_string(c.page));
@@ -713,7 +716,9 @@ TEST_F(FormulaireEPAC, SeuilsEtProlongationsRamenesAuHautDeLeurPlage)
         support::BoitesMessagesVues();
         support::Touche(z, Qt::Key_Tab, {}, QString());
         PatienterEvenements();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  QStringList{saisie::NomDomaine(z) + QString::fromUtf8(" : valeur ramenée à ") + c.dit + " (" + c.tape + ")"});
+        EXPECT_EQ(z->text(), c.montre);
         support::Cliquer(f->Command1);
         PatienterEvenements();
         EXPECT_EQ(support::BoitesMessagesVues(), QStringList());

@@ -247,9 +247,10 @@ TEST(EtudeS321, SuperposeeAvecUn7SA511CommePoste1PuisPoste2)
 }
 
 // Through "Régler": a delay beyond its Integer is refused in words naming it, the form stays and
-// OK stores the list as it was; a reach, a power-swing limit, a threshold and an earth factor typed
-// beyond the relay's ranges are brought back to their bound without a word, a delay at its bound is
-// taken, and the study reopened stores and prints those bounds.
+// OK stores the list as it was; a reach (640 for 6,40 among them), a power-swing limit, a threshold
+// and an earth factor typed beyond the relay's ranges are brought back to their bound, said at the
+// box's exit with the value typed and the value set, a delay at its bound is taken without a word,
+// and the study reopened stores and prints those bounds.
 TEST(EtudeS321, AuDelaDeSesPlagesUnReglageEstRameneEtUnDelaiTropGrandRefuse)
 {
     Couleurs();
@@ -286,14 +287,21 @@ TEST(EtudeS321, AuDelaDeSesPlagesUnReglageEstRameneEtUnDelaiTropGrandRefuse)
         plateforme::ZoneNumerique* frmS321::*zone;
         const char* texte;
         const char* montre;
+        const char* dit; // what its exit says, nothing when null
     };
     const Saisie saisies[] = {
-        {0, nullptr, "9999999999", "64,00"},                 // Z1MG, 0,05 to 64 ohm BT
-        {1, &frmS321::txtr1r6_bt, "9999999999", "70,00"},    // R1R6, at most 70
-        {1, &frmS321::txtx1t6_bt, "97", "96,00"},            // X1T6, at most 96
-        {3, &frmS321::txtiav_bt, "9999999999", "5,0"},       // 50QF, 0,5 to 5 A
-        {4, &frmS321::txtko1, "9999999999", "4,000"},        // KO1M, at most 4
-        {2, &frmS321::txtt2m, "32767", "32767"},             // the Integer's largest delay
+        // Z1MG, 0,05 to 64 ohm BT
+        {0, nullptr, "640", "64,00", "impédance biphasée première zone (Z1MG) : valeur ramenée à 64 (640)"},
+        {0, nullptr, "9999999999", "64,00", "impédance biphasée première zone (Z1MG) : valeur ramenée à 64 (9999999999)"},
+        // R1R6, at most 70
+        {1, &frmS321::txtr1r6_bt, "9999999999", "70,00", "Résistance extérieure aval (R1R6) : valeur ramenée à 70 (9999999999)"},
+        // X1T6, at most 96
+        {1, &frmS321::txtx1t6_bt, "97", "96,00", "Réactance extérieure aval (X1T6) : valeur ramenée à 96 (97)"},
+        // 50QF, 0,5 to 5 A
+        {3, &frmS321::txtiav_bt, "9999999999", "5,0", "Elément directionnel aval (50QF) : valeur ramenée à 5 (9999999999)"},
+        // KO1M, at most 4
+        {4, &frmS321::txtko1, "9999999999", "4,000", "Module du ko de première zone (KO1M) : valeur ramenée à 4 (9999999999)"},
+        {2, &frmS321::txtt2m, "32767", "32767", nullptr}, // the Integer's largest delay
     };
     support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
         auto* f = static_cast<frmS321*>(feuille);
@@ -304,7 +312,7 @@ TEST(EtudeS321, AuDelaDeSesPlagesUnReglageEstRameneEtUnDelaiTropGrandRefuse)
             support::BoitesMessagesVues();
             support::Taper(z, QString::fromLatin1(s.texte));
             tab(z);
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+            EXPECT_EQ(support::BoitesMessagesVues(), s.dit ? QStringList{QString::fromUtf8(s.dit)} : QStringList());
             EXPECT_EQ(z->text(), QString::fromLatin1(s.montre));
         }
     });
