@@ -747,16 +747,16 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           // The panel the relay leaves undefined: its three boxes are neither read nor stored.
           {"Seuil de détection phase ouverte", Positif},
           {"Seuil manque de tension", Positif, true, 1},
-          {"Temporisation de cinquième stade", PositifOuNulJusqua(Long), false, 10000},
-          {"Temporisation de deuxième stade", PositifOuNulJusqua(Long), false, 10000},
+          {"Temporisation de cinquième stade", PositifOuNulJusqua(Long), true, 10000},
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Long), true, 10000},
           {"Temporisation de déclenchement", PositifOuNul},
           {"Temporisation de déverrouillage sur pompage", Entre(0, 30000)},
           // Brought within 1..20 s, up to what its Integer holds.
           {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true, 20},
-          {"Temporisation de premier stade", PositifOuNulJusqua(Long), false, 10000},
+          {"Temporisation de premier stade", PositifOuNulJusqua(Long), true, 10000},
           {"Temporisation de prolongation du verrouillage amont", PositifOuNul, true, 150},
-          {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), false, 10000},
-          {"Temporisation de troisième stade", PositifOuNulJusqua(Long), false, 10000},
+          {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), true, 10000},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(Long), true, 10000},
           {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
         // The PD3A6562 at In = 1 A: its zones brought to the last steps its potentiometers set (the
         // aval to 2,49 times the second zone set, the 13,65 step the proposal's 13,33 takes), Rd to
@@ -797,10 +797,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Portée amont X2", PositifJusqua(Entier)},
           {"Portée aval X1", PositifJusqua(Entier)},
           {"Résistance R", PositifJusqua(Entier)},
-          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
-          {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
-          {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
-          {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
+          // Brought within the wheels' range, shown so at once: T1 to 495 ms, the others to 9900.
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier), true, 9900},
+          {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier), true, 9900},
+          {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier), true, 9900},
+          {"Temporisation de premier stade", PositifOuNulJusqua(Entier), true, 495},
           {"Temporisation", PositifOuNulJusqua(Entier)},
           // The wheels' widest reaches at the study's 1 A: 20 x 100 / 1; X4 beyond 500 / (1 x 4) is
           // set with N4 at 3, up to what an Integer counts.
@@ -840,11 +841,12 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
          {
           // Lowered to 1 at most.
           {"Rapport a/b", Positif, false, 1},
-          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
-          {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier)},
-          {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier)},
-          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier)},
-          {"Temporisation de troisième stade", PositifOuNulJusqua(Entier)},
+          // Brought within the wheels' range, shown so at once: T1 to 495 ms, the others to 9900.
+          {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier), true, 9900},
+          {"Temporisation de mise en route amont", PositifOuNulJusqua(Entier), true, 9900},
+          {"Temporisation de mise en route aval", PositifOuNulJusqua(Entier), true, 9900},
+          {"Temporisation de premier stade sur ligne courte", PositifOuNulJusqua(Entier), true, 495},
+          {"Temporisation de troisième stade", PositifOuNulJusqua(Entier), true, 9900},
           {"Valeur de g", PositifOuNulJusqua(Entier), true},
           // The wheels' widest reach at the study's 1 A: 20 x 50 / 1; for the start-up 500 / 1
           // (N4 = 0, X5 at k5 = 1), X4 beyond it set at N4 = 0 up to what an Integer counts.
@@ -1341,7 +1343,8 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                     dit = dit || (borne && m.endsWith(QStringLiteral(" (") + c.texte + ")"));
                     EXPECT_TRUE(borne || !m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused: " << Nom(m);
                 }
-                if (!std::isnan(c.ramene)) EXPECT_TRUE(dit) << quoi << " is brought back without a word: " << Nom(messages.join(" | "));
+                if (!std::isnan(c.ramene) && QString(c.texte).replace(',', '.').toDouble() > c.ramene)
+                    EXPECT_TRUE(dit) << quoi << " is brought back without a word: " << Nom(messages.join(" | "));
                 if (!f || !f->isVisible() || !zp) {
                     ADD_FAILURE() << quoi << ": the dialog closed";
                     return false;

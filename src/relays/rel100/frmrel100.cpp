@@ -1,4 +1,5 @@
 #include "relays/rel100/frmrel100.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -171,6 +172,7 @@ void frmREL100::ConstruirePages()
         Legende(p, tempos[i], 200, y, 3800);
         txtt[i] = ZoneValeur(p, QStringLiteral("###0"), 4100, y);
         DefinirDomaine(txtt[i], tempos[i].simplified(), ligne::domaine::PositifOuNul); // 0 is instantaneous
+        saisie::DefinirBornage(txtt[i], saisie::RameneEntre(0, 10000)); // as its caption says
         Legende(p, QStringLiteral("ms        (valeur maximale 10 s)"), 5100, y, 3500);
         connect(txtt[i], &ZoneNumerique::perteFocus, this, [this, i] { txtt_LostFocus(i); });
         y += HauteurLigne * 1.5;
@@ -273,10 +275,8 @@ void frmREL100::txtt_LostFocus(int i)
     auto& t = reglagesREL100.temporisations;
     // A text that is no number keeps the delay as it was; the box shows it again.
     plateforme::Essayer([&] {
-        double v = LireNombre(txtt[i]);
-        if (v > 10000) v = 10000;
-        if (v < 0) v = 0;
-        t[i] = vb::CLng(v);
+        saisie::BornerSelonBornage(txtt[i]);
+        t[i] = vb::CLng(LireNombre(txtt[i]));
     });
     AfficherValeur(txtt[i], t[i]);
 }
