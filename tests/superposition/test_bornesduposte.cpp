@@ -6,7 +6,7 @@
 #include "etude/etat.h"
 #include "relays/7sa511/frmsa511.h"
 #include "relays/commun/feuille.h"
-#include "relays/pxlp/frmpxlp.h"
+#include "relays/pxlc/frmpxlc.h"
 #include "relays/razoa/frmrazoa.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
@@ -38,9 +38,9 @@ const Modele modeles[] = {
     // Up to 4 In: 20 A at 5 A, 4 A at 1 A.
     {1, 1, [](FeuilleReglages* f) { return static_cast<frmsa511*>(f)->txtiph; }, "10", 5,
      "Courant minimal de phase : valeur supérieure à 4 (10)"},
-    // Up to 500 / In: 500 ohms at 1 A, 100 ohms at 5 A.
-    {6, 2, [](FeuilleReglages* f) { return static_cast<frmPXLP*>(f)->txtX4_bt; }, "200", 1,
-     "Réactance de la mise en route aval (X4) : valeur supérieure à 100 (200)"},
+    // Up to 2000 / In: 2000 ohms at 1 A, 400 ohms at 5 A.
+    {5, 0, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "1000", 1,
+     "X1 désiré : valeur supérieure à 400 (1000)"},
     // Up to 3,2 x 99 / (5 In): 63,36 ohms at 1 A, 12,672 ohms at 5 A.
     {8, 0, [](FeuilleReglages* f) { return static_cast<frmRAZOA*>(f)->txtx3_bt; }, "30", 1,
      "Réactance de troisième zone : valeur supérieure à 12,672 (30)"},
@@ -146,6 +146,6 @@ TEST_P(BornesDuPoste, ChaquePosteJugeParLeSecondaireDeSonEtude)
 INSTANTIATE_TEST_SUITE_P(Postes, BornesDuPoste, ::testing::Range(size_t(0), table.size()),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                              const Cas& c = table[i.param];
-                             return std::string(c.modele->type == 1 ? "SA511" : c.modele->type == 6 ? "PXLP" : "RAZOA") + "_cinqAmperesPoste" +
+                             return std::string(c.modele->type == 1 ? "SA511" : c.modele->type == 5 ? "PXLC" : "RAZOA") + "_cinqAmperesPoste" +
                                     std::to_string(c.posteCinq) + "_dAbordPoste" + std::to_string(c.premier);
                          });

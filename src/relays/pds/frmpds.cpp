@@ -107,8 +107,6 @@ void frmPDS::ConstruirePages()
         zone = ValeurOhm(c, 420, QStringLiteral("##0.00"), primaire);
         // The upstream zone may be 0 (none); the others are reaches.
         DefinirDomaine(zone, titre, &zone == &txtX4_bt ? ligne::domaine::PositifOuNul : ligne::domaine::Positif);
-        // X1 within C x 10, X2 and X3 within 1 to 5 and 10 times X1, X4 within 30: shown so.
-        saisie::DefinirBornage(zone, saisie::RameneParLaFeuille());
         Legende(c, libelle, 4200, 420, 700);
         parametre = Afficheur(c, 4920, 420);
         return c;
@@ -120,6 +118,17 @@ void frmPDS::ConstruirePages()
     cadreZone(QStringLiteral("Réactance de la troisième zone (X3)"), 2100, txtx3_bt, txtX3_HT,
               QStringLiteral("K3 :"), txtK3);
     cadreZone(QStringLiteral("Réactance de la zone amont (X4)"), 3000, txtX4_bt, txtX4_HT, QStringLiteral("X4 :"), txtX4);
+    // X1 up to C x 10 with C at its largest, 5; X2 and X3 within 1 to 5 and 10 times X1; X4 up to 30.
+    const auto fois = [](double minimum, double maximum) {
+        return [minimum, maximum] {
+            const double x1 = reglagesPDS.reactancesZonesBTHT[1].bt;
+            return x1 > 0 ? saisie::RameneEntre(minimum * x1, maximum * x1) : saisie::Bornage{};
+        };
+    };
+    saisie::DefinirBornage(txtX1_bt, saisie::RameneEntre(0, 50));
+    saisie::DefinirBornage(txtX2_bt, fois(1, 5));
+    saisie::DefinirBornage(txtx3_bt, fois(1, 10));
+    saisie::DefinirBornage(txtX4_bt, saisie::RameneEntre(0, 30));
     Legende(p, QStringLiteral("Rapport R1 / X1"), 240, 4080, 1800);
     txtrxo = Afficheur(p, 2100, 4080);
     txtInerr = Legende(p, QStringLiteral("Erreur: le courant secondaire doit être 1 A"), 240, 4620, 6000);

@@ -241,10 +241,13 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
         return l;
     };
     c.txt_x_des = desire(QStringLiteral("X") + n, QStringLiteral("##0.000"), true);
-    // Beyond the top step, 250 x a / 20 ohm BT, the relay is set on it; the desired value stays.
+    // The top step is 250 x a / 20 ohm BT; zones 1 and E, set on the step strictly below the
+    // desire, reach it up to 250 x a / 19. Beyond, the relay is set on it; the desired value stays.
     saisie::DefinirBornage(c.txt_x_des, [z] {
         const int16_t a = ZoneDeREZ1(reglagesREZ1, z).facteurA;
-        return a > 0 ? saisie::DernierCranAu(vb::CInt(250.0 * a) / 20.0) : saisie::Bornage{saisie::Bornage::DernierCran};
+        const double a250 = vb::CInt(250.0 * a);
+        return a > 0 ? saisie::DernierCranAu(a250 / (z == 1 || z == 4 ? 19.0 : 20.0), a250 / 20)
+                     : saisie::Bornage{saisie::Bornage::DernierCran};
     });
     c.lbl_X_reg = regle(QStringLiteral("X") + n, true);
     y += Interligne;

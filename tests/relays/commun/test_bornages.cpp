@@ -16,6 +16,8 @@
 #include "relays/pxlc/frmpxlc.h"
 #include "relays/pxlp/etat.h"
 #include "relays/pxlp/frmpxlp.h"
+#include "relays/rez1/etat.h"
+#include "relays/rez1/frmrez1.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"
@@ -231,6 +233,29 @@ TEST(EtudePD3A, UneZoneTapeeAuDelaDeSesEchelonsEstDite)
         EXPECT_EQ(f->txtt1->text(), QStringLiteral("999"));
     });
     EXPECT_EQ(reglagesPD3A.t1Desire, 999);
+}
+
+// The REZ1 keeps a desired reactance typed beyond its top step and sets the relay there: said
+// with the step set, the box keeping the value typed, the set value beside it.
+TEST(EtudeREZ1, UneReactanceTapeeAuDelaDuDernierEchelonEstDite)
+{
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    const support::Lien l{"AVOINE", "CHINON", 63, 10, "40", "40", "100", "100", "100", "30", "3", "12", "9", "36"};
+    frmDemarre* principale = support::EntrerLien(10, l, vu);
+    ASSERT_NE(principale, nullptr);
+    support::Regler(principale, vu, false, [&](FeuilleReglages* w) {
+        auto* f = static_cast<frmREZ1*>(w);
+        EXPECT_EQ(TaperPuisTab(f, f->zones[1].txt_x_des, QStringLiteral("300")),
+                  QStringList{QString::fromUtf8("X1 désiré : valeur réglée au dernier cran, 250 (300)")});
+        EXPECT_EQ(Montre(f->zones[1].txt_x_des), 300);
+        EXPECT_NEAR(Nombre(f->zones[1].lbl_X_reg->text()), 250, 0.005);
+        EXPECT_EQ(TaperPuisTab(f, f->txt_x_apdes, QStringLiteral("400")),
+                  QStringList{QString::fromUtf8("Xp désiré : valeur réglée au dernier cran, 310 (400)")});
+        EXPECT_EQ(TaperPuisTab(f, f->zones[1].txt_x_des, QStringLiteral("200")), QStringList{});
+    });
+    EXPECT_EQ(vu.filter(QString::fromUtf8("désiré")), QStringList{}) << vu.join(" | ").toStdString();
+    EXPECT_EQ(reglagesREZ1.xpBT, 310);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "etude/etat.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
+#include "saisie/saisie.h"
 #include "support/support.h"
 #include "support/utilisateur.h"
 #include <QApplication>
@@ -350,6 +351,9 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return reglages7SA511.ra1BT; }},
         {"7 SA 511", 1, 2, Boite(&frmsa511::txtr1), "66", "Résistance phase-terre de première zone : valeur supérieure à 65 (66)",
          [] { return reglages7SA511.r1PhaseTerreBT; }},
+        // The zones' reactances up to their proposal's 130.
+        {"7 SA 511", 1, 2, Boite(&frmsa511::txtx2), "131", "Réactance de deuxième zone : valeur supérieure à 130 (131)",
+         [] { return reglages7SA511.xZones[2]; }},
         {"7 SA 511", 1, 0, Boite(&frmsa511::txtderivr), "250", "dR/dt : valeur supérieure à 200 (250)",
          [] { return reglages7SA511.vitesseAntipompageBT; }},
         {"7 SA 511", 1, 1, Boite(&frmsa511::txtiph), "9999999999", "Courant minimal de phase : valeur supérieure à 4 (9999999999)",
@@ -427,16 +431,18 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
          [] { return reglagesPXLC.reactancesZones[1].desireeBT; }},
         {"PXLC", 5, 0, Boite(&frmPXLC::txtX2_bt), "2001", "X2 désiré : valeur supérieure à 2000 (2001)",
          [] { return reglagesPXLC.reactancesZones[2].desireeBT; }},
-        {"PXLC", 5, 0, Boite(&frmPXLC::txtX4_bt), "126", "X4 désiré : valeur supérieure à 125 (126)",
+        // X4 and the PSEL's X1 beyond their wheels are set at their last step, as their proposal is,
+        // up to what an Integer counts.
+        {"PXLC", 5, 0, Boite(&frmPXLC::txtX4_bt), "32768", "X4 désiré : valeur supérieure à 32767 (32768)",
          [] { return reglagesPXLC.reactancesZones[4].desireeBT; }},
         {"PXLC", 5, 1, Boite(&frmPXLC::txtir), "9999999999", "ir désiré : valeur supérieure à 32767 (9999999999)",
          [] { return reglagesPXLC.irDesire; }},
-        {"PXLC", 5, 4, Boite(&frmPXLC::txtpselxavaldesbt), "52", "Portée aval X1 : valeur supérieure à 51,2 (52)",
+        {"PXLC", 5, 4, Boite(&frmPXLC::txtpselxavaldesbt), "32768", "Portée aval X1 : valeur supérieure à 32767 (32768)",
          [] { return reglagesPXLC.pselXAvalDesireBT; }},
         {"PXLC", 5, 4, Boite(&frmPXLC::txtpselrdesbt), "9999999999",
          "Résistance R : valeur supérieure à 32767 (9999999999)", [] { return reglagesPXLC.pselRDesireBT; }},
         {"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "9999999999",
-         "Réactance de la mise en route aval (X4) : valeur supérieure à 500 (9999999999)",
+         "Réactance de la mise en route aval (X4) : valeur supérieure à 32767 (9999999999)",
          [] { return reglagesPXLP.reactancesZones[4].desireeBT; }},
         {"PXLP", 6, 2, Boite(&frmPXLP::txtX5_bT), "501",
          "Réactance de la mise en route amont (X5) : valeur supérieure à 500 (501)",
@@ -612,11 +618,12 @@ TEST(ConfirmationDesModeles, ChaqueModeleRefuseCeQuAucunReglageNePeutEtre)
     reglerTout = 0;
 }
 
-// What the domains take is taken as before, by Tab with no message: a small positive reach goes to
-// the smallest step the relay sets (the same for 0,001 as for 0,002, and above both), the zeros that
-// mean something stay (the RXAP's image, the PXLP's g), a signed value keeps its sign (the
-// 7SA511's X - A, the S321-5's power-swing bound) and an angle is brought within what the relay
-// sets (the S321-5's KOA -50 becomes -45); a reach at the top of the relay's range is taken as typed.
+// What the domains take is taken as before, by Tab: a small positive reach goes to the smallest step
+// the relay sets (the same for 0,001 as for 0,002, and above both), the zeros that mean something
+// stay (the RXAP's image, the PXLP's g), a signed value keeps its sign (the 7SA511's X - A, the
+// S321-5's power-swing bound) and an angle is brought within what the relay sets (the S321-5's KOA
+// -50 becomes -45); a reach at the top of the relay's range is taken as typed. A box the relay
+// brings back to its bound says so, naming the value it shows; the others say nothing.
 TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
 {
     struct Cas {
@@ -626,10 +633,11 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         const char* texte;
         double montre;                    // the number the box shows once left (NaN: as the form has it)
         std::function<double()> reglee;   // for a reach, the one set (empty: none)
+        const char* ramenee = nullptr;    // the bound its exit says it is brought back to (null: no word)
     };
     const Cas cas[] = {
-        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,001", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,002", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,001", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }, "0,51"},
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "0,002", NAN, [] { return reglagesPD3A.reactancesZones[1].regleeBT; }, "0,51"},
         {"PXLC", 5, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "0,001", NAN,
          [] { return reglagesPXLC.reactancesZones[1].regleeBT; }},
         {"PXLC", 5, [](FeuilleReglages* f) { return static_cast<frmPXLC*>(f)->txtX1_bt; }, "0,002", NAN,
@@ -642,7 +650,7 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         {"PXLP", 6, Boite(&frmPXLP::txtg), "0", 0, {}},
         {"7 SA 511", 1, Boite(&frmsa511::txtxm), "-5", -5, {}},
         {"S321-5", 12, Boite(&frmS321::txtr1r6_bt), "-5", -5, {}},
-        {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}},
+        {"S321-5", 12, Boite(&frmS321::txtako2), "-50", -45, {}, "-45"},
         // A reach at the top of what the relay sets.
         {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[2].txt_x_des; }, "250", 250, {}},
         {"REZ1", 10, [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[4].txt_x_des; }, "263,157",
@@ -665,7 +673,10 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
         support::BoitesMessagesVues();
         support::Touche(z, Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  c.ramenee ? QStringList{saisie::NomDomaine(z) + QString::fromUtf8(" : valeur ramenée à ") + c.ramenee +
+                                          " (" + QString::fromUtf8(c.texte) + ")"}
+                            : QStringList{});
         if (!std::isnan(c.montre)) EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.montre) << z->text().toStdString();
         if (c.reglee) {
             const double reglee = c.reglee();
@@ -682,9 +693,10 @@ TEST(ConfirmationDesModeles, UneValeurDeSonDomaineEstPriseCommeAvant)
 // A setting typed at the widest reach its wheels set (the PXLC's, the PXLP's at In = 1 A), above the
 // last position of a wheel that stays there (the PSEL's R), or beyond what the relay sets where the
 // model brings it back to its bound (every PDS box; the PD3A's zones at In = 1 A, its Rd and its
-// delays below what their Integer holds; the PXLC's and PXLP's Δ and a/b), is taken by Tab with no
-// word and shown as the relay keeps it; OK takes it, and the study saved then opened again
-// ("Modifier") shows it in the box.
+// delays below what their Integer holds; the PXLC's and PXLP's Δ and a/b), is taken by Tab and
+// shown as the relay keeps it, said when brought back or set on the wheel's last position, with
+// the value typed and the value set; OK takes it with no other word, and the study saved then
+// opened again ("Modifier") shows it in the box.
 TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
 {
     struct Cas {
@@ -694,28 +706,32 @@ TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
         const char* texte;
         double montre;
         std::function<double()> reglage;
+        const char* dit = nullptr; // what the exit says after the box's name, before the text typed (null: no word)
     };
-    const Cas cas[] = {
-        {"PDS", 4, Boite(&frmPDS::txtX1_bt), "9999999999", 50, [] { return reglagesPDS.reactancesZonesBTHT[1].bt; }},
-        {"PDS", 4, Boite(&frmPDS::txtX4_bt), "9999999999", 30, [] { return reglagesPDS.reactancesZonesBTHT[4].bt; }},
-        {"PDS", 4, Boite(&frmPDS::txtRd_bt), "9999999999", 80, [] { return reglagesPDS.resistanceDesireeBT; }},
-        {"PDS", 4, Boite(&frmPDS::txtko), "9999999999", 1.5, [] { return reglagesPDS.koReglage; }},
-        {"PDS", 4, Boite(&frmPDS::txtt1), "9999999999", 999, [] { return double(reglagesPDS.t1Desire); }},
-        {"PDS", 4, Boite(&frmPDS::txtt3), "9999999999", 9990, [] { return double(reglagesPDS.t3Desire); }},
+        const Cas cas[] = {
+        {"PDS", 4, Boite(&frmPDS::txtX1_bt), "9999999999", 50, [] { return reglagesPDS.reactancesZonesBTHT[1].bt; }, "valeur ramenée à 50"},
+        {"PDS", 4, Boite(&frmPDS::txtX4_bt), "9999999999", 30, [] { return reglagesPDS.reactancesZonesBTHT[4].bt; }, "valeur ramenée à 30"},
+        {"PDS", 4, Boite(&frmPDS::txtRd_bt), "9999999999", 80, [] { return reglagesPDS.resistanceDesireeBT; }, "valeur ramenée à 80"},
+        {"PDS", 4, Boite(&frmPDS::txtko), "9999999999", 1.5, [] { return reglagesPDS.koReglage; }, "valeur ramenée à 1,5"},
+        {"PDS", 4, Boite(&frmPDS::txtt1), "9999999999", 999, [] { return double(reglagesPDS.t1Desire); }, "valeur ramenée à 999"},
+        {"PDS", 4, Boite(&frmPDS::txtt3), "9999999999", 9990, [] { return double(reglagesPDS.t3Desire); }, "valeur ramenée à 9990"},
         // 257,9 / 5,12 at In = 1 A.
-        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "9999999999", 50.37, [] { return reglagesPD3A.reactancesZones[1].desireeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtX4_bt), "9999999999", 24.9, [] { return reglagesPD3A.reactancesZones[4].desireeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtRd_bt), "9999999999", 80, [] { return reglagesPD3A.resistanceDesireeBT; }},
-        {"PD3A", 3, Boite(&frmPD3A::txtt2), "5000", 990, [] { return double(reglagesPD3A.t2Desire); }},
-        {"PD3A", 3, Boite(&frmPD3A::txtt4), "20000", 9900, [] { return double(reglagesPD3A.t4Desire); }},
+        {"PD3A", 3, Boite(&frmPD3A::txtX1_bt), "9999999999", 50.37, [] { return reglagesPD3A.reactancesZones[1].desireeBT; },
+         "valeur ramenée à 50,37"},
+        {"PD3A", 3, Boite(&frmPD3A::txtX4_bt), "9999999999", 24.9, [] { return reglagesPD3A.reactancesZones[4].desireeBT; },
+         "valeur ramenée à 24,9"},
+        {"PD3A", 3, Boite(&frmPD3A::txtRd_bt), "9999999999", 80, [] { return reglagesPD3A.resistanceDesireeBT; }, "valeur ramenée à 80"},
+        {"PD3A", 3, Boite(&frmPD3A::txtt2), "5000", 990, [] { return double(reglagesPD3A.t2Desire); }, "valeur ramenée à 990"},
+        {"PD3A", 3, Boite(&frmPD3A::txtt4), "20000", 9900, [] { return double(reglagesPD3A.t4Desire); }, "valeur ramenée à 9900"},
         {"PXLC", 5, Boite(&frmPXLC::txtX1_bt), "2000", 2000, [] { return reglagesPXLC.reactancesZones[1].desireeBT; }},
         {"PXLC", 5, Boite(&frmPXLC::txtX4_bt), "125", 125, [] { return reglagesPXLC.reactancesZones[4].desireeBT; }},
         {"PXLC", 5, Boite(&frmPXLC::txtpselxavaldesbt), "51,2", 51.2, [] { return reglagesPXLC.pselXAvalDesireBT; }},
         // R set at its wheel's last position, 32 ohm.
-        {"PXLC", 5, Boite(&frmPXLC::txtpselrdesbt), "40", 40, [] { return reglagesPXLC.pselRDesireBT; }},
-        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "9999999999", 1, [] { return reglagesPXLC.deltaAntipompage; }},
+        {"PXLC", 5, Boite(&frmPXLC::txtpselrdesbt), "40", 40, [] { return reglagesPXLC.pselRDesireBT; },
+         "valeur réglée au dernier cran, 32"},
+        {"PXLC", 5, Boite(&frmPXLC::txtdelta), "9999999999", 1, [] { return reglagesPXLC.deltaAntipompage; }, "valeur ramenée à 1"},
         {"PXLP", 6, Boite(&frmPXLP::txtX4_bt), "500", 500, [] { return reglagesPXLP.reactancesZones[4].desireeBT; }},
-        {"PXLP", 6, Boite(&frmPXLP::txtab), "9999999999", 1, [] { return reglagesPXLP.rapportAB; }},
+        {"PXLP", 6, Boite(&frmPXLP::txtab), "9999999999", 1, [] { return reglagesPXLP.rapportAB; }, "valeur ramenée à 1"},
     };
     support::Utilisateur utilisateur; // closes the messages of an opening
     int liaison = 0;
@@ -729,7 +745,9 @@ TEST(ConfirmationDesModeles, UnReglageAuDelaDeSaGammeEstRameneASaBorne)
         support::BoitesMessagesVues();
         support::Touche(z, Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        const QString dit =
+            c.dit ? saisie::NomDomaine(z) + " : " + QString::fromUtf8(c.dit) + " (" + c.texte + ")" : QString();
+        EXPECT_EQ(support::BoitesMessagesVues(), dit.isEmpty() ? QStringList{} : QStringList{dit});
         EXPECT_DOUBLE_EQ(QLocale().toDouble(z->text()), c.montre) << z->text().toStdString();
         support::Cliquer(f->Command1);
         QApplication::processEvents();

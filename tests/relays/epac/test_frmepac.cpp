@@ -275,6 +275,9 @@ TEST_F(FormulaireEPAC, LibellesHTCalculesDesValeursDesBoites)
     }
 }
 
+// A value typed beyond its range is brought back as the box is left: the box shows the bound at
+// once and says so under its name; one within it (a step between two) is taken as typed, without a
+// word, the page computation rounding it.
 TEST_F(FormulaireEPAC, SaisiesRameneesQuandLaZonePerdLeFocus)
 {
     reglerTout = 0;
@@ -286,28 +289,35 @@ TEST_F(FormulaireEPAC, SaisiesRameneesQuandLaZonePerdLeFocus)
         QString tape;
         std::function<double()> valeur;
         double attendu;
+        QString montre;      // what the box shows once left
+        QString dit = {};    // the bound said, empty when nothing is
     };
     const Cas cas[] = {
-        {0, f->txttv, "37", [&] { return r.prolongationVerrouillageAmont; }, 30},
-        {0, f->txttv, "155", [&] { return r.prolongationVerrouillageAmont; }, 150},
-        {2, f->txtpva, "149", [&] { return r.tempoProlongationVerrouillageAmont; }, 140},
-        {2, f->txtff, "0", [&] { return r.tempoAlarmeFusionFusible; }, 1},
-        {2, f->txtff, "21", [&] { return r.tempoAlarmeFusionFusible; }, 20},
-        {2, f->txtvn, "1,5", [&] { return r.seuilManqueTension; }, 1},
-        {2, f->txtsIoIi, "0,01", [&] { return r.seuilDetectionIoIi; }, 0.05f},
-        {2, f->txtsm, "0,01", [&] { return r.seuilCourantMaintien; }, 0.1f},
-        {2, f->txtsed, "12", [&] { return r.seuilEnclenchementDefaut; }, 12}, // clamped by the page computation
-        {4, f->txtt[2], "25", [&] { return r.temporisations[2]; }, 25},       // rounded by the page computation
+        {0, f->txttv, "37", [&] { return r.prolongationVerrouillageAmont; }, 30, "37"},
+        {0, f->txttv, "155", [&] { return r.prolongationVerrouillageAmont; }, 150, "150", "150"},
+        {2, f->txtpva, "149", [&] { return r.tempoProlongationVerrouillageAmont; }, 140, "149"},
+        {2, f->txtff, "0", [&] { return r.tempoAlarmeFusionFusible; }, 1, "1", "1"},
+        {2, f->txtff, "21", [&] { return r.tempoAlarmeFusionFusible; }, 20, "20", "20"},
+        {2, f->txtvn, "1,5", [&] { return r.seuilManqueTension; }, 1, "1,0", "1"},
+        {2, f->txtsIoIi, "0,01", [&] { return r.seuilDetectionIoIi; }, 0.05f, "0,05", "0,05"},
+        {2, f->txtsm, "0,01", [&] { return r.seuilCourantMaintien; }, 0.1f, "0,1", "0,1"},
+        // Clamped by the page computation, from what the box shows.
+        {2, f->txtsed, "12", [&] { return r.seuilEnclenchementDefaut; }, 12, "9,9", "9,9"},
+        {4, f->txtt[2], "25", [&] { return r.temporisations[2]; }, 25, "25"}, // rounded by the page computation
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tape.toStdString());
         f->ChangerOnglet(c.page);
         Taper(c.zone, c.tape);
+        support::BoitesMessagesVues();
         Quitter(f);
         EXPECT_EQ(c.valeur(), c.attendu);
-        EXPECT_EQ(c.zone->text(), c.tape); // no clamped value shown back
+        EXPECT_EQ(c.zone->text(), c.montre);
+        EXPECT_EQ(support::BoitesMessagesVues(),
+                  c.dit.isEmpty() ? QStringList{}
+                                  : QStringList{saisie::NomDomaine(c.zone) + QString::fromUtf8(" : valeur ramenée à ") +
+                                                c.dit + " (" + c.tape + ")"});
     }
-    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
 }
 
 TEST_F(FormulaireEPAC, PagesBornentEtArrondissentCeQuiEstTape)

@@ -432,8 +432,8 @@ TEST_F(FormulairePD3A, LibellesHTCalculesDesValeursDesBoites)
 
 TEST_F(FormulairePD3A, ZoneTapeeQueLaBorneDeplaceEstLaValeurDeSaBoite)
 {
-    // 0,09 ohm BT is below the first step: raised to 2,61 / 5,18 = 0,503861, shown 0,50. What is set
-    // and what its HT label says are the box's 0,50.
+    // 0,09 ohm BT is below the first step: raised to 2,61 / 5,18 = 0,503861, shown 0,50, and said.
+    // What is set and what its HT label says are the box's 0,50.
     reglerTout = 0;
     auto& z = reglagesPD3A.reactancesZones;
     const double stockees[5] = {0, 40, 60, 100, 40};
@@ -442,7 +442,8 @@ TEST_F(FormulairePD3A, ZoneTapeeQueLaBorneDeplaceEstLaValeurDeSaBoite)
     frmPD3A* f = Montrer();
     ASSERT_TRUE(f->chktype1->isChecked());
     Saisir(f->txtX1_bt, QStringLiteral("0,09"));
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Réactance de première zone : valeur ramenée à 0,5 (0,09)")});
     EXPECT_EQ(f->txtX1_bt->text(), QStringLiteral("0,50"));
     EXPECT_EQ(z[1].desireeBT, 0.5);
     EXPECT_DOUBLE_EQ(z[1].desireeHT, 5);

@@ -164,9 +164,14 @@ TEST_F(FormulairePXLC, SaisiesAuClavierEtQuestionDesOnglets)
     EXPECT_EQ(f->txtdelta->text(), QStringLiteral("0,2"));
     EXPECT_EQ(r.deltaAntipompage, 0.2);
     QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+    // Beyond its wheels' last position the delay is brought back to it, shown and said.
     Taper(f->txttdes[1], "497", f->txttdes[2]);
     EXPECT_EQ(r.t1Desire, 495);
     EXPECT_EQ(f->txtPT[1]->text(), QStringLiteral("99"));
+    EXPECT_EQ(f->txttdes[1]->text(), QStringLiteral("495"));
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de premier stade : valeur ramenée à 495 (497)")});
     // Outside recalculate-all mode going left asks nothing; leaving the page shows the warning of
     // a first-stage time without teleaction.
     QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);

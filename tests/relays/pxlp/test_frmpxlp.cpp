@@ -191,10 +191,14 @@ TEST_F(FormulairePXLP, SaisiesAuClavierEtQuestionDesOnglets)
     EXPECT_EQ(f->txtk5->text(), QStringLiteral("2"));
     EXPECT_EQ(f->txtpk5->text(), QStringLiteral("0,25"));
     f->ChangerOnglet(4);
+    EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
+    // Beyond its wheels' last position the delay is brought back to it, shown and said.
     Taper(f->txttdes[1], "497", f->txttdes[2]);
     EXPECT_EQ(r.t1Desire, 495);
     EXPECT_EQ(f->txtPT[1]->text(), QStringLiteral("99"));
-    EXPECT_EQ(f->txttdes[1]->text(), QStringLiteral("497")); // the box keeps what was typed
+    EXPECT_EQ(f->txttdes[1]->text(), QStringLiteral("495"));
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Temporisation de premier stade sur ligne courte : valeur ramenée à 495 (497)")});
     // Outside recalculate-all mode going left asks nothing.
     QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
     EXPECT_EQ(f->ongletCourant, 0);

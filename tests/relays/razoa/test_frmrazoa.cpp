@@ -422,7 +422,10 @@ TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
         EXPECT_EQ(f->txtJo->text(), QString::fromLatin1(c.montre)) << c.tape;
         EXPECT_EQ(f->txt_io->text(), QString::fromLatin1(c.io)) << c.tape;
     }
-    EXPECT_EQ(support::BoitesMessagesVues(), (QStringList{QStringLiteral("Jo : valeur nulle (0)"), QString::fromUtf8("Jo : valeur non numérique (abc)")}));
+    // Above its label's 8 it is brought back, and said.
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              (QStringList{QString::fromUtf8("Jo : valeur ramenée à 8 (12)"), QStringLiteral("Jo : valeur nulle (0)"),
+                           QString::fromUtf8("Jo : valeur non numérique (abc)")}));
     for (const Cas& c : {Cas{"15", "15", "1,5"}, Cas{"20", "15", "1,5"}, Cas{"-3", "0", "0,0"}, Cas{"-4", "0", "0,0"},
                          Cas{"9", "9", "0,9"}}) {
         Saisir(f->txt_y, QString::fromLatin1(c.tape), f->txtJo);
@@ -610,14 +613,14 @@ TEST_F(FormulaireRAZOA, PageDesDelaisLisible)
 
 TEST_F(FormulaireRAZOA, ZrReleveeADminiDonneDDesValeursDesBoites)
 {
-    // Zr typed below Dmini x Zf is raised to 0,2 x 10,01 = 2,002, which its box shows 2,00: D is
-    // 2,00 / 10,01, and the set Zr and what follows are computed from that D.
+    // Zr typed below Dmini x Zf is raised to 0,2 x 10,01 = 2,002, which its box shows 2,00, and
+    // says: D is 2,00 / 10,01, and the set Zr and what follows are computed from that D.
     frmRAZOA* f = Ouvrir();
     Cliquer(f->TitreOnglet[2]);
     ASSERT_EQ(f->ongletCourant, 2);
     Saisir(f->txtZf_bt, "10,01", f->txtZr_bt);
     Saisir(f->txtZr_bt, "1", f->txtZf_bt);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8("Impédance amont Zr : valeur ramenée à 2 (1)")});
     const auto& r = reglagesRAZOA;
     EXPECT_EQ(r.razoaZfDesireBT, 10.01);
     EXPECT_EQ(r.razoaZrDesireBT, 2);

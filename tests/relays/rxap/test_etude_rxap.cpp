@@ -190,8 +190,8 @@ TEST(EtudeRXAP, AntipompageDitEnglobantSeulementQuandSonCercleEntreDansLaZoneDeT
 
 // Through "Régler": a start-up or power-swing setting beyond what the 5 A relay sets is refused in
 // words naming it, the form stays and OK stores the list as it was; the same settings at their
-// bounds are taken, desired reaches beyond the largest step set the zones on it (6,4), and the
-// study reopened stores and prints them so.
+// bounds are taken, desired reaches beyond the largest step set the zones on it (6,4), which their
+// exit says, and the study reopened stores and prints them so.
 TEST(EtudeRXAP, AuDelaDeSaPlageUnReglageEstRefuseEtLesZonesSurLeDernierEchelon)
 {
     support::CreerLiaison("RXAP", 11, "Borne", "Plage");
@@ -233,8 +233,10 @@ TEST(EtudeRXAP, AuDelaDeSaPlageUnReglageEstRefuseEtLesZonesSurLeDernierEchelon)
 
     support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
         auto* f = static_cast<frmRXAP*>(feuille);
-        EXPECT_EQ(taper(f->txtX1_bt, "9999999999"), QStringList());
-        EXPECT_EQ(taper(f->txtX2_bt, "9999999999"), QStringList());
+        EXPECT_EQ(taper(f->txtX1_bt, "9999999999"),
+                  QStringList{QString::fromUtf8("Réactance de première zone : valeur réglée au dernier cran, 6,4 (9999999999)")});
+        EXPECT_EQ(taper(f->txtX2_bt, "9999999999"),
+                  QStringList{QString::fromUtf8("Réactance de deuxième zone : valeur réglée au dernier cran, 6,4 (9999999999)")});
         EXPECT_EQ(f->zone1.regleeBT->text(), QStringLiteral("6,40"));
         EXPECT_EQ(f->zone2.regleeBT->text(), QStringLiteral("6,40"));
         support::Cliquer(f->TitreOnglet[1]);
