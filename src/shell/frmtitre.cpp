@@ -188,6 +188,16 @@ frmtitre::frmtitre()
     relier(txtPiquage2, &frmtitre::txtPiquage2_GotFocus, &frmtitre::txtPiquage2_LostFocus);
     relier(txtprotection2, &frmtitre::txtprotection2_GotFocus, &frmtitre::txtprotection2_LostFocus);
     relier(txtnumero2, &frmtitre::txtnumero2_GotFocus, &frmtitre::txtnumero2_LostFocus);
+    // A poste A picked from its list is the poste chosen: the boxes that depend on it are emptied
+    // at once, as its exit does, so that no other link's names stay shown under it.
+    connect(txtposte, &QComboBox::activated, this, [this] {
+        txtposte_LostFocus();
+        cmdOK->setEnabled(SelectionComplete1() && (!Superpose() || SelectionComplete2()));
+    });
+    connect(txtposte2, &QComboBox::activated, this, [this] {
+        txtposte2_LostFocus();
+        cmdOK->setEnabled(SelectionComplete1() && SelectionComplete2());
+    });
     connect(txtProtection, &QComboBox::currentIndexChanged, this, [this] { txtProtection_Click(); });
     connect(txtprotection2, &QComboBox::currentIndexChanged, this, [this] { txtprotection2_Click(); });
 
@@ -227,8 +237,12 @@ void frmtitre::AfficherStatut(const QString& texte)
     Status->show();
 }
 
-// A link that is not stored yet has nothing to delete.
-void frmtitre::ActiverSupprimer() { cmdSupprimer->setEnabled(nouvelleLiaison == 0); }
+// A link that is not stored yet has nothing to delete; while another program holds the base the
+// link could not be looked up, and the button stays as it was.
+void frmtitre::ActiverSupprimer()
+{
+    if (!stockage::BaseOccupee()) cmdSupprimer->setEnabled(nouvelleLiaison == 0);
+}
 
 void frmtitre::LireSuperposition() { modeSuperposition = chksuperposer->isChecked() ? -1 : 0; }
 
@@ -286,6 +300,9 @@ void frmtitre::Form_Load()
             retourParChanger = 0;
             angleImpossible1 = 0;
         }
+        // Another program holding the base, no protection could be listed: "&Ouvrir" waits until
+        // the protection box is filled, never opening a protection without a name.
+        if (stockage::BaseOccupee()) cmdOK->setEnabled(SelectionComplete1());
     });
 }
 
