@@ -364,7 +364,8 @@ namespace {
 void ChercherLiaisonsDisparues(frmtitre* titre, bool depuisLeDebut)
 {
     QTimer::singleShot(0, titre, [titre, depuisLeDebut] {
-        if (titre->isVisible() && !titre->estDechargee() && !SignalerLiaisonsDisparues(depuisLeDebut))
+        if (titre->isVisible() && !titre->estDechargee() && !titre->rechercheArretee &&
+            !SignalerLiaisonsDisparues(depuisLeDebut))
             ChercherLiaisonsDisparues(titre, false);
     });
 }
@@ -669,6 +670,8 @@ void frmtitre::txtnumero2_LostFocus() { idNumero2 = NumeroChoisi(txtnumero2->cur
 
 void frmtitre::cmdOK_Click()
 {
+    // The study opens at once: the opening's waits for events never run the next slices of the search.
+    rechercheArretee = true;
     Pieger(240, [&] {
         codeErreur = 0;
         LireSuperposition();
