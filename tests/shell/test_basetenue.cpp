@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -167,6 +168,7 @@ TEST_F(BaseTenueParUnAutreProgramme, LaFenetreDeDepartLeDitGardeSaSelectionEtOuv
         }
         EXPECT_EQ(Associations(), associations);
         DechargerFenetresDeLEtude();
+        modeSuperposition = 0;
         PatienterEvenements();
     }
 }
@@ -233,8 +235,11 @@ TEST_F(BaseTenueParUnAutreProgramme, UneCreationNeDemandeRienTantQueLaBaseEstTen
         support::AgirSurProchainModal([](QWidget* w) {
             auto* choix = qobject_cast<frmChoixProtection*>(w);
             ASSERT_NE(choix, nullptr) << w->metaObject()->className();
-            support::CliquerOption(choix->Option3D1[1]);
-            support::Cliquer(choix->Command1);
+            // From the dialog's own loop, so that "Creer ?", which its OK brings, is answered.
+            QTimer::singleShot(0, choix, [choix] {
+                support::CliquerOption(choix->Option3D1[1]);
+                support::Cliquer(choix->Command1);
+            });
         });
         support::RepondreAuProchainModal("&Creer");
         support::Cliquer(titre->cmdOK);
