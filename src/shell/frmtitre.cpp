@@ -191,11 +191,15 @@ frmtitre::frmtitre()
     // A poste A picked from its list is the poste chosen: the boxes that depend on it are emptied
     // at once, as its exit does, so that no other link's names stay shown under it.
     connect(txtposte, &QComboBox::activated, this, [this] {
+        const bool autre = txtposte->currentText() != nomPoste;
         txtposte_LostFocus();
+        if (autre) txtProtection->setCurrentIndex(-1);
         cmdOK->setEnabled(SelectionComplete1() && (!Superpose() || SelectionComplete2()));
     });
     connect(txtposte2, &QComboBox::activated, this, [this] {
+        const bool autre = txtposte2->currentText() != nomPoste;
         txtposte2_LostFocus();
+        if (autre) txtprotection2->setCurrentIndex(-1);
         cmdOK->setEnabled(SelectionComplete1() && SelectionComplete2());
     });
     connect(txtProtection, &QComboBox::currentIndexChanged, this, [this] { txtProtection_Click(); });
