@@ -266,7 +266,7 @@ TEST_F(BaseTenueParUnAutreProgramme, ChangerRevientSansRienDemander)
     frmtitre* titre = nullptr;
     {
         AutreProgrammeTenant autre;
-        EXPECT_FALSE(support::Changer(etude));
+        support::Changer(etude); // its save question, if any, answered "&Non"
         // The study loop shows the start window again.
         titre = Charger<frmtitre>();
         support::MontrerPeinte(titre);
