@@ -254,9 +254,9 @@ TEST_F(BaseTenueParUnAutreProgramme, UneCreationNeDemandeRienTantQueLaBaseEstTen
     }
 }
 
-// "Changer..." of a study while the other program holds the base: nothing is asked, the start
-// window comes back with the link's names, says the base held once and cannot open a protection
-// it could not list; once the base is free the protection chosen again opens.
+// "Changer..." of a study while the other program holds the base: the start window comes back with
+// the link's names, says the base held once and cannot open a protection it could not list (no
+// "Creer ?"); once the base is free the protection chosen again opens.
 TEST_F(BaseTenueParUnAutreProgramme, ChangerRevientSansRienDemander)
 {
     support::OuvrirDepuisLeDepart("P2", "D2", "EPAC");
