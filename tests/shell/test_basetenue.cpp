@@ -6,6 +6,7 @@
 #include "data/frmchoixprotection.h"
 #include "etude/etat.h"
 #include "etude/etat_superposition.h"
+#include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "shell/demarrage.h"
 #include "shell/frmdemarre.h"

@@ -3,6 +3,7 @@
 #include "data/etat.h"
 #include "dialogues/frmquery.h"
 #include "etude/etat.h"
+#include "plateforme/ecran.h"
 #include "plateforme/fenetres.h"
 #include "shell/demarrage.h"
 #include "shell/frmsupprimerposte.h"
