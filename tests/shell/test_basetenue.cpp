@@ -21,10 +21,15 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <memory>
 #include <utility>
 
 using namespace plateforme;
+
+// The messages a failure shows, readable.
+static void PrintTo(const QStringList& l, std::ostream* os) { *os << '"' << l.join("\" | \"").toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

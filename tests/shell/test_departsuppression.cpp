@@ -14,8 +14,13 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace plateforme;
+
+// The messages a failure shows, readable.
+static void PrintTo(const QStringList& l, std::ostream* os) { *os << '"' << l.join("\" | \"").toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -163,8 +168,11 @@ TEST(BoiteQuestion, EchapEstAnnuler)
     // The save question itself: Escape keeps the study open.
     donneesModifiees = -1;
     support::AgirSurProchainModal([](QWidget* w) {
-        support::AttendreActivation(w);
-        support::Touche(static_cast<frmQuery*>(w)->Command1[0], Qt::Key_Escape, Qt::NoModifier, QString());
+        auto* q = static_cast<frmQuery*>(w);
+        support::AttendreActivation(q);
+        support::Touche(q->Command1[0], Qt::Key_Escape, Qt::NoModifier, QString());
+        // Still open: the user gives up with "&Non", which leaves the study.
+        if (EstChargee<frmQuery>() && q->isVisible()) support::Cliquer(q->Command1[2]);
     });
     EXPECT_TRUE(DemanderSauvegarde());
     EXPECT_EQ(reponseQuestion, 1);
