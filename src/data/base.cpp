@@ -137,6 +137,8 @@ void OuvrirBase()
     // A file held by another program is waited for once, briefly: the window must not freeze
     // for each statement, and the user is told rather than kept waiting.
     bd.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=300"));
+    // Held by another program is this opening's finding, never an earlier one's.
+    baseOccupee = false;
     baseOuverte = QFileInfo::exists(chemin) && bd.open();
     QString inutilisable;
     if (baseOuverte) {
@@ -372,6 +374,8 @@ void SignalerBaseIndisponible()
 }
 
 QString TexteBaseOccupee() { return QStringLiteral("La base de données est utilisée par un autre programme."); }
+
+QString TexteEtudeNonOuverte() { return TexteBaseOccupee() + QStringLiteral("\nL'étude n'a pas été ouverte."); }
 
 namespace {
 bool EchecParOccupation() { return causeEchec == TexteBaseOccupee() || (causeEchec.isEmpty() && baseOccupee); }

@@ -57,6 +57,8 @@ bool BaseOccupee();
 // True the first time only, while the file stays held: it is said once.
 bool SignalerOccupationUneFois();
 QString TexteBaseOccupee();
+// Why a study (or a poste of it) was not opened: the other program holding the base, nothing read.
+QString TexteEtudeNonOuverte();
 // Why a new link could not be written.
 QString TexteLiaisonNonCreee();
 // Why a new protection of a link already in the base could not be written.

@@ -136,6 +136,20 @@ bool ValeursStockees(int32_t reglage)
     return Executer(q, QStringLiteral("SELECT 1 FROM TR WHERE id_key = ? LIMIT 1"), {reglage}) && q.next();
 }
 
+// Another program holds the base: what could not be read is neither said missing nor created, and
+// the opening stops, said in front of the start window (a superposed poste's window says it of its
+// poste).
+bool BaseTenue()
+{
+    if (!stockage::BaseOccupee()) return false;
+    codeErreur = -1;
+    if (modeSuperposition != 0 && posteSuperpose != 0) return true;
+    stockage::RemettrePointeur();
+    plateforme::BoiteMessage(NommerPoste(stockage::TexteEtudeNonOuverte()), QStringLiteral("MORVELINE : attention !"));
+    stockage::MontrerSablier();
+    return true;
+}
+
 bool DemanderCreation()
 {
     return PoserQuestionEtude(NomProtectionDeLaLiaison() + QStringLiteral(" n'existe pas.") + QStringLiteral("\r\n\r\n") +
@@ -155,6 +169,10 @@ QString TextePosteNonCharge(int16_t poste)
 {
     const QString n = QString::number(poste);
     const QString sansTrace = QStringLiteral(" : sa protection ne sera ni tracee ni sauvegardee.");
+    // Another program held the base: nothing of the poste could be read.
+    if (stockage::BaseOccupee())
+        return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + stockage::TexteBaseOccupee() +
+               QString::fromUtf8("\nSa protection ne sera ni tracée ni sauvegardée.");
     if (ligneNonLue && !colonnesLigneNulles.isEmpty()) {
         QStringList libelles;
         for (const QString& nom : colonnesLigneNulles)
@@ -221,13 +239,17 @@ void ChargerDonnees(bool seulementProtection)
         stockage::MontrerSablier();
         codeErreur = -1;
     }
+    if (codeErreur != -1) BaseTenue();
     if (codeErreur != -1 && stockage::MemeNom(nomProtection, nouvelleProtection)) {
         stockage::RemettrePointeur();
         PatienterEvenements();
         if (modeSuperposition == 0) plateforme::AfficherModal<frmChoixProtection>();
         stockage::MontrerSablier();
         PatienterEvenements();
-        if (codeErreur != -1) ChercherNomProtection();
+        if (codeErreur != -1) {
+            ChercherNomProtection();
+            BaseTenue();
+        }
     }
     if (codeErreur != -1 && !seulementProtection) {
         // A study starts from nothing of the one before, as the first of the run does; each poste
@@ -280,6 +302,7 @@ void ChargerAssociation()
     // Superposing too: no row is created without the question.
     {
         const bool trouvee = ChercherAssociation(id, reglage, ligne);
+        if (!trouvee && BaseTenue()) return;
         if (!trouvee || idNumero == 0) {
             if (!DemanderCreation()) {
                 codeErreur = -1;
@@ -303,6 +326,7 @@ void ChargerAssociation()
     }
     if (!creee) return;
     const bool lue = LireLigne();
+    if (!lue && BaseTenue()) return;
     // Values that could not be read, and a VT or CT primary of 0 (the network options dialog takes
     // 63 kV and 500 A for them), are the user's to enter again: nothing is computed or proposed from
     // the line before its network dialogs are confirmed, as for a new link.
@@ -448,6 +472,7 @@ void LireReglage()
         modeReport = 0;
         vueGauche = vueParDefaut[0], vueLargeur = vueParDefaut[1], vueHaut = vueParDefaut[2], vueHauteur = vueParDefaut[3];
     } else if (!lire()) {
+        if (BaseTenue()) return;
         AjouterReglage();
         reglageNeuf = true;
         lire();
@@ -464,6 +489,7 @@ void LireReglage()
     // What the list does not hold, or holds unreadable, is a new run's: never the last study's.
     OublierReglagesModele(typeProtection);
     LireReglagesModele(typeProtection);
+    if (BaseTenue()) return;
     reglagesEnregistres = valeursLuesTR > 0 ? -1 : 0;
     const QString copies = NoterCopiesDeLEtude();
     // A list without any value is a new study's; one that lacks some (said below) is the stored

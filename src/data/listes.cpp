@@ -32,11 +32,21 @@ void DefinirTexte(QComboBox* liste, const QString& texte)
     if (liste->isEditable()) liste->setEditText(texte);
 }
 
+// Another program holds the base: a list is not read again and keeps what it shows, so that the
+// selection stays; its first fill shows the names the settings file keeps.
+bool BaseTenue()
+{
+    OuvrirBase();
+    return stockage::BaseOccupee();
+}
+
 // Steps shared by the three name lists: the box's text becomes the current name (preset from the
-// settings file on the first fill), the box is emptied and shows that name again.
-void PreparerListeNoms(QComboBox* liste, Liste numero, QString& nomCourant, const QString& cle)
+// settings file on the first fill), the box is emptied and shows that name again; a list filled
+// already is kept as it is while the base is held (tenue).
+void PreparerListeNoms(QComboBox* liste, Liste numero, QString& nomCourant, const QString& cle, bool tenue = false)
 {
     nomCourant = liste->currentText();
+    if (tenue && listesInitialisees[numero] == -1) return;
     Vider(liste);
     if (listesInitialisees[numero] != -1) {
         lectureEchouee = 0;
@@ -150,7 +160,7 @@ bool liaisonsDisparuesCherchees = false;
 // The start window's protection list: "(Nouvelle Protection)" (when asked for), then the link's protections.
 void RemplirProtections(QComboBox* liste, bool avecNouvelle, bool voisinsSeulement)
 {
-    OuvrirBase();
+    if (BaseTenue()) return;
     ChercherIdPoste();
     ChercherIdDepart();
     ChercherIdPiquage();
@@ -286,7 +296,11 @@ bool SignalerLiaisonsDisparues(bool depuisLeDebut)
 void RemplirListePostes(QComboBox* liste)
 {
     if (!liste) return;
-    OuvrirBase();
+    if (BaseTenue()) {
+        PreparerListeNoms(liste, ListePostes, nomPoste, QStringLiteral("Poste"), true);
+        stockage::SignalerBaseIndisponible();
+        return;
+    }
     PreparerListeNoms(liste, ListePostes, nomPoste, QStringLiteral("Poste"));
     QSqlQuery q(Connexion());
     q.setForwardOnly(true);
@@ -300,7 +314,7 @@ void RemplirListePostes(QComboBox* liste)
 void RemplirListeDeparts(QComboBox* liste)
 {
     if (!liste) return;
-    OuvrirBase();
+    if (BaseTenue()) return PreparerListeNoms(liste, ListeDeparts, nomDepart, QStringLiteral("Depart"), true);
     ChercherIdPoste();
     PreparerListeNoms(liste, ListeDeparts, nomDepart, QStringLiteral("Depart"));
     idDepart = 0;
@@ -313,7 +327,7 @@ void RemplirListeDeparts(QComboBox* liste)
 void RemplirListePiquages(QComboBox* liste)
 {
     if (!liste) return;
-    OuvrirBase();
+    if (BaseTenue()) return PreparerListeNoms(liste, ListePiquages, nomPiquage, QStringLiteral("Piquage"), true);
     ChercherIdPoste();
     ChercherIdDepart();
     PreparerListeNoms(liste, ListePiquages, nomPiquage, QStringLiteral("Piquage"));
@@ -339,7 +353,7 @@ void ActualiserListeProtections(QComboBox* liste)
 void RemplirListeNumeros(QComboBox* liste)
 {
     if (!liste) return;
-    OuvrirBase();
+    if (BaseTenue()) return;
     ChercherLiaison();
     Vider(liste);
     if (listesInitialisees[ListeNumeros] != -1) {

@@ -38,6 +38,15 @@ QString TexteAssociationIllisible()
     return QStringLiteral("une association de la table Morveline a un identifiant illisible.");
 }
 
+// Why the deletion of the selection's protection deleted nothing.
+QString TexteProtectionAbsente()
+{
+    return QStringLiteral("la liaison ") + nomPoste + QStringLiteral(" - ") + nomDepart +
+           (nomPiquage.isEmpty() ? QString() : QStringLiteral(" - ") + nomPiquage) +
+           QString::fromUtf8(" n'a pas de protection ") + nomProtection + QString::fromUtf8(" numéro ") +
+           QString::number(idNumero) + '.';
+}
+
 // Runs a deletion in its own transaction (or in the save's one); tells the user when it failed. A
 // deletion that returns false could not delete all it was asked to: nothing of it is kept.
 template <class F> bool EnTransaction(F&& suppression)
@@ -190,7 +199,13 @@ bool SupprimerProtection() { return SurLaSelection([] { SupprimerProtectionCoura
 
 bool SupprimerProtectionChoisie()
 {
-    return SurLaSelection([] { return SupprimerProtectionCourante() || !AssociationIllisible(); });
+    return SurLaSelection([] {
+        if (SupprimerProtectionCourante()) return true;
+        // Nothing deleted: the link has no such protection (another program deleted it, or changed
+        // its row), which the user is told, as an unreadable association is.
+        if (!stockage::TransactionEchouee() && !AssociationIllisible()) stockage::NoterCauseEchec(TexteProtectionAbsente());
+        return false;
+    });
 }
 
 bool SupprimerDepart() { return SurLaSelection([] { return SupprimerLiaisonCourante(); }); }

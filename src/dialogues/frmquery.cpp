@@ -54,6 +54,10 @@ void frmQuery::Form_Load()
             Command1[i]->setText(boutonsQuestion[i]);
             Command1[i]->setVisible(!boutonsQuestion[i].isEmpty());
         }
+        // Escape answers "&Annuler" where the question has it, as its click does.
+        boutonAnnulation = nullptr;
+        for (QPushButton* b : Command1)
+            if (b->isVisibleTo(this) && b->text() == QStringLiteral("&Annuler")) boutonAnnulation = b;
         Command1[0]->setFocus();
     });
 }

@@ -138,10 +138,10 @@ void frmDiagnostics::AfficherDiagnostics()
         for (int i : SlotsDiagnosticsModele(t)) {
             const bool echoue = verifies && drapeauxDiagnostic[i] == -1;
             if (echoue) aucun[t]->setVisible(false);
-            // A limit in ms is a whole number of them.
-            txtD1[i]->setText(LibelleFenetre(i)->unite == QStringLiteral("ms")
-                                  ? plateforme::FormaterNombre(valeursDiagnostic[i], "##0")
-                                  : FormaterLimiteEcran(valeursDiagnostic[i]));
+            // A limit in ms is a whole number of them; an ohm value is written as the print writes
+            // it (0,0, never 0,).
+            txtD1[i]->setText(plateforme::FormaterNombre(valeursDiagnostic[i],
+                                                         LibelleFenetre(i)->unite == QStringLiteral("ms") ? "##0" : "##0.0#"));
             Label1[i]->setVisible(echoue);
             txtD1[i]->setVisible(echoue);
             Label3[i]->setVisible(echoue);

@@ -308,19 +308,20 @@ void frmDemarre::ConstruireControles()
     Placer(chklabels, x0 + 690, 6300 + m, 630, 540);
     Placer(chkcercles, x0 + 1380, 6300 + m, 630, 540);
 
-    // Print progress, logo and maker.
+    // Print progress, logo and maker: the progress panel beside the logo, in the maker's place.
+    const double largeurImpress = largeur - 1140;
     frmImpress = new QFrame(this);
     frmImpress->setFrameShape(QFrame::StyledPanel);
-    Placer(frmImpress, x0, 7020 + m, largeur, 1080);
+    Placer(frmImpress, x0 + 1140, 7020 + m, largeurImpress, 1080);
     Label4 = new QLabel(QStringLiteral("Impression"), frmImpress);
     Label4->setFont(plateforme::Police("MS Sans Serif", 8.25, true));
     Placer(Label4, 90, 60, 2000, 240);
     printbar = new QProgressBar(frmImpress);
     printbar->setRange(0, 100);
     printbar->setValue(0);
-    Placer(printbar, 90, 360, largeur - 180, 300);
+    Placer(printbar, 90, 360, largeurImpress - 180, 300);
     printstatus = new QLabel(frmImpress);
-    Placer(printstatus, 90, 720, largeur - 180, 280);
+    Placer(printstatus, 90, 720, largeurImpress - 180, 280);
     frmImpress->hide();
     affichage = new AffichageDemarre(this);
     affichageProgression = affichage;
@@ -999,8 +1000,7 @@ void frmDemarre::ImprimerApresOptions(bool demanderOptions)
     // The print reads this window's plot texts while the user's events run: a quit clicked or
     // keyed meanwhile (a shortcut's print is no delivery to the window) must not delete it.
     const plateforme::LivraisonTenue tenue(this);
-    frmImpress->show();
-    Logo->hide();
+    MontrerImpression(true);
     if (transitTrace != -1) RecalculerTransit();
     if (demanderOptions) {
         printstatus->setText(QStringLiteral("impression du reglage"));
@@ -1015,8 +1015,16 @@ void frmDemarre::ImprimerApresOptions(bool demanderOptions)
     if (codeErreur != -1) ImprimerEtude();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     unsetCursor();
-    Logo->show();
-    frmImpress->hide();
+    MontrerImpression(false);
+}
+
+// The progress panel in the maker's place, beside the logo, while a print runs.
+void frmDemarre::MontrerImpression(bool montrer)
+{
+    Label5->setVisible(!montrer);
+    Label1->setVisible(!montrer);
+    frmImpress->setVisible(montrer);
+    if (montrer) frmImpress->raise();
 }
 
 void frmDemarre::cmdprint_Click()
@@ -1024,8 +1032,7 @@ void frmDemarre::cmdprint_Click()
     if (ImpressionRefusee()) return;
     const bool ok = Pieger(20, [&] { ImprimerApresOptions(true); });
     if (!ok) {
-        Logo->show();
-        frmImpress->hide();
+        MontrerImpression(false);
     }
 }
 
@@ -1040,8 +1047,7 @@ void frmDemarre::mnuImprimer_Click()
         ImprimerApresOptions(false);
     });
     if (!ok) {
-        Logo->show();
-        frmImpress->hide();
+        MontrerImpression(false);
     }
 }
 

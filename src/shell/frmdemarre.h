@@ -166,5 +166,6 @@ private:
     void CalculerTroisCas(int16_t cas);
     void FinReseau();
     void ImprimerApresOptions(bool demanderOptions);
+    void MontrerImpression(bool montrer);
     AffichageProgression* affichage = nullptr;
 };

@@ -53,13 +53,17 @@ void frmSupprimerPoste::Form_Load()
     Pieger(62, [&] {
         CentrerFeuille(this);
         setWindowTitle(QStringLiteral("MORVELINE") + " : Suppression");
-        chksupprimerprotection->setChecked(true);
         frmtitre* titre = Charger<frmtitre>();
         lblPoste->setText(titre->txtposte->currentText());
         lblDepart->setText(titre->txtDepart->currentText());
         lblPiquage->setText(titre->txtPiquage->currentText());
         lblProtection->setText(titre->txtProtection->currentText());
         lblnumero->setText(titre->txtnumero->currentText());
+        // A new protection is no stored one: only the link or the substation can be deleted.
+        const QString protection = titre->txtProtection->currentText();
+        const bool enregistree = !protection.isEmpty() && protection != QStringLiteral("(Nouvelle Protection)");
+        chksupprimerprotection->setEnabled(enregistree);
+        (enregistree ? chksupprimerprotection : chksupprimerdepart)->setChecked(true);
     });
 }
 

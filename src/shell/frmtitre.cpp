@@ -188,6 +188,20 @@ frmtitre::frmtitre()
     relier(txtPiquage2, &frmtitre::txtPiquage2_GotFocus, &frmtitre::txtPiquage2_LostFocus);
     relier(txtprotection2, &frmtitre::txtprotection2_GotFocus, &frmtitre::txtprotection2_LostFocus);
     relier(txtnumero2, &frmtitre::txtnumero2_GotFocus, &frmtitre::txtnumero2_LostFocus);
+    // A poste A picked from its list is the poste chosen: the boxes that depend on it are emptied
+    // at once, as its exit does, so that no other link's names stay shown under it.
+    connect(txtposte, &QComboBox::activated, this, [this] {
+        const bool autre = txtposte->currentText() != nomPoste;
+        txtposte_LostFocus();
+        if (autre) txtProtection->setCurrentIndex(-1);
+        cmdOK->setEnabled(SelectionComplete1() && (!Superpose() || SelectionComplete2()));
+    });
+    connect(txtposte2, &QComboBox::activated, this, [this] {
+        const bool autre = txtposte2->currentText() != nomPoste;
+        txtposte2_LostFocus();
+        if (autre) txtprotection2->setCurrentIndex(-1);
+        cmdOK->setEnabled(SelectionComplete1() && SelectionComplete2());
+    });
     connect(txtProtection, &QComboBox::currentIndexChanged, this, [this] { txtProtection_Click(); });
     connect(txtprotection2, &QComboBox::currentIndexChanged, this, [this] { txtprotection2_Click(); });
 
@@ -227,8 +241,12 @@ void frmtitre::AfficherStatut(const QString& texte)
     Status->show();
 }
 
-// A link that is not stored yet has nothing to delete.
-void frmtitre::ActiverSupprimer() { cmdSupprimer->setEnabled(nouvelleLiaison == 0); }
+// A link that is not stored yet has nothing to delete; while another program holds the base the
+// link could not be looked up, and the button stays as it was.
+void frmtitre::ActiverSupprimer()
+{
+    if (!stockage::BaseOccupee()) cmdSupprimer->setEnabled(nouvelleLiaison == 0);
+}
 
 void frmtitre::LireSuperposition() { modeSuperposition = chksuperposer->isChecked() ? -1 : 0; }
 
@@ -286,6 +304,9 @@ void frmtitre::Form_Load()
             retourParChanger = 0;
             angleImpossible1 = 0;
         }
+        // Another program holding the base, no protection could be listed: "&Ouvrir" waits until
+        // the protection box is filled, never opening a protection without a name.
+        if (stockage::BaseOccupee()) cmdOK->setEnabled(SelectionComplete1());
     });
 }
 
@@ -347,7 +368,8 @@ namespace {
 void ChercherLiaisonsDisparues(frmtitre* titre, bool depuisLeDebut)
 {
     QTimer::singleShot(0, titre, [titre, depuisLeDebut] {
-        if (titre->isVisible() && !titre->estDechargee() && !SignalerLiaisonsDisparues(depuisLeDebut))
+        if (titre->isVisible() && !titre->estDechargee() && !titre->rechercheArretee &&
+            !SignalerLiaisonsDisparues(depuisLeDebut))
             ChercherLiaisonsDisparues(titre, false);
     });
 }
@@ -652,6 +674,8 @@ void frmtitre::txtnumero2_LostFocus() { idNumero2 = NumeroChoisi(txtnumero2->cur
 
 void frmtitre::cmdOK_Click()
 {
+    // The study opens at once: the opening's waits for events never run the next slices of the search.
+    rechercheArretee = true;
     Pieger(240, [&] {
         codeErreur = 0;
         LireSuperposition();

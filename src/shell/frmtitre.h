@@ -77,6 +77,8 @@ public:
     QLabel* Status;
 
     int16_t ongletCourant = 0;
+    // "&Ouvrir" was taken: the search for lost links stops here (the next start window makes it again).
+    bool rechercheArretee = false;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

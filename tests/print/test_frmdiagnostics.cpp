@@ -33,7 +33,8 @@ TEST(frmDiagnostics, LignesDesControlesEchouesSeulement)
         EXPECT_EQ(!f->Label3[i]->isHidden(), echoue) << i;
     }
     EXPECT_EQ(f->txtD1[2]->text(), "12,5");
-    EXPECT_EQ(f->txtD1[5]->text(), "7,");
+    // Written as the print writes it (7,0).
+    EXPECT_EQ(f->txtD1[5]->text(), "7,0");
     EXPECT_EQ(f->Label3[2]->text(), "ohm HT");
     EXPECT_TRUE(f->Label1[1]->text().startsWith(QString::fromUtf8("La troisième zone")));
     // Rows keep their places: slot 5 stands lower than slot 2.
@@ -112,7 +113,7 @@ TEST(frmDiagnostics, ControlesDeLaPSELAvecLeursUnites)
     EXPECT_TRUE(f->Label1[88]->text().startsWith(QString::fromUtf8("La temporisation désirée de la PSEL 3002")));
     EXPECT_EQ(f->txtD1[88]->text(), "1980");
     EXPECT_EQ(f->Label3[88]->text(), "ms");
-    EXPECT_EQ(f->txtD1[89]->text(), "10,");
+    EXPECT_EQ(f->txtD1[89]->text(), "10,0");
     EXPECT_EQ(f->Label3[89]->text(), "ohm HT");
     // After the PSEL's other wheel check, before the guide's checks, all inside the panel.
     EXPECT_GT(f->Label1[88]->y(), f->Label1[28]->y());

@@ -109,3 +109,12 @@ TEST_F(Rapport7SA511, SeulementLesReglagesEtCasLimites)
     EXPECT_TRUE(t.contains("portee reduite et acceleration en service (2101)"));
     EXPECT_EQ(Ligne(t, "(2103)"), QStringLiteral("prolongation du signal a l'emission (2103) 0,02 s"));
 }
+
+// The longest delays the relay takes keep the space before their unit, as the short ones do.
+TEST_F(Rapport7SA511, UneLongueTemporisationGardeSonEspaceAvantMs)
+{
+    reglages7SA511.temporisations = {32000, 0, 350, 400, 0, 0, 1200, 1300, 0};
+    const QString t = Imprimer();
+    EXPECT_EQ(Ligne(t, "T1 1ph"), QStringLiteral("T1 1ph = tempo 1ere zone, defaut monophase (1305) 32000 ms"));
+    EXPECT_EQ(Ligne(t, "T2 1ph"), QStringLiteral("T2 1ph = tempo 2eme zone, defaut monophase (1315) 350 ms"));
+}

@@ -683,7 +683,10 @@ TEST_F(FenetreTest, ImpressionAnnuleeNImprimeRienEtRangeLePanneau)
     codeErreur = -1; // an earlier dialog's cancel must not decide for the print options
     bool panneauVisible = false;
     support::AgirSurProchainModal([&](QWidget* w) {
-        panneauVisible = f->frmImpress->isVisible() && !f->Logo->isVisible();
+        // Beside the logo, in the maker's place, never over the logo.
+        panneauVisible = f->frmImpress->isVisible() && f->Logo->isVisible() &&
+                         !f->frmImpress->geometry().intersects(f->Logo->geometry()) && !f->Label5->isVisible() &&
+                         !f->Label1->isVisible();
         EXPECT_EQ(f->printstatus->text(), "impression du reglage");
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->text() == "&Annuller") b->click();
@@ -694,6 +697,7 @@ TEST_F(FenetreTest, ImpressionAnnuleeNImprimeRienEtRangeLePanneau)
     EXPECT_EQ(codeErreur, -1);
     EXPECT_FALSE(f->frmImpress->isVisible());
     EXPECT_TRUE(f->Logo->isVisible());
+    EXPECT_TRUE(f->Label5->isVisible());
     EXPECT_EQ(impressionAnnulee, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "data/listes.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
+#include "shell/demarrage.h"
 #include "shell/frmtitre.h"
 #include "support/etude.h"
 #include "support/support.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,4 +219,71 @@ TEST(LiaisonsDisparues, UneRechercheInterrompueRepartDuDebut)
     const QStringList vu = VuParUnNouveauProgramme("LiaisonsDisparuesEnfant.RechercheInterrompue");
     // 3003 protections: the first slice twice, then three more.
     EXPECT_EQ(vu.join('\n').toStdString(), "0 0 3 de plus 1\n" + deuxDisparues);
+}
+
+namespace {
+// The user's click on "&Ouvrir" as soon as the start window (on the last study saved) is painted:
+// queued as the window system queues it, during the search. What is said is noted in order, then
+// "ouverte" once the study is opened, then what the next start window says.
+class OuvrirDesLaPeinture : public QObject {
+public:
+    explicit OuvrirDesLaPeinture(frmtitre* t) : titre(t) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !peinte) {
+            peinte = true;
+            QTimer::singleShot(0, titre, [t = titre] {
+                const QPoint milieu = t->cmdOK->rect().center();
+                QApplication::postEvent(t->cmdOK, new QMouseEvent(QEvent::MouseButtonPress, milieu,
+                                                                  t->cmdOK->mapToGlobal(milieu), Qt::LeftButton,
+                                                                  Qt::LeftButton, Qt::NoModifier));
+                QApplication::postEvent(t->cmdOK, new QMouseEvent(QEvent::MouseButtonRelease, milieu,
+                                                                  t->cmdOK->mapToGlobal(milieu), Qt::LeftButton,
+                                                                  Qt::NoButton, Qt::NoModifier));
+            });
+        }
+        return false;
+    }
+
+private:
+    frmtitre* titre;
+    bool peinte = false;
+};
+} // namespace
+
+// Run by the test below.
+TEST(LiaisonsDisparuesEnfant, OuvrirPendantLaRecherche)
+{
+    if (!CommeUnNouveauProgramme()) GTEST_SKIP() << "run by LiaisonsDisparues";
+    QStringList vu;
+    const auto interception = plateforme::interceptionBoiteMessage;
+    plateforme::interceptionBoiteMessage = [&](const QString& texte, const QString& titre) {
+        vu << texte;
+        interception(texte, titre);
+    };
+    frmtitre* t = plateforme::Charger<frmtitre>();
+    OuvrirDesLaPeinture ouvrir(t);
+    t->installEventFilter(&ouvrir);
+    t->show();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !plateforme::EstChargee<frmtitre>(); }, 10000));
+    vu << QString("ouverte %1 %2").arg(codeErreur).arg(choixValide);
+    DechargerFenetresDeLEtude();
+    frmtitre* suivante = plateforme::Charger<frmtitre>();
+    suivante->show();
+    QTest::qWaitFor([&] { return vu.size() >= 2; }, 10000);
+    plateforme::interceptionBoiteMessage = interception;
+    plateforme::Decharger<frmtitre>();
+    for (const QString& l : vu) std::printf("VU|%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// "&Ouvrir" clicked while the search is under way opens the study at once, without going on with
+// the search; the next start window searches again and says what it finds.
+TEST(LiaisonsDisparues, UnOuvrirPendantLaRechercheLArreteEtOuvreAussitot)
+{
+    ASSERT_NO_FATAL_FAILURE(BaseDeMilliersDeProtections());
+    const QStringList vu = VuParUnNouveauProgramme("LiaisonsDisparuesEnfant.OuvrirPendantLaRecherche");
+    EXPECT_EQ(vu.join('\n').toStdString(), "ouverte 0 -1\n" + deuxDisparues);
 }

@@ -31,8 +31,12 @@ bool AccepterChangementOnglet(int16_t ongletCourant, int16_t onglet, const QStri
 bool BasculerOnglet(plateforme::BandeOnglets& bande, int16_t& ongletCourant, int16_t onglet, const QString& texte)
 {
     if (!AccepterChangementOnglet(ongletCourant, onglet, texte)) return false;
+    // A form shown again starts counting from its first page while the strip still shows the page
+    // it was left on: that one goes back too, one page only in front.
+    const int devant = bande.PageDevant();
     bande.AmenerDevant(onglet);
     if (onglet != ongletCourant) bande.RenvoyerDerriere(ongletCourant);
+    if (devant >= 0 && devant != onglet && devant != ongletCourant) bande.RenvoyerDerriere(devant);
     ongletCourant = onglet;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "plateforme/vb.h"
 #include "plot/etat.h"
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using plateforme::Printer;
@@ -39,7 +40,10 @@ void ImprimerLigneDuree(const QString& libelle, const QVariant& valeur, const QS
     p.DefinirGras(true);
     p.Imprimer(TexteNombre(valeur), false);
     p.DefinirGras(false);
+    // A number that reaches the unit's column keeps its space before the unit (32000 ms).
+    const double finNombre = p.CurrentX;
     AllerColonne(105);
+    p.CurrentX = std::max(p.CurrentX, finNombre + p.TextWidth(" "));
     p.Imprimer(unite, true);
 }
 

@@ -205,7 +205,8 @@ void ImprimerReglagesPage2()
     // No ratio when the first zone is not set.
     plateforme::Essayer([&] {
         const double rapport = vb::Verifier(vb::Diviser(r.resistanceRegleeBT, z[1].regleeBT));
-        Gras(FormaterNombre(rapport, QStringLiteral("##.##")), false);
+        // Written as every other number of the report, its unit digit kept (0,2, never ,2).
+        Gras(FormaterNombre(rapport, QStringLiteral("#0.##")), false);
     });
     p.Imprimer(QString(), true);
     p.Imprimer(QString(), true);

@@ -10,6 +10,7 @@
 #include "relays/pxln/calculs_pxln.h"
 #include "relays/pxln/etat.h"
 #include "dialogues/routines.h"
+#include <algorithm>
 #include <cmath>
 
 using plateforme::Essayer;
@@ -43,9 +44,12 @@ void LigneTempo(const QString& libelle, int32_t ms)
         p.DefinirItalique(false);
         AllerColonne(95);
         p.DefinirGras(true);
-        p.Imprimer((ms < 0 ? QString() : QStringLiteral(" ")) + QString::number(ms) + QStringLiteral(" "), false);
+        p.Imprimer((ms < 0 ? QString() : QStringLiteral(" ")) + QString::number(ms), false);
         p.DefinirGras(false);
+        // A number that reaches the unit's column keeps its space before the unit (10000 ms).
+        const double finNombre = p.CurrentX;
         AllerColonne(105);
+        p.CurrentX = std::max(p.CurrentX, finNombre + p.TextWidth(" "));
         p.Imprimer(QStringLiteral("ms"), true);
     }
     AvancerProgression(1);

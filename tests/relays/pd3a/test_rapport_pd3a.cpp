@@ -135,3 +135,10 @@ TEST_F(RapportPD3A, SelonLesPartiesChoisies)
     EXPECT_FALSE(Ligne(t, "I secondaire").isEmpty());
     EXPECT_EQ(numeroPage, 2);
 }
+
+// A ratio below 1 is written as every other number of the report, its unit digit kept.
+TEST_F(RapportPD3A, UnRapportInferieurAUnGardeSonChiffreDesUnites)
+{
+    reglagesPD3A.resistanceRegleeBT = 0.625;
+    EXPECT_EQ(Ligne(Imprimer(), "rapport Rd / X1"), QStringLiteral("rapport Rd / X1 0,2"));
+}

@@ -175,3 +175,12 @@ TEST_F(RapportPXLN, PagesSuperposeesDeChaquePoste)
     EXPECT_EQ(reglagesPXLN.rmocBT, 30);
     EXPECT_EQ(xLigne, 40);
 }
+
+// The longest delay the relay takes keeps the space before its unit, as the short ones do.
+TEST_F(RapportPXLN, UneLongueTemporisationGardeSonEspaceAvantMs)
+{
+    reglagesPXLN.temporisations = {0, 10000, 350, 700, 1200};
+    const QString t = Imprimer();
+    EXPECT_EQ(Ligne(t, "Temporisation 1er stade"), QStringLiteral("Temporisation 1er stade 10000 ms"));
+    EXPECT_EQ(Ligne(t, "Temporisation 4eme stade"), QStringLiteral("Temporisation 4eme stade 1200 ms"));
+}

@@ -176,7 +176,7 @@ TEST_F(FormulairePXLP, SaisiesAuClavierEtQuestionDesOnglets)
     r.reactancesZones[4].desireeBT = 10;
     r.t2Desire = 400;
     frmPXLP* f = Ouvrir();
-    f->show();
+    support::Montrer(f); // initialised on its first page as it comes to the front, before the user changes page
     f->ChangerOnglet(1);
     // A typed zone 1 keeps the page chain's position: never beyond the reach.
     Taper(f->txtX1_bt, "2", f->txtX2_bt);
@@ -221,7 +221,7 @@ TEST_F(FormulairePXLP, MiseEnRouteTapeeSousZeroPrendLaPlusPetite)
     reglerTout = 0;
     reglagesPXLP.reactancesZones[4].desireeBT = -1;
     frmPXLP* f = Ouvrir();
-    f->show();
+    support::Montrer(f); // initialised on its first page as it comes to the front, before the user changes page
     f->ChangerOnglet(2);
     EXPECT_EQ(reglagesPXLP.valeursN[4], 99);
     EXPECT_EQ(reglagesPXLP.reactancesZones[4].regleeBT, 5);
