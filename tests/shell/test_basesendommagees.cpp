@@ -1608,22 +1608,24 @@ TEST_F(SecondairesDesLiaisons, UneSecondeProtectionPrendLeSecondaireDeLaLiaison)
         Endommager({});
         const QString jumeau = QString("BRUGES %1").arg(s.type);
         const QString attendues = ValeursTR(ReglageNumero(jumeau, s.type, 1));
-        ASSERT_EQ(Secondaire(jumeau, s, 1).toStdString(), "5.0");
+        ASSERT_EQ(Secondaire(jumeau, s, 1).toStdString(), "5");
         const QStringList vu = Derouler(QString("nouvelle:CESTAS|BRUGES|%1;imprimer:TC :;sauver:2").arg(s.type));
         ASSERT_GE(vu.size(), 6) << vu.join('\n').toStdString();
         EXPECT_EQ(vu.mid(0, 4).join('\n').toStdString(),
                   "ouverte : code 0 nouvelle 0\nouverture : \netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\n"
                   "aide : Courant secondaire des TC : 5 A, repris de la protection n° 1 de la liaison (7 SA 511)");
-        EXPECT_EQ(Filtrer(vu, "texte").join('\n').toStdString(), "texte : TC : 500/5");
+        EXPECT_EQ(Filtrer(vu, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
         EXPECT_EQ(vu.mid(vu.size() - 2).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
-        EXPECT_EQ(Secondaire("BRUGES", s, 2).toStdString(), "5.0");
+        EXPECT_EQ(Secondaire("BRUGES", s, 2).toStdString(), "5");
         EXPECT_EQ(ValeursTR(ReglageNumero("BRUGES", s.type, 2)).toStdString(), attendues.toStdString());
-        EXPECT_EQ(Secondaire("BRUGES", {1, "", 49}, 1).toStdString(), "5.0");
+        EXPECT_EQ(Secondaire("BRUGES", {1, "", 49}, 1).toStdString(), "5");
 
         const QStringList rouverte = Derouler(QString("rouvrir:CESTAS|BRUGES|%1|2;imprimer:TC :").arg(s.nom));
-        EXPECT_EQ(rouverte.join('\n').toStdString(),
+        EXPECT_EQ(rouverte.mid(0, 5).join('\n').toStdString(),
                   "ouverte : code 0 nouvelle 0\nouverture : \netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\n"
-                  "aide : bienvenue\ndit : \ntexte : TC : 500/5");
+                  "aide : bienvenue\ndit : ");
+        EXPECT_EQ(Filtrer(rouverte, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
+        EXPECT_EQ(Filtrer(rouverte, "imprime"), Filtrer(vu, "imprime"));
     }
 }
 
@@ -1636,17 +1638,21 @@ TEST_F(SecondairesDesLiaisons, DesSecondairesDifferentsSontDitsEtAttendentLesOpt
 {
     const Seconde sa511 = secondes[0];
     Endommager({});
-    ASSERT_EQ(Derouler("nouvelle:CESTAS|BRUGES|1;sauver:2").filter("sauvee").join('\n').toStdString(), "sauvee 1");
-    Sql("UPDATE TR SET Valeur = 1.0 WHERE id_pos = 49 AND id_key = " + ReglageNumero("BRUGES", 1, 2));
+    // N° 2 proposed and saved on 1 A, as the last version did.
+    ASSERT_EQ(Derouler("nouvelle:CESTAS|BRUGES|1;options:90|5|1;sauver:2").filter("sauvee").join('\n').toStdString(),
+              "sauvee 1");
+    ASSERT_EQ(Secondaire("BRUGES", sa511, 2).toStdString(), "1");
     const QString stockees = ValeursTR(ReglageNumero("BRUGES", 1, 2));
 
     const QStringList deux = Derouler("rouvrir:CESTAS|BRUGES|7 SA 511|2;imprimer:TC :;sauver");
-    EXPECT_EQ(deux.join('\n').toStdString(),
+    ASSERT_GE(deux.size(), 5) << deux.join('\n').toStdString();
+    EXPECT_EQ(deux.mid(0, 5).join('\n').toStdString(),
               "ouverte : code 0 nouvelle 0\nouverture : Courant secondaire des TC : 1 A pour la protection, 5 A pour "
               "la protection n° 1 de la liaison (7 SA 511). Elle garde le sien, qui ne change que par les Options "
-              "Réseau.\netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 1\naide : bienvenue\ndit : \n"
-              "texte : TC : 500/1\nsauvee 1\nsauvegarde : ");
-    EXPECT_EQ(Secondaire("BRUGES", sa511, 2).toStdString(), "1.0");
+              "Réseau.\netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 1\naide : bienvenue\ndit : ");
+    EXPECT_EQ(Filtrer(deux, "texte").join('\n').toStdString(), "texte : TC : 500/1 Un : 90000 V ku : 900 ki : 500 ⇒ kz : 1,8");
+    EXPECT_EQ(Filtrer(deux, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Secondaire("BRUGES", sa511, 2).toStdString(), "1");
     EXPECT_EQ(ValeursTR(ReglageNumero("BRUGES", 1, 2)).toStdString(), stockees.toStdString());
     const QStringList un = Derouler("rouvrir:CESTAS|BRUGES|7 SA 511|1");
     ASSERT_GE(un.size(), 2);
@@ -1663,14 +1669,14 @@ TEST_F(SecondairesDesLiaisons, DesSecondairesDifferentsSontDitsEtAttendentLesOpt
                   motif +
                   " ; rien n'est proposé ni sauvegardé avant qu'il soit confirmé par les Options Réseau (onglet TC et "
                   "TT).\netude : ligne calculee 0 trace 0 Up 90 Ip 500 In 1");
-    EXPECT_EQ(Filtrer(trois, "texte").join('\n').toStdString(), "texte : TC : 500/5");
+    EXPECT_EQ(Filtrer(trois, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
     EXPECT_EQ(Filtrer(trois, "sauve").join('\n').toStdString(),
               "sauvee 0\nsauvegarde : Les valeurs n'ont pas été sauvegardées : le courant secondaire des TC de la "
               "nouvelle protection n'est pas encore confirmé par les Options Réseau (" +
                   motif + ").\nsauvee 1\nsauvegarde : ");
     EXPECT_EQ(Filtrer(trois, "options").join('\n').toStdString(), "options : page 1");
     EXPECT_TRUE(Filtrer(trois, "etude").last().endsWith("In 5")) << trois.join('\n').toStdString();
-    EXPECT_EQ(Secondaire("BRUGES", sa511, 3).toStdString(), "5.0");
+    EXPECT_EQ(Secondaire("BRUGES", sa511, 3).toStdString(), "5");
     // Proposed on the 5 A confirmed, it is n° 1's study.
     EXPECT_EQ(ValeursTR(ReglageNumero("BRUGES", 1, 3)).toStdString(),
               ValeursTR(ReglageNumero("BRUGES", 1, 1)).toStdString());
