@@ -1808,3 +1808,62 @@ TEST_F(LiaisonTroisBouts, UneEtudeEnregistreeHorsDeLOrdreGardeSesReglages)
     EXPECT_EQ(sauvee[3].toStdString(), dit);
     EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
 }
+
+// A superposed poste created anew on the 500/5 link (its RXAP's association gone once the start
+// window listed it, "&Creer" answered): it takes the 5 A of the link's 7SA511 n° 1, is proposed and
+// drawn on it and stores it. With no stored secondary to take (the 7SA511 gone the same way, the
+// RXAP's list emptied), it is said and neither drawn nor saved.
+TEST_F(SecondairesDesLiaisons, UnPosteSuperposeNouveauPrendLeSecondaireDeLaLiaison)
+{
+    struct Cas {
+        const char* nom;
+        int type; // of the poste created anew
+        const char* modele;
+        bool pris;
+    };
+    const Cas cas[] = {{"repris", 11, "RXAP", true}, {"aucun", 1, "7 SA 511", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Endommager({});
+        ASSERT_EQ(Derouler("nouvelle:CESTAS|BRUGES|11;sauver:1").filter("sauvee").join('\n').toStdString(), "sauvee 1");
+        const QString rxap = Sql("SELECT " + ReglageNumero("BRUGES", 11, 1)).toString();
+        if (!c.pris) Sql("DELETE FROM TR WHERE id_key = " + rxap);
+        const int id = Sql("SELECT " + QString(ReglageNumero("BRUGES", c.type, 1)).replace("m.id_reglage", "m.id")).toInt();
+        const QString reglage = Sql("SELECT " + ReglageNumero("BRUGES", c.type, 1)).toString();
+        ASSERT_GT(id, 0);
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        support::RepondreAuxProchainsModaux(QStringList(2, "&Creer"));
+        frmsuperposer* s = support::SuperposerDepuisLeDepart("CESTAS", "BRUGES", c.modele, "CESTAS", "BRUGES 1",
+                                                            "7 SA 511", [&] {
+                                                                Sql(QString("DELETE FROM TR WHERE id_key = %1").arg(reglage));
+                                                                Sql(QString("DELETE FROM Reglage WHERE id = %1").arg(reglage));
+                                                                Sql(QString("DELETE FROM Morveline WHERE id = %1").arg(id));
+                                                            });
+        support::OublierReponses();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->posteCharge[1], c.pris);
+        EXPECT_TRUE(s->posteCharge[2]);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
+                  c.pris ? std::string()
+                         : "Le courant secondaire des TC de la nouvelle protection du poste 1 n'est pas connu : aucune "
+                           "protection de la liaison n'en a d'enregistré ; elle ne sera ni tracée ni sauvegardée.");
+        if (c.pris) EXPECT_EQ(lignesPostes[1].courantSecondaireTC, 5);
+        s->mnusauve1->trigger();
+        support::OublierReponses();
+        support::BoitesMessagesVues();
+        if (c.pris) {
+            EXPECT_EQ(Sql("SELECT group_concat(t.Valeur) FROM TR t JOIN Morveline m ON m.id_reglage = t.id_key JOIN "
+                          "Depart d ON d.id = m.id_depart WHERE d.nom = 'BRUGES' AND m.id_protection = 11 AND t.id_pos = 27")
+                          .toString()
+                          .toStdString(),
+                      "5.0");
+        } else {
+            EXPECT_EQ(Sql("SELECT count(*) FROM TR WHERE id_key IN (SELECT id_reglage FROM Morveline WHERE id_protection "
+                          "= 1 AND id_depart = (SELECT id FROM Depart WHERE nom = 'BRUGES'))")
+                          .toInt(),
+                      0);
+        }
+        support::QuitterSuperposition(s);
+    }
+}
