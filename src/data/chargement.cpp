@@ -171,7 +171,8 @@ QString TextePosteNonCharge(int16_t poste)
         return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas ete saisie") + sansTrace;
     // As the single study names what it could not read, with the words of the program's other messages.
     const QString neSeraPas = QString::fromUtf8(" ; sa protection ne sera ni tracée ni sauvegardée.");
-    if (ligneNonLue && ligneHorsOrdre) return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + texteHorsOrdre + neSeraPas;
+    if (ligneNonLue && ligneHorsOrdre)
+        return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + texteHorsOrdre + neSeraPas;
     if (ligneNonLue && !colonnesLigneIllisibles.isEmpty())
         return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + ValeursLigneIllisibles() + neSeraPas;
     if (ligneNonLue && ligneManquante)
@@ -514,10 +515,6 @@ void LireReglage()
             nouvelleLiaison = -1;
         }
     }
-    // A study set on a line (its list keeps the line as the relay saw it) whose link's record holds
-    // none (made new for it when its own was gone, never confirmed since) is computed from nothing
-    // of it: it opens as a new link, said at each opening until the network dialogs confirm a line.
-    // Superposed, the poste is neither drawn nor saved.
     // A three-ended line stored against AP < BP < CP: its settings were proposed from the leg its
     // relay-end index names in the stored order. They are kept and nothing is computed from the
     // line; superposed, the poste is neither drawn nor saved.
@@ -529,6 +526,10 @@ void LireReglage()
     } else if (ligneHorsOrdre) {
         nouvelleLiaison = -1;
     }
+    // A study set on a line (its list keeps the line as the relay saw it) whose link's record holds
+    // none (made new for it when its own was gone, never confirmed since) is computed from nothing
+    // of it: it opens as a new link, said at each opening until the network dialogs confirm a line.
+    // Superposed, the poste is neither drawn nor saved.
     ligneNonSaisie = codeErreur != -1 && valeursLuesTR > 0 && !ligneRecreee && !LigneSaisie() &&
                      (rLigne != 0 || xLigne != 0);
     if (ligneNonSaisie && modeSuperposition != 0) {
@@ -547,7 +548,8 @@ void LireReglage()
     // Said once, before the user can save over them; a poste not loaded is said by its window.
     // A line that holds none has nothing to compare the study's copies with.
     QStringList textes{TexteLigneRecreee(), TexteLigneNonSaisie(), TexteLigneIllisible(), TexteLigneNulle(),
-                       TexteLigneRelevee(), texteHorsOrdre, TexteReglagePerdu(), secondaire, TexteReglagesIllisibles(), TexteReglagesManquants(),
+                       TexteLigneRelevee(), texteHorsOrdre, TexteReglagePerdu(), secondaire, TexteReglagesIllisibles(),
+                       TexteReglagesManquants(),
                        TexteReglagesEnDouble(), TexteCasReportIllisible(), TexteVueIllisible(),
                        ligneRecreee || ligneNonSaisie ? QString() : copies};
     textes.removeAll(QString());

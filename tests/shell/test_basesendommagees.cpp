@@ -489,7 +489,7 @@ protected:
 //                                    new protection of that model on that new link, entered as
 //                                    ALPHA - BETA was (support::Etudier) and saved;
 //   nouvelle:poste|depart|type       "(Nouvelle Protection)" of that model on the link from the start
-//                                    window, "&Creer", its study window shown (its help line noted);
+//                                    window, "&Creer", its study window shown (its caption noted);
 //   rouvrir:poste|depart|protection|numero   that numbered protection opened, as "ouvrir";
 //   imprimer:texte|...               as "imprimer", each printed line holding one of the texts noted
 //                                    too, from that text on;
@@ -526,7 +526,7 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             dit("ouverture");
             if (codeErreur != 0) continue;
             f = support::MontrerEtude();
-            vu << EtatEtude() << "aide : " + f->Status->text();
+            vu << EtatEtude() << "titre : " + f->windowTitle();
             dit("dit");
         } else if (verbe == "options") {
             suite(f->mnuOptionsReseau, [&](QWidget* w) {
@@ -1613,7 +1613,8 @@ TEST_F(SecondairesDesLiaisons, UneSecondeProtectionPrendLeSecondaireDeLaLiaison)
         ASSERT_GE(vu.size(), 6) << vu.join('\n').toStdString();
         EXPECT_EQ(vu.mid(0, 4).join('\n').toStdString(),
                   "ouverte : code 0 nouvelle 0\nouverture : \netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\n"
-                  "aide : Courant secondaire des TC : 5 A, repris de la protection n° 1 de la liaison (7 SA 511)");
+                  "titre : MORVELINE [CESTAS] - Courant secondaire des TC : 5 A, repris de la protection n° 1 de la liaison "
+                  "(7 SA 511)");
         EXPECT_EQ(Filtrer(vu, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
         EXPECT_EQ(vu.mid(vu.size() - 2).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
         EXPECT_EQ(Secondaire("BRUGES", s, 2).toStdString(), "5");
@@ -1623,7 +1624,7 @@ TEST_F(SecondairesDesLiaisons, UneSecondeProtectionPrendLeSecondaireDeLaLiaison)
         const QStringList rouverte = Derouler(QString("rouvrir:CESTAS|BRUGES|%1|2;imprimer:TC :").arg(s.nom));
         EXPECT_EQ(rouverte.mid(0, 5).join('\n').toStdString(),
                   "ouverte : code 0 nouvelle 0\nouverture : \netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\n"
-                  "aide : bienvenue\ndit : ");
+                  "titre : MORVELINE [CESTAS]\ndit : ");
         EXPECT_EQ(Filtrer(rouverte, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
         EXPECT_EQ(Filtrer(rouverte, "imprime"), Filtrer(vu, "imprime"));
     }
@@ -1649,7 +1650,7 @@ TEST_F(SecondairesDesLiaisons, DesSecondairesDifferentsSontDitsEtAttendentLesOpt
     EXPECT_EQ(deux.mid(0, 5).join('\n').toStdString(),
               "ouverte : code 0 nouvelle 0\nouverture : Courant secondaire des TC : 1 A pour la protection, 5 A pour "
               "la protection n° 1 de la liaison (7 SA 511). Elle garde le sien, qui ne change que par les Options "
-              "Réseau.\netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 1\naide : bienvenue\ndit : ");
+              "Réseau.\netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 1\ntitre : MORVELINE [CESTAS]\ndit : ");
     EXPECT_EQ(Filtrer(deux, "texte").join('\n').toStdString(), "texte : TC : 500/1 Un : 90000 V ku : 900 ki : 500 ⇒ kz : 1,8");
     EXPECT_EQ(Filtrer(deux, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
     EXPECT_EQ(Secondaire("BRUGES", sa511, 2).toStdString(), "1");
