@@ -6,8 +6,10 @@
 #include "data/listetr.h"
 #include "data/sauvegarde.h"
 #include "data/reglagesmodeles.h"
+#include "data/secondairetc.h"
 #include "data/tableligne.h"
 #include "line/calcul.h"
+#include "line/ordreextremites.h"
 #include "etude/etat_ligne.h"
 #include "plot/etat.h"
 #include "plateforme/ecran.h"
@@ -52,6 +54,9 @@ QString TexteReglagePerdu()
 bool ligneRecreee = false;
 // Superposing, the association's line record was gone.
 bool ligneManquante = false;
+// The three-ended line read last breaks AP < BP < CP, and what its opening says of it.
+bool ligneHorsOrdre = false;
+QString texteHorsOrdre;
 
 QString TexteLigneRecreee()
 {
@@ -184,6 +189,8 @@ QString TextePosteNonCharge(int16_t poste)
         return QStringLiteral("La ligne du poste ") + n + QStringLiteral(" n'a pas ete saisie") + sansTrace;
     // As the single study names what it could not read, with the words of the program's other messages.
     const QString neSeraPas = QString::fromUtf8(" ; sa protection ne sera ni tracée ni sauvegardée.");
+    if (ligneNonLue && ligneHorsOrdre)
+        return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + texteHorsOrdre + neSeraPas;
     if (ligneNonLue && !colonnesLigneIllisibles.isEmpty())
         return QStringLiteral("Poste ") + n + QStringLiteral(" : ") + ValeursLigneIllisibles() + neSeraPas;
     if (ligneNonLue && ligneManquante)
@@ -191,6 +198,7 @@ QString TextePosteNonCharge(int16_t poste)
     if (ligneNonLue)
         return QStringLiteral("La ligne du poste ") + n + QString::fromUtf8(" n'a pas pu être lue : sa protection ne sera ni "
                                                                            "tracée ni sauvegardée.");
+    if (reglagesNonEnregistres && secondaireTCIntrouvable) return TextePosteSansSecondaire(poste);
     if (reglagesNonEnregistres)
         return QStringLiteral("Aucun reglage de la protection du poste ") + n +
                QStringLiteral(" n'est enregistre : elle ne sera ni tracee ni sauvegardee.");
@@ -294,6 +302,7 @@ void ChargerAssociation()
     ligneRecreee = false;
     ligneManquante = false;
     ligneNonSaisie = false;
+    ligneHorsOrdre = false;
     ligneAConfirmer = 0;
     reglageNeuf = false;
     reglagePerdu = ReglagePerdu::Non;
@@ -485,6 +494,8 @@ void LireReglage()
     valeursLuesTR = 0;
     reglagesAProposer = 0;
     secondaireTCPerdu = 0;
+    secondaireTCIntrouvable = 0;
+    origineSecondaireTC.clear();
     NoterLigneDeLaLiaison();
     // What the list does not hold, or holds unreadable, is a new run's: never the last study's.
     OublierReglagesModele(typeProtection);
@@ -516,6 +527,31 @@ void LireReglage()
         secondaireTCPerdu = -1;
         nouvelleLiaison = -1;
     }
+    // A new list takes the secondary its link's protections were saved with, never a default one:
+    // where they give none, it waits for the network options as a lost one does.
+    QString secondaire;
+    if (codeErreur != -1) {
+        secondaire = JugerSecondaireTC(valeursLuesTR == 0 && reglagePerdu != ReglagePerdu::SansValeur,
+                                       reglagesAProposer != 0);
+        if (secondaireTCIntrouvable && modeSuperposition != 0) {
+            reglagesNonEnregistres = -1;
+            codeErreur = -1;
+        } else if (secondaireTCIntrouvable) {
+            secondaireTCPerdu = -1;
+            nouvelleLiaison = -1;
+        }
+    }
+    // A three-ended line stored against AP < BP < CP: its settings were proposed from the leg its
+    // relay-end index names in the stored order. They are kept and nothing is computed from the
+    // line; superposed, the poste is neither drawn nor saved.
+    ligneHorsOrdre = codeErreur != -1 && ExtremitesHorsOrdre();
+    texteHorsOrdre = ligneHorsOrdre ? TexteEtudeHorsOrdre(positionProtection) : QString();
+    if (ligneHorsOrdre && modeSuperposition != 0) {
+        ligneNonLue = -1;
+        codeErreur = -1;
+    } else if (ligneHorsOrdre) {
+        nouvelleLiaison = -1;
+    }
     // A study set on a line (its list keeps the line as the relay saw it) whose link's record holds
     // none (made new for it when its own was gone, never confirmed since) is computed from nothing
     // of it: it opens as a new link, said at each opening until the network dialogs confirm a line.
@@ -538,7 +574,8 @@ void LireReglage()
     // Said once, before the user can save over them; a poste not loaded is said by its window.
     // A line that holds none has nothing to compare the study's copies with.
     QStringList textes{TexteLigneRecreee(), TexteLigneNonSaisie(), TexteLigneIllisible(), TexteLigneNulle(),
-                       TexteLigneRelevee(), TexteReglagePerdu(), TexteReglagesIllisibles(), TexteReglagesManquants(),
+                       TexteLigneRelevee(), texteHorsOrdre, TexteReglagePerdu(), secondaire, TexteReglagesIllisibles(),
+                       TexteReglagesManquants(),
                        TexteReglagesEnDouble(), TexteCasReportIllisible(), TexteVueIllisible(),
                        ligneRecreee || ligneNonSaisie ? QString() : copies};
     textes.removeAll(QString());

@@ -12,3 +12,5 @@ QString MotifSansReglagesModele(int32_t type)
     const ModeleRelais& m = Modele(type);
     return m.motifSansReglages ? m.motifSansReglages() : QString();
 }
+
+int32_t PositionSecondaireTCModele(int32_t type) { return Modele(type).positionSecondaireTC; }

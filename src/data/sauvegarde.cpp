@@ -1,4 +1,5 @@
 #include "data/sauvegarde.h"
+#include "data/secondairetc.h"
 #include "data/base.h"
 #include "data/chargement.h"
 #include "data/copiesligne.h"
@@ -280,9 +281,11 @@ bool SauverDonnees()
     const SauvegardeEnCours enCours;
     // A list written before the CT secondary is confirmed would store a default one as the relay's.
     if (secondaireTCPerdu != 0 && optionsReseauValidees != -1) {
-        plateforme::BoiteMessage(QStringLiteral("Les valeurs n'ont pas été sauvegardées : le courant secondaire des "
-                                                "TC, perdu avec les réglages de la protection, n'est pas encore "
-                                                "confirmé par les Options Réseau."));
+        plateforme::BoiteMessage(secondaireTCIntrouvable
+                                     ? TexteSauvegardeSansSecondaire()
+                                     : QStringLiteral("Les valeurs n'ont pas été sauvegardées : le courant secondaire "
+                                                      "des TC, perdu avec les réglages de la protection, n'est pas "
+                                                      "encore confirmé par les Options Réseau."));
         donneesModifiees = -1;
         return false;
     }

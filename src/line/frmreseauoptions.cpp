@@ -1,4 +1,5 @@
 #include "line/frmreseauoptions.h"
+#include "line/ordreextremites.h"
 #include "plot/zonetransit.h"
 #include "data/etat.h"
 #include "etude/etat_demarre.h"
@@ -744,6 +745,13 @@ void frmReseauOptions::Command1_Click()
     // A CT current missing, a value beyond its limits, or a store that failed: said, and the dialog
     // stays open with what was typed.
     if (!CourantsTCRenseignes() || !ValeursDansLesLimites()) return;
+    // A three-ended line stored against AP < BP < CP is computed from nothing.
+    if (typeLigneChoisi == 3 && ExtremitesHorsOrdre()) {
+        std::array<double, 4> longueurs{};
+        LongueursParExtremite(longueurs);
+        plateforme::BoiteMessage(TexteExtremitesHorsOrdre(longueurs), QStringLiteral("MORVELINE : attention !"));
+        return;
+    }
     enregistrees = false;
     EnregistrerOptions();
     if (!enregistrees) return;

@@ -2,6 +2,7 @@
 #include "data/etat.h"
 #include "etude/etat_demarre.h"
 #include "line/calcul.h"
+#include "line/ordreextremites.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
 #include "plateforme/erreurs.h"
@@ -397,6 +398,21 @@ bool frmreseauvaleurs::EnregistrerValeurs()
             return false;
         }
         lues.emplace_back(z, x);
+    }
+    // A three-ended line typed against AP < BP < CP would be computed from another end than the
+    // relay's: refused in words, nothing stored.
+    if (typeLigne == 3 && nbTroncons == 3) {
+        std::array<double, 4> longueurs{};
+        bool nommees = true;
+        for (int i = 1; i <= 3; ++i) {
+            const int16_t e = ordreExtremites[i];
+            if (e < 1 || e > 3) nommees = false;
+            else longueurs[e] = valeur(txtlongueur[i]);
+        }
+        if (nommees && !ExtremitesDansLOrdre(longueurs)) {
+            plateforme::BoiteMessage(TexteExtremitesHorsOrdre(longueurs), QStringLiteral("MORVELINE : attention !"));
+            return false;
+        }
     }
     kom = valeur(txtkom);
     for (int i = 1; i <= nbTroncons; ++i) {

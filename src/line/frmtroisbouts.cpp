@@ -1,6 +1,7 @@
 #include "line/frmtroisbouts.h"
 #include "plot/transit.h"
 #include "line/calcul.h"
+#include "line/ordreextremites.h"
 #include "data/copiesligne.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
@@ -251,6 +252,12 @@ void frmtroisbouts::Command1_Click()
     // A current that is no number, or beyond its limits, has been pointed out: the dialog stays
     // open to correct it.
     if (!CourantsDansLesLimites()) return;
+    if (ExtremitesHorsOrdre()) {
+        std::array<double, 4> longueurs{};
+        LongueursParExtremite(longueurs);
+        plateforme::BoiteMessage(TexteExtremitesHorsOrdre(longueurs), QStringLiteral("MORVELINE : attention !"));
+        return;
+    }
     const int32_t codeAvant = codeErreur;
     if (!EnregistrerTroisBouts()) {
         codeErreur = codeAvant;

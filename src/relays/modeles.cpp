@@ -1,5 +1,7 @@
 #include "plateforme/fenetres.h"
+#include "relays/commun/listetr.h"
 #include "relays/commun/poste.h"
+#include "etude/etat_ligne.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/frmsa511.h"
@@ -341,6 +343,23 @@ std::array<ModeleRelais, 13> RemplirTable()
     }
     t[11].courantSecondaireExige = 5;
     t[11].erreurCourantSecondaire = "Erreur: Le courant nominal secondaire doit être obligatoirement affiché à  5 A";
+
+    // Read from each model's own list, so that the position follows the list.
+    const std::array<ListeTR (*)(), 13> listes{nullptr,
+                                               ListeReglages7SA511,
+                                               ListeReglagesEPAC,
+                                               ListeReglagesPD3A,
+                                               ListeReglagesPDS,
+                                               ListeReglagesPXLC,
+                                               ListeReglagesPXLP,
+                                               ListeReglagesPXLN,
+                                               ListeReglagesRAZOA,
+                                               ListeReglagesREL100,
+                                               ListeReglagesREZ1,
+                                               ListeReglagesRXAP,
+                                               ListeReglagesS321};
+    for (int type = 1; type <= 12; ++type)
+        t[type].positionSecondaireTC = PositionDansListeTR(listes[type](), &courantSecondaireTC);
     return t;
 }
 

@@ -39,6 +39,8 @@ struct ModeleRelais {
     // another; the diagnostics state it too.
     float courantSecondaireExige = 0;
     const char* erreurCourantSecondaire = nullptr;
+    // The position of the value list that keeps the study's CT secondary current (-1: none).
+    int32_t positionSecondaireTC = -1;
     // Superposition, indexed by poste (1 or 2; element 0 unused).
     std::array<ProcedureModele, 3> sauverPoste{};          // working settings and line values -> poste store
     std::array<ProcedureModele, 3> recupererPoste{};       // poste store -> working settings and line values

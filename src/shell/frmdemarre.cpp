@@ -1,4 +1,5 @@
 #include "shell/frmdemarre.h"
+#include "data/secondairetc.h"
 #include "data/etat.h"
 #include "data/ini.h"
 #include "data/sauvegarde.h"
@@ -555,6 +556,12 @@ void frmDemarre::Form_Load()
         nouvelleLiaison = 0;
         chargementFenetre = 0;
         LireOptionsIni();
+        // A new protection's CT secondary taken from its link: said where it came from, in the
+        // window's caption for as long as the study is open, and on its help line as it opens.
+        if (!origineSecondaireTC.isEmpty()) {
+            setWindowTitle(windowTitle() + QStringLiteral(" - ") + origineSecondaireTC);
+            Status->setText(origineSecondaireTC);
+        }
     });
     // A failed load must not leave the case options silent for the rest of the study.
     if (!ok) chargementFenetre = 0;

@@ -315,13 +315,32 @@ TEST_F(OptionsReseau, LigneATroisExtremites)
     EXPECT_EQ(f->Label3->text(), "impedance des transformateurs au poste C");
     EXPECT_EQ(f->txtita->text(), "300");
     f->txtitb->setText("450");
+    // Legs of 5, 3 and 4 km break AP < BP < CP: the OK is refused in words, nothing is stored.
+    support::BoitesMessagesVues();
     f->Command1_Click();
+    const QStringList dit = support::BoitesMessagesVues();
+    ASSERT_EQ(dit.size(), 1);
+    EXPECT_TRUE(dit[0].startsWith(QString::fromUtf8("Les extrémités de la ligne ne vérifient pas AP < BP < CP (AP = 5 km ")))
+        << dit[0].toStdString();
+    EXPECT_TRUE(EstChargee<frmReseauOptions>());
+    EXPECT_EQ(typeLiaison, 2);
+    EXPECT_DOUBLE_EQ(ItB, 0);
+    f->Command2_Click();
+    EXPECT_EQ(Longueur, (TableTroncons{0, 5, 3, 4}));
+    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 2, 3}));
+    // In order (3, 4 and 5 km), the options are stored and the legs stay on their ends.
+    Longueur = {0, 3, 4, 5};
+    XL = {0, 1.2, 1.6, 2};
+    f = Ouvrir();
+    f->txtitb->setText("450");
+    f->Command1_Click();
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
     EXPECT_EQ(typeLigne, 3);
     EXPECT_EQ(typeLiaison, 0);
     EXPECT_DOUBLE_EQ(ItB, 450);
     EXPECT_EQ(Longueur, (TableTroncons{0, 3, 4, 5}));
     EXPECT_EQ(XL, (TableTroncons{0, 1.2, 1.6, 2}));
-    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 2, 3, 1}));
+    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 2, 3}));
 }
 
 TEST_F(OptionsReseau, TypeDeLiaisonSelonLExtremiteDuRelais)

@@ -543,10 +543,23 @@ TEST_F(SaisieValeursReseau, TroisExtremitesOrdreEtAnnulation)
         EXPECT_EQ(Rd, (TableTroncons{0, 31, 32, 33}));
     }
     frmreseauvaleurs* f = Ouvrir();
+    // B at 9 km past C at 8 breaks AP < BP < CP: refused in words, the dialog open, nothing stored.
     f->txtlongueur[2]->setText("9");
+    support::BoitesMessagesVues();
     f->Command1_Click();
-    EXPECT_EQ(Longueur, (TableTroncons{0, 2, 8, 9}));
-    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 3, 2}));
+    const QStringList dit = support::BoitesMessagesVues();
+    ASSERT_EQ(dit.size(), 1);
+    EXPECT_TRUE(dit[0].contains("(AP = 2 km ") && dit[0].contains("BP = 9 km ") && dit[0].contains("CP = 8 km "))
+        << dit[0].toStdString();
+    EXPECT_TRUE(EstChargee<frmreseauvaleurs>());
+    EXPECT_EQ(Longueur, (TableTroncons{0, 2, 5, 8})); // in end order while open, as loaded
+    EXPECT_EQ(valeursReseauValidees, 0);
+    // At 7 km it holds: stored, each leg on its end.
+    f->txtlongueur[2]->setText("7");
+    f->Command1_Click();
+    EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
+    EXPECT_EQ(Longueur, (TableTroncons{0, 2, 7, 8}));
+    EXPECT_EQ(ordreExtremites, (std::array<int16_t, 4>{0, 1, 2, 3}));
 }
 
 TEST_F(SaisieValeursReseau, ChangerDOngletGardeLesFormesDeSaisie)
@@ -920,7 +933,8 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
     const auto interception = interceptionBoiteMessage;
     for (const Liaison& l : liaisons) {
         typeLigne = l.type;
-        Longueur = {0, 12, 8, 5};
+        // A three-ended line's legs in the order AP < BP < CP, which alone is computed.
+        Longueur = l.type == 3 ? TableTroncons{0, 5, 8, 12} : TableTroncons{0, 12, 8, 5};
         XL = {0, 4.8, 3.2, 2};
         RL = {0, 1.02, 0.7, 0.4};
         Ro = {0, 3, 2, 1};

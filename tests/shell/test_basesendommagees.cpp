@@ -2,6 +2,7 @@
 // line of 0 kV, a line record gone), opened in a new run of the program from the start window, as a
 // single study and superposed: what the opening says, what it computes and what a save writes.
 #include "data/etat.h"
+#include "data/reglagesmodeles.h"
 #include "data/sauvegarde.h"
 #include "etude/etat_ligne.h"
 #include "line/frmreportcharge.h"
@@ -486,7 +487,13 @@ protected:
 //   zoom                             the plot zoomed out by its menu;
 //   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
 //                                    new protection of that model on that new link, entered as
-//                                    ALPHA - BETA was (support::Etudier) and saved.
+//                                    ALPHA - BETA was (support::Etudier) and saved;
+//   nouvelle:poste|depart|type       "(Nouvelle Protection)" of that model on the link from the start
+//                                    window, "&Creer", its study window shown (its caption noted);
+//   rouvrir:poste|depart|protection|numero   that numbered protection opened, as "ouvrir";
+//   imprimer:texte|...               as "imprimer", each printed line holding one of the texts noted
+//                                    too, from that text on;
+//   sauver:numero                    as "sauver", the number dialog answered with that number.
 TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
@@ -511,6 +518,15 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             vu << QString("ouverte : code %1 nouvelle %2").arg(codeErreur).arg(nouvelleLiaison);
             f = support::MontrerEtude();
             vu << EtatEtude() << ImageDeLaLigne();
+            dit("dit");
+        } else if (verbe == "nouvelle" || verbe == "rouvrir") {
+            if (verbe == "nouvelle") support::CreerDepuisLeDepart(a[0], a[1], int16_t(a[2].toInt()));
+            else support::OuvrirDepuisLeDepart(a[0], a[1], a[2], a[3]);
+            vu << QString("ouverte : code %1 nouvelle %2").arg(codeErreur).arg(nouvelleLiaison);
+            dit("ouverture");
+            if (codeErreur != 0) continue;
+            f = support::MontrerEtude();
+            vu << EtatEtude() << "titre : " + f->windowTitle();
             dit("dit");
         } else if (verbe == "options") {
             suite(f->mnuOptionsReseau, [&](QWidget* w) {
@@ -552,12 +568,17 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
             if (!boites.isEmpty()) vu << "impression : " + boites.join(" | ");
             const QStringList& fichiers = plateforme::Printer().FichiersEcrits();
             const QString texte = fichiers.size() == avant ? QString() : pdf::Texte(fichiers.last());
-            for (const QString& l : texte.split('\n'))
+            for (const QString& l : texte.split('\n')) {
                 if (l.contains("kz :")) vu << "imprime : " + l.mid(l.indexOf("kz :")).simplified();
                 else if (l.contains("Reactance de premiere zone")) vu << "imprime : " + l.simplified();
+                for (const QString& m : a)
+                    if (const QString t = l.simplified(); t.contains(m)) vu << "texte : " + t.mid(t.indexOf(m));
+            }
         } else if (verbe == "sauver") {
             donneesModifiees = -1;
+            if (!a.isEmpty()) support::NumeroPuisOK(a[0]);
             support::Cliquer(f->cmdsave);
+            support::OublierReponses();
             vu << QString("sauvee %1").arg(donneesModifiees == 0);
             dit("sauvegarde");
         } else if (verbe == "superposer") {
@@ -1516,3 +1537,334 @@ TEST_P(BaseFaiteParLeProgramme, SOuvreSansValeurIllisible)
 
 INSTANTIATE_TEST_SUITE_P(Liaisons, BaseFaiteParLeProgramme, ::testing::ValuesIn(liaisonsFaites),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+namespace {
+
+// CESTAS - BRUGES, 90 kV, CT 500/5 A: a 7SA511 saved as n° 1 through the network dialogs; and for
+// each model a second protection is tried with, the same link entered alike through the dialogs
+// under another feeder's name (BRUGES 1, BRUGES 4...): what the second protection must propose.
+const support::Lien cestasBruges{"CESTAS", "BRUGES", 90, 5, "45", "40", "400", "450", "500", "20", "2", "8", "6", "24", 5};
+
+struct Seconde {
+    int16_t type;
+    const char* nom;
+    int positionSecondaire; // of its value list
+};
+const Seconde secondes[] = {{1, "7 SA 511", 49}, {11, "RXAP", 27}, {4, "PDS", 28}};
+
+class SecondairesDesLiaisons : public BaseGardee {
+protected:
+    void SetUp() override
+    {
+        support::ModelesCommeAuDemarrage();
+        support::Etudier(1, cestasBruges);
+        for (const Seconde& s : secondes) {
+            const QByteArray depart = QString("BRUGES %1").arg(s.type).toUtf8();
+            support::Lien jumeau = cestasBruges;
+            jumeau.depart = depart.constData();
+            support::Etudier(s.type, jumeau);
+        }
+        Garder();
+    }
+};
+
+// The settings record of that numbered protection of the model on poste - depart.
+QString ReglageNumero(const QString& depart, int type, int numero)
+{
+    return QString("(SELECT m.id_reglage FROM Morveline m JOIN Poste p ON p.id = m.id_poste JOIN Depart d ON d.id = "
+                   "m.id_depart WHERE p.nom = 'CESTAS' AND d.nom = '%1' AND m.id_protection = %2 AND m.id_numero = %3)")
+        .arg(depart)
+        .arg(type)
+        .arg(numero);
+}
+QString Secondaire(const QString& depart, const Seconde& s, int numero)
+{
+    return Sql(QString("SELECT Valeur FROM TR WHERE id_pos = %1 AND id_key = ").arg(s.positionSecondaire) +
+               ReglageNumero(depart, s.type, numero))
+        .toString();
+}
+
+} // namespace
+
+// The position each model's value list keeps its CT secondary at, read from its own list: the one a
+// new protection of a link reads in the lists of the link's others.
+TEST(SecondaireDesListes, ChaqueModeleLeGardeASaPlace)
+{
+    const int positions[13] = {-1, 49, 52, 31, 28, 35, 37, 68, 43, 43, 57, 27, 57};
+    for (int type = 1; type <= 12; ++type) EXPECT_EQ(PositionSecondaireTCModele(type), positions[type]) << type;
+    EXPECT_EQ(PositionSecondaireTCModele(0), -1);
+    EXPECT_EQ(PositionSecondaireTCModele(13), -1);
+}
+
+// A second 7SA511, RXAP or PDS on the 500/5 link, from the start window's "(Nouvelle Protection)":
+// its study takes the 5 A the link's n° 1 was confirmed with, says so on its window, and proposes,
+// prints and stores what the same model entered through the network dialogs at 5 A does (the
+// whole value list alike, its CT secondary 5.0); reopened in a new run it is that study, said
+// nothing of.
+TEST_F(SecondairesDesLiaisons, UneSecondeProtectionPrendLeSecondaireDeLaLiaison)
+{
+    for (const Seconde& s : secondes) {
+        SCOPED_TRACE(s.nom);
+        Endommager({});
+        const QString jumeau = QString("BRUGES %1").arg(s.type);
+        const QString attendues = ValeursTR(ReglageNumero(jumeau, s.type, 1));
+        ASSERT_EQ(Secondaire(jumeau, s, 1).toStdString(), "5");
+        const QStringList vu = Derouler(QString("nouvelle:CESTAS|BRUGES|%1;imprimer:TC :;sauver:2").arg(s.type));
+        ASSERT_GE(vu.size(), 6) << vu.join('\n').toStdString();
+        EXPECT_EQ(vu.mid(0, 4).join('\n').toStdString(),
+                  "ouverte : code 0 nouvelle 0\nouverture : \netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\n"
+                  "titre : MORVELINE [CESTAS] - Courant secondaire des TC : 5 A, repris de la protection n° 1 de la liaison "
+                  "(7 SA 511)");
+        EXPECT_EQ(Filtrer(vu, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
+        EXPECT_EQ(vu.mid(vu.size() - 2).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Secondaire("BRUGES", s, 2).toStdString(), "5");
+        EXPECT_EQ(ValeursTR(ReglageNumero("BRUGES", s.type, 2)).toStdString(), attendues.toStdString());
+        EXPECT_EQ(Secondaire("BRUGES", {1, "", 49}, 1).toStdString(), "5");
+
+        const QStringList rouverte = Derouler(QString("rouvrir:CESTAS|BRUGES|%1|2;imprimer:TC :").arg(s.nom));
+        EXPECT_EQ(rouverte.mid(0, 5).join('\n').toStdString(),
+                  "ouverte : code 0 nouvelle 0\nouverture : \netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 5\n"
+                  "titre : MORVELINE [CESTAS]\ndit : ");
+        EXPECT_EQ(Filtrer(rouverte, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
+        EXPECT_EQ(Filtrer(rouverte, "imprime"), Filtrer(vu, "imprime"));
+    }
+}
+
+// A link whose two protections were saved with different secondaries (n° 2 at the 1 A the last
+// version gave a second protection): each opens saying so, with both values and the other's
+// number, keeps its own, prints and stores it. A third protection then takes neither: nothing is
+// proposed, its save is refused in words, until "Options Réseau..." (on its "TC et TT" page) is
+// confirmed; then it is proposed and stored on the secondary confirmed.
+TEST_F(SecondairesDesLiaisons, DesSecondairesDifferentsSontDitsEtAttendentLesOptions)
+{
+    const Seconde sa511 = secondes[0];
+    Endommager({});
+    // N° 2 proposed and saved on 1 A, as the last version did.
+    ASSERT_EQ(Derouler("nouvelle:CESTAS|BRUGES|1;options:90|5|1;sauver:2").filter("sauvee").join('\n').toStdString(),
+              "sauvee 1");
+    ASSERT_EQ(Secondaire("BRUGES", sa511, 2).toStdString(), "1");
+    const QString stockees = ValeursTR(ReglageNumero("BRUGES", 1, 2));
+
+    const QStringList deux = Derouler("rouvrir:CESTAS|BRUGES|7 SA 511|2;imprimer:TC :;sauver");
+    ASSERT_GE(deux.size(), 5) << deux.join('\n').toStdString();
+    EXPECT_EQ(deux.mid(0, 5).join('\n').toStdString(),
+              "ouverte : code 0 nouvelle 0\nouverture : Courant secondaire des TC : 1 A pour la protection, 5 A pour "
+              "la protection n° 1 de la liaison (7 SA 511). Elle garde le sien, qui ne change que par les Options "
+              "Réseau.\netude : ligne calculee -1 trace -1 Up 90 Ip 500 In 1\ntitre : MORVELINE [CESTAS]\ndit : ");
+    EXPECT_EQ(Filtrer(deux, "texte").join('\n').toStdString(), "texte : TC : 500/1 Un : 90000 V ku : 900 ki : 500 ⇒ kz : 1,8");
+    EXPECT_EQ(Filtrer(deux, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Secondaire("BRUGES", sa511, 2).toStdString(), "1");
+    EXPECT_EQ(ValeursTR(ReglageNumero("BRUGES", 1, 2)).toStdString(), stockees.toStdString());
+    const QStringList un = Derouler("rouvrir:CESTAS|BRUGES|7 SA 511|1");
+    ASSERT_GE(un.size(), 2);
+    EXPECT_EQ(un[1].toStdString(), "ouverture : Courant secondaire des TC : 5 A pour la protection, 1 A pour la "
+                                   "protection n° 2 de la liaison (7 SA 511). Elle garde le sien, qui ne change que "
+                                   "par les Options Réseau.");
+
+    const QStringList trois = Derouler("nouvelle:CESTAS|BRUGES|1;sauver;options:90|5|5;imprimer:TC :;sauver:3");
+    const std::string motif = "les protections de la liaison en ont de différents (5 A pour la protection n° 1 de la "
+                              "liaison (7 SA 511), 1 A pour la protection n° 2 de la liaison (7 SA 511))";
+    ASSERT_GE(trois.size(), 12) << trois.join('\n').toStdString();
+    EXPECT_EQ(trois.mid(0, 3).join('\n').toStdString(),
+              "ouverte : code 0 nouvelle -1\nouverture : Courant secondaire des TC de la nouvelle protection : " +
+                  motif +
+                  " ; rien n'est proposé ni sauvegardé avant qu'il soit confirmé par les Options Réseau (onglet TC et "
+                  "TT).\netude : ligne calculee 0 trace 0 Up 90 Ip 500 In 1");
+    EXPECT_EQ(Filtrer(trois, "texte").join('\n').toStdString(), "texte : TC : 500/5 Un : 90000 V ku : 900 ki : 100 ⇒ kz : 9,");
+    EXPECT_EQ(Filtrer(trois, "sauve").join('\n').toStdString(),
+              "sauvee 0\nsauvegarde : Les valeurs n'ont pas été sauvegardées : le courant secondaire des TC de la "
+              "nouvelle protection n'est pas encore confirmé par les Options Réseau (" +
+                  motif + ").\nsauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Filtrer(trois, "options").join('\n').toStdString(), "options : page 1");
+    EXPECT_TRUE(Filtrer(trois, "etude").last().endsWith("In 5")) << trois.join('\n').toStdString();
+    EXPECT_EQ(Secondaire("BRUGES", sa511, 3).toStdString(), "5");
+    // Proposed on the 5 A confirmed, it is n° 1's study.
+    EXPECT_EQ(ValeursTR(ReglageNumero("BRUGES", 1, 3)).toStdString(),
+              ValeursTR(ReglageNumero("BRUGES", 1, 1)).toStdString());
+}
+
+namespace {
+
+// The legs of the three-ended line of BETA - DELTA - GAMMA as stored: lengths, ends reached, reactances.
+QString TronconsStockes(const QString& ligne)
+{
+    return Sql("SELECT quote(Longueur0) || ' ' || quote(Longueur1) || ' ' || quote(Longueur2) || ' ' || quote(Ex1) || "
+               "' ' || quote(Ex2) || ' ' || quote(Ex3) || ' ' || quote(XL0) || ' ' || quote(XL1) || ' ' || quote(XL2) "
+               "|| ' ' || quote(Xprim1) FROM Ligne WHERE id = " +
+               ligne)
+        .toString();
+}
+
+} // namespace
+
+// DURAS / EYMET / FUMEL typed with DURAS's leg the longest (20, 10 and 15 km): "Valeurs Réseau..."
+// refuses its OK in words, naming each end's leg and the order to name them in, stays open with
+// what was typed, and once cancelled nothing of the line is computed. Typed in order (10, 15 and
+// 20 km), the same line is taken and computed from DURAS, as before.
+TEST_F(LiaisonTroisBouts, UneLigneTapeeHorsDeLOrdreNEstPasCalculee)
+{
+    struct Cas {
+        const char* nom;
+        QStringList troncons[3]; // length, R, X, R0, X0 of the legs of DURAS, EYMET, FUMEL
+        bool refusee;
+    };
+    const Cas cas[] = {
+        {"hors de l'ordre",
+         {{"20", "2", "8", "6", "24"}, {"10", "1", "4", "3", "12"}, {"15", "1,5", "6", "4,5", "18"}},
+         true},
+        {"dans l'ordre",
+         {{"10", "1", "4", "3", "12"}, {"15", "1,5", "6", "4,5", "18"}, {"20", "2", "8", "6", "24"}},
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        support::BoitesMessagesVues();
+        support::CreerDepuisLeDepart("DURAS", "EYMET", 1, "FUMEL");
+        ASSERT_EQ(codeErreur, 0);
+        frmDemarre* f = support::MontrerEtude();
+        QStringList vu;
+        support::MenuPuisSuite(
+            f->mnuOptionsReseau,
+            [](QWidget* w) {
+                auto* o = qobject_cast<frmReseauOptions*>(w);
+                ASSERT_NE(o, nullptr) << w->metaObject()->className();
+                support::Cliquer(o->onglets[1].titre);
+                support::CliquerOption(o->Option3d4[225]);
+                support::CliquerOption(o->Option3D1[10]);
+                support::CliquerOption(o->Option3d2[1]);
+                support::Cliquer(o->Command1);
+            },
+            vu);
+        bool resteOuverte = false;
+        QStringList ditALaConfirmation;
+        support::MenuPuisSuite(
+            f->mnuValeursReseau,
+            [&](QWidget* w) {
+                auto* v = qobject_cast<frmreseauvaleurs*>(w);
+                ASSERT_NE(v, nullptr) << w->metaObject()->className();
+                for (int i = 1; i <= 3; ++i) {
+                    support::Cliquer(v->onglets[i].titre);
+                    support::RemplirValeursLigne(v, c.troncons[i - 1], true, i);
+                }
+                support::BoitesMessagesVues();
+                support::Cliquer(v->Command1);
+                ditALaConfirmation = support::BoitesMessagesVues();
+                resteOuverte = v->isVisible();
+                if (resteOuverte) support::Cliquer(v->Command2);
+            },
+            vu);
+        EXPECT_EQ(resteOuverte, c.refusee);
+        if (c.refusee) {
+            EXPECT_EQ(ditALaConfirmation.join(" | ").toStdString(),
+                      "Les extrémités de la ligne ne vérifient pas AP < BP < CP (AP = 20 km (DURAS), BP = 10 km (EYMET), "
+                      "CP = 15 km (FUMEL)) : la ligne n'est pas calculée, le calcul placerait le relais à une autre "
+                      "extrémité que la sienne. Les postes A, B et C de la liaison sont à nommer dans l'ordre des "
+                      "tronçons croissants : EYMET, FUMEL, DURAS.");
+            EXPECT_EQ(ligneCalculee, 0);
+            EXPECT_EQ(Xprim1, 0);
+        } else {
+            EXPECT_EQ(ditALaConfirmation.join(" | ").toStdString(), "");
+            EXPECT_EQ(ligneCalculee, -1);
+            // The relay at DURAS: 0,8 x (4 + 6) ohm.
+            EXPECT_NEAR(Xprim1, 8, 1e-6);
+            EXPECT_EQ(positionProtection, 0);
+        }
+        support::FermerEtude(f);
+        support::BoitesMessagesVues();
+    }
+}
+
+// A three-ended study stored in order opens as it did; one stored as the last version stored a line
+// typed against AP < BP < CP (its legs in length order, ends 2, 3, 1), proposed from the leg its
+// relay-end index names, opens saying so with both names, its line untouched by the opening, and
+// computes nothing: its settings stay as stored through a save.
+TEST_F(LiaisonTroisBouts, UneEtudeEnregistreeHorsDeLOrdreGardeSesReglages)
+{
+    const QString ligne = Ligne("BETA", "DELTA");
+    const QString reglage = Reglage("BETA", "DELTA");
+    const QString stockees = ValeursTR(reglage);
+    const QString ouvrir = "ouvrir:BETA|DELTA|PXLC|GAMMA";
+    const QStringList rangee = Derouler(ouvrir);
+    ASSERT_GE(rangee.size(), 4) << rangee.join('\n').toStdString();
+    EXPECT_EQ(rangee[0].toStdString(), "ouverte : code 0 nouvelle 0");
+    EXPECT_TRUE(rangee[1].startsWith("etude : ligne calculee -1 trace -1")) << rangee[1].toStdString();
+    EXPECT_EQ(rangee[3].toStdString(), "dit : ");
+
+    Endommager({"UPDATE Ligne SET Longueur0 = 10, Longueur1 = 15, Longueur2 = 20, Ex1 = 2, Ex2 = 3, Ex3 = 1 WHERE id = " +
+                ligne});
+    const QString troncons = TronconsStockes(ligne);
+    const std::string dit = "dit : Ligne à trois extrémités enregistrée hors de l'ordre AP < BP < CP (AP = 20 km (BETA), BP = "
+                        "10 km (DELTA), CP = 15 km (GAMMA)) : les réglages de la protection ont été proposés depuis "
+                        "DELTA, son enregistrement la place à BETA. Elle garde ses réglages ; rien n'est recalculé tant "
+                        "que les postes A, B et C de la liaison ne sont pas nommés dans l'ordre des tronçons croissants "
+                        ": DELTA, GAMMA, BETA.";
+    const QStringList vu = Derouler(ouvrir);
+    ASSERT_GE(vu.size(), 4) << vu.join('\n').toStdString();
+    EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle -1");
+    EXPECT_TRUE(vu[1].startsWith("etude : ligne calculee 0 trace 0")) << vu[1].toStdString();
+    EXPECT_EQ(vu[3].toStdString(), dit);
+    EXPECT_EQ(TronconsStockes(ligne).toStdString(), troncons.toStdString());
+    const QStringList sauvee = Derouler(ouvrir + ";sauver");
+    ASSERT_GE(sauvee.size(), 4) << sauvee.join('\n').toStdString();
+    EXPECT_EQ(sauvee[3].toStdString(), dit);
+    EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+}
+
+// A superposed poste created anew on the 500/5 link (its RXAP's association gone once the start
+// window listed it, "&Creer" answered): it takes the 5 A of the link's 7SA511 n° 1, is proposed and
+// drawn on it and stores it. With no stored secondary to take (the 7SA511 gone the same way, the
+// RXAP's list emptied), it is said and neither drawn nor saved.
+TEST_F(SecondairesDesLiaisons, UnPosteSuperposeNouveauPrendLeSecondaireDeLaLiaison)
+{
+    struct Cas {
+        const char* nom;
+        int type; // of the poste created anew
+        const char* modele;
+        bool pris;
+    };
+    const Cas cas[] = {{"repris", 11, "RXAP", true}, {"aucun", 1, "7 SA 511", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Endommager({});
+        ASSERT_EQ(Derouler("nouvelle:CESTAS|BRUGES|11;sauver:1").filter("sauvee").join('\n').toStdString(), "sauvee 1");
+        const QString rxap = Sql("SELECT " + ReglageNumero("BRUGES", 11, 1)).toString();
+        if (!c.pris) Sql("DELETE FROM TR WHERE id_key = " + rxap);
+        const int id = Sql("SELECT " + QString(ReglageNumero("BRUGES", c.type, 1)).replace("m.id_reglage", "m.id")).toInt();
+        const QString reglage = Sql("SELECT " + ReglageNumero("BRUGES", c.type, 1)).toString();
+        ASSERT_GT(id, 0);
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        support::RepondreAuxProchainsModaux(QStringList(2, "&Creer"));
+        frmsuperposer* s = support::SuperposerDepuisLeDepart("CESTAS", "BRUGES", c.modele, "CESTAS", "BRUGES 1",
+                                                            "7 SA 511", [&] {
+                                                                Sql(QString("DELETE FROM TR WHERE id_key = %1").arg(reglage));
+                                                                Sql(QString("DELETE FROM Reglage WHERE id = %1").arg(reglage));
+                                                                Sql(QString("DELETE FROM Morveline WHERE id = %1").arg(id));
+                                                            });
+        support::OublierReponses();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->posteCharge[1], c.pris);
+        EXPECT_TRUE(s->posteCharge[2]);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(),
+                  c.pris ? std::string()
+                         : "Le courant secondaire des TC de la nouvelle protection du poste 1 n'est pas connu : aucune "
+                           "protection de la liaison n'en a d'enregistré ; elle ne sera ni tracée ni sauvegardée.");
+        if (c.pris) EXPECT_EQ(lignesPostes[1].courantSecondaireTC, 5);
+        s->mnusauve1->trigger();
+        support::OublierReponses();
+        support::BoitesMessagesVues();
+        if (c.pris) {
+            EXPECT_EQ(Sql("SELECT group_concat(t.Valeur) FROM TR t JOIN Morveline m ON m.id_reglage = t.id_key JOIN "
+                          "Depart d ON d.id = m.id_depart WHERE d.nom = 'BRUGES' AND m.id_protection = 11 AND t.id_pos = 27")
+                          .toString()
+                          .toStdString(),
+                      "5.0");
+        } else {
+            EXPECT_EQ(Sql("SELECT count(*) FROM TR WHERE id_key IN (SELECT id_reglage FROM Morveline WHERE id_protection "
+                          "= 1 AND id_depart = (SELECT id FROM Depart WHERE nom = 'BRUGES'))")
+                          .toInt(),
+                      0);
+        }
+        support::QuitterSuperposition(s);
+    }
+}

@@ -1200,7 +1200,8 @@ QStringList EtudierTroisExtremites()
         [](QWidget* w) {
             auto* v = qobject_cast<frmreseauvaleurs*>(w);
             ASSERT_NE(v, nullptr);
-            const char* longueurs[] = {nullptr, "20", "10", "15"};
+            // AP < BP < CP, the only order a three-ended line is computed in.
+            const char* longueurs[] = {nullptr, "10", "15", "20"};
             for (int i = 1; i <= 3; ++i) {
                 support::Cliquer(v->onglets[i].titre);
                 Taper(v->txtlongueur[i], longueurs[i]);
@@ -1235,7 +1236,7 @@ TEST_F(EtudesSuccessives, ApresUneLigneATroisExtremitesUneLigneADeuxCommeDansUnN
     InterconnexionsSeules seules(types);
     const QStringList trois = EtudierTroisExtremites();
     EXPECT_TRUE(trois.contains("boite : frmPXLC")) << trois.join('\n').toStdString();
-    EXPECT_EQ(trois.filter("calculee : ").join("").toStdString(), "calculee : type ligne 3 sections 12 16 8 trace -1 code 0");
+    EXPECT_EQ(trois.filter("calculee : ").join("").toStdString(), "calculee : type ligne 3 sections 8 12 16 trace -1 code 0");
     for (int16_t type : types) {
         SCOPED_TRACE(type);
         EtudierCommeDansUnNouveauProcessus(type, seules);

@@ -65,3 +65,11 @@ void LireAjouteeTR(int16_t& variable, int16_t defaut)
     }
     if (!plateforme::Essayer([&] { variable = vb::CInt(v); })) NoterPositionIllisible(positionTR - 1);
 }
+
+int32_t PositionDansListeTR(const ListeTR& liste, const void* variable)
+{
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (std::visit([variable](auto* v) { return static_cast<const void*>(v) == variable; }, liste[i]))
+            return static_cast<int32_t>(i);
+    return -1;
+}

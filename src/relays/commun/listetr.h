@@ -21,3 +21,6 @@ void EcrireListeTR(const ListeTR& liste);
 // Reads the next position as a value appended after a list's first positions: a record written
 // before it has none, which gives `defaut` and is no failed read (lectureEchouee stays as it was).
 void LireAjouteeTR(int16_t& variable, int16_t defaut);
+
+// The position of that variable in the list; -1 when the list does not hold it.
+int32_t PositionDansListeTR(const ListeTR& liste, const void* variable);

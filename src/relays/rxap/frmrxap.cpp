@@ -306,7 +306,9 @@ void frmRXAP::ChargerOptions()
     // The options show the settings; their Click handlers would switch to recalculate-all mode.
     const auto& r = reglagesRXAP;
     ChargerOption(r.facteurType == 1.5f ? chktype3 : chktype5, true);
-    ChargerOption(chkimag[r.image == -1 ? 0 : 1], true);
+    // The 6755 a short line takes has no image: the option says so, as "choix" and the print do;
+    // the working flag, stored and drawn, stays as it is.
+    ChargerOption(chkimag[r.image == -1 && VarianteRXAP() != 1 ? 0 : 1], true);
     const bool circulaire = r.caracteristiqueCirculaire != 0;
     ChargerOption(circulaire ? chkmrc : chkmrl, true);
     ChargerCase(chkPompage, r.protectionAntipompee == -1);
@@ -430,7 +432,8 @@ void frmRXAP::AfficherMiseEnRoute()
         trioImage(false);
         montre = true;
     }
-    if (montre) txteta->setText(plateforme::FormaterNombre(r.angleCaracteristique, QStringLiteral("#0.")));
+    // A whole number of degrees, without the separator the original pattern "#0." left behind it.
+    if (montre) txteta->setText(plateforme::FormaterNombre(r.angleCaracteristique, QStringLiteral("#0")));
     const bool circulaire = r.caracteristiqueCirculaire == -1;
     const bool imageHors = circulaire && typeLiaison == 0 && r.image == -1 && (r.reglageImage < 0 || r.reglageImage > 3 + 1e-9);
     lblImageHorsPlage->setText(imageHors ? QStringLiteral("Image hors de la plage de réglage (de 0 à 3)") : QString());

@@ -1,6 +1,7 @@
 #include "relays/s321/calculs_s321.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
+#include "plateforme/format.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
 #include "plot/zonetransit.h"
@@ -276,4 +277,14 @@ void DiagnostiquerS321()
     } else {
         NoterDiagnostic(87, false, 0);
     }
+}
+
+double DemiCyclesS321(double ms) { return vb::Int(ms / 10.0) / 2; }
+
+QString NoteDemiCyclesS321(int16_t ms)
+{
+    if (ms % 10 == 0) return QString();
+    return QString::number(ms) + QStringLiteral(" ms : pas un nombre entier de demi-cycles, ") +
+           plateforme::FormaterNombre(DemiCyclesS321(ms), QStringLiteral("##0.0")) +
+           QStringLiteral(" cycle retenu (le demi-cycle au-dessous)");
 }

@@ -3,6 +3,7 @@
 // ranges, and the nine setting checks (slots 79 to 87). Failing computations throw their run-time
 // error; the settings form traps it.
 #pragma once
+#include <QString>
 #include <array>
 
 // Elements 1 to 4 of the mho diameters of the last proposal's three-phase and maximum-transit
@@ -30,6 +31,11 @@ void ProposerSeuilsS321();
 void BornerSeuilsS321();
 // OSBD at least 10 ms, UBD within 10 to 2400 ms.
 void BornerTemporisationsS321();
+// A power-swing delay in ms as the relay is set, in half cycles (20 ms a cycle), rounded down to the
+// half cycle: the form and the print show the same step.
+double DemiCyclesS321(double ms);
+// What is said of a delay that is no whole number of half cycles (kept in ms as stored); empty for one that is.
+QString NoteDemiCyclesS321(int16_t ms);
 
 // Records checks 79 to 87 from the working settings and the line values; check 87 concerns short
 // lines only and is cleared on a long line.

@@ -470,8 +470,10 @@ void frmS321::CalculerSeuilsEtTemporisations()
         const std::pair<QLabel*, int16_t> cycles[] = {{txt2m, r.T2m}, {txt3m, r.T3m}, {txt4m, r.T4m},
                                                       {txt2b, r.T2b}, {txt3b, r.T3b}, {txt4b, r.T4b}};
         for (const auto& [etiquette, t] : cycles) Texte(etiquette, vb::Int(t / 20.0), QStringLiteral("###0"));
-        Texte(txtdelt, vb::Int(r.Delta / 10.0) / 2, QStringLiteral("###0.0"));
-        Texte(txtdvi, vb::Int(r.Dviv / 10.0) / 2, QStringLiteral("###0.0"));
+        Texte(txtdelt, DemiCyclesS321(r.Delta), QStringLiteral("###0.0"));
+        Texte(txtdvi, DemiCyclesS321(r.Dviv), QStringLiteral("###0.0"));
+        txtdelt->setToolTip(NoteDemiCyclesS321(r.Delta));
+        txtdvi->setToolTip(NoteDemiCyclesS321(r.Dviv));
     });
     if (reussi) DiagnostiquerReglages();
 }

@@ -8,6 +8,7 @@
 #include "print/etat.h"
 #include "print/impression.h"
 #include "relays/commun/rapport.h"
+#include "relays/s321/calculs_s321.h"
 #include "relays/s321/etat.h"
 #include "etude/etat.h"
 #include <cmath>
@@ -65,7 +66,7 @@ void LigneUnite(const QString& libelle, const QString& nom, const std::function<
     AllerColonne(90);
     p.Imprimer(nom, false);
     AllerColonne(123);
-    Essayer([&] { ImprimerNombreAligne(vb::Verifier(valeur())); });
+    if (valeur) Essayer([&] { ImprimerNombreAligne(vb::Verifier(valeur())); });
     p.DefinirGras(false);
     AllerColonne(colonne);
     p.Imprimer(unite, true);
@@ -186,11 +187,14 @@ void ImprimerPage3()
         LigneOhmS321(QStringLiteral("resistance amont zone 6"), QStringLiteral("R1L6 "), r.R1L6);
         const double delta = r.Delta, dviv = r.Dviv;
         AvancerProgression(1);
+        // In the half cycles the form shows, the relay's step; a delay off that step is said.
         LigneUnite(QStringLiteral("temporisation de detection d'antipompage"), QStringLiteral("OSBD "),
-                   [delta] { return delta / 20; }, QStringLiteral("cycles"), 143);
+                   [delta] { return DemiCyclesS321(delta); }, QStringLiteral("cycles"), 143);
+        if (const QString n = NoteDemiCyclesS321(r.Delta); !n.isEmpty()) LigneUnite(n, QString(), {}, QString(), 143);
         AvancerProgression(1);
         LigneUnite(QStringLiteral("temporisation de deverrouillage par courant inverse"), QStringLiteral("UBD "),
-                   [dviv] { return dviv / 20; }, QStringLiteral("cycles"), 143);
+                   [dviv] { return DemiCyclesS321(dviv); }, QStringLiteral("cycles"), 143);
+        if (const QString n = NoteDemiCyclesS321(r.Dviv); !n.isEmpty()) LigneUnite(n, QString(), {}, QString(), 143);
         ImprimerLigneVide();
     }
 

@@ -106,7 +106,7 @@ TEST_F(FormulaireRXAP, PropositionEnModeRecalculTotal)
     EXPECT_LE(r.reglageAntipompage, 8);
     EXPECT_NEAR(r.reglageImage, (std::floor(20.7 / 0.6) + 1 - 1) * 0.15, 1e-12);
     EXPECT_EQ(f->txtmr->text(), plateforme::FormaterNombre(r.reglageMiseEnRoute, "##0.00"));
-    EXPECT_EQ(f->txteta->text(), QStringLiteral("85,")); // "#0." keeps its separator
+    EXPECT_EQ(f->txteta->text(), QStringLiteral("85")); // no separator left behind
     EXPECT_EQ(f->txtkoprot->text(), QStringLiteral("0,8"));
     // Long line with image, 5 A: the 6205, no first stage.
     EXPECT_FALSE(f->Label7[4]->isHidden());
@@ -223,7 +223,7 @@ TEST_F(FormulaireRXAP, UnRelais33AEnregistreSOuvreEn33ASansPasserEnRecalcul)
     EXPECT_EQ(f->txtfocale->text(), QStringLiteral("7,0"));
     EXPECT_EQ(f->txtexcmr->text(), QStringLiteral("0,87"));
     EXPECT_TRUE(f->txtexcap->isHidden());
-    EXPECT_EQ(f->txteta->text(), QStringLiteral("78,"));
+    EXPECT_EQ(f->txteta->text(), QStringLiteral("78"));
     EXPECT_EQ(f->txtt[2]->text(), QStringLiteral("250"));
     EXPECT_FALSE(f->Label7[10]->isHidden()); // elliptic 3,3 A: incompatible
     EXPECT_FALSE(f->Frame3D1[0]->isHidden());
@@ -502,6 +502,29 @@ TEST_F(FormulaireRXAP, EllipseSansFocaleReglableErreur439)
     EXPECT_EQ(reglagesRXAP.distanceFocale, 3);
     EXPECT_EQ(drapeauxDiagnostic[71], 7); // the later steps are not run
     EXPECT_TRUE(f->isVisible());
+}
+
+// A short line's proposal is the 6755, which has no image: the "Mise en route" page's option says
+// "non" as "choix" does, while the working flag (stored and drawn) and the image reach stay as the
+// proposal left them; on a long line the option still says "oui".
+TEST_F(FormulaireRXAP, UneLigneCourteMontreSansImage)
+{
+    for (const int16_t longue : {int16_t(0), int16_t(-1)}) {
+        SCOPED_TRACE(longue ? "ligne longue" : "ligne courte");
+        PreparerEtudeRXAP();
+        ligneLongue = longue;
+        reglerTout = -1;
+        frmRXAP* f = Ouvrir(true);
+        const auto& r = reglagesRXAP;
+        EXPECT_EQ(r.image, -1);
+        EXPECT_NEAR(r.reglageImage, (std::floor(20.7 / 0.6) + 1 - 1) * 0.15, 1e-12);
+        EXPECT_EQ(f->Label7[1]->isHidden(), longue != 0);
+        EXPECT_EQ(f->chkimag[0]->isChecked(), longue != 0);
+        EXPECT_EQ(f->chkimag[1]->isChecked(), longue == 0);
+        EXPECT_EQ(f->txteta->text(), QStringLiteral("85"));
+        plateforme::Decharger<frmRXAP>();
+        QApplication::processEvents();
+    }
 }
 
 // A short line's delays (page "temporisations", T1 shown). T1 -20 left by Tab is refused in words,

@@ -164,6 +164,10 @@ TEST_F(FormulaireS321, OuvertureEnRecalculTotal)
     EXPECT_EQ(r.Dviv, 10);
     EXPECT_EQ(f->txtdelta->text(), QStringLiteral("15"));
     EXPECT_EQ(f->txtdelt->text(), QStringLiteral("0,5"));
+    // 15 ms is no whole number of half cycles: said where its cycles are shown, kept in ms.
+    EXPECT_EQ(f->txtdelt->toolTip(), QString::fromUtf8("15 ms : pas un nombre entier de demi-cycles, 0,5 cycle "
+                                                       "retenu (le demi-cycle au-dessous)"));
+    EXPECT_EQ(f->txtdvi->toolTip(), QString());
     for (int i = 79; i <= 87; ++i) EXPECT_NE(drapeauxDiagnostic[i], 7) << i;
     const QString dossier = QString::fromLocal8Bit(qgetenv("MORVELINE_APERCUS"));
     if (!dossier.isEmpty()) {

@@ -130,3 +130,31 @@ TEST_F(RapportS321, SansRapportDImpedanceLesValeursBTManquent)
     EXPECT_EQ(Ligne(t, "impedance zone 2"), QStringLiteral("impedance zone 2 Z2MG 30"));
     EXPECT_TRUE(t.contains("KOA"));
 }
+
+// The power-swing delays in the half cycles the form shows (rounded down to the half cycle, the
+// relay's step): 15 ms is 0,5 cycle on the print as on the form, and said to be no whole number of
+// half cycles; 30 ms and 40 ms are printed as they are, with nothing said; the ms stay as stored.
+TEST_F(RapportS321, LesTemporisationsDAntipompageEnDemiCycles)
+{
+    struct Cas {
+        int16_t delta, dviv;
+        const char *osbd, *ubd, *note;
+    };
+    const Cas cas[] = {
+        {15, 40, "OSBD 0,50 cycles", "UBD 2 cycles", "15 ms : pas un nombre entier de demi-cycles, 0,5 cycle retenu (le demi-cycle au-dessous)"},
+        {30, 25, "OSBD 1,50 cycles", "UBD 1 cycles", "25 ms : pas un nombre entier de demi-cycles, 1,0 cycle retenu (le demi-cycle au-dessous)"},
+        {30, 40, "OSBD 1,50 cycles", "UBD 2 cycles", nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.delta);
+        reglagesS321.Delta = c.delta;
+        reglagesS321.Dviv = c.dviv;
+        const QString t = Imprimer();
+        EXPECT_EQ(Ligne(t, "detection d'antipompage"),
+                  QStringLiteral("temporisation de detection d'antipompage ") + c.osbd);
+        EXPECT_EQ(Ligne(t, "deverrouillage par courant inverse"),
+                  QStringLiteral("temporisation de deverrouillage par courant inverse ") + c.ubd);
+        EXPECT_EQ(Lignes(t, "demi-cycles").join('|'), c.note ? QString::fromUtf8(c.note) : QString());
+        EXPECT_EQ(reglagesS321.Delta, c.delta);
+    }
+}
