@@ -36,6 +36,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -405,47 +406,66 @@ TEST_F(SansZoneTransit, UnCasQueLeModeleNePrendPasNeBloqueRien)
     EXPECT_TRUE(Filtrer(vu, "imprime").contains("Aucune non conformite avec le guide de reglages."));
 }
 
+namespace {
+
+// One model's study alone, each in its own run of the test program: twelve of them played in one
+// would outlast its time on a loaded X server.
+class SansZoneTransitParModele : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        support::ModelesCommeAuDemarrage();
+        support::Etudier(modeles[GetParam()].type, LienDe(modeles[GetParam()].depart));
+        support::BoitesMessagesVues();
+    }
+};
+
+const char* const nomsDesCas[] = {"SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP",
+                                  "PXLN",  "RAZOA", "REL100", "REZ1", "RXAP", "S321"};
+
+} // namespace
+
 // Each model's sound study, its line made 10 + j120 ohm in "Valeurs Réseau...": the 400 A then give
 // it no load area, said; the network options shown for it left by "Annuler", then Ctrl+S. A new run
 // says the words and nothing else, draws and prints the stored settings (the words on page 1), none
 // of them as 0; its own Ctrl+S then changes nothing stored.
-TEST_F(SansZoneTransit, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnregistree)
+TEST_P(SansZoneTransitParModele, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnregistree)
 {
+    const Modele& m = modeles[GetParam()];
     const QString mots = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
                                            "zone de transit de la ligne ne peut pas être calculée (400)");
     // The settings lines (their values in ohms) as the sound study prints them.
     auto reglages = [](const QStringList& v) {
         return Reglages(v).filter(QRegularExpression("\\([0-9]+\\)|=")).join('\n').toStdString();
     };
-    for (const Modele& m : modeles) {
-        SCOPED_TRACE(nomsProtections[m.type].toStdString());
-        Remettre();
-        const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
-        const QStringList saisie = Derouler(Ouvrir(m) + ";valeurs:30|10|120|9|36;sauver");
-        EXPECT_TRUE(Filtrer(saisie, "valeurs").join(' ').contains("message : " + mots + " | frmReseauOptions"))
-            << saisie.join('\n').toStdString();
-        EXPECT_EQ(Filtrer(saisie, "sauvee"), QStringList{"1"}) << saisie.join('\n').toStdString();
-        EXPECT_EQ(Sql("SELECT XL0 || ' ' || RL0 FROM Ligne WHERE id = " + IdLigne(m.depart)).toString(), "120.0 10.0");
-        const QString stocke = Stocke(m.depart);
-        const QStringList vu = Derouler(Ouvrir(m) + ";imprimer;sauver");
-        EXPECT_EQ(Filtrer(vu, "dit"), QStringList{mots}) << vu.join('\n').toStdString();
-        // Its characteristic drawn (its shape follows the line for most models: the PXLP's is the
-        // sound one), and the settings as the sound study prints them, none as 0 (those of the PXLP,
-        // in ohms, all as they were: no figure of them reads the line).
-        EXPECT_EQ(Filtrer(vu, "trace"), QStringList{"-1"});
-        EXPECT_NE(Filtrer(vu, "caracteristique").value(0), "");
-        EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
-        if (m.type == 6) {
-            EXPECT_EQ(Filtrer(vu, "caracteristique").join('\n').toStdString(),
-                      Filtrer(sain, "caracteristique").join('\n').toStdString());
-            EXPECT_EQ(reglages(vu), reglages(sain));
-        }
-        EXPECT_EQ(ZerosEnPlaceDeValeurs(Reglages(vu), Reglages(sain)), QStringList{});
-        EXPECT_TRUE(Filtrer(vu, "imprime").join(' ').contains(mots + " ; les contrôles de la zone de transit ne sont pas faits"));
-        EXPECT_EQ(Filtrer(vu, "sauvegarde"), QStringList{""});
-        EXPECT_EQ(Stocke(m.depart), stocke);
+    const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
+    const QStringList saisie = Derouler(Ouvrir(m) + ";valeurs:30|10|120|9|36;sauver");
+    EXPECT_TRUE(Filtrer(saisie, "valeurs").join(' ').contains("message : " + mots + " | frmReseauOptions"))
+        << saisie.join('\n').toStdString();
+    EXPECT_EQ(Filtrer(saisie, "sauvee"), QStringList{"1"}) << saisie.join('\n').toStdString();
+    EXPECT_EQ(Sql("SELECT XL0 || ' ' || RL0 FROM Ligne WHERE id = " + IdLigne(m.depart)).toString(), "120.0 10.0");
+    const QString stocke = Stocke(m.depart);
+    const QStringList vu = Derouler(Ouvrir(m) + ";imprimer;sauver");
+    EXPECT_EQ(Filtrer(vu, "dit"), QStringList{mots}) << vu.join('\n').toStdString();
+    // Its characteristic drawn (its shape follows the line for most models: the PXLP's is the
+    // sound one), and the settings as the sound study prints them, none as 0 (those of the PXLP,
+    // in ohms, all as they were: no figure of them reads the line).
+    EXPECT_EQ(Filtrer(vu, "trace"), QStringList{"-1"});
+    EXPECT_NE(Filtrer(vu, "caracteristique").value(0), "");
+    EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
+    if (m.type == 6) {
+        EXPECT_EQ(Filtrer(vu, "caracteristique").join('\n').toStdString(),
+                  Filtrer(sain, "caracteristique").join('\n').toStdString());
+        EXPECT_EQ(reglages(vu), reglages(sain));
     }
+    EXPECT_EQ(ZerosEnPlaceDeValeurs(Reglages(vu), Reglages(sain)), QStringList{});
+    EXPECT_TRUE(Filtrer(vu, "imprime").join(' ').contains(mots + " ; les contrôles de la zone de transit ne sont pas faits"));
+    EXPECT_EQ(Filtrer(vu, "sauvegarde"), QStringList{""});
+    EXPECT_EQ(Stocke(m.depart), stocke);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, SansZoneTransitParModele, ::testing::Range(0, 12),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(nomsDesCas[i.param]); });
 
 // Two postes of OMEGA superposed, the PXLC's three-phase current made 5 000 A: the opening names its
 // poste, the print says it under that poste, and that poste's save says why it writes nothing while
