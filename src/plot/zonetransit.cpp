@@ -1,5 +1,6 @@
 // Load area: the region of the R-X plane that the load impedance can reach at the relay.
 #include "plot/zonetransit.h"
+#include "plot/puissancesgroupe.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -65,10 +66,7 @@ void ConstruireCentrale(double vMin, double vMax, double z, double phi)
 {
     auto& p = pointsTransit;
     // A group of no power is computed as one of 1 MW, 2 MVA: the powers stay the study's, 0.
-    float smax = Smax, pmax = Pmax;
-    if (smax == 0) smax = 2;
-    if (pmax == 0) pmax = 1;
-    if (vb::CSng(pmax * 1.01) > smax) smax = vb::CSng(pmax * 1.01);
+    const float smax = SmaxPris(), pmax = PmaxPris();
     transitCourant = Diviser(smax * 1000.0, 3 * vMin);
     const double alpha1 = ArcCosinus(Diviser(pmax, smax));
     CalculerXS(vMin, vMax, transitCourant);
