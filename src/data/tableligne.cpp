@@ -348,6 +348,15 @@ QString LibelleLigne(const QString& colonne)
     return colonne;
 }
 
+QString TextePuissancesGroupeNulles()
+{
+    if (typeLiaison != 1 && typeLiaison != 2) return {};
+    QStringList textes;
+    if (Pmax == 0) textes << LibelleLigne(QStringLiteral("Pmax")) + QString::fromUtf8(" nulle : la zone de transit est calculée pour 1 MW, 0 gardé");
+    if (Smax == 0) textes << LibelleLigne(QStringLiteral("Smax")) + QString::fromUtf8(" nulle : la zone de transit est calculée pour 2 MVA, 0 gardé");
+    return textes.join(QStringLiteral(" ; "));
+}
+
 QString TexteSansZoneTransit()
 {
     if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return QString();
@@ -445,6 +454,8 @@ bool Confirmee(const Colonne& c)
     // What the load area gives is not computed from a current with which the line has none.
     static const QStringList zone{"XS", "n1"};
     if (casSansZoneTransit >= 0 && zone.contains(c.nom)) return false;
+    // Nor from the powers a group of none is computed with.
+    if (!TextePuissancesGroupeNulles().isEmpty() && zone.contains(c.nom)) return false;
     if (!colonnesLigneIllisibles.contains(c.nom)) return true;
     const bool options = optionsReseauValidees == -1, valeurs = valeursReseauValidees == -1;
     switch (c.dialogue) {

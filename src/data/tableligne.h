@@ -19,6 +19,10 @@ QString LibelleLigne(const QString& colonne);
 // "Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la zone de transit de la
 // ligne ne peut pas être calculée (5000)" for the case of casSansZoneTransit; empty when none.
 QString TexteSansZoneTransit();
+// On a plant link, a group power stored as 0: "Puissance maximale du groupe (Impédances Puissance)
+// nulle : la zone de transit est calculée pour 1 MW, 0 gardé" (2 MVA for the apparent one), each
+// joined by " ; "; empty when neither is 0. What the area gives is then not written back.
+QString TextePuissancesGroupeNulles();
 // What the print adds to those words.
 inline const QString suiteSansZoneTransit = QString::fromUtf8(" ; les contrôles de la zone de transit ne sont pas faits");
 // "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the

@@ -1,4 +1,5 @@
 #include "plot/transit.h"
+#include "plot/puissancesgroupe.h"
 #include "data/tableligne.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
@@ -229,7 +230,7 @@ void TracerTransit()
             const double k = Diviser(vmin * vmin, vmax * vmax - vmin * vmin);
             A2 = Point(-rLigne * k, -xLigne * k);
         });
-        Essayer([&] { d = Diviser(1.5 * vmin * vmin, Pmax); });
+        Essayer([&] { d = Diviser(1.5 * vmin * vmin, PmaxPris()); });
         switch (typeLiaison) {
         case 0: TracerZoneInterconnexion(b, O, ZL, A1, A2); break;
         case 1: TracerZoneCentrale(b, false, O, A1, A2, Point(d, 0)); break;

@@ -1,5 +1,6 @@
 // Load area: the region of the R-X plane that the load impedance can reach at the relay.
 #include "plot/zonetransit.h"
+#include "plot/puissancesgroupe.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -64,15 +65,14 @@ void ConstruireInterconnexion(double vMin, double vMax, double cr, double i, dou
 void ConstruireCentrale(double vMin, double vMax, double z, double phi)
 {
     auto& p = pointsTransit;
-    if (Smax == 0) Smax = 2;
-    if (Pmax == 0) Pmax = 1;
-    if (vb::CSng(Pmax * 1.01) > Smax) Smax = vb::CSng(Pmax * 1.01);
-    transitCourant = Diviser(Smax * 1000.0, 3 * vMin);
-    const double alpha1 = ArcCosinus(Diviser(Pmax, Smax));
+    // A group of no power is computed as one of 1 MW, 2 MVA: the powers stay the study's, 0.
+    const float smax = SmaxPris(), pmax = PmaxPris();
+    transitCourant = Diviser(smax * 1000.0, 3 * vMin);
+    const double alpha1 = ArcCosinus(Diviser(pmax, smax));
     CalculerXS(vMin, vMax, transitCourant);
 
     // Circle S of the full apparent power at Vmin, circle P of the active power limit.
-    const double m = Diviser(3 * Carre(vMin), Smax);
+    const double m = Diviser(3 * Carre(vMin), smax);
     p[1] = Polaire(m, alpha1);
     p[2] = Polaire(m, -alpha1);
 
@@ -88,7 +88,7 @@ void ConstruireCentrale(double vMin, double vMax, double z, double phi)
     }
     p[4] = Polaire(a + b, phi);
 
-    const double d = Diviser(1.5 * Carre(vMin), Pmax);
+    const double d = Diviser(1.5 * Carre(vMin), pmax);
     const double grandD = Racine(Verifier(a * a + d * d - 2 * a * d * std::cos(phi)));
     const double c4 = Diviser(2 * d * d + a * a - 2 * a * d * std::cos(phi) - b * b, 2 * d * grandD);
     if (c4 > 1) {
@@ -149,9 +149,9 @@ void ConstruireCentrale(double vMin, double vMax, double z, double phi)
 namespace {
 
 // The computation itself; a run-time error leaves it.
-void ConstruireZoneTransit()
+// The current and the coefficient of the case, which the directional lines are drawn from too.
+void DefinirCourantDuCas()
 {
-    angleImpossible1 = angleImpossible2 = angleImpossible3 = angleImpossible4 = 0;
     CRm = CoefficientReportPris(CRm);
     CRt = CoefficientReportPris(CRt);
     if (phiLigne == 0) phiLigne = 0.1;
@@ -193,6 +193,12 @@ void ConstruireZoneTransit()
     if (tensionSimpleMin == 0) tensionSimpleMin = 1;
     if (transitCourant == 0) transitCourant = 1;
     if (zLigne == 0) zLigne = 0.001;
+}
+
+void ConstruireZoneTransit()
+{
+    angleImpossible1 = angleImpossible2 = angleImpossible3 = angleImpossible4 = 0;
+    DefinirCourantDuCas();
 
     const double vMin = tensionSimpleMin, vMax = tensionSimpleMax;
     switch (typeLiaison) {
@@ -216,9 +222,13 @@ void ConstruireZoneTransit()
 
 void CalculerZoneTransit()
 {
+    // Nothing is computed from a current with which the line has no load area; the case's current
+    // and coefficient are still its own, as the directional lines are drawn from them.
+    if (casSansZoneTransit >= 0) {
+        plateforme::Essayer([] { DefinirCourantDuCas(); });
+        return;
+    }
     codeErreur = 0;
-    // Nothing is computed from a current with which the line has no load area.
-    if (casSansZoneTransit >= 0) return;
     plateforme::Pieger(3, [] { ConstruireZoneTransit(); });
 }
 

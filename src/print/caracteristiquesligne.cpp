@@ -1,5 +1,6 @@
 // Line characteristics page: the network, the line sections, the adjacent link, the load
 // currents, the bay's transformers and the transformer reactances.
+#include "data/tableligne.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
@@ -210,6 +211,12 @@ void ImprimerCaracteristiquesLigne()
         FinLigne();
         Texte(L, QStringLiteral("puissance active du groupe:     ") + FormaterNombre(Pmax, "###0") + " MW");
         FinLigne();
+        if (const QString nulles = TextePuissancesGroupeNulles(); !nulles.isEmpty()) {
+            for (const QString& t : nulles.split(QStringLiteral(" ; "))) {
+                Texte(L, t);
+                FinLigne();
+            }
+        }
         break;
     case 3:
         Texte(L, QStringLiteral("Intensite maximale alimentant un client  : ") + Courant(itclient));

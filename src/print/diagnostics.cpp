@@ -1,5 +1,6 @@
 // Diagnostics box of page 1: the failed setting checks of the relay with their limits.
 #include "print/diagnostics.h"
+#include "data/reglagesmodeles.h"
 #include "data/etat.h"
 #include "data/tableligne.h"
 #include "plateforme/format.h"
@@ -51,7 +52,8 @@ bool ReglagesVerifies()
 {
     // Checks run on settings with a zone at 0 stand for nothing: that relay is not set. Nor those
     // run without the load area they read.
-    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection)) && casSansZoneTransit < 0;
+    return reglagesVerifies != 0 && ZonesToutesReglees(Modele(typeProtection)) && casSansZoneTransit < 0 &&
+           MotifSansReglagesModele(typeProtection).isEmpty();
 }
 
 QString FormaterLimiteEcran(double valeur)

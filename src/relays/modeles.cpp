@@ -1,3 +1,4 @@
+#include "etude/etat_ligne.h"
 #include "plateforme/fenetres.h"
 #include "relays/commun/listetr.h"
 #include "relays/commun/poste.h"
@@ -108,6 +109,17 @@ int ZonesNonReglees(const Zones& zones, int premier, int dernier, double Reactan
     return n;
 }
 
+// A plant link (typeLiaison 1 or 2), which the model proposes nothing for, with its settings never
+// computed there (a study made on that link): why the study has none to store or print. Settings
+// stored before the link became one are the study's, and stay.
+QString SansReglagesCentralePoste(const char* modele, bool nonCalcules)
+{
+    if ((typeLiaison != 1 && typeLiaison != 2) || !nonCalcules) return {};
+    return QString::fromUtf8("le cas des liaisons centrale-poste n'est pas traite pour la %1, aucun réglage n'a été "
+                             "calculé.")
+        .arg(QString::fromUtf8(modele));
+}
+
 // One row per model, each filled by the model from its own folder. The rows go by the type code
 // itself: 6 is PXLP and 7 PXLN.
 std::array<ModeleRelais, 13> RemplirTable()
@@ -160,6 +172,11 @@ std::array<ModeleRelais, 13> RemplirTable()
     // Its settings are on page 2: the print options do not offer a settings part.
     t[3].offrePartieReglages = [] { return false; };
     t[3].zonesNulles = [] { return ZonesNonReglees(reglagesPD3A.reactancesZones, 1, 3, &ReactanceZone::regleeHT); };
+    // Its zones come before the start-up it refuses there: no angle position (1 to 9 when proposed;
+    // at 0 a page computed later still shows 40 degrees) says it.
+    t[3].motifSansReglages = [] {
+        return SansReglagesCentralePoste("PD3A", !ZonesToutesReglees(Modele(3)) || reglagesPD3A.positionTeta == 0);
+    };
     t[3].sauverPoste = ParPoste<SauverSuperpositionPD3A>();
     t[3].recupererPoste = ParPoste<RecupererSuperpositionPD3A>();
     t[3].construireSuperposition = ParPoste<ConstruireSuperpositionPD3A>();
@@ -198,6 +215,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     // The settings part is page 3, the PSEL 3002's.
     t[5].offrePartieReglages = [] { return reglagesPXLC.pselTracee != 0; };
     t[5].zonesNulles = [] { return ZonesNonReglees(reglagesPXLC.reactancesZones, 1, 2, &ReactanceZone::regleeBT); };
+    t[5].motifSansReglages = [] { return SansReglagesCentralePoste("PXLC", !ZonesToutesReglees(Modele(5))); };
     t[5].sauverPoste = ParPoste<SauverSuperpositionPXLC>();
     t[5].recupererPoste = ParPoste<RecupererSuperpositionPXLC>();
     t[5].construireSuperposition = ParPoste<ConstruireSuperpositionPXLC>();
@@ -253,6 +271,13 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[8].imprimerReglages = ImprimerReglagesRAZOA;
     t[8].offrePartieReglages = [] { return true; };
     t[8].zonesNulles = [] { return ZonesNonReglees(reglagesRAZOA.reactancesZones, 1, 3, &ReactanceZone::regleeBT); };
+    // Its zones come before the start-up it refuses there: no Zf (0,01 is the page's floor, no step
+    // of the relay) nor Jo (1 at least) says it.
+    t[8].motifSansReglages = [] {
+        const auto& r = reglagesRAZOA;
+        return SansReglagesCentralePoste("RAZOA", !ZonesToutesReglees(Modele(8)) || r.razoaZfDesireBT <= 0.01 + 1e-9 ||
+                                                      r.razoaJo == 0);
+    };
     t[8].sauverPoste = ParPoste<SauverSuperpositionRAZOA>();
     t[8].recupererPoste = ParPoste<RecupererSuperpositionRAZOA>();
     t[8].construireSuperposition = ParPoste<ConstruireSuperpositionRAZOA>();
@@ -275,7 +300,7 @@ std::array<ModeleRelais, 13> RemplirTable()
     t[9].imprimerSuperposition = ParPoste<ImprimerSuperpositionREL100>();
     t[9].offrePartieReglages = [] { return true; };
     t[9].zonesNulles = [] { return Nuls(reglagesREL100.xZones, 1, 3); };
-    t[9].motifSansReglages = MotifSansReglagesREL100;
+    t[9].motifSansReglages = [] { return SansReglagesCentralePoste("REL 100", !ZonesToutesReglees(Modele(9))); };
 
     // 10: REZ1
     t[10].chargerFormulaire = [] { Charger<frmREZ1>(); };
@@ -315,6 +340,12 @@ std::array<ModeleRelais, 13> RemplirTable()
     // Its settings are on page 2: the print options do not offer a settings part.
     t[11].offrePartieReglages = [] { return false; };
     t[11].zonesNulles = [] { return ZonesNonReglees(reglagesRXAP.reactancesZones, 1, 2, &ReactanceZone::regleeHT); };
+    // Its zones come before the start-up it refuses there: no start-up radius nor angle says it.
+    t[11].motifSansReglages = [] {
+        const auto& r = reglagesRXAP;
+        return SansReglagesCentralePoste("RXAP", !ZonesToutesReglees(Modele(11)) || r.reglageMiseEnRoute == 0 ||
+                                                     r.angleCaracteristique == 0);
+    };
 
     // 12: S321-5
     t[12].chargerFormulaire = [] { Charger<frmS321>(); };
@@ -331,6 +362,7 @@ std::array<ModeleRelais, 13> RemplirTable()
         const auto& r = reglagesS321;
         return int(r.Z1 == 0) + int(r.impedanceZ2 == 0) + Nuls(r.xHT, 1, 2);
     };
+    t[12].motifSansReglages = [] { return SansReglagesCentralePoste("S321-5", !ZonesToutesReglees(Modele(12))); };
     t[12].sauverPoste = ParPoste<SauverSuperpositionS321>();
     t[12].recupererPoste = ParPoste<RecupererSuperpositionS321>();
     t[12].construireSuperposition = ParPoste<ConstruireSuperpositionS321>();

@@ -83,6 +83,9 @@ void PreparerEtude()
     // by the network options, before the proposal.
     if (nouvelleLiaison == -1 && reglagesAProposer != 0) valeursReseauValidees = -1;
     CalculerLigneDeLEtude();
+    if (nouvelleLiaison != -1)
+        if (const QString nulles = TextePuissancesGroupeNulles(); !nulles.isEmpty())
+            BoiteMessage(nulles, QStringLiteral("MORVELINE : Attention !"));
     reglageTrace = 0;
     if (nouvelleLiaison != -1) {
         int16_t chargerSeulement = -1;
@@ -243,8 +246,8 @@ void CalculerZoneDuCas()
         else if (typeLiaison == 3) transitCourant = itclient;
         break;
     }
-    // The area of a current that gives none is not computed (its reason said where it was found).
-    if (casSansZoneTransit >= 0) return;
+    // The area of a current that gives none is not computed (its reason said where it was found):
+    // only the case's current and coefficient.
     CalculerZoneTransit();
 }
 

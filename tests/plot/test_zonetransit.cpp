@@ -227,19 +227,29 @@ TEST(ZoneTransit, CentraleCoinsImpossiblesOuRemplaces)
     AttendreEgaux(7, 1);
 }
 
+// Group powers of 0 are computed as 1 MW and 2 MVA, an apparent power below 1,01 times the active
+// one as that: the area is the same, the study's powers are left as they are.
 TEST(ZoneTransit, CentralePuissancesParDefaut)
 {
     Ligne(30, 1);
+    Pmax = 1;
+    Smax = 2;
+    CalculerZoneTransit();
+    const auto parDefaut = pointsTransit;
     Pmax = 0;
     Smax = 0;
     CalculerZoneTransit();
-    EXPECT_EQ(Pmax, 1.0f);
-    EXPECT_EQ(Smax, 2.0f);
+    EXPECT_EQ(Pmax, 0.0f);
+    EXPECT_EQ(Smax, 0.0f);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_DOUBLE_EQ(pointsTransit[i].re, parDefaut[i].re) << i;
+        EXPECT_DOUBLE_EQ(pointsTransit[i].im, parDefaut[i].im) << i;
+    }
 
     Pmax = 100;
     Smax = 100;
     CalculerZoneTransit();
-    EXPECT_EQ(Smax, 101.0f);
+    EXPECT_EQ(Smax, 100.0f);
     EXPECT_NEAR(pointsTransit[1].argument, std::acos(100.0 / 101), 1e-6);
 }
 

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,18 @@ QString Caracteristique()
     return l.join(", ");
 }
 
+// The half-lengths of the directional lines drawn, to the milliohm.
+QString Directionnels()
+{
+    QStringList l;
+    for (int i = 1; i <= nbSegmentsTraces; ++i) {
+        const Segment& s = segmentsTraces[i];
+        if (s.couleur == couleurDirectionnel)
+            l << QString::number(std::hypot(s.fin.re - s.debut.re, s.fin.im - s.debut.im) / 2, 'f', 3);
+    }
+    return l.join(' ');
+}
+
 int ArcsDeTransit()
 {
     int n = 0;
@@ -149,6 +163,7 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
         vu << QString("trace : %1").arg(reglageTrace);
         vu << "caracteristique : " + Caracteristique();
         vu << QString("arcs de transit : %1").arg(ArcsDeTransit());
+        vu << "directionnel : " + Directionnels();
     };
     for (const QString& etape : qEnvironmentVariable(variableEtapes).split(';')) {
         const QString verbe = etape.section(':', 0, 0);
@@ -275,6 +290,38 @@ QStringList Reglages(const QStringList& vu)
     return l.filter(QRegularExpression("[0-9]"));
 }
 
+// The lines of `imprime` that print 0 where the same line of `sain` (the same words) prints another
+// number: a setting lost, printed as 0.
+QStringList ZerosEnPlaceDeValeurs(const QStringList& imprime, const QStringList& sain)
+{
+    const QRegularExpression nombre("^-?[0-9]+(,[0-9]+)?$");
+    auto decouper = [&](const QString& l, QString& mots) {
+        QStringList nombres, autres;
+        for (const QString& t : l.split(' '))
+            (nombre.match(t).hasMatch() ? nombres : autres) << t;
+        mots = autres.join(' ');
+        return nombres;
+    };
+    QMap<QString, QStringList> valeurs;
+    for (const QString& l : sain) {
+        QString mots;
+        const QStringList n = decouper(l, mots);
+        valeurs.insert(mots, n);
+    }
+    QStringList perdus;
+    for (const QString& l : imprime) {
+        QString mots;
+        const QStringList n = decouper(l, mots);
+        const QStringList s = valeurs.value(mots);
+        for (qsizetype i = 0; i < n.size() && i < s.size(); ++i)
+            if (n[i] == "0" && s[i] != "0") {
+                perdus << l + "   (" + s.join(' ') + ")";
+                break;
+            }
+    }
+    return perdus;
+}
+
 const QString sansZone = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
                                            "zone de transit de la ligne ne peut pas être calculée (5000)");
 
@@ -315,6 +362,28 @@ TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistre
     }
 }
 
+// The models whose directional line crosses the origin as long as the load impedance of the case:
+// with 5 000 A for the sound 400 A, it is drawn 400 / 5 000 as long, from the stored settings and
+// the current of the case, though the load area is not computed.
+TEST_F(SansZoneTransit, LaDroiteDirectionnelleSuitLeCourantDuCas)
+{
+    for (const Modele& m : {modeles[1], modeles[5], modeles[6]}) {
+        SCOPED_TRACE(nomsProtections[m.type].toStdString());
+        Remettre();
+        const QStringList sain = Derouler(Ouvrir(m));
+        const QStringList demi = Filtrer(sain, "directionnel").value(0).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(demi.size(), 1) << sain.join('\n').toStdString();
+        ASSERT_GT(demi[0].toDouble(), 1);
+        Sql("UPDATE Ligne SET Ittri = 5000 WHERE id = " + IdLigne(m.depart));
+        const QStringList vu = Derouler(Ouvrir(m));
+        EXPECT_EQ(Filtrer(vu, "dit"), QStringList{sansZone}) << vu.join('\n').toStdString();
+        const QStringList demiVu = Filtrer(vu, "directionnel").value(0).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(demiVu.size(), 1) << vu.join('\n').toStdString();
+        EXPECT_NEAR(demiVu[0].toDouble(), demi[0].toDouble() * 400 / 5000, 0.002) << vu.join('\n').toStdString();
+        EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
+    }
+}
+
 // A current of a case the model never takes (the 7SA511 has no single-phase case): said nowhere, it
 // blocks nothing; the study opens, draws and prints as the sound one, its checks judged.
 TEST_F(SansZoneTransit, UnCasQueLeModeleNePrendPasNeBloqueRien)
@@ -337,32 +406,66 @@ TEST_F(SansZoneTransit, UnCasQueLeModeleNePrendPasNeBloqueRien)
     EXPECT_TRUE(Filtrer(vu, "imprime").contains("Aucune non conformite avec le guide de reglages."));
 }
 
-// The sound PXLP's line made 10 + j120 ohm in "Valeurs Réseau...": the 400 A then give it no load
-// area, said; the network options shown for it left by "Annuler", then Ctrl+S. A new run draws and
-// prints the stored settings, the words on page 1.
-TEST_F(SansZoneTransit, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnregistree)
+namespace {
+
+// One model's study alone, each in its own run of the test program: twelve of them played in one
+// would outlast its time on a loaded X server.
+class SansZoneTransitParModele : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        support::ModelesCommeAuDemarrage();
+        support::Etudier(modeles[GetParam()].type, LienDe(modeles[GetParam()].depart));
+        support::BoitesMessagesVues();
+    }
+};
+
+const char* const nomsDesCas[] = {"SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP",
+                                  "PXLN",  "RAZOA", "REL100", "REZ1", "RXAP", "S321"};
+
+} // namespace
+
+// Each model's sound study, its line made 10 + j120 ohm in "Valeurs Réseau...": the 400 A then give
+// it no load area, said; the network options shown for it left by "Annuler", then Ctrl+S. A new run
+// says the words and nothing else, draws and prints the stored settings (the words on page 1), none
+// of them as 0; its own Ctrl+S then changes nothing stored.
+TEST_P(SansZoneTransitParModele, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnregistree)
 {
-    const Modele& m = modeles[5];
-    const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
-    const QStringList saisie = Derouler(Ouvrir(m) + ";valeurs:30|10|120|9|36;sauver");
+    const Modele& m = modeles[GetParam()];
     const QString mots = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
                                            "zone de transit de la ligne ne peut pas être calculée (400)");
-    EXPECT_TRUE(Filtrer(saisie, "valeurs").join(' ').contains("message : " + mots + " | frmReseauOptions"))
-        << saisie.join('\n').toStdString();
-    EXPECT_EQ(Filtrer(saisie, "sauvee"), QStringList{"1"}) << saisie.join('\n').toStdString();
-    EXPECT_EQ(Sql("SELECT XL0 || ' ' || RL0 FROM Ligne WHERE id = " + IdLigne(m.depart)).toString(), "120.0 10.0");
-    const QStringList vu = Derouler(Ouvrir(m) + ";imprimer");
-    EXPECT_EQ(Filtrer(vu, "dit"), QStringList{mots}) << vu.join('\n').toStdString();
-    EXPECT_EQ(Filtrer(vu, "trace"), QStringList{"-1"});
-    EXPECT_EQ(Filtrer(vu, "caracteristique").join('\n').toStdString(), Filtrer(sain, "caracteristique").join('\n').toStdString());
-    EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
     // The settings lines (their values in ohms) as the sound study prints them.
     auto reglages = [](const QStringList& v) {
         return Reglages(v).filter(QRegularExpression("\\([0-9]+\\)|=")).join('\n').toStdString();
     };
-    EXPECT_EQ(reglages(vu), reglages(sain));
+    const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
+    const QStringList saisie = Derouler(Ouvrir(m) + ";valeurs:30|10|120|9|36;sauver");
+    EXPECT_TRUE(Filtrer(saisie, "valeurs").join(' ').contains("message : " + mots + " | frmReseauOptions"))
+        << saisie.join('\n').toStdString();
+    EXPECT_EQ(Filtrer(saisie, "sauvee"), QStringList{"1"}) << saisie.join('\n').toStdString();
+    EXPECT_EQ(Sql("SELECT XL0 || ' ' || RL0 FROM Ligne WHERE id = " + IdLigne(m.depart)).toString(), "120.0 10.0");
+    const QString stocke = Stocke(m.depart);
+    const QStringList vu = Derouler(Ouvrir(m) + ";imprimer;sauver");
+    EXPECT_EQ(Filtrer(vu, "dit"), QStringList{mots}) << vu.join('\n').toStdString();
+    // Its characteristic drawn (its shape follows the line for most models: the PXLP's is the
+    // sound one), and the settings as the sound study prints them, none as 0 (those of the PXLP,
+    // in ohms, all as they were: no figure of them reads the line).
+    EXPECT_EQ(Filtrer(vu, "trace"), QStringList{"-1"});
+    EXPECT_NE(Filtrer(vu, "caracteristique").value(0), "");
+    EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
+    if (m.type == 6) {
+        EXPECT_EQ(Filtrer(vu, "caracteristique").join('\n').toStdString(),
+                  Filtrer(sain, "caracteristique").join('\n').toStdString());
+        EXPECT_EQ(reglages(vu), reglages(sain));
+    }
+    EXPECT_EQ(ZerosEnPlaceDeValeurs(Reglages(vu), Reglages(sain)), QStringList{});
     EXPECT_TRUE(Filtrer(vu, "imprime").join(' ').contains(mots + " ; les contrôles de la zone de transit ne sont pas faits"));
+    EXPECT_EQ(Filtrer(vu, "sauvegarde"), QStringList{""});
+    EXPECT_EQ(Stocke(m.depart), stocke);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, SansZoneTransitParModele, ::testing::Range(0, 12),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(nomsDesCas[i.param]); });
 
 // Two postes of OMEGA superposed, the PXLC's three-phase current made 5 000 A: the opening names its
 // poste, the print says it under that poste, and that poste's save says why it writes nothing while

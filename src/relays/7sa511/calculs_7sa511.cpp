@@ -1,6 +1,7 @@
 // The 7SA511's design rules: the proposal of the power-swing page and the load-area clearances that
 // the start-up resistances come from, and the six setting checks.
 #include "etude/etat_ligne.h"
+#include "plot/puissancesgroupe.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
 #include "plot/complexe.h"
@@ -82,7 +83,7 @@ void frmsa511::CalculerDegagementsTransit()
             distancesTransitMaximal[1] = DegagementResistif(pointsTransit[1]);
             distancesTransitMaximal[2] = DegagementResistif(pointsTransit[2]);
         } else {
-            const double w = vb::Diviser(1.5 * tensionSimpleMin * tensionSimpleMin, Pmax);
+            const double w = vb::Diviser(1.5 * tensionSimpleMin * tensionSimpleMin, PmaxPris());
             distancesTransitMaximal[1] = vb::Verifier(AvecMargeTransit(w + vb::Racine(w * w - xc * xc)));
             distancesTransitMaximal[2] = distancesTransitMaximal[1];
         }

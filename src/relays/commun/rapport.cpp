@@ -1,4 +1,6 @@
 #include "relays/commun/rapport.h"
+#include "data/etat.h"
+#include "data/reglagesmodeles.h"
 #include "plateforme/format.h"
 #include "plateforme/imprimante.h"
 #include "print/etat.h"
@@ -101,10 +103,20 @@ void ImprimerLigneArgumentSuperpose(double degres)
 
 void ImprimerPagesRapport(const std::vector<PageRapport>& pages)
 {
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    const QString motif = MotifSansReglagesModele(typeProtection);
+    bool dit = false;
+    for (std::size_t i = 0; i < pages.size() && !dit; ++i) {
         if (i > 0) PasserPageSuivante();
         if (!PageAImprimer()) continue;
         for (const EtapeRapport& e : pages[i]) {
+            if (!motif.isEmpty() && e.reglages) {
+                if (!dit) {
+                    ImprimerLigneVide();
+                    ImprimerTexteColonne(0, QString::fromUtf8("Réglages non imprimés : ") + motif);
+                }
+                dit = true;
+                continue;
+            }
             DemarrerProgression(e.etapes, e.texte);
             if (e.imprimer) e.imprimer();
         }
@@ -113,12 +125,12 @@ void ImprimerPagesRapport(const std::vector<PageRapport>& pages)
 
 EtapeRapport EtapeDiagnostics(int16_t etapes)
 {
-    return {etapes, QStringLiteral("Page 1 : diagnostics"), [] { ImprimerDiagnostics(); }};
+    return {etapes, QStringLiteral("Page 1 : diagnostics"), [] { ImprimerDiagnostics(); }, false};
 }
 
 EtapeRapport EtapeCaracteristiquesLigne()
 {
-    return {13, QStringLiteral("Page 2 : Ligne"), [] { ImprimerCaracteristiquesLigne(); }};
+    return {13, QStringLiteral("Page 2 : Ligne"), [] { ImprimerCaracteristiquesLigne(); }, false};
 }
 
 void ImprimerEnTeteReglages(const std::vector<std::pair<int16_t, QString>>& titres)

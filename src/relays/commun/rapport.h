@@ -14,12 +14,15 @@ struct EtapeRapport {
     int16_t etapes = 0;
     QString texte;
     std::function<void()> imprimer;
+    // It prints settings: none when the study has none (MotifSansReglagesModele).
+    bool reglages = true;
 };
 using PageRapport = std::vector<EtapeRapport>;
 
 // The pages from page 1 (the plot's, already printed) on: each page's stages run only when the
 // page is selected (PageAImprimer), and PasserPageSuivante comes between two pages whatever is
-// selected.
+// selected. A study with no settings (a link kind its model proposes nothing for) prints the words
+// that say why in the place of its first settings stage, and nothing after it.
 void ImprimerPagesRapport(const std::vector<PageRapport>& pages);
 // The usual stages: the diagnostics box of page 1, the line characteristics page 2 opens with.
 EtapeRapport EtapeDiagnostics(int16_t etapes);
@@ -53,5 +56,8 @@ void ImprimerLigneVide();
 // A superposed page's "Argument de la ligne" row: the angle in degrees, no HT column (a row that
 // cannot be printed is left out), then one step of the bar.
 void ImprimerLigneArgumentSuperpose(double degres);
+// Printed in the place of the largest resistance detected at the far end when a fault there lies
+// outside the start-up: there is none, and 0 would read as a setting.
+inline const QString texteExtremiteHorsMiseEnRoute = QStringLiteral("aucune, bout de ligne hors de la mise en route");
 // The plain number form of a printed number ("150", "0,5").
 QString TexteNombre(const QVariant& valeur);

@@ -1,4 +1,5 @@
 #include "relays/epac/calculs_epac.h"
+#include "plot/puissancesgroupe.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -54,7 +55,7 @@ void CalculerDistancesTransitEPAC(bool signaler)
         const Complexe& p1 = pointsTransit[1];
         const double y = std::fabs(std::sin(p1.argument)) * p1.module;
         if (y >= marge * Xprim3) {
-            const double l = Diviser(1.5 * tensionSimpleMin * tensionSimpleMin, Pmax);
+            const double l = Diviser(1.5 * tensionSimpleMin * tensionSimpleMin, PmaxPris());
             const double d = Verifier(AvecMargeTransit(l + vb::Racine(l * l - Xprim3 * Xprim3)));
             distancesTransitMaximal[1] = d;
             distancesTransitMaximal[2] = d;

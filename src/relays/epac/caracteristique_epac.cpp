@@ -1,4 +1,5 @@
 #include "relays/epac/caracteristique_epac.h"
+#include "plot/puissancesgroupe.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
@@ -89,7 +90,7 @@ void TracerCaracteristiqueEPAC()
         }
         case 1:
         case 2: {
-            const double g = Diviser(3 * tensionSimpleMin * tensionSimpleMin, Smax);
+            const double g = Diviser(3 * tensionSimpleMin * tensionSimpleMin, SmaxPris());
             DefinirComplexePolaire(a, g, angle);
             DefinirComplexePolaire(b, -g, angle);
             break;

@@ -313,7 +313,8 @@ void CalculerAntipompagePXLC()
     // A far-end fault outside the single-phase start-up: no resistance is detected there.
     extremiteHorsCaracteristique = sousRacine < 0;
     r.resistanceMaxExtremite = 0;
-    r.rapportRX = 0;
+    // The ratio is a stored setting: a stored list read on a line changed since keeps its own.
+    if (reglerTout != 0) r.rapportRX = 0;
     if (!extremiteHorsCaracteristique) {
         r.resistanceMaxExtremite = std::sqrt(sousRacine) - vb::Diviser(x, std::tan(phi));
         r.rapportRX = vb::Diviser(r.resistanceMaxExtremite, x1);
@@ -335,6 +336,8 @@ void CalculerAntipompagePXLC()
         p[base + 4] = (dd * c + sp) / std::sqrt(3.0);
     }
 }
+
+bool ExtremiteHorsCaracteristiquePXLC() { return extremiteHorsCaracteristique; }
 
 void DiagnostiquerReglagesPXLC()
 {

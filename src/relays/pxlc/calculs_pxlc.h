@@ -56,6 +56,8 @@ void ReglerZonesPXLC();
 void ReglerAutresReglagesPXLC();
 // The detectable resistances, R/X and the eight reaches.
 void CalculerAntipompagePXLC();
+// Whether its last run found the far end of the line outside the single-phase start-up.
+bool ExtremiteHorsCaracteristiquePXLC();
 // Checks 26, 27 and 29 to 34.
 void DiagnostiquerReglagesPXLC();
 // The QLD switch (when the teleaction box is ticked) and the four timers; true when the

@@ -7,6 +7,7 @@
 #include "print/etat.h"
 #include "print/impression.h"
 #include "relays/commun/rapport.h"
+#include "relays/pxlc/calculs_pxlc.h"
 #include "relays/pxlc/etat.h"
 
 using plateforme::Essayer;
@@ -119,7 +120,8 @@ void ImprimerTableauPXLC()
     ValeursOhm([&] { return vb::Diviser(r.resistanceMaxPoste, ri); }, [&] { return r.resistanceMaxPoste; }, b);
     etape();
     Etiquette(0, QStringLiteral("Resistance maximale a l'autre extremite"));
-    ValeursOhm([&] { return vb::Diviser(r.resistanceMaxExtremite, ri); }, [&] { return r.resistanceMaxExtremite; }, b);
+    if (ExtremiteHorsCaracteristiquePXLC()) Texte(123, texteExtremiteHorsMiseEnRoute);
+    else ValeursOhm([&] { return vb::Diviser(r.resistanceMaxExtremite, ri); }, [&] { return r.resistanceMaxExtremite; }, b);
     FinLigne();
     etape();
     Etiquette(0, QStringLiteral("Coefficient de terre : ko"));

@@ -1,4 +1,5 @@
 #include "relays/pxln/calculs_pxln.h"
+#include "plot/puissancesgroupe.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/vb.h"
 #include "plot/zonetransit.h"
@@ -81,7 +82,7 @@ bool CalculerDistancesTransitPXLN(bool proposition)
             distancesTransitMaximal[1] = DistanceTransitPXLN(1);
             distancesTransitMaximal[2] = DistanceTransitPXLN(2);
         } else {
-            const double m = vb::Diviser(1.5 * tensionSimpleMin * tensionSimpleMin, Pmax);
+            const double m = vb::Diviser(1.5 * tensionSimpleMin * tensionSimpleMin, PmaxPris());
             distancesTransitMaximal[1] = vb::Verifier((m + vb::Racine(m * m - Xprim3 * Xprim3)) * k);
             distancesTransitMaximal[2] = distancesTransitMaximal[1];
         }

@@ -1,4 +1,5 @@
 #include "relays/pxln/caracteristique_pxln.h"
+#include "plot/puissancesgroupe.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/fenetres.h"
@@ -55,7 +56,7 @@ void TracerCaracteristiquePXLN()
             d1 = Polaire(-zc, -pi / 6);
             d2 = Polaire(zc, -pi / 6);
         } else if (typeLiaison == 1 || typeLiaison == 2) {
-            const double zs = vb::Diviser(3 * tensionSimpleMin * tensionSimpleMin, Smax);
+            const double zs = vb::Diviser(3 * tensionSimpleMin * tensionSimpleMin, SmaxPris());
             d1 = Polaire(zs, -pi / 6);
             d2 = Polaire(-zs, -pi / 6);
         }

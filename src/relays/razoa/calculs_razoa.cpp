@@ -426,6 +426,13 @@ bool ProposerMiseEnRouteRAZOA()
 
 // ---- start-up figures ----
 
+namespace {
+// The far end of the line outside the start-up at the last computation of the reaches.
+bool extremiteHorsMiseEnRoute = false;
+} // namespace
+
+bool ExtremiteHorsMiseEnRouteRAZOA() { return extremiteHorsMiseEnRoute; }
+
 void CalculerPorteesRAZOA()
 {
     auto& r = reglagesRAZOA;
@@ -440,16 +447,19 @@ void CalculerPorteesRAZOA()
     const double zl = zLigne;
     const double a30 = vb::DegresEnRadians(30);
     const double x1HT = r.reactancesZones[1].regleeBT * rapportImpedance;
+    // A far-end fault outside the start-up (a line longer than Zf reaches, a stored Zf read on a
+    // line changed since): no resistance is detected there, and nothing else stops for it.
+    extremiteHorsMiseEnRoute = false;
     auto racine = [](double x) { return vb::Racine(x); };
     if (r.caracteristiqueCirculaire != 0) {
         auto k = [&](double a) { return (1 - d) * std::cos(a) + racine(vb::Carre((1 - d) * std::cos(a)) + 4 * d); };
         auto k2 = [&](double a) { return (d - 1) * std::cos(a) + racine(vb::Carre((1 - d) * std::cos(a)) + 4 * d); };
         r.resistanceMaxPoste = Verifier(k(t) * zf);
         r.rapportRXReglage = Verifier(Diviser(r.resistanceMaxPoste, x1HT));
+        const double sous = vb::Carre((1 + d) * zf) - vb::Carre((ko + 1) * zl * std::sin(phi) - (1 - d) * zf * std::sin(t));
+        extremiteHorsMiseEnRoute = sous < 0;
         r.resistanceMaxExtremite =
-            Verifier((1 - d) * zf * std::cos(t) +
-                     racine(vb::Carre((1 + d) * zf) - vb::Carre((ko + 1) * zl * std::sin(phi) - (1 - d) * zf * std::sin(t))) -
-                     (ko + 1) * zl * std::cos(phi));
+            sous < 0 ? 0 : Verifier((1 - d) * zf * std::cos(t) + std::sqrt(sous) - (ko + 1) * zl * std::cos(phi));
         p[1] = k(t - phi) * zf / 2;
         p[2] = k(t - phi + a30) * zf / std::sqrt(3.0);
         p[3] = Verifier(Diviser(k(t - phi) * zf, ko + 1));
@@ -473,7 +483,10 @@ void CalculerPorteesRAZOA()
         r.rapportRXReglage = Verifier(Diviser(r.resistanceMaxPoste, x1HT));
         const double s2 = Verifier(Diviser(3 * (ko + 1) * zl * std::sin(phi), 2 * zf) - 2 * std::sin(t));
         r.razoaSinusLentille = s2;
-        r.resistanceMaxExtremite = (2 * std::cos(t) + racine(1 - s2 * s2)) * 2 * zf / 3 - (ko + 1) * zl * std::cos(phi);
+        extremiteHorsMiseEnRoute = 1 - s2 * s2 < 0;
+        r.resistanceMaxExtremite = extremiteHorsMiseEnRoute
+                                       ? 0
+                                       : (2 * std::cos(t) + std::sqrt(1 - s2 * s2)) * 2 * zf / 3 - (ko + 1) * zl * std::cos(phi);
         p[1] = c(t - phi) * zf / 3;
         p[2] = c(t - phi + a30) * 2 * zf / (3 * std::sqrt(3.0));
         p[3] = Verifier(Diviser(c(t - phi) * 2 * zf, 3 * (ko + 1)));

@@ -35,6 +35,9 @@ bool ProposerMiseEnRouteRAZOA();
 
 // The start-up figures: reaches on their axes, the largest detectable fault resistances, R/X.
 void CalculerPorteesRAZOA();
+// Whether its last run found the far end of the line outside the start-up: no resistance is
+// detected there, and the reaches are computed all the same.
+bool ExtremiteHorsMiseEnRouteRAZOA();
 
 // Delays: the set first stage (0, 40, 50, 60 or 80 ms) and its three straps; the switch position and
 // set delay of stages 2 to 4 (step 50, 200, 400 ms). A negative desired delay counts as 0.

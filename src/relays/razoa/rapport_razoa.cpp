@@ -180,8 +180,10 @@ void ImprimerTableau()
     }
     const QString b = QStringLiteral("/b");
     Ligne(QStringLiteral("Resistance maximale detectable au poste"), [&] { CellulesHT(r.resistanceMaxPoste, b); }, true);
-    Ligne(QStringLiteral("Resistance maximale detectable en bout de ligne"),
-          [&] { CellulesHT(r.resistanceMaxExtremite, b); }, true);
+    Ligne(QStringLiteral("Resistance maximale detectable en bout de ligne"), [&] {
+        if (ExtremiteHorsMiseEnRouteRAZOA()) TexteEn(123, texteExtremiteHorsMiseEnRoute);
+        else CellulesHT(r.resistanceMaxExtremite, b);
+    }, true);
     Ligne(QStringLiteral("Coefficient de terre : Ko"), [&] {
         TexteEn(90, QStringLiteral("(Y) = "), true);
         AligneEn(100, r.codeKo);

@@ -232,7 +232,7 @@ void ImprimerReglagesREL100()
     const EtapeRapport diagnostics{6, QStringLiteral("Page 1 : diagnostics"), [] {
                                        Printer().DefinirTaillePolice(8);
                                        ImprimerDiagnostics();
-                                   }};
+                                   }, false};
     ImprimerPagesRapport({{diagnostics},
                           {EtapeCaracteristiquesLigne(), {20, QStringLiteral("Page 2 : reglages"), ImprimerPage2}},
                           {{7, QStringLiteral("Page 3 : reglages"), ImprimerPage3}}});

@@ -57,11 +57,4 @@ void EcrireReglagesREL100()
     EcrireValeurTR(reglagesREL100.monoZone1Seule); // 45
 }
 
-bool SansReglagesREL100() { return (typeLiaison == 1 || typeLiaison == 2) && !ZonesToutesReglees(Modele(9)); }
-
-QString MotifSansReglagesREL100()
-{
-    if (!SansReglagesREL100()) return {};
-    return QString::fromUtf8("le cas des liaisons centrale-poste n'est pas traite pour la REL 100, aucun réglage n'a "
-                             "été calculé.");
-}
+bool SansReglagesREL100() { return !Modele(9).motifSansReglages().isEmpty(); }

@@ -12,5 +12,3 @@ void EcrireReglagesREL100();
 // A plant link, which the REL 100 proposes nothing for, with settings never computed (a zone at 0):
 // no setting to compute from, none to store.
 bool SansReglagesREL100();
-// Why the study has no settings to store (empty: it has), said at its save.
-QString MotifSansReglagesREL100();

@@ -123,7 +123,7 @@ void ImprimerReglagesREZ1()
     const EtapeRapport diagnostics{7, QStringLiteral("Page 1 : diagnostics"), [] {
                                        Printer().DefinirTaillePolice(8);
                                        ImprimerDiagnostics();
-                                   }};
+                                   }, false};
     ImprimerPagesRapport({{diagnostics},
                           {EtapeCaracteristiquesLigne(), {14, QStringLiteral("Page 2 : reglages"), ImprimerPage2}},
                           {{4, QStringLiteral("Page 3 : reglages"), ImprimerPage3}}});

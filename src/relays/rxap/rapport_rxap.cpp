@@ -275,7 +275,7 @@ void ImprimerReglagesRXAP()
     const EtapeRapport diagnostics{6, QStringLiteral("Page 1 : diagnostics"), [] {
                                        Printer().DefinirTaillePolice(8);
                                        ImprimerDiagnostics();
-                                   }};
+                                   }, false};
     ImprimerPagesRapport(
         {{diagnostics}, {EtapeCaracteristiquesLigne(), {24, QStringLiteral("Page 2 : reglages"), ImprimerPage2}}});
 }

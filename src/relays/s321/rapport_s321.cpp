@@ -299,7 +299,7 @@ void ImprimerReglagesS321()
     const EtapeRapport diagnostics{9, QStringLiteral("Page 1 : diagnostics"), [] {
                                        Printer().DefinirTaillePolice(8);
                                        ImprimerDiagnostics();
-                                   }};
+                                   }, false};
     ImprimerPagesRapport({{diagnostics},
                           {EtapeCaracteristiquesLigne(), {16, QStringLiteral("Page 2 : reglages"), ImprimerPage2}},
                           {{39, QStringLiteral("Page 3 : reglages"), ImprimerPage3}}});

@@ -15,6 +15,7 @@
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "../../data/outils.h"
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
@@ -199,18 +200,20 @@ TEST(ReglageImpossibleRAZOA, EtudeEnregistreeGardeSesReglages)
     support::Changer(f);
 }
 
-// A stored RAZOA on a plant link: its "Retour" fails (the form hidden, then the plant link's warning
-// shown); "Modifier" then "Régler" opens the form again and its OK, no box typed into, keeps every
-// setting: the warning's closing gave the hidden form no focus in a box whose exit would compute
-// the zones again from the boxes.
+// A stored RAZOA on a plant link (its settings stored before the link became one: made there, it
+// has none to store): its "Retour" fails (the form hidden, then the plant link's warning shown);
+// "Modifier" then "Régler" opens the form again and its OK, no box typed into, keeps every setting:
+// the warning's closing gave the hidden form no focus in a box whose exit would compute the zones
+// again from the boxes.
 TEST(ReglageImpossibleRAZOA, ReglerApresUnRetourEnEchecGardeLesReglages)
 {
     support::ModelesCommeAuDemarrage();
     support::FermerLesModauxImprevus();
-    const support::Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24",
-                                      1, false, true, "300", "350"};
+    const support::Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "400", "400", "400", "20", "1", "8", "3", "24"};
     support::Etudier(8, bugeyLoyettes);
     ASSERT_FALSE(HasFailure());
+    verif::ValeurPuisFermer("UPDATE Ligne SET alim = 1, Pmax = 300, Smax = 350 WHERE id = (SELECT m.id_ligne FROM "
+                            "Morveline m JOIN Depart d ON d.id = m.id_depart WHERE d.nom = 'LOYETTES')");
     support::OuvrirDepuisLeDepart("BUGEY", "LOYETTES", nomsProtections[8]);
     ASSERT_EQ(codeErreur, 0);
     frmDemarre* f = support::MontrerEtude();
