@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -159,6 +160,40 @@ INSTANTIATE_TEST_SUITE_P(
                       DemarrageXvfb{"Arrete", "echo 'écran refusé' >&2; exit 1", false,
                                     "^serveur-x : Xvfb n'a pas démarré\nécran refusé\n"}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// A process the command started and left running (as a child's server left by a test that passed)
+// is named and stopped within seconds of the command's end, and the script fails; the command's own
+// output and status are kept otherwise.
+TEST(ScriptServeurX, UnProcessusLaisseParLaCommandeEstNommeEtArrete)
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "Xvfb absent";
+    const QString racine = QFileInfo(QStringLiteral(MORVELINE_SCHEMA)).absoluteDir().filePath("../..");
+    struct Cas {
+        const char* commande;
+        int statut;
+        const char* dit;
+    };
+    for (const Cas& c : {Cas{"sleep 296 & echo fini", 1,
+                             "^serveur-x : processus resté après la commande : [0-9]+ \\(sleep 296 \\) toujours là 5 s après, tué\n$"},
+                         Cas{"sleep 296 & echo fini; exit 3", 3, "^serveur-x : processus resté après la commande : "},
+                         Cas{"(sleep 0.5; true) & echo fini", 0, "^$"}}) {
+        SCOPED_TRACE(c.commande);
+        QProcess script;
+        QElapsedTimer duree;
+        duree.start();
+        script.start(QDir(racine).filePath("scripts/serveur-x"), {"sh", "-c", c.commande});
+        ASSERT_TRUE(script.waitForFinished(60000));
+        EXPECT_LT(duree.elapsed(), 30000);
+        const QString erreurs = QString::fromUtf8(script.readAllStandardError());
+        EXPECT_EQ(script.exitCode(), c.statut) << erreurs.toStdString();
+        EXPECT_EQ(script.readAllStandardOutput().toStdString(), "fini\n");
+        EXPECT_TRUE(erreurs.contains(QRegularExpression(c.dit))) << erreurs.toStdString();
+        QProcess pgrep;
+        pgrep.start("pgrep", {"-f", "^sleep 296$"});
+        ASSERT_TRUE(pgrep.waitForFinished(10000));
+        EXPECT_EQ(pgrep.readAllStandardOutput().toStdString(), "");
+    }
+}
 
 // The X lane's filter (written beside this program by CMake): each pattern, of the lane or kept off
 // it, selects at least one test of this program. A parameterized suite named without its prefix
