@@ -235,13 +235,15 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
 
 namespace {
 
-// The twelve studies saved by this run, the file kept to start each case from it.
+// The twelve studies saved by this run (or the one of the case's model), the file kept to start each
+// case from it.
 class SansZoneTransit : public ::testing::Test {
 protected:
     void SetUp() override
     {
         support::ModelesCommeAuDemarrage();
-        for (const Modele& m : modeles) support::Etudier(m.type, LienDe(m.depart));
+        for (const Modele& m : modeles)
+            if (!seul || seul == &m) support::Etudier(m.type, LienDe(m.depart));
         support::BoitesMessagesVues();
         base = QDir(support::DossierTest()).filePath("bd1.db");
         QFile::remove(base + ".garde");
@@ -253,6 +255,17 @@ protected:
         ASSERT_TRUE(QFile::copy(base + ".garde", base));
     }
     QString base;
+    const Modele* seul = nullptr;
+};
+
+// One model's case, each in its own process well within its time limit.
+class SansZoneTransitParModele : public SansZoneTransit, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        seul = &modeles[GetParam()];
+        SansZoneTransit::SetUp();
+    }
 };
 
 QString Ouvrir(const Modele& m) { return QString("ouvrir:OMEGA|%1|%2").arg(m.depart, nomsProtections[m.type]); }
@@ -284,9 +297,10 @@ const QString sansZone = QString::fromUtf8("Admettant un cycle de réenclencheme
 // tool. The opening says it; the characteristic is the sound one, with no load area; the diagnostics
 // window and the print's page 1 give the words in the place of the checks, the print the same
 // settings; Ctrl+S changes nothing stored.
-TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistree)
+TEST_P(SansZoneTransitParModele, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistree)
 {
-    for (const Modele& m : modeles) {
+    {
+        const Modele& m = *seul;
         SCOPED_TRACE(nomsProtections[m.type].toStdString());
         Remettre();
         const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
@@ -314,6 +328,9 @@ TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistre
         EXPECT_EQ(Stocke(m.depart), stocke);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, SansZoneTransitParModele, ::testing::Range(0, int(std::size(modeles))),
+                         [](const auto& info) { return std::to_string(modeles[info.param].type); });
 
 // A current of a case the model never takes (the 7SA511 has no single-phase case): said nowhere, it
 // blocks nothing; the study opens, draws and prints as the sound one, its checks judged.
