@@ -273,7 +273,13 @@ TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
         f->txtcustomip_LostFocus();
         if (fermeture == 0) f->Command2_Click();
         else if (fermeture == 1) f->close();
-        else support::Touche(f->txtxam, Qt::Key_Escape, Qt::NoModifier, QString()); // from a box, as the user presses it
+        else {
+            // From the box, its page brought to the front by its tab, as the user presses it.
+            if (!f->isVisible()) support::Montrer(f);
+            support::Cliquer(f->onglets[2].titre);
+            support::Focaliser(f->txtxam);
+            support::Touche(f->txtxam, Qt::Key_Escape, Qt::NoModifier, QString());
+        }
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(codeErreur, -1);
         EXPECT_EQ(optionsReseauValidees, 0);

@@ -174,7 +174,7 @@ TEST(ScriptServeurX, UnProcessusLaisseParLaCommandeEstNommeEtArrete)
         const char* dit;
     };
     for (const Cas& c : {Cas{"sleep 296 & echo fini", 1,
-                             "^serveur-x : processus resté après la commande : [0-9]+ \\(sleep 296 \\) toujours là 5 s après, tué\n$"},
+                             "^serveur-x : processus resté après la commande : [0-9]+ \\(\\S*sleep 296 \\) toujours là 5 s après, tué\n$"},
                          Cas{"sleep 296 & echo fini; exit 3", 3, "^serveur-x : processus resté après la commande : "},
                          Cas{"(sleep 0.5; true) & echo fini", 0, "^$"}}) {
         SCOPED_TRACE(c.commande);
@@ -189,7 +189,7 @@ TEST(ScriptServeurX, UnProcessusLaisseParLaCommandeEstNommeEtArrete)
         EXPECT_EQ(script.readAllStandardOutput().toStdString(), "fini\n");
         EXPECT_TRUE(erreurs.contains(QRegularExpression(c.dit))) << erreurs.toStdString();
         QProcess pgrep;
-        pgrep.start("pgrep", {"-f", "^sleep 296$"});
+        pgrep.start("pgrep", {"-f", "(^|/)sleep 296$"});
         ASSERT_TRUE(pgrep.waitForFinished(10000));
         EXPECT_EQ(pgrep.readAllStandardOutput().toStdString(), "");
     }

@@ -114,11 +114,17 @@ TEST(Reprise, EnfantEnAttenteUneFois)
     EXPECT_EQ(enfant.exitCode(), 0);
 }
 
-// Passes, and leaves a process running that it started and never waited for.
+// Passes, and leaves a process running that it started and never waited for (its output elsewhere:
+// ctest, whose output it would hold, ends).
 TEST(Reprise, LaisseUnProcessus)
 {
     if (qEnvironmentVariableIsEmpty(variableEssais)) GTEST_SKIP() << "lancé par ScriptTest.*";
-    ASSERT_TRUE(QProcess::startDetached("sleep", {"297"}));
+    QProcess reste;
+    reste.setProgram("sleep");
+    reste.setArguments({"297"});
+    reste.setStandardOutputFile(QProcess::nullDevice());
+    reste.setStandardErrorFile(QProcess::nullDevice());
+    ASSERT_TRUE(reste.startDetached());
 }
 
 // A parameterized test: ctest names it with its parameter after its gtest name.
@@ -153,10 +159,10 @@ TEST(ScriptTest, UnProcessusLaisseParUnTestEstNommeEtArrete)
 {
     const auto [sortie, statut] = ScriptTestSur("Reprise.LaisseUnProcessus", "");
     EXPECT_EQ(statut, 1) << sortie.toStdString();
-    EXPECT_TRUE(sortie.contains(QRegularExpression("\nProcessus restés après les tests de la voie X, arrêtés : [0-9]+ sleep 297\n")))
+    EXPECT_TRUE(sortie.contains(QRegularExpression("\nProcessus restés après les tests de la voie X, arrêtés : [0-9]+ \\S*sleep 297\n")))
         << sortie.toStdString();
     QProcess pgrep;
-    pgrep.start("pgrep", {"-f", "^sleep 297$"});
+    pgrep.start("pgrep", {"-f", "(^|/)sleep 297$"});
     ASSERT_TRUE(pgrep.waitForFinished(10000));
     EXPECT_EQ(pgrep.readAllStandardOutput().toStdString(), "");
 }
