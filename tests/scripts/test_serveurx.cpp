@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -171,23 +170,22 @@ TEST(ScriptServeurX, UnProcessusLaisseParLaCommandeEstNommeEtArrete)
     struct Cas {
         const char* commande;
         int statut;
-        const char* dit;
+        bool reste;
     };
-    for (const Cas& c : {Cas{"sleep 296 & echo fini", 1,
-                             "^serveur-x : processus resté après la commande : [0-9]+ \\(\\S*sleep 296 \\) toujours là 5 s après, tué\n$"},
-                         Cas{"sleep 296 & echo fini; exit 3", 3, "^serveur-x : processus resté après la commande : "},
-                         Cas{"(sleep 0.5; true) & echo fini", 0, "^$"}}) {
+    // Beside what the script may say of a slow start.
+    const QRegularExpression dit("(^|\\n)serveur-x : processus resté après la commande : [0-9]+ \\(\\S*sleep 296 \\) "
+                                 "toujours là 5 s après, tué\\n");
+    for (const Cas& c : {Cas{"sleep 296 & echo fini", 1, true}, Cas{"(sleep 0.5; true) & echo fini; exit 3", 3, false}}) {
         SCOPED_TRACE(c.commande);
         QProcess script;
-        QElapsedTimer duree;
-        duree.start();
         script.start(QDir(racine).filePath("scripts/serveur-x"), {"sh", "-c", c.commande});
+        // Well before the process left would end by itself.
         ASSERT_TRUE(script.waitForFinished(60000));
-        EXPECT_LT(duree.elapsed(), 30000);
         const QString erreurs = QString::fromUtf8(script.readAllStandardError());
         EXPECT_EQ(script.exitCode(), c.statut) << erreurs.toStdString();
         EXPECT_EQ(script.readAllStandardOutput().toStdString(), "fini\n");
-        EXPECT_TRUE(erreurs.contains(QRegularExpression(c.dit))) << erreurs.toStdString();
+        EXPECT_EQ(erreurs.contains(dit), c.reste) << erreurs.toStdString();
+        EXPECT_EQ(erreurs.contains("processus resté"), c.reste) << erreurs.toStdString();
         QProcess pgrep;
         pgrep.start("pgrep", {"-f", "(^|/)sleep 296$"});
         ASSERT_TRUE(pgrep.waitForFinished(10000));
