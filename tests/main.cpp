@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace support { void InstallerInterceptionBoites(); }
@@ -25,5 +28,13 @@ int main(int argc, char** argv)
     support::InstallerMarqueDesAttentes();
     const int r = RUN_ALL_TESTS();
     QDir::setCurrent(QDir::tempPath());
+    // Once the tests have run, the process ends within seconds: one held at its exit (a window, a
+    // thread, a child) would keep ctest waiting until its time limit on a test that passed.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        static const char dit[] = "morveline_tests : le processus n'a pas fini 10 s après ses tests : arrêté\n";
+        (void)!::write(2, dit, sizeof dit - 1);
+        ::_exit(1);
+    }).detach();
     return r;
 }

@@ -201,7 +201,7 @@ TEST_F(OptionsReseau, UnCourantTCHorsDeSaPlageDitLaPlage)
         f->show();
         f->AfficherOnglet(1);
         QWidget* option = c.primaire ? static_cast<QWidget*>(f->Option3D1[0]) : f->chkcustomis;
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, 5));
+        support::Cliquer(option, Qt::NoModifier, QPoint(5, 5));
         plateforme::ZoneNumerique* zone = c.primaire ? f->txtcustomip : f->txtcustomis;
         support::Taper(zone, c.texte);
         support::BoitesMessagesVues();
@@ -225,11 +225,11 @@ TEST_F(OptionsReseau, PrimaireAutreVideSignaleEtGardeLesSaisies)
     f->AfficherOnglet(2);
     f->txtxav->setText("33");
     f->AfficherOnglet(1);
-    QTest::mouseClick(f->Option3D1[0], Qt::LeftButton, {}, QPoint(5, 5));
+    support::Cliquer(f->Option3D1[0], Qt::NoModifier, QPoint(5, 5));
     ASSERT_TRUE(f->Option3D1[0]->isChecked());
     f->txtcustomip->clear();
     support::BoitesMessagesVues();
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    support::Cliquer(f->Command1);
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{QString::fromUtf8("Indique l'intensité du primaire du TC (autre), en A : une valeur entre 1 et 99999.")});
     ASSERT_TRUE(EstChargee<frmReseauOptions>());
@@ -238,8 +238,8 @@ TEST_F(OptionsReseau, PrimaireAutreVideSignaleEtGardeLesSaisies)
     EXPECT_EQ(optionsReseauValidees, 0);
     EXPECT_FLOAT_EQ(XAV, 20);
 
-    QTest::keyClicks(f->txtcustomip, "1200");
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    support::TaperALaSuite("1200", f->txtcustomip);
+    support::Cliquer(f->Command1);
     EXPECT_FALSE(EstChargee<frmReseauOptions>());
     EXPECT_EQ(optionsReseauValidees, -1);
     EXPECT_EQ(courantPrimaireTC, 1200);
@@ -273,7 +273,13 @@ TEST_F(OptionsReseau, AnnulerOuFermerNeChangeRien)
         f->txtcustomip_LostFocus();
         if (fermeture == 0) f->Command2_Click();
         else if (fermeture == 1) f->close();
-        else QTest::keyClick(f->txtxam, Qt::Key_Escape); // from a box, as the user presses it
+        else {
+            // From the box, its page brought to the front by its tab, as the user presses it.
+            if (!f->isVisible()) support::Montrer(f);
+            support::Cliquer(f->onglets[2].titre);
+            support::Focaliser(f->txtxam);
+            support::Touche(f->txtxam, Qt::Key_Escape, Qt::NoModifier, QString());
+        }
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(codeErreur, -1);
         EXPECT_EQ(optionsReseauValidees, 0);
@@ -404,7 +410,7 @@ TEST_F(OptionsReseau, AfficheeModalement)
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), "MORVELINE [LYON]");
         f->Option3d2[5]->setChecked(true);
-        f->Command1->click();
+        support::Cliquer(f->Command1);
     });
     codeErreur = 0;
     AfficherModal<frmReseauOptions>();
@@ -528,7 +534,7 @@ TEST_F(OptionsReseau, UneIntensiteQuAucuneLigneNePorteEstRefuseeParSonNom)
                 plateforme::ZoneNumerique* z = f->*c.zone;
                 support::Taper(z, texte);
                 support::BoitesMessagesVues();
-                if (touche == Qt::Key_O) QTest::keyClick(z, Qt::Key_O, Qt::AltModifier);
+                if (touche == Qt::Key_O) support::Touche(z, Qt::Key_O, Qt::AltModifier, QString());
                 else support::Touche(z, touche, {}, touche == Qt::Key_Return ? "\r" : "");
                 QApplication::processEvents();
                 EXPECT_EQ(support::BoitesMessagesVues(),
@@ -624,7 +630,7 @@ TEST_F(OptionsReseau, UneValeurQuAucunReseauNAPasEstRefuseeParSonNom)
             frmReseauOptions* f = Ouvrir();
             f->show();
             support::Cliquer(f->onglets[c.page].titre);
-            if (c.zone == &F::txtcustomup) QTest::mouseClick(f->Option3d4[0], Qt::LeftButton, {}, QPoint(5, 5));
+            if (c.zone == &F::txtcustomup) support::Cliquer(f->Option3d4[0], Qt::NoModifier, QPoint(5, 5));
             plateforme::ZoneNumerique* z = f->*c.zone;
             ASSERT_TRUE(z->isEnabled() && z->isVisible());
             const QString avant = z->text();
@@ -773,7 +779,7 @@ TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
             support::BoitesMessagesVues();
             interceptionBoiteMessage = nullptr; // the real box, closed by a click
             support::CliquerAuProchainModal("OK");
-            QTest::keyClick(f->txtx1pb, Qt::Key_Tab);
+            support::Touche(f->txtx1pb, Qt::Key_Tab, Qt::NoModifier, QString());
             QApplication::processEvents();
             interceptionBoiteMessage = interception;
             EXPECT_TRUE(support::ReponsesEpuisees());
@@ -784,11 +790,11 @@ TEST_F(OptionsReseau, ApresUnRefusParTabLaCorrectionVaDansLaCase)
             EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
             ASSERT_EQ(QApplication::focusWidget(), f->txtx1pb);
             EXPECT_EQ(f->txtx1pb->selectedText(), f->txtx1pb->text());
-            QTest::keyClicks(support::Focalise(), "17");
+            support::TaperALaSuite("17");
         } else {
             support::Taper(f->txtx1pb, "17");
         }
-        QTest::keyClick(support::Focalise(), Qt::Key_O, Qt::AltModifier);
+        support::Touche(support::Focalise(), Qt::Key_O, Qt::AltModifier, QString());
         support::AttendreClicsDesRaccourcis();
         EXPECT_FALSE(EstChargee<frmReseauOptions>());
         EXPECT_EQ(optionsReseauValidees, -1);

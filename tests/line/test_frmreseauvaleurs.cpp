@@ -604,7 +604,7 @@ TEST_F(SaisieValeursReseau, AfficheeModalement)
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), "MORVELINE [LYON]");
         f->txtxl[1]->setText("5");
-        f->Command1->click();
+        support::Cliquer(f->Command1);
     });
     codeErreur = 0;
     AfficherModal<frmreseauvaleurs>();
@@ -914,15 +914,15 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
     enum class Sortie { Retour, Tab, AltO, TabSeul, ClicLongueur };
     const auto sortir = [](frmreseauvaleurs* f, plateforme::ZoneNumerique* z, Sortie s) {
         switch (s) {
-        case Sortie::Retour: QTest::keyClick(z, Qt::Key_Return); break;
-        case Sortie::TabSeul: QTest::keyClick(z, Qt::Key_Tab); break;
+        case Sortie::Retour: support::Touche(z, Qt::Key_Return, Qt::NoModifier, QString()); break;
+        case Sortie::TabSeul: support::Touche(z, Qt::Key_Tab, Qt::NoModifier, QString()); break;
         case Sortie::ClicLongueur: support::Cliquer(f->txtlongueur[f->ongletCourant]); break;
         case Sortie::Tab:
-            QTest::keyClick(z, Qt::Key_Tab);
-            if (EstChargee<frmreseauvaleurs>()) QTest::mouseClick(f->Command1, Qt::LeftButton);
+            support::Touche(z, Qt::Key_Tab, Qt::NoModifier, QString());
+            if (EstChargee<frmreseauvaleurs>()) support::Cliquer(f->Command1);
             break;
         case Sortie::AltO:
-            QTest::keyClick(z, Qt::Key_O, Qt::AltModifier);
+            support::Touche(z, Qt::Key_O, Qt::AltModifier, QString());
             support::AttendreClicsDesRaccourcis();
             break;
         }
@@ -980,7 +980,7 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
                 EXPECT_EQ(QApplication::focusWidget(), z);
                 EXPECT_EQ(z->text(), avant);
                 EXPECT_EQ(z->selectedText(), avant);
-                QTest::keyClicks(support::Focalise(), "43");
+                support::TaperALaSuite("43");
                 EXPECT_EQ(z->text(), "43");
                 sortir(f, z, seconde);
                 ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
@@ -1009,7 +1009,7 @@ TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
         frmreseauvaleurs* f = Montrer();
         support::CliquerOption(f->chkko[1]);
         support::Taper(f->txtkto[1], "-0,2");
-        QTest::keyClick(f->txtkto[1], Qt::Key_Tab);
+        support::Touche(f->txtkto[1], Qt::Key_Tab, Qt::NoModifier, QString());
         QApplication::processEvents();
         plateforme::ZoneNumerique* a = f->txtkao[1];
         if (argument) {
@@ -1019,7 +1019,7 @@ TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
             support::BoitesMessagesVues();
             interceptionBoiteMessage = nullptr; // the real box, closed by a click
             support::CliquerAuProchainModal("OK");
-            QTest::keyClick(a, Qt::Key_Return);
+            support::Touche(a, Qt::Key_Return, Qt::NoModifier, QString());
             QApplication::processEvents();
             interceptionBoiteMessage = interception;
             EXPECT_TRUE(support::ReponsesEpuisees());
@@ -1031,7 +1031,7 @@ TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
             EXPECT_EQ(QApplication::focusWidget(), a);
             EXPECT_EQ(a->selectedText(), avant);
         }
-        QTest::keyClick(support::Focalise(), Qt::Key_Return);
+        support::Touche(support::Focalise(), Qt::Key_Return, Qt::NoModifier, QString());
         QApplication::processEvents();
         ASSERT_FALSE(EstChargee<frmreseauvaleurs>());
         EXPECT_DOUBLE_EQ(ko[1], -0.2);

@@ -14,6 +14,7 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
@@ -108,9 +109,9 @@ std::vector<double> CourantsTroisBouts()
             IPCBAM, IPCCAM, IPCCBM, IPCABM, IPCACT, IPCBCT, IPCBAT, IPCCAT, IPCCBT, IPCABT};
 }
 
-// A dialog of the table below: its window and what the cases reach in it.
+// A dialog of the table below: its window (null once it is deleted) and what the cases reach in it.
 struct Dialogue {
-    Feuille* f;
+    QPointer<Feuille> f;
     std::function<ZoneNumerique*()> zone;   // the box typed into
     QWidget* onglet;                        // the tab then clicked
     std::function<ZoneNumerique*()> cible;  // the first box of that tab's page
@@ -205,10 +206,10 @@ TEST_F(OngletsDesDialoguesDeLigne, UnClicDOngletQuitteLaCaseEtLaSuiteVaDansLaNou
             EXPECT_NE(d.page(), avant);
             EXPECT_EQ(support::Focalise(), d.cible());
             if (cibleCliquee) support::Taper(d.cible(), QString::fromUtf8(c.suite));
-            else QTest::keyClicks(support::Focalise(), QString::fromUtf8(c.suite));
+            else support::TaperALaSuite(QString::fromUtf8(c.suite));
             EXPECT_EQ(d.cible()->text(), QString::fromUtf8(c.suite));
             support::Cliquer(d.ok);
-            EXPECT_FALSE(d.f->isVisible());
+            EXPECT_TRUE(!d.f || !d.f->isVisible());
             enregistres.push_back(c.enregistre());
         }
         EXPECT_DOUBLE_EQ(enregistres[1][0], c.attendu);
@@ -256,7 +257,7 @@ TEST_F(OngletsDesDialoguesDeLigne, UnRefusAuClicDOngletGardeLaPageEtLaCase)
         EXPECT_EQ(support::Focalise(), z);
         EXPECT_EQ(z->text(), accepte);
         EXPECT_EQ(z->selectedText(), z->text());
-        QTest::keyClicks(support::Focalise(), QString::fromUtf8(c.correction));
+        support::TaperALaSuite(QString::fromUtf8(c.correction));
         EXPECT_EQ(z->text(), QString::fromUtf8(c.correction));
         // Now taken, at the next click on the same tab.
         EXPECT_EQ(AvecLaVraieBoite([&] { support::Cliquer(d.onglet); }), QStringList{});
@@ -280,7 +281,7 @@ TEST_F(OngletsDesDialoguesDeLigne, UnRefusAuOKMontreLaPageDeLaCase)
     EXPECT_EQ(f->ongletCourant, 3);
     EXPECT_EQ(support::Focalise(), f->txtxo[3]);
     EXPECT_EQ(support::FocusHorsDeLaPage(f, f->fraoptions[3]), QString());
-    QTest::keyClicks(support::Focalise(), "18");
+    support::TaperALaSuite("18");
     support::Cliquer(f->Command1);
     EXPECT_FALSE(EstChargee<frmreseauvaleurs>());
     EXPECT_DOUBLE_EQ(Xo[3], 18);
@@ -313,10 +314,9 @@ TEST_F(OngletsDesDialoguesDeLigne, AnnulerApresUnRefusAnnuleDUnSeulClic)
         codeErreur = 0;
         donneesModifiees = 0;
         const Dialogue d = c.ouvrir();
-        const QPointer<Feuille> f(d.f);
         support::Taper(d.zone(), "-5");
         EXPECT_EQ(AvecLaVraieBoite([&] { support::Cliquer(c.annuler(d.f)); }).size(), 1);
-        EXPECT_TRUE(!f || !f->isVisible());
+        EXPECT_TRUE(!d.f || !d.f->isVisible());
         EXPECT_EQ(codeErreur, -1);
         EXPECT_EQ(donneesModifiees, 0);
         EXPECT_EQ(c.enregistre(), avant);
@@ -332,20 +332,20 @@ TEST_F(OngletsDesDialoguesDeLigne, TabSuitLaFeuilleDeLIngenieur)
     auto* f = Montrer<frmreseauvaleurs>();
     support::Taper(f->txtlongueur[1], "62");
     for (const char* texte : {"3,7", "24,8"}) {
-        QTest::keyClick(support::Focalise(), Qt::Key_Tab);
-        QTest::keyClicks(support::Focalise(), texte);
+        support::Touche(support::Focalise(), Qt::Key_Tab, Qt::NoModifier, QString());
+        support::TaperALaSuite(texte);
     }
-    QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+    support::Touche(support::Focalise(), Qt::Key_Tab, Qt::NoModifier, QString());
     EXPECT_EQ(f->txtlongueur[1]->text(), "62");
     EXPECT_EQ(f->txtrl[1]->text(), "3,7");
     EXPECT_EQ(f->txtxl[1]->text(), "24,8");
     EXPECT_EQ(support::Focalise(), f->txtro[1]);
-    QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+    support::Touche(support::Focalise(), Qt::Key_Tab, Qt::NoModifier, QString());
     EXPECT_EQ(support::Focalise(), f->txtxo[1]);
     // From the last box: only options, then OK.
     std::vector<QWidget*> suite;
     for (int k = 0; k < 12 && support::Focalise() != f->Command1; ++k) {
-        QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+        support::Touche(support::Focalise(), Qt::Key_Tab, Qt::NoModifier, QString());
         suite.push_back(support::Focalise());
     }
     ASSERT_FALSE(suite.empty());
@@ -356,9 +356,9 @@ TEST_F(OngletsDesDialoguesDeLigne, TabSuitLaFeuilleDeLIngenieur)
     // The form chosen by an option: its boxes follow the length all the same.
     support::CliquerOption(f->chkpol[1]);
     support::Taper(f->txtlongueur[1], "62");
-    QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+    support::Touche(support::Focalise(), Qt::Key_Tab, Qt::NoModifier, QString());
     EXPECT_EQ(support::Focalise(), f->txtzl[1]);
-    QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+    support::Touche(support::Focalise(), Qt::Key_Tab, Qt::NoModifier, QString());
     EXPECT_EQ(support::Focalise(), f->txtphi[1]);
     f->Command2_Click();
 }
@@ -473,7 +473,7 @@ TEST_P(PagesDesDialoguesDeLigne, LeFocusEstToujoursSurLaPageDevant)
                 if (!z->isVisible() || !z->isEnabled()) continue;
                 SCOPED_TRACE(ligne::NomDomaine(z).toStdString());
                 support::Taper(z, "1e308");
-                EXPECT_EQ(AvecLaVraieBoite([&] { QTest::keyClick(z, Qt::Key_Tab); }).size(), 1);
+                EXPECT_EQ(AvecLaVraieBoite([&] { support::Touche(z, Qt::Key_Tab, Qt::NoModifier, QString()); }).size(), 1);
                 EXPECT_TRUE(support::AttendreActivation(f));
                 EXPECT_EQ(support::Focalise(), z);
                 EXPECT_EQ(support::FocusHorsDeLaPage(f, w.pageDevant(f)), QString());

@@ -160,6 +160,39 @@ INSTANTIATE_TEST_SUITE_P(
                                     "^serveur-x : Xvfb n'a pas démarré\nécran refusé\n"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// A process the command started and left running (as a child's server left by a test that passed)
+// is named and stopped within seconds of the command's end, and the script fails; the command's own
+// output and status are kept otherwise.
+TEST(ScriptServeurX, UnProcessusLaisseParLaCommandeEstNommeEtArrete)
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "Xvfb absent";
+    const QString racine = QFileInfo(QStringLiteral(MORVELINE_SCHEMA)).absoluteDir().filePath("../..");
+    struct Cas {
+        const char* commande;
+        int statut;
+        bool reste;
+    };
+    // Beside what the script may say of a slow start.
+    const QRegularExpression dit("(^|\\n)serveur-x : processus resté après la commande : [0-9]+ \\(\\S*sleep 296 \\) "
+                                 "toujours là 5 s après, tué\\n");
+    for (const Cas& c : {Cas{"sleep 296 & echo fini", 1, true}, Cas{"(sleep 0.5; true) & echo fini; exit 3", 3, false}}) {
+        SCOPED_TRACE(c.commande);
+        QProcess script;
+        script.start(QDir(racine).filePath("scripts/serveur-x"), {"sh", "-c", c.commande});
+        // Well before the process left would end by itself.
+        ASSERT_TRUE(script.waitForFinished(60000));
+        const QString erreurs = QString::fromUtf8(script.readAllStandardError());
+        EXPECT_EQ(script.exitCode(), c.statut) << erreurs.toStdString();
+        EXPECT_EQ(script.readAllStandardOutput().toStdString(), "fini\n");
+        EXPECT_EQ(erreurs.contains(dit), c.reste) << erreurs.toStdString();
+        EXPECT_EQ(erreurs.contains("processus resté"), c.reste) << erreurs.toStdString();
+        QProcess pgrep;
+        pgrep.start("pgrep", {"-f", "(^|/)sleep 296$"});
+        ASSERT_TRUE(pgrep.waitForFinished(10000));
+        EXPECT_EQ(pgrep.readAllStandardOutput().toStdString(), "");
+    }
+}
+
 // The X lane's filter (written beside this program by CMake): each pattern, of the lane or kept off
 // it, selects at least one test of this program. A parameterized suite named without its prefix
 // selects nothing, and would run offscreen only.

@@ -250,13 +250,15 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
 
 namespace {
 
-// The twelve studies saved by this run, the file kept to start each case from it.
+// The twelve studies saved by this run (or the one of the case's model), the file kept to start each
+// case from it.
 class SansZoneTransit : public ::testing::Test {
 protected:
     void SetUp() override
     {
         support::ModelesCommeAuDemarrage();
-        for (const Modele& m : modeles) support::Etudier(m.type, LienDe(m.depart));
+        for (const Modele& m : modeles)
+            if (!seul || seul == &m) support::Etudier(m.type, LienDe(m.depart));
         support::BoitesMessagesVues();
         base = QDir(support::DossierTest()).filePath("bd1.db");
         QFile::remove(base + ".garde");
@@ -268,6 +270,17 @@ protected:
         ASSERT_TRUE(QFile::copy(base + ".garde", base));
     }
     QString base;
+    const Modele* seul = nullptr;
+};
+
+// One model's case, each in its own process well within its time limit.
+class SansZoneTransitEnregistreeParModele : public SansZoneTransit, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        seul = &modeles[GetParam()];
+        SansZoneTransit::SetUp();
+    }
 };
 
 QString Ouvrir(const Modele& m) { return QString("ouvrir:OMEGA|%1|%2").arg(m.depart, nomsProtections[m.type]); }
@@ -331,9 +344,10 @@ const QString sansZone = QString::fromUtf8("Admettant un cycle de réenclencheme
 // tool. The opening says it; the characteristic is the sound one, with no load area; the diagnostics
 // window and the print's page 1 give the words in the place of the checks, the print the same
 // settings; Ctrl+S changes nothing stored.
-TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistree)
+TEST_P(SansZoneTransitEnregistreeParModele, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistree)
 {
-    for (const Modele& m : modeles) {
+    {
+        const Modele& m = *seul;
         SCOPED_TRACE(nomsProtections[m.type].toStdString());
         Remettre();
         const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
@@ -361,6 +375,9 @@ TEST_F(SansZoneTransit, UneEtudeEnregistreeSeLitTracePuisSImprimeCommeEnregistre
         EXPECT_EQ(Stocke(m.depart), stocke);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, SansZoneTransitEnregistreeParModele, ::testing::Range(0, int(std::size(modeles))),
+                         [](const auto& info) { return std::to_string(modeles[info.param].type); });
 
 // The models whose directional line crosses the origin as long as the load impedance of the case:
 // with 5 000 A for the sound 400 A, it is drawn 400 / 5 000 as long, from the stored settings and

@@ -4,7 +4,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -238,6 +240,77 @@ QPoint Position(QWidget* fenetre, QPoint point)
     if (r) global = QPoint(r->dst_x, r->dst_y);
     std::free(r);
     return global;
+}
+
+namespace {
+// True when the server shows the window: mapped, and its ancestors with it.
+bool Visible(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool oui = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(r);
+    return oui;
+}
+
+// The deepest window the server has under that point of the screen (the one a click there goes to).
+xcb_window_t SousLePoint(xcb_connection_t* c, QPoint global)
+{
+    const xcb_window_t racine = Ecran(c)->root;
+    xcb_window_t w = racine;
+    for (int profondeur = 0; profondeur < 64; ++profondeur) {
+        xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, racine, w, static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y())), nullptr);
+        const xcb_window_t enfant = r ? r->child : XCB_NONE;
+        std::free(r);
+        if (enfant == XCB_NONE) break;
+        w = enfant;
+    }
+    return w;
+}
+
+// True when w is that window or one inside it.
+bool Dans(xcb_connection_t* c, xcb_window_t w, xcb_window_t fenetre)
+{
+    const xcb_window_t racine = Ecran(c)->root;
+    for (int profondeur = 0; profondeur < 64 && w != XCB_NONE && w != racine; ++profondeur) {
+        if (w == fenetre) return true;
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        w = r ? r->parent : XCB_NONE;
+        std::free(r);
+    }
+    return false;
+}
+
+QString NomDeFenetre(QWidget* f)
+{
+    return QString("%1%2").arg(f->metaObject()->className(), f->windowTitle().isEmpty() ? "" : " « " + f->windowTitle() + " »");
+}
+} // namespace
+
+bool Viser(QWidget* fenetre, QPoint point, QPoint& global)
+{
+    xcb_connection_t* c = Connexion();
+    const QPointer<QWidget> f(fenetre);
+    const xcb_window_t w = static_cast<xcb_window_t>(fenetre->winId());
+    // Read again at each try: the manager may place or move the window meanwhile.
+    auto placee = [&] {
+        if (!f || !Visible(c, w)) return false;
+        global = Position(f, point);
+        const xcb_window_t dessous = SousLePoint(c, global);
+        if (Dans(c, dessous, w)) return true;
+        // A help text of the program's over the point goes as the pointer comes, as for a user.
+        if (QWidget* bulle = QWidget::find(dessous); bulle && bulle->windowType() == Qt::ToolTip) QToolTip::hideText();
+        return false;
+    };
+    if (placee() || QTest::qWaitFor(placee, 5000)) return true;
+    if (!f) return false;
+    const xcb_window_t dessous = SousLePoint(c, global);
+    AttenteExpiree(QString("le point (%1, %2) de la fenêtre %3 n'est pas à découvert sur l'écran du serveur X en 5 s (%4)")
+                       .arg(point.x()).arg(point.y()).arg(NomDeFenetre(fenetre),
+                            !Visible(c, w) ? QString("fenêtre non montrée")
+                            : dessous == Ecran(c)->root ? QString("le fond de l'écran en (%1, %2)").arg(global.x()).arg(global.y())
+                                                        : QString("une autre fenêtre en (%1, %2)").arg(global.x()).arg(global.y())));
+    return false;
 }
 
 void Pointer(QPoint global)

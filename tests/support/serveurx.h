@@ -20,6 +20,11 @@ bool Texte(const QString& texte);
 // That point of a top-level window on the screen, where the server has the window now (its manager
 // may have moved it since Qt last heard).
 QPoint Position(QWidget* fenetre, QPoint point);
+// Where a click at that point of a top-level window goes: once the server shows the window (mapped,
+// with every window around it) and has that point of it under the pointer there (its manager has
+// placed it, nothing covers it), the point on the screen, read from the server's geometry at that
+// moment. Waits 5 seconds at most: then false, the test failing as for a wait of the window system.
+bool Viser(QWidget* fenetre, QPoint point, QPoint& global);
 // The pointer moved to that point of the screen; the left button pressed or released there.
 void Pointer(QPoint global);
 void Bouton(bool appui);

@@ -152,9 +152,16 @@ std::vector<Frappe> Modificatrices(bool appui, Qt::KeyboardModifiers modificateu
 // them (a form's preview must take each for a new key).
 void Frapper(bool serveurX, const std::vector<Frappe>& frappes)
 {
-    for (const Frappe& k : frappes)
-        if (!serveurX || !serveur::Touche(k.touche, k.appui))
+    for (const Frappe& k : frappes) {
+        if (!serveurX) {
             QTest::simulateEvent(Focalise(), k.appui, k.touche, k.modificateurs, k.texte, false);
+        } else if (!serveur::Touche(k.touche, k.appui)) {
+            // Never given by Qt instead: the test would pass on a key no user's keyboard sent.
+            // The others still sent: a modifier pressed is released.
+            ADD_FAILURE() << "la touche " << qPrintable(QKeySequence(k.touche).toString())
+                          << " n'est sur aucune touche du clavier du serveur X : elle n'est pas frappée";
+        }
+    }
 }
 } // namespace
 
@@ -170,14 +177,20 @@ void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs,
 {
     // Where the user sees it, in the window in front: the server gives the click to the window
     // under the pointer.
+    const QPointer<QWidget> c(controle);
     AttendreActivation(controle);
-    Frapper(true, Modificatrices(true, modificateurs));
+    if (!c) return;
     // A new click, not the second of a double click: on the place of the last one, it comes once
     // the double-click time counted from the last one (received) has passed.
-    const QPoint cible = serveur::Position(controle->window(), controle->mapTo(controle->window(), p));
+    QPoint cible;
     const QStyleHints* h = QGuiApplication::styleHints();
-    if (depuisLeDernierClic.isValid() && (cible - dernierClic).manhattanLength() <= 2 * h->mouseDoubleClickDistance())
+    if (!serveur::Viser(c->window(), c->mapTo(c->window(), p), cible) || !c) return;
+    if (depuisLeDernierClic.isValid() && (cible - dernierClic).manhattanLength() <= 2 * h->mouseDoubleClickDistance()) {
         QTest::qWaitFor([&] { return depuisLeDernierClic.elapsed() > h->mouseDoubleClickInterval(); }, 5000);
+        // Aimed again from where the server has the window after the wait.
+        if (!c || !serveur::Viser(c->window(), c->mapTo(c->window(), p), cible)) return;
+    }
+    Frapper(true, Modificatrices(true, modificateurs));
     serveur::Pointer(cible);
     for (int i = 0; i < clics; ++i) {
         serveur::Bouton(true);
@@ -190,13 +203,32 @@ void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs,
 }
 } // namespace
 
+namespace {
+QString NomDeFenetre(QWidget* w);
+
+// On an X server the user clicks only what the screen shows: a window loaded and never shown is
+// shown first; a control still hidden then is not clicked, and the test fails saying so.
+bool CliquableSurLeServeur(QWidget* controle, const char* quoi)
+{
+    const QPointer<QWidget> c(controle);
+    QWidget* fenetre = controle->window();
+    if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_WState_ExplicitShowHide)) Montrer(fenetre);
+    if (!c) return false;
+    if (c->isVisible()) return true;
+    ADD_FAILURE() << quoi << " sur " << qPrintable(c->objectName()) << " (" << c->metaObject()->className()
+                  << ") de " << qPrintable(NomDeFenetre(c->window()))
+                  << ", que l'utilisateur ne voit pas : aucun clic";
+    return false;
+}
+} // namespace
+
 void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint point)
 {
     // Delivered as the window system delivers a press: the control that takes the focus on a
     // click gets it first, the box left running its exit.
     const QPoint p = point.x() < 0 ? controle->rect().center() : point;
-    if (serveur::Actif() && controle->isVisible()) {
-        CliquerParLeServeur(controle, modificateurs, p, 1);
+    if (serveur::Actif()) {
+        if (CliquableSurLeServeur(controle, "un clic")) CliquerParLeServeur(controle, modificateurs, p, 1);
         return;
     }
     QPointer<QWidget> cible(controle);
@@ -208,8 +240,8 @@ void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint poin
 void DoubleCliquer(QWidget* controle)
 {
     const QPoint p = controle->rect().center();
-    if (serveur::Actif() && controle->isVisible()) {
-        CliquerParLeServeur(controle, Qt::NoModifier, p, 2);
+    if (serveur::Actif()) {
+        if (CliquableSurLeServeur(controle, "un double clic")) CliquerParLeServeur(controle, Qt::NoModifier, p, 2);
         return;
     }
     // As the window system gives a double click to a control: the first click, then the second
@@ -224,7 +256,7 @@ void DoubleCliquer(QWidget* controle)
 
 void CliquerOption(QWidget* option)
 {
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+    Cliquer(option, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
 bool Continuer(QWidget* boite)
@@ -232,7 +264,8 @@ bool Continuer(QWidget* boite)
     for (auto* b : boite->findChildren<QAbstractButton*>()) {
         const QString t = SansEsperluette(b->text());
         if (b->isVisible() && (t == "Continuer" || t == "OK" || t == "Oui")) {
-            b->click();
+            // Clicked as the user clicks it: the box typed into is left first, its exit run.
+            Cliquer(b);
             return true;
         }
     }
@@ -261,7 +294,13 @@ void Combinaison(int touche, Qt::KeyboardModifiers modificateurs, const QString&
 {
     // On an X server the keys go to the window the server has focused: the user types into the
     // window in front.
-    const bool serveurX = TexteDuServeur(touche, modificateurs, texte);
+    const bool serveurX = serveur::Actif();
+    if (serveurX && !TexteDuServeur(touche, modificateurs, texte)) {
+        // Never given by Qt instead: no key of the server's keyboard types it so.
+        ADD_FAILURE() << "la touche " << qPrintable(QKeySequence(touche | modificateurs).toString()) << " tapant « "
+                      << texte.toStdString() << " » : le clavier du serveur X ne la donne pas ainsi, rien n'est frappé";
+        return;
+    }
     if (serveurX && QApplication::focusWidget()) AttendreActivation(QApplication::focusWidget());
     std::vector<Frappe> frappes = Modificatrices(true, modificateurs);
     frappes.push_back({true, touche, modificateurs, texte});
@@ -274,11 +313,15 @@ void Combinaison(int touche, Qt::KeyboardModifiers modificateurs, const QString&
 // Characters typed one after the other into the focus widget.
 void Saisir(const QString& texte)
 {
-    if (serveur::Actif() && serveur::Texte(texte)) {
-        serveur::Attendre();
+    if (!serveur::Actif()) {
+        QTest::keyClicks(Focalise(), texte);
         return;
     }
-    QTest::keyClicks(Focalise(), texte);
+    if (QApplication::focusWidget()) AttendreActivation(QApplication::focusWidget());
+    if (serveur::Texte(texte)) serveur::Attendre();
+    else
+        // Never given by Qt instead: the test would pass on a text no user's keyboard typed.
+        ADD_FAILURE() << "« " << texte.toStdString() << " » a un caractère sur aucune touche du clavier du serveur X : rien n'est tapé";
 }
 } // namespace
 
@@ -436,6 +479,12 @@ void Taper(QWidget* zone, const QString& texte)
     if (!suivie.Ouverte(etape)) return;
     Saisir(texte);
     suivie.Ouverte(etape);
+}
+
+void TaperALaSuite(const QString& texte, QWidget* zone)
+{
+    if (zone) DestinataireDesTouches(zone, "« " + texte + " » tapé");
+    Saisir(texte);
 }
 
 void Choisir(QComboBox* liste, const QString& texte)

@@ -80,6 +80,10 @@ QString FocusHorsDeLaPage(QWidget* fenetre, QWidget* page, QWidget* onglet = nul
 // The box gets the focus as by a click, its whole text selected and replaced by what is typed: the
 // keys go to the focus widget, which must be that box.
 void Taper(QWidget* zone, const QString& texte);
+// Characters typed one after the other where the focus is now, as the user types on without a click
+// (on an X server through the server, to the window it has focused); the focus must be in that box
+// when one is given, else the test fails.
+void TaperALaSuite(const QString& texte, QWidget* zone = nullptr);
 
 // The window of a control the test support acts on, followed across the events its steps let run.
 // One closed under it (hidden, or destroyed) fails the test in words naming the window and the step,

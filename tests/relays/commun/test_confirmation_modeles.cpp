@@ -49,6 +49,7 @@
 #include <QTest>
 #include <cmath>
 #include <map>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -986,7 +987,7 @@ TEST(RefusSansCalcul, UnRdRefuseNeRecalculePasX4)
             EXPECT_EQ(reglagesPDS.reactancesZonesBTHT[4].bt, 0);
             EXPECT_EQ(pds->txtX4_bt->text(), x4);
         }
-        QTest::keyClicks(support::Focalise(), "30");
+        support::TaperALaSuite("30");
         support::Touche(support::Focalise(), Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
         EXPECT_EQ(pds->txtRd_bt->text(), "30");
@@ -997,22 +998,29 @@ TEST(RefusSansCalcul, UnRdRefuseNeRecalculePasX4)
     reglerTout = 0;
 }
 
-// Every model's form, outside recalculate-all mode: after each page change by a click (or a double
-// click, which leaves the focus where a click does) on a tab, and
-// after each refusal met by a click on another tab (the real box, closed by a click), what the user
-// types goes into the page in front: the focus is on a control shown, enabled and not covered, of
-// that page or its tab. The refusal keeps the page and the box keeps the focus.
-TEST(ConfirmationDesModeles, LeFocusEstToujoursSurLaPageDevant)
+namespace {
+struct ModeleAPages {
+    const char* modele;
+    int16_t type;
+};
+void PrintTo(const ModeleAPages& m, std::ostream* os) { *os << m.modele; }
+const ModeleAPages modelesAPages[] = {{"7 SA 511", 1}, {"EPAC", 2},  {"PD3A", 3},  {"PDS", 4},  {"PXLC", 5},   {"PXLP", 6},
+                                      {"PXLN", 7},     {"RAZOA", 8}, {"REL 100", 9}, {"REZ1", 10}, {"RXAP", 11}, {"S321-5", 12}};
+struct PagesDesFormulaires : ::testing::TestWithParam<ModeleAPages> {};
+} // namespace
+
+// Every model's form (one process each, well within its time limit), outside recalculate-all mode:
+// after each page change by a click (or a double click, which leaves the focus where a click does)
+// on a tab, and after each refusal met by a click on another tab (the real box, closed by a click),
+// what the user types goes into the page in front: the focus is on a control shown, enabled and not
+// covered, of that page or its tab. The refusal keeps the page and the box keeps the focus.
+TEST_P(PagesDesFormulaires, LeFocusEstToujoursSurLaPageDevant)
 {
-    const std::pair<const char*, int16_t> modeles[] = {{"7 SA 511", 1}, {"EPAC", 2},   {"PD3A", 3},     {"PDS", 4},
-                                                       {"PXLC", 5},     {"PXLP", 6},   {"PXLN", 7},     {"RAZOA", 8},
-                                                       {"REL 100", 9},  {"REZ1", 10},  {"RXAP", 11},    {"S321-5", 12}};
     support::FermerLesModauxImprevus(); // the messages of a page change, once the real box is answered
     const auto interception = plateforme::interceptionBoiteMessage;
-    int liaison = 0;
-    for (const auto& [modele, type] : modeles) {
-        SCOPED_TRACE(modele);
-        FeuilleReglages* f = FormulaireSurLaPage(modele, type, QStringLiteral("Focus%1").arg(++liaison), {}, 0);
+    {
+        const auto [modele, type] = GetParam();
+        FeuilleReglages* f = FormulaireSurLaPage(modele, type, QStringLiteral("Focus%1").arg(type), {}, 0);
         ASSERT_NE(f, nullptr);
         auto horsDeLaPage = [f] {
             return support::FocusHorsDeLaPage(f, f->options[f->ongletCourant], f->Onglet[f->ongletCourant]);
@@ -1056,3 +1064,9 @@ TEST(ConfirmationDesModeles, LeFocusEstToujoursSurLaPageDevant)
     }
     reglerTout = 0;
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, PagesDesFormulaires, ::testing::ValuesIn(modelesAPages), [](const auto& info) {
+    std::string nom = info.param.modele;
+    std::erase_if(nom, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return nom;
+});

@@ -51,14 +51,14 @@ protected:
         plateforme::PatienterEvenements();
         ASSERT_EQ(QApplication::focusWidget(), zone) << "the box is not on the page shown";
         zone->selectAll();
-        QTest::keyClicks(zone, texte);
+        support::TaperALaSuite(texte, zone);
         suivant->setFocus(Qt::TabFocusReason);
         plateforme::PatienterEvenements();
     }
     // A click on the box or the button of an option or check box, as on its caption.
     static void Cliquer(QAbstractButton* bouton)
     {
-        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(6, bouton->height() / 2));
+        support::Cliquer(bouton, Qt::NoModifier, QPoint(6, bouton->height() / 2));
     }
 };
 
@@ -174,27 +174,27 @@ TEST_F(FormulairePDS, TempsSaisis)
 TEST_F(FormulairePDS, RetourAGaucheEnModeRecalculDemande)
 {
     frmPDS* f = Montrer();
-    QTest::mouseClick(f->TitreOnglet[2], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[2]);
     ASSERT_EQ(f->ongletCourant, 2);
     EXPECT_FALSE(f->options[0]->isEnabled());
     drapeauxDiagnostic[22] = 1; // page 2 is computed before the question
     support::RepondreAuProchainModal("&Annuler");
-    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[0]);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(f->ongletCourant, 2);
     EXPECT_NE(drapeauxDiagnostic[22], 1);
     EXPECT_EQ(texteMessage, QStringLiteral("Attention, en mode \"retour\"\r\nla selection d'un onglet plus a gauche "
                                            "provoquera le recalcul de tous les onglets de droite."));
     support::RepondreAuProchainModal("&Continuer");
-    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[0]);
     EXPECT_EQ(f->ongletCourant, 0);
     EXPECT_TRUE(f->options[0]->isEnabled());
     EXPECT_EQ(questionOuverte, 0);
 
     // Outside recalculate-all mode, nothing is asked.
     reglerTout = 0;
-    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
-    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[3]);
+    support::Cliquer(f->TitreOnglet[1]);
     EXPECT_EQ(f->ongletCourant, 1);
 }
 
@@ -214,7 +214,7 @@ TEST_F(FormulairePDS, AntipompageEtTeleaction)
     EXPECT_EQ(reglagesPDS.teleactionPresente, -1);
     Cliquer(f->chkVerrouillage);
     Cliquer(f->chkDoublee);
-    QTest::mouseClick(f->TitreOnglet[2], Qt::LeftButton); // the page shown: computed again, nothing asked
+    support::Cliquer(f->TitreOnglet[2]); // the page shown: computed again, nothing asked
     EXPECT_EQ(reglagesPDS.teleactionVerrouillage, -1);
     EXPECT_EQ(reglagesPDS.teleactionAcceleration, 0);
     EXPECT_EQ(reglagesPDS.teleactionDoublee, -1);
@@ -252,7 +252,7 @@ TEST_F(FormulairePDS, OKGardeLesReglagesConfirmesEtRecadre)
     Saisir(f->txtX2_bt, "20", f->txtx3_bt);
     Saisir(f->txtx3_bt, "50", f->txtX4_bt);
     donneesModifiees = 0;
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    support::Cliquer(f->Command1);
     const auto& r = reglagesPDS;
     EXPECT_TRUE(f->isHidden());
     EXPECT_NEAR(r.reactancesZonesBTHT[2].bt, 20, 1e-9); // not proposed again
@@ -267,7 +267,7 @@ TEST_F(FormulairePDS, OKGardeLesReglagesConfirmesEtRecadre)
     // Reaches above 1000 ohm HT: the span stops at 1000.
     f = Montrer();
     reglagesPDS.reactancesZonesBTHT[3].ht = 2000;
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    support::Cliquer(f->Command1);
     EXPECT_NEAR(image.ScaleLeft(), -1000, 1e-9);
 
     // Outside recalculate-all mode: hidden, the view and the modified flag stay.
@@ -275,7 +275,7 @@ TEST_F(FormulairePDS, OKGardeLesReglagesConfirmesEtRecadre)
     donneesModifiees = 0;
     image.DefinirEchelle(-50, 50, 100, -100);
     f = Montrer();
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    support::Cliquer(f->Command1);
     EXPECT_TRUE(f->isHidden());
     EXPECT_NEAR(image.ScaleLeft(), -50, 1e-9);
     EXPECT_EQ(donneesModifiees, 0);

@@ -64,7 +64,7 @@ protected:
         z->setFocus();
         QApplication::processEvents();
         z->selectAll();
-        QTest::keyClicks(z, texte);
+        support::TaperALaSuite(texte, z);
         suivant->setFocus();
         QApplication::processEvents();
     }
@@ -111,17 +111,17 @@ TEST_F(FormulairePXLC, LaCaseTeleactionResteCocheeEnModeRetour)
     f->show();
     QApplication::processEvents();
     f->ChangerOnglet(2);
-    QTest::mouseClick(f->chkTeleaction, Qt::LeftButton, {}, QPoint(5, f->chkTeleaction->height() / 2));
+    support::Cliquer(f->chkTeleaction, Qt::NoModifier, QPoint(5, f->chkTeleaction->height() / 2));
     EXPECT_EQ(reglagesPXLC.teleactionPresente, -1);
     EXPECT_TRUE(f->frmTeleaction->isVisible());
-    QTest::mouseClick(f->chkAcceleration, Qt::LeftButton, {}, QPoint(5, f->chkAcceleration->height() / 2));
+    support::Cliquer(f->chkAcceleration, Qt::NoModifier, QPoint(5, f->chkAcceleration->height() / 2));
     EXPECT_EQ(reglagesPXLC.teleactionAcceleration, -1);
     EXPECT_EQ(f->txtQLDS6->text(), QStringLiteral("4"));
     // Leaving the page runs the chain again; the tick stands, up to OK.
-    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[3]);
     EXPECT_EQ(f->ongletCourant, 3);
     EXPECT_EQ(reglagesPXLC.teleactionPresente, -1);
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    support::Cliquer(f->Command1);
     EXPECT_EQ(reglagesPXLC.teleactionPresente, -1);
     EXPECT_TRUE(f->chkTeleaction->isChecked());
     EXPECT_FALSE(f->isVisible()); // OK hides the form, never unloads it
@@ -156,14 +156,14 @@ TEST_F(FormulairePXLC, SaisiesAuClavierEtQuestionDesOnglets)
     EXPECT_EQ(r.coefficientK5, 0.5);
     EXPECT_EQ(f->txtk5->text(), QStringLiteral("3"));
     EXPECT_EQ(f->txtpk5->text(), QStringLiteral("0,5"));
-    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[1]);
     Taper(f->txtir, "0,2", f->txtko);
     EXPECT_NEAR(r.irDesire, 0.2, 1e-12);
     EXPECT_EQ(f->txtPir->text(), QStringLiteral("0"));
     Taper(f->txtdelta, "0,3", f->txtko);
     EXPECT_EQ(f->txtdelta->text(), QStringLiteral("0,2"));
     EXPECT_EQ(r.deltaAntipompage, 0.2);
-    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[3]);
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
     // Beyond its wheels' last position the delay is brought back to it, shown and said.
     Taper(f->txttdes[1], "497", f->txttdes[2]);
@@ -174,18 +174,18 @@ TEST_F(FormulairePXLC, SaisiesAuClavierEtQuestionDesOnglets)
               QStringList{QString::fromUtf8("Temporisation de premier stade : valeur ramenée à 495 (497)")});
     // Outside recalculate-all mode going left asks nothing; leaving the page shows the warning of
     // a first-stage time without teleaction.
-    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[0]);
     EXPECT_EQ(f->ongletCourant, 0);
     EXPECT_TRUE(f->erreur->isVisible());
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
 
     // After the recalculation button, going left asks; "&Annuler" keeps the page.
-    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
-    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[1]);
+    support::Cliquer(f->Command2);
     EXPECT_EQ(reglerTout, -1);
-    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[3]);
     support::RepondreAuProchainModal("&Annuler");
-    QTest::mouseClick(f->TitreOnglet[0], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[0]);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(f->ongletCourant, 3);
 }
@@ -209,7 +209,7 @@ TEST_F(FormulairePXLC, PageDeLaPSEL)
     f->show();
     QApplication::processEvents();
     EXPECT_TRUE(f->chkpsel[1]->isChecked());
-    QTest::mouseClick(f->TitreOnglet[4], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[4]);
     Taper(f->txtpselxavaldesbt, "8", f->txtpselrdesbt);
     EXPECT_EQ(f->txtPselrc1->text(), QStringLiteral("2"));
     EXPECT_EQ(f->txtpselrc2->text(), QStringLiteral("10"));
@@ -221,9 +221,9 @@ TEST_F(FormulairePXLC, PageDeLaPSEL)
     Taper(f->txtpseltempodes, "40000", f->txtpselxavaldesbt);
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{saisie::NomDomaine(f->txtpseltempodes) + QString::fromUtf8(" : valeur supérieure à 32767 (40000)")});
     EXPECT_EQ(r.pselTempoDesire, 150);
-    QTest::mouseClick(f->chkpsel[0], Qt::LeftButton, {}, QPoint(5, f->chkpsel[0]->height() / 2));
+    support::Cliquer(f->chkpsel[0], Qt::NoModifier, QPoint(5, f->chkpsel[0]->height() / 2));
     EXPECT_EQ(r.pselTracee, -1);
-    QTest::mouseClick(f->chkpsel[1], Qt::LeftButton, {}, QPoint(f->chkpsel[1]->width() - 5, f->chkpsel[1]->height() / 2));
+    support::Cliquer(f->chkpsel[1], Qt::NoModifier, QPoint(f->chkpsel[1]->width() - 5, f->chkpsel[1]->height() / 2));
     EXPECT_EQ(r.pselTracee, 0);
 }
 
@@ -268,7 +268,7 @@ TEST_F(FormulairePXLC, UnitesDeLaPageDeLaPSEL)
     frmPXLC* f = Ouvrir();
     f->show();
     QApplication::processEvents();
-    QTest::mouseClick(f->TitreOnglet[4], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[4]);
     QApplication::processEvents();
     EXPECT_EQ(f->ongletCourant, 4);
     const QString btOhm = QStringLiteral("\u2126 BT"), htOhm = QStringLiteral("\u2126 HT");
@@ -315,7 +315,7 @@ TEST_F(FormulairePXLC, LiaisonCentralePosteAvertitAChaqueOnglet)
     QApplication::processEvents();
     EXPECT_TRUE(support::ReponsesEpuisees());
     support::RepondreAuProchainModal("OK");
-    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[1]);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(f->ongletCourant, 1);
 }
@@ -391,7 +391,7 @@ TEST_F(FormulairePXLC, X2DesireeNulleMontreeAvecSonHT)
     support::Touche(f->txtX2_bt, Qt::Key_Tab, Qt::NoModifier, QString());
     QApplication::processEvents();
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList());
-    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[1]);
     EXPECT_EQ(f->ongletCourant, 1);
     EXPECT_EQ(f->txtX2_bt->text(), QStringLiteral("0,01"));
     EXPECT_EQ(z[2].desireeBT, 0.01);
