@@ -19,6 +19,9 @@ QString LibelleLigne(const QString& colonne);
 // "Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la zone de transit de la
 // ligne ne peut pas être calculée (5000)" for the case of casSansZoneTransit; empty when none.
 QString TexteSansZoneTransit();
+// The same for a plant link whose load area cannot be built with the group's powers `pmax` and
+// `smax` as the study holds them: named by the voltage level when it has no spread, else by the powers.
+QString TexteCentraleSansZoneTransit(float pmax, float smax);
 // What the print adds to those words.
 inline const QString suiteSansZoneTransit = QString::fromUtf8(" ; les contrôles de la zone de transit ne sont pas faits");
 // "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the

@@ -1,5 +1,6 @@
 // Load area: the region of the R-X plane that the load impedance can reach at the relay.
 #include "plot/zonetransit.h"
+#include "data/tableligne.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -219,6 +220,18 @@ void CalculerZoneTransit()
     codeErreur = 0;
     // Nothing is computed from a current with which the line has no load area.
     if (casSansZoneTransit >= 0) return;
+    // A plant link's area that cannot be built is said by what makes it fail, never by a number.
+    if (typeLiaison == 1 || typeLiaison == 2) {
+        const float pmax = Pmax, smax = Smax;
+        try {
+            ConstruireZoneTransit();
+        } catch (const vb::ErreurExecution& e) {
+            codeErreur = e.numero;
+            if (!e.dite)
+                plateforme::SignalerArret(TexteCentraleSansZoneTransit(pmax, smax), QStringLiteral("MORVELINE : Attention !"));
+        }
+        return;
+    }
     plateforme::Pieger(3, [] { ConstruireZoneTransit(); });
 }
 
