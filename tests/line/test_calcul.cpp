@@ -428,10 +428,10 @@ TEST(CauseSansZoneTransit, NommeCeQuiEmpecheLaZone)
          0, "tension du primaire (TC et TT) : la zone de transit de la ligne ne peut pas être calculée (0 kV)"},
         {"courant", [] {
              LigneSansCause(63);
-             Ittri = 5000;
+             Ittri = 50000;
          },
          0, "Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la zone de transit de la ligne ne "
-            "peut pas être calculée (5000)"},
+            "peut pas être calculée (50000)"},
     };
     for (const Cas& c : tous) {
         SCOPED_TRACE(c.nom);
@@ -463,7 +463,12 @@ TEST(CauseSansZoneTransit, UneLiaisonCentraleLeDitEnMots)
     support::BoitesMessagesVues();
     for (const Cas& c : tous) {
         SCOPED_TRACE(c.nom);
+        // A line of 25 + j100 ohm.
         LigneSansCause(400);
+        rLigne = 25;
+        xLigne = 100;
+        zLigne = std::hypot(25.0, 100.0);
+        phiLigne = std::atan2(100.0, 25.0);
         typeLiaison = 1;
         Pmax = c.pmax;
         Smax = c.smax;
