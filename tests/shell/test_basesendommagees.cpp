@@ -1200,8 +1200,8 @@ const char* const propositionRefusee = "Les réglages ne sont pas proposés : la
                                        "proposée par défaut.";
 } // namespace
 
-// Each model saved through the dialogs, its line's transformer reactance at A then set to -5: on that
-// line to confirm, "Régler" in "Retour" and a double click on a load case propose nothing from the
+// Each model saved through the dialogs, its line's transformer reactance at A then set to -5, or its
+// voltage to -1: on that line to confirm, "Régler" in "Retour" and a double click on a load case propose nothing from the
 // default line and say why; the save that follows keeps the stored list, read back as it was.
 TEST_P(LigneAConfirmerEnRetour, NeProposeRienEtGardeLaListe)
 {
@@ -1213,12 +1213,21 @@ TEST_P(LigneAConfirmerEnRetour, NeProposeRienEtGardeLaListe)
     const QString reglage = Reglage("KAPPA", "LAMBDA");
     const QString stockees = ValeursTR(reglage);
     ASSERT_FALSE(stockees.isEmpty());
-    Endommager({"UPDATE Ligne SET XAM = -5 WHERE id = " + Ligne("KAPPA", "LAMBDA")});
-    const QStringList vu = Derouler("ouvrir:KAPPA|LAMBDA|" + nomsProtections[type] + ";regler:retour;doublecas:0;sauver");
-    EXPECT_EQ(Filtrer(vu, "(regler|double clic|dit|sauve)").join('\n').toStdString(),
-              std::string("dit : ") + illisibleXAM + "\nregler : message : " + propositionRefusee +
-                  "\ndouble clic : \ndit : " + propositionRefusee + "\nsauvee 1\nsauvegarde : ");
-    EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    const std::pair<const char*, const char*> damages[] = {{"XAM = -5", illisibleXAM}, {"Up = -1", illisibleUp}};
+    const std::pair<const char*, std::string> actions[] = {
+        {"regler:retour", std::string("regler : message : ") + propositionRefusee},
+        {"doublecas:0", std::string("double clic : \ndit : ") + propositionRefusee}};
+    for (const auto& [damage, illisible] : damages) {
+        Endommager({QString("UPDATE Ligne SET %1 WHERE id = %2").arg(damage, Ligne("KAPPA", "LAMBDA"))});
+        for (const auto& [action, dit] : actions) {
+            SCOPED_TRACE(std::string(damage) + " " + action);
+            const QStringList vu = Derouler("ouvrir:KAPPA|LAMBDA|" + nomsProtections[type] + ";" + action + ";sauver");
+            ASSERT_GE(vu.size(), 4) << vu.join('\n').toStdString();
+            EXPECT_EQ(vu[3].toStdString(), std::string("dit : ") + illisible);
+            EXPECT_EQ(vu.mid(4).join('\n').toStdString(), dit + "\nsauvee 1\nsauvegarde : ");
+            EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, LigneAConfirmerEnRetour, ::testing::Range(int16_t(1), int16_t(13)));
