@@ -377,8 +377,8 @@ CauseSansZone CauseSansZoneTransit(int16_t cas)
     if (!(tensionSimpleMin > 0) || !(tensionSimpleMax > tensionSimpleMin)) return CauseSansZone::Tension;
     if (cas == 1 && typeLigne >= 0 && typeLigne <= 2 && koLigne - (typeLigne == 0 ? 0 : kmLigne) + 1 == 0)
         return CauseSansZone::K0EtKom;
-    // An area with the least coefficient any transfer gives: the case's own coefficient is the cause.
-    if (cas != 2 && typeLiaison == 0 && ZoneTransitCalculable(cas, [] { CRt = CRm = 1; })) return CauseSansZone::Coefficient;
+    // A three-ended line's single-phase coefficient divides by 4 - CRm whatever the current.
+    if (cas == 1 && typeLigne == 3 && CRm == 4) return CauseSansZone::Coefficient;
     return CauseSansZone::Courant;
 }
 

@@ -212,7 +212,7 @@ void ChargerProtection(int16_t& chargerSeulement)
 
 bool PropositionRefusee()
 {
-    if (LigneConfirmee()) return false;
+    if (ligneAConfirmer == 0 || (optionsReseauValidees == -1 && valeursReseauValidees == -1)) return false;
     BoiteMessage(QStringLiteral("Les réglages ne sont pas proposés : la ligne de la liaison est à confirmer par ") +
                      DialoguesLigneAConfirmer() + QStringLiteral(" ; rien n'est calculé de la ligne proposée par défaut."),
                  QStringLiteral("MORVELINE : Attention !"));

@@ -796,11 +796,10 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
         if (!doubleClic && transitsCalcules == -1) {
             modeReport = cas;
             RecalculerTransit();
-        } else if (chargementFenetre == 0 && !LigneConfirmee()) {
+        } else if (chargementFenetre == 0 && PropositionRefusee()) {
             // The case is the study's; nothing is computed of the default line nor proposed from it.
             modeReport = cas;
             RecalculerTransit();
-            PropositionRefusee();
         } else if (doubleClic && cas == 2) {
             conserverGuide = 0;
             calculInteractif = static_cast<int16_t>(~chargementFenetre);
