@@ -257,6 +257,9 @@ bool HorsDesChoix(const Colonne& c)
     return false;
 }
 
+// Unreadable columns of the line record read last that no window of the study shows: never written.
+QStringList colonnesSansFenetre;
+
 bool EstColonneTroisBouts(const QString& nom)
 {
     for (const Colonne& c : Colonnes())
@@ -316,10 +319,14 @@ bool LireLigne()
     // Judged on the whole record: the line type, the sections entered, the three-ended choice.
     for (size_t i = 0; i < colonnes.size(); ++i)
         if (lu && !illisibles[i] && HorsDeSaBoite(colonnes[i])) illisibles[i] = true;
+    colonnesSansFenetre.clear();
     for (size_t i = 0; i < colonnes.size(); ++i) {
         if (!illisibles[i]) continue;
         Affecter(colonnes[i], colonnes[i].nouvelleValeur);
-        colonnesLigneIllisibles << colonnes[i].nom;
+        // A three-ended current on a link without a tap: no window of its study shows it, nothing
+        // computes from it; it stays as stored and is not the user's to confirm.
+        if (colonnes[i].dialogue == Dialogue::TroisBouts && nomPiquage.isEmpty()) colonnesSansFenetre << colonnes[i].nom;
+        else colonnesLigneIllisibles << colonnes[i].nom;
     }
     rapportTT = double(tensionPrimaire) * 10;
     colonnesLigneNulles.clear();
@@ -360,10 +367,37 @@ QString TextePuissancesGroupeNulles()
 QString TexteSansZoneTransit()
 {
     if (casSansZoneTransit < 0 || casSansZoneTransit > 2) return QString();
+    const QString motif = QStringLiteral(" : ") + ligne::motifSansZoneTransit + QStringLiteral(" (");
+    // Named by what makes the area fail, with the value the user would mend.
+    switch (CauseSansZoneTransit(casSansZoneTransit)) {
+    case CauseSansZone::Tension:
+        return LibelleLigne(QStringLiteral("Up")) + motif + QString::number(tensionPrimaire) + QStringLiteral(" kV)");
+    case CauseSansZone::K0EtKom:
+        return QString::fromUtf8("module de k0 (%1) et kom (%2) de la ligne")
+                   .arg(plateforme::FormaterNombre(koLigne, QStringLiteral("0.###")),
+                        plateforme::FormaterNombre(kmLigne, QStringLiteral("0.###"))) +
+               motif + QStringLiteral("k0 - kom + 1 = 0)");
+    case CauseSansZone::Coefficient: {
+        const bool triphase = casSansZoneTransit == 0;
+        return LibelleLigne(triphase ? QStringLiteral("CRt") : QStringLiteral("CRm")) + motif +
+               plateforme::FormaterNombre(triphase ? CRt : CRm, QStringLiteral("0.###")) + QStringLiteral(")");
+    }
+    case CauseSansZone::Courant: break;
+    }
     // A three-ended line's case is its path's current, named by its end's box.
     const CourantDeZone courant = CourantDeLaZoneTransit(casSansZoneTransit);
-    return LibelleLigne(courant.colonne) + QStringLiteral(" : ") + ligne::motifSansZoneTransit + QStringLiteral(" (") +
-           plateforme::FormaterNombre(courant.valeur, QStringLiteral("###0")) + QStringLiteral(")");
+    return LibelleLigne(courant.colonne) + motif + plateforme::FormaterNombre(courant.valeur, QStringLiteral("###0")) +
+           QStringLiteral(")");
+}
+
+QString TexteCentraleSansZoneTransit(float pmax, float smax)
+{
+    const QString motif = QStringLiteral(" : ") + ligne::motifSansZoneTransit + QStringLiteral(" (");
+    if (!(tensionSimpleMax > tensionSimpleMin))
+        return LibelleLigne(QStringLiteral("Up")) + motif + QString::number(tensionPrimaire) + QStringLiteral(" kV)");
+    return LibelleLigne(QStringLiteral("Pmax")) + QStringLiteral(" et ") + LibelleLigne(QStringLiteral("Smax")) + motif +
+           plateforme::FormaterNombre(pmax, QStringLiteral("###0.##")) + QStringLiteral(" MW / ") +
+           plateforme::FormaterNombre(smax, QStringLiteral("###0.##")) + QStringLiteral(" MVA)");
 }
 
 QString ValeursLigneIllisibles()
@@ -447,6 +481,7 @@ namespace {
 // The values the settings lists keep copies of follow their own rule (CopiesPourLaLigne).
 bool Confirmee(const Colonne& c)
 {
+    if (colonnesSansFenetre.contains(c.nom)) return false;
     static const QStringList copies{"CRt", "CRm", "XLA", "UnA", "pp"};
     // The three-ended currents: raised by the computation of a line that may not be the link's.
     const bool calculee = c.dialogue == Dialogue::Etude || c.dialogue == Dialogue::TroisBouts;

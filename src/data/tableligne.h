@@ -23,6 +23,9 @@ QString TexteSansZoneTransit();
 // nulle : la zone de transit est calculée pour 1 MW, 0 gardé" (2 MVA for the apparent one), each
 // joined by " ; "; empty when neither is 0. What the area gives is then not written back.
 QString TextePuissancesGroupeNulles();
+// The same for a plant link whose load area cannot be built with the group's powers `pmax` and
+// `smax` as the study holds them: named by the voltage level when it has no spread, else by the powers.
+QString TexteCentraleSansZoneTransit(float pmax, float smax);
 // What the print adds to those words.
 inline const QString suiteSansZoneTransit = QString::fromUtf8(" ; les contrôles de la zone de transit ne sont pas faits");
 // "Valeurs de la ligne nulles : tension du primaire (TC et TT) ; 63 kV proposés, ..." for the

@@ -371,6 +371,17 @@ CourantDeZone CourantDeLaZoneTransit(int16_t cas)
     }
 }
 
+CauseSansZone CauseSansZoneTransit(int16_t cas)
+{
+    // A level without a spread between its least and highest voltage gives no area whatever the current.
+    if (!(tensionSimpleMin > 0) || !(tensionSimpleMax > tensionSimpleMin)) return CauseSansZone::Tension;
+    if (cas == 1 && typeLigne >= 0 && typeLigne <= 2 && koLigne - (typeLigne == 0 ? 0 : kmLigne) + 1 == 0)
+        return CauseSansZone::K0EtKom;
+    // A three-ended line's single-phase coefficient divides by 4 - CRm whatever the current.
+    if (cas == 1 && typeLigne == 3 && CRm == 4) return CauseSansZone::Coefficient;
+    return CauseSansZone::Courant;
+}
+
 void AfficherErreurCalcul()
 {
     if (calculInteractif == 0) return;

@@ -53,6 +53,10 @@ struct CourantDeZone {
     double valeur = 0;
 };
 CourantDeZone CourantDeLaZoneTransit(int16_t cas);
+// What keeps case `cas` from its load area: its current, the line's k0 and kom (the single-phase
+// coefficient divides by k0 - kom + 1), the case's load-transfer coefficient, or the voltage level.
+enum class CauseSansZone { Courant, K0EtKom, Coefficient, Tension };
+CauseSansZone CauseSansZoneTransit(int16_t cas);
 void AfficherErreurCalcul();
 
 void CalculerLigneTroisBouts();

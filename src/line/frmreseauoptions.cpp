@@ -240,6 +240,12 @@ void frmReseauOptions::Form_Load()
 
 void frmReseauOptions::Form_Activate()
 {
+    if (tensionACorriger != 0) {
+        tensionACorriger = 0;
+        AfficherOnglet(1);
+        for (const auto& [u, option] : Option3d4)
+            if (option->isChecked()) option->setFocus();
+    }
     // Shown to correct a load current that gives the line no load area: refused in its box.
     if (courantARefuser < 0 || courantARefuser > 2) return;
     const QString colonne = CourantDeLaZoneTransit(courantARefuser).colonne;

@@ -12,6 +12,9 @@
 // On the main window: the line-end menus follow the stored line and link types.
 void MettreAJourMenusReseau();
 
+// -1 while the dialog is shown to correct the voltage level: on its page, its choice focused.
+inline int16_t tensionACorriger = 0;
+
 class frmReseauOptions : public plateforme::Feuille {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 // Load area: the region of the R-X plane that the load impedance can reach at the relay.
 #include "plot/zonetransit.h"
 #include "plot/puissancesgroupe.h"
+#include "data/tableligne.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/vb.h"
@@ -229,6 +230,18 @@ void CalculerZoneTransit()
         return;
     }
     codeErreur = 0;
+    // A plant link's area that cannot be built is said by what makes it fail, never by a number.
+    if (typeLiaison == 1 || typeLiaison == 2) {
+        const float pmax = Pmax, smax = Smax;
+        try {
+            ConstruireZoneTransit();
+        } catch (const vb::ErreurExecution& e) {
+            codeErreur = e.numero;
+            if (!e.dite)
+                plateforme::SignalerArret(TexteCentraleSansZoneTransit(pmax, smax), QStringLiteral("MORVELINE : Attention !"));
+        }
+        return;
+    }
     plateforme::Pieger(3, [] { ConstruireZoneTransit(); });
 }
 

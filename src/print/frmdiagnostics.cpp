@@ -104,6 +104,14 @@ frmDiagnostics::frmDiagnostics()
             Label3[i]->hide();
             haut += hauteur + (t == 12 || serre ? 60 : 150);
         }
+        // A panel whose rows reach below it grows to hold them all, narrowed beside the OK button
+        // once it reaches down to it.
+        const double hauteurPanneau = serre ? 7815 : t == 8 ? 7335 : 6375;
+        if (haut > hauteurPanneau) {
+            const double etroite = 120 + haut > 6600 ? 8640 : largeur;
+            Placer(panneau, 240, 120, etroite, haut);
+            Placer(Label4[t], (etroite - 4935) / 2, 120, 4935, 255);
+        }
     }
 }
 

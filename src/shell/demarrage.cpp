@@ -117,11 +117,20 @@ void CalculerLigneDeLEtude()
     if (nouvelleLiaison != -1) {
         transitsCalcules = 0;
         const int16_t modeGarde = modeReport;
+        // A three-ended line's guide reaches are those its line dialogs computed and the study was
+        // set on (its currents typed after them compute nothing): the study opens on them as saved.
+        const double guide[] = {Xprim1, Xprim2, Xprim3};
+        const bool garderGuide = typeLigne == 3 && guide[0] > 0 && guide[1] > 0 && guide[2] > 0;
         calculInteractif = 0;
         for (int16_t cas : {0, 1, 2}) {
             modeReport = cas;
             transitCourant = cas == 0 ? Ittri : (cas == 1 ? Itmono : Itmax);
             CalculerLigne();
+        }
+        if (garderGuide) {
+            Xprim1 = guide[0];
+            Xprim2 = guide[1];
+            Xprim3 = guide[2];
         }
         modeReport = modeGarde;
     }
@@ -157,6 +166,9 @@ void ChargerProtection(int16_t& chargerSeulement)
         if (chargerSeulement != 0 && reglerTout == 0 && reglagesAProposer == 0) ChargerReglagesSansZoneTransit();
         return;
     }
+    // A line found damaged at the opening is the default one until its dialogs confirm it: nothing
+    // is proposed from it, and the stored settings stay as they are.
+    if (chargerSeulement == 0 && reglerTout != 0 && PropositionRefusee()) return;
     AfficherSablier();
     PatienterEvenements();
     codeErreur = 0;
@@ -199,6 +211,15 @@ void ChargerProtection(int16_t& chargerSeulement)
     }
     if (chargerSeulement != 0 || modifieesAvant != 0 || donneesModifiees != 0 || !RienANouveau(valeursAvant))
         donneesModifiees = -1;
+}
+
+bool PropositionRefusee()
+{
+    if (ligneAConfirmer == 0 || (optionsReseauValidees == -1 && valeursReseauValidees == -1)) return false;
+    BoiteMessage(QStringLiteral("Les réglages ne sont pas proposés : la ligne de la liaison est à confirmer par ") +
+                     DialoguesLigneAConfirmer() + QStringLiteral(" ; rien n'est calculé de la ligne proposée par défaut."),
+                 QStringLiteral("MORVELINE : Attention !"));
+    return true;
 }
 
 void SignalerCourantSansZoneTransit()

@@ -12,6 +12,9 @@ void PreparerSuperposition();
 void CalculerLigneDeLEtude();
 // Non-zero: loads the current model's settings form hidden; 0: shows it modally.
 void ChargerProtection(int16_t& chargerSeulement);
+// A line found damaged at the opening and not confirmed yet: nothing may be proposed from it (said
+// in words, naming the dialogs still to confirm); false when the study's line is its own.
+bool PropositionRefusee();
 // Says by its box's name that the load current of casSansZoneTransit gives the line no load area.
 void SignalerCourantSansZoneTransit();
 // A stored study in that state: its settings form loaded hidden, its list read as the form reads

@@ -804,6 +804,10 @@ void frmDemarre::CliquerCas(int16_t cas, bool doubleClic)
         if (!doubleClic && transitsCalcules == -1) {
             modeReport = cas;
             RecalculerTransit();
+        } else if (chargementFenetre == 0 && PropositionRefusee()) {
+            // The case is the study's; nothing is computed of the default line nor proposed from it.
+            modeReport = cas;
+            RecalculerTransit();
         } else if (doubleClic && cas == 2) {
             conserverGuide = 0;
             calculInteractif = static_cast<int16_t>(~chargementFenetre);
@@ -897,9 +901,41 @@ void frmDemarre::mnuOptionsReseau_Click()
 
 void frmDemarre::CorrigerCourantSansZoneTransit()
 {
-    courantARefuser = casSansZoneTransit;
-    mnuOptionsReseau_Click();
-    courantARefuser = -1;
+    // The load-case computation run from here asks again for what it still lacks: said, not reopened.
+    static bool enCours = false;
+    if (enCours) {
+        SignalerCourantSansZoneTransit();
+        return;
+    }
+    enCours = true;
+    const int16_t cas = casSansZoneTransit;
+    switch (CauseSansZoneTransit(cas)) {
+    case CauseSansZone::Courant:
+        courantARefuser = cas;
+        mnuOptionsReseau_Click();
+        courantARefuser = -1;
+        break;
+    case CauseSansZone::Tension:
+        SignalerCourantSansZoneTransit();
+        tensionACorriger = -1;
+        mnuOptionsReseau_Click();
+        tensionACorriger = 0;
+        break;
+    case CauseSansZone::K0EtKom:
+        SignalerCourantSansZoneTransit();
+        mnuValeursReseau_Click();
+        break;
+    case CauseSansZone::Coefficient:
+        // The case computed again, its load-transfer dialog shown with the coefficient to mend.
+        SignalerCourantSansZoneTransit();
+        reportTriConfirme = 0;
+        reportMonoConfirme = 0;
+        transitsCalcules = 0;
+        ChoisirModeRetour();
+        SelectionnerCas(cas);
+        break;
+    }
+    enCours = false;
 }
 
 void frmDemarre::mnuValeursReseau_Click()

@@ -1,4 +1,8 @@
 #include "line/calcul.h"
+#include "data/etat.h"
+#include "data/tableligne.h"
+#include "plot/zonetransit.h"
+#include "support/modaux.h"
 #include "etude/etat_ligne.h"
 #include "line/frmreportcharge.h"
 #include "line/frmvaleurs.h"
@@ -7,6 +11,7 @@
 #include "support/support.h"
 #include <QWidget>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -356,4 +361,122 @@ TEST(CalculLigne, ErreurDansLaFenetreDesValeursSauteLeReport)
     EXPECT_EQ(montres, 1);
     EXPECT_EQ(codeErreur, 65);
     support::OublierReponses();
+}
+
+namespace {
+
+// An interconnection line of 3 + j12 ohm seen by the relay, on that voltage level, load currents
+// 400 / 350 / 500 A, coefficients 1, the line's k0 2/3 and no kom.
+void LigneSansCause(int32_t tension)
+{
+    typeProtection = 0;
+    typeLigne = 0;
+    typeLiaison = 0;
+    tensionPrimaire = tension;
+    CalculerValeursReseau();
+    rLigne = 3;
+    xLigne = 12;
+    zLigne = std::hypot(3.0, 12.0);
+    phiLigne = std::atan2(12.0, 3.0);
+    koLigne = 2.0 / 3;
+    kmLigne = kom = 0;
+    CRt = CRm = 1;
+    Ittri = 400;
+    Itmono = 350;
+    Itmax = 500;
+    positionProtection = 0;
+}
+
+} // namespace
+
+// A line without a load area is said by what makes it fail, with the value to mend: a double
+// circuit whose k0 - kom + 1 is 0 (the single-phase coefficient divides by it for every current),
+// a three-ended line whose single-phase coefficient is 4 (it divides by 4 - CRm), a line at 0 kV;
+// the current is named only when it is the cause.
+TEST(CauseSansZoneTransit, NommeCeQuiEmpecheLaZone)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void()> ligne;
+        int16_t cas;
+        const char* dit;
+    };
+    const Cas tous[] = {
+        {"double terne k0 0 kom 1",
+         [] {
+             LigneSansCause(63);
+             typeLigne = 1;
+             koLigne = 0;
+             kmLigne = kom = 1;
+         },
+         1,
+         "module de k0 (0) et kom (1) de la ligne : la zone de transit de la ligne ne peut pas être calculée "
+         "(k0 - kom + 1 = 0)"},
+        {"trois extremites CRm 4",
+         [] {
+             LigneSansCause(63);
+             typeLigne = 3;
+             ItA = ItB = ItC = transitTroisBouts = 400;
+             CRm = 4;
+         },
+         1, "coefficient de report de charge monophasé : la zone de transit de la ligne ne peut pas être calculée (4)"},
+        {"0 kV",
+         [] {
+             LigneSansCause(0);
+             Ittri = Itmono = Itmax = 800;
+         },
+         0, "tension du primaire (TC et TT) : la zone de transit de la ligne ne peut pas être calculée (0 kV)"},
+        {"courant", [] {
+             LigneSansCause(63);
+             Ittri = 50000;
+         },
+         0, "Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la zone de transit de la ligne ne "
+            "peut pas être calculée (50000)"},
+    };
+    for (const Cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        c.ligne();
+        casSansZoneTransit = CasSansZoneTransit();
+        EXPECT_EQ(casSansZoneTransit, c.cas);
+        EXPECT_EQ(TexteSansZoneTransit().toStdString(), c.dit);
+    }
+    casSansZoneTransit = -1;
+}
+
+// A plant link whose load area cannot be built is said in words, by the group's powers or by a
+// voltage level without a spread, never by a bare number.
+TEST(CauseSansZoneTransit, UneLiaisonCentraleLeDitEnMots)
+{
+    struct Cas {
+        const char* nom;
+        float pmax, smax;
+        bool tensionsEgales;
+        const char* dit;
+    };
+    const Cas tous[] = {
+        {"groupe", 3000, 3300, false,
+         "Puissance maximale du groupe (Impédances Puissance) et Puissance maximale apparente du groupe (Impédances "
+         "Puissance) : la zone de transit de la ligne ne peut pas être calculée (3000 MW / 3300 MVA)"},
+        {"tensions egales", 100, 120, true,
+         "tension du primaire (TC et TT) : la zone de transit de la ligne ne peut pas être calculée (400 kV)"},
+    };
+    support::BoitesMessagesVues();
+    for (const Cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        // A line of 25 + j100 ohm.
+        LigneSansCause(400);
+        rLigne = 25;
+        xLigne = 100;
+        zLigne = std::hypot(25.0, 100.0);
+        phiLigne = std::atan2(100.0, 25.0);
+        typeLiaison = 1;
+        Pmax = c.pmax;
+        Smax = c.smax;
+        if (c.tensionsEgales) tensionSimpleMax = tensionSimpleMin;
+        CalculerZoneTransit();
+        EXPECT_NE(codeErreur, 0);
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), c.dit);
+    }
+    typeLiaison = 0;
+    codeErreur = 0;
 }

@@ -1,4 +1,8 @@
 #include "line/frmreseauoptions.h"
+#include "data/tableligne.h"
+#include "line/calcul.h"
+#include "line/frmreseauvaleurs.h"
+#include "support/modaux.h"
 #include "data/etat.h"
 #include "etude/etat_demarre.h"
 #include "etude/etat_ligne.h"
@@ -9,6 +13,7 @@
 #include <QApplication>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -834,4 +839,73 @@ TEST_F(OptionsReseau, AnnulerApresUnRefusAnnuleDUnSeulClic)
         EXPECT_DOUBLE_EQ(Ittri, 500);
         QApplication::processEvents();
     }
+}
+
+// A line without a load area for a cause that is no current: the study's window says the cause in
+// words, then opens the dialog that can mend it. A double circuit whose k0 - kom + 1 is 0: the line
+// values; a voltage level without a spread (0 kV): the network options on the instrument
+// transformers' page, the voltage chosen focused; a current: the network options on its box.
+TEST_F(OptionsReseau, UneZoneSansTransitOuvreLaFenetreQuiLaCorrige)
+{
+    typeProtection = 3;
+    transitsCalcules = -1;
+    frmDemarre* principale = Charger<frmDemarre>();
+    struct Cas {
+        const char* nom;
+        std::function<void()> ligne;
+        int16_t cas;
+        const char* vu;
+    };
+    const Cas tous[] = {
+        {"k0 et kom",
+         [] {
+             typeLigne = 1;
+             koLigne = 0;
+             kmLigne = kom = 1;
+         },
+         1, "frmreseauvaleurs"},
+        {"0 kV",
+         [] {
+             tensionPrimaire = 0;
+             tensionSimpleMin = tensionSimpleMax = 0;
+         },
+         0, "frmReseauOptions page 1 tension 63 kV"},
+        {"courant", [] { Ittri = 50000; }, 0, "frmReseauOptions page 3"},
+    };
+    for (const Cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        support::ReseauDesDialogues();
+        CalculerValeursReseau();
+        typeLigne = 0;
+        typeLiaison = 0;
+        rLigne = 3;
+        xLigne = 12;
+        zLigne = std::hypot(3.0, 12.0);
+        phiLigne = std::atan2(12.0, 3.0);
+        koLigne = 2.0 / 3;
+        kmLigne = kom = 0;
+        CRt = CRm = 1;
+        c.ligne();
+        casSansZoneTransit = c.cas;
+        const QString dit = TexteSansZoneTransit();
+        support::BoitesMessagesVues();
+        QString vu;
+        support::AgirSurProchainModal([&](QWidget* w) {
+            vu = w->metaObject()->className();
+            if (auto* o = qobject_cast<frmReseauOptions*>(w)) {
+                vu += QString(" page %1").arg(o->ongletCourant);
+                if (w->focusWidget() == o->Option3d4[63]) vu += " tension 63 kV";
+                support::Cliquer(o->Command2);
+            } else if (auto* v = qobject_cast<frmreseauvaleurs*>(w)) {
+                support::Cliquer(v->Command2);
+            }
+        });
+        principale->CorrigerCourantSansZoneTransit();
+        support::OublierReponses();
+        EXPECT_EQ(vu.toStdString(), c.vu);
+        const QStringList boites = support::BoitesMessagesVues();
+        ASSERT_FALSE(boites.isEmpty());
+        EXPECT_EQ(boites[0].toStdString(), dit.toStdString());
+    }
+    casSansZoneTransit = -1;
 }

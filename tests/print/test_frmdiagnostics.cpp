@@ -124,3 +124,32 @@ TEST(frmDiagnostics, ControlesDeLaPSELAvecLeursUnites)
     plateforme::Decharger<frmDiagnostics>();
     drapeauxDiagnostic = {};
 }
+
+// Every check of every model, all failed at once: each row holds its whole text, wrapped at its
+// words, and stands inside its panel, which stands inside the window (the PD3A's last row, "... Sa
+// valeur désirée est de:", was cut).
+TEST(frmDiagnostics, ChaqueLigneSeLitEntiere)
+{
+    ReglerLesZonesDeChaqueModele();
+    reglagesVerifies = -1;
+    for (int t = 1; t <= 12; ++t) {
+        SCOPED_TRACE(t);
+        typeProtection = t;
+        drapeauxDiagnostic.fill(-1);
+        frmDiagnostics* f = Charger<frmDiagnostics>();
+        QFrame* panneau = f->Panel3D1[t];
+        EXPECT_LE(panneau->geometry().bottom(), f->height());
+        for (int i = 1; i <= 100; ++i) {
+            QLabel* l = f->Label1[i];
+            if (!l || l->parentWidget() != panneau) continue;
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_FALSE(l->isHidden());
+            const QRect texte = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+            EXPECT_GE(l->height(), texte.height());
+            EXPECT_LE(l->geometry().bottom(), panneau->height());
+            EXPECT_LE(f->txtD1[i]->geometry().bottom(), panneau->height());
+        }
+        plateforme::Decharger<frmDiagnostics>();
+    }
+    drapeauxDiagnostic.fill(0);
+}

@@ -484,6 +484,8 @@ protected:
 //   cas:0|1|2                        the load-transfer case option clicked;
 //   troisbouts:current               "Ligne à trois extrémités" with that current typed in Icctri A - C,
 //                                    then its OK;
+//   regler[:retour]                  "Régler" (in "Retour" mode when asked), the form accepted by its OK;
+//   doublecas:0|1|2                  the load-transfer case option double-clicked, every box gone on with;
 //   zoom                             the plot zoomed out by its menu;
 //   etudier:type|poste|depart        the study open left by "Changer..." (answered "&Non"), then a
 //                                    new protection of that model on that new link, entered as
@@ -618,6 +620,16 @@ TEST(BasesEndommageesEnfant, EtapesDansUnNouveauProgramme)
                 support::Taper(t->txticcact, a[0]);
                 support::Cliquer(t->Command1);
             });
+        } else if (verbe == "regler") {
+            QStringList regle;
+            support::Regler(f, regle, a.value(0) == "retour");
+            for (const QString& l : regle) vu << "regler : " + l;
+        } else if (verbe == "doublecas") {
+            QRadioButton* const options[] = {f->chktriphase, f->chkmonophase, f->chkmaximal};
+            QStringList boites;
+            support::ActionPuisSuite([&] { support::DoubleCliquer(options[a[0].toInt()]); }, {}, boites);
+            vu << "double clic : " + boites.join(", ");
+            dit("dit");
         } else if (verbe == "zoom") {
             f->mnuZoomOut->trigger();
             vu << QString("vue : %1 %2 %3 %4")
@@ -1200,6 +1212,68 @@ TEST_P(LigneRecreee, ResteAConfirmerJusquAuxDialogues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, LigneRecreee, ::testing::Range(int16_t(1), int16_t(13)));
+
+namespace {
+class LigneAConfirmerEnRetour : public BaseGardee, public ::testing::WithParamInterface<int16_t> {};
+
+const char* const propositionRefusee = "Les réglages ne sont pas proposés : la ligne de la liaison est à confirmer par "
+                                       "les Options Réseau et les Valeurs Réseau ; rien n'est calculé de la ligne "
+                                       "proposée par défaut.";
+} // namespace
+
+// Each model saved through the dialogs, its line's transformer reactance at A then set to -5, or its
+// voltage to -1: on that line to confirm, "Régler" in "Retour" and a double click on a load case propose nothing from the
+// default line and say why; the save that follows keeps the stored list, read back as it was.
+TEST_P(LigneAConfirmerEnRetour, NeProposeRienEtGardeLaListe)
+{
+    const int16_t type = GetParam();
+    support::ModelesCommeAuDemarrage();
+    const support::Lien lien{"KAPPA", "LAMBDA", 90, 15, "30", "35", "800", "700", "900", "12", "1,44", "4,8", "4,8", "14,4"};
+    support::Etudier(type, lien);
+    Garder();
+    const QString reglage = Reglage("KAPPA", "LAMBDA");
+    const QString stockees = ValeursTR(reglage);
+    ASSERT_FALSE(stockees.isEmpty());
+    const std::pair<const char*, const char*> damages[] = {{"XAM = -5", illisibleXAM}, {"Up = -1", illisibleUp}};
+    const std::pair<const char*, std::string> actions[] = {
+        {"regler:retour", std::string("regler : message : ") + propositionRefusee},
+        {"doublecas:0", std::string("double clic : \ndit : ") + propositionRefusee}};
+    for (const auto& [damage, illisible] : damages) {
+        Endommager({QString("UPDATE Ligne SET %1 WHERE id = %2").arg(damage, Ligne("KAPPA", "LAMBDA"))});
+        for (const auto& [action, dit] : actions) {
+            SCOPED_TRACE(std::string(damage) + " " + action);
+            const QStringList vu = Derouler("ouvrir:KAPPA|LAMBDA|" + nomsProtections[type] + ";" + action + ";sauver");
+            ASSERT_GE(vu.size(), 4) << vu.join('\n').toStdString();
+            EXPECT_EQ(vu[3].toStdString(), std::string("dit : ") + illisible);
+            EXPECT_EQ(vu.mid(4).join('\n').toStdString(), dit + "\nsauvee 1\nsauvegarde : ");
+            EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, LigneAConfirmerEnRetour, ::testing::Range(int16_t(1), int16_t(13)));
+
+// The PD3A's line record with a value no box takes (a load current of -100 A, a section of
+// 6000 km, a k0 of 4e6): "Régler" in "Retour" proposes nothing and says why, and the save keeps the
+// stored list; once both network dialogs are confirmed with the link's values, the proposal is made.
+TEST_F(LiaisonsSaisies, UneLigneAConfirmerNeProposeRienEnRetour)
+{
+    const QString reglage = Reglage("ALPHA", "BETA");
+    const QString stockees = ValeursTR(reglage);
+    const char* const damages[] = {"Ittri = -100", "Longueur0 = 6000", "ko0 = 4e6"};
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        Endommager({QString("UPDATE Ligne SET %1 WHERE id = %2").arg(damage, Ligne("ALPHA", "BETA"))});
+        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;regler:retour;sauver");
+        EXPECT_EQ(Filtrer(vu, "(regler|sauve)").join('\n').toStdString(),
+                  std::string("regler : message : ") + propositionRefusee + "\nsauvee 1\nsauvegarde : ");
+        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    }
+    Endommager({"UPDATE Ligne SET Ittri = -100 WHERE id = " + Ligne("ALPHA", "BETA")});
+    const QStringList confirmee = Derouler("ouvrir:ALPHA|BETA|PD3A;options:225|10|1|60|70|900|800|1100;"
+                                           "valeurs:40|2|16|8|48;regler:retour");
+    EXPECT_EQ(Filtrer(confirmee, "regler").join('\n').toStdString(), "regler : forme frmPD3A");
+}
 
 // A numbered protection whose association names no settings record (its record and values gone,
 // which this program never writes): an opening, alone or superposed, adds no record, however often.
@@ -1866,5 +1940,51 @@ TEST_F(SecondairesDesLiaisons, UnPosteSuperposeNouveauPrendLeSecondaireDeLaLiais
                       0);
         }
         support::QuitterSuperposition(s);
+
+// On a link without a tap, a three-ended current stored as a text or below 0 is shown by no window
+// of the study: never named, it blocks nothing. The study prints as the sound one in every new run,
+// and its save keeps the current as stored.
+TEST_F(LiaisonsSaisies, UnCourantQueNulleFenetreNeMontreNeBloqueRien)
+{
+    const QString ouvrir = "ouvrir:ALPHA|BETA|PD3A;";
+    const QStringList saine = Derouler(ouvrir + "imprimer");
+    ASSERT_EQ(Filtrer(saine, "imprime").size(), 2) << saine.join('\n').toStdString();
+    const char* const damages[] = {"IPCABT = 'abc'", "ICCACT = 'abc'", "ICCACT = -5"};
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        Endommager({QString("UPDATE Ligne SET %1 WHERE id = %2").arg(damage, Ligne("ALPHA", "BETA"))});
+        const QString colonne = QString(damage).section(' ', 0, 0);
+        const QString courant = "SELECT quote(" + colonne + ") FROM Ligne WHERE id = " + Ligne("ALPHA", "BETA");
+        const QString stocke = Sql(courant).toString();
+        for (int fois = 0; fois < 2; ++fois) {
+            SCOPED_TRACE(fois);
+            const QStringList vu = Derouler(ouvrir + "imprimer;sauver");
+            ASSERT_GE(vu.size(), 4) << vu.join('\n').toStdString();
+            EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0");
+            EXPECT_EQ(vu[3].toStdString(), "dit : ");
+            EXPECT_EQ(Filtrer(vu, "impression").join('\n').toStdString(), "");
+            EXPECT_EQ(Filtrer(vu, "imprime"), Filtrer(saine, "imprime"));
+            EXPECT_EQ(Filtrer(vu, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+            EXPECT_EQ(Sql(courant).toString().toStdString(), stocke.toStdString());
+        }
+    }
+}
+
+// A sound three-ended study opened in a new run and saved with nothing changed writes nothing
+// different: its line record (the guide reaches stored as the dialogs left them included) and its
+// list read back as they were, the second time too.
+TEST_F(LiaisonTroisBouts, SauveeSansChangementNEcritRienDAutre)
+{
+    const QString colonnes =
+        Sql("SELECT group_concat('quote(' || name || ')', ' || '' '' || ') FROM pragma_table_info('Ligne')").toString();
+    const QString ligne = "SELECT " + colonnes + " FROM Ligne WHERE id = " + Ligne("BETA", "DELTA");
+    const QString stockee = Sql(ligne).toString();
+    const QString liste = ValeursTR(Reglage("BETA", "DELTA"));
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QStringList vu = Derouler("ouvrir:BETA|DELTA|PXLC|GAMMA;sauver");
+        EXPECT_EQ(Filtrer(vu, "sauve").join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+        EXPECT_EQ(Sql(ligne).toString().toStdString(), stockee.toStdString());
+        EXPECT_EQ(ValeursTR(Reglage("BETA", "DELTA")).toStdString(), liste.toStdString());
     }
 }

@@ -880,11 +880,12 @@ TEST_F(EtudesSuccessives, UneLigneIllisibleEstNommeeCommeDansLesDialogues)
         while (q.next()) toutes << q.value(0).toString() + " = NULL";
     }
     const std::pair<QString, QString> cas[] = {
+        // A three-ended current on a link without a tap is shown by no window: not named.
         {"Itmono = NULL, Ro1 = NULL, ICCABT = NULL, XS = 'x'",
          "Admettant un cycle de réenclenchement monophasé (Intensités Transit), Résistance homopolaire (tronçon 2), "
-         "Ligne à trois extrémités, Brenox  Icc : Icctri A - B, réactance de source"},
+         "réactance de source"},
         {toutes.join(", "), "Type de ligne, ligne courte ou longue (Type de ligne), cables de garde (Type de ligne), "
-                            "type de liaison (Type de ligne) et 92 autres"},
+                            "type de liaison (Type de ligne) et 72 autres"},
     };
     for (const auto& [colonnes, noms] : cas) {
         ASSERT_TRUE(verif::Executer("UPDATE Ligne SET " + colonnes + " WHERE id = ?", {ligne}));
