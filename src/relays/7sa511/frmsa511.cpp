@@ -129,21 +129,23 @@ void frmsa511::ConstruirePages()
     txtra2e = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA2E"), 1500, lblRA2E, bt);
     txtxv = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("X + A"), 1500, lblXV, bt);
     txtxm = LigneOhm(p, y += HauteurLigne, QStringLiteral("X - A"), 1500, lblXM, bt, ht);
-    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Reel);
+    // Signed: X+A less the line in BT, so at most the start-up reaches' bound, and at least that bound
+    // less this study's line (set when the form opens), whatever the line proposes.
+    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Entre(-PorteeMiseEnRouteMax, PorteeMiseEnRouteMax));
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("A"), 380, y, 300);
     txtphia = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
-    DefinirDomaine(txtphia, QStringLiteral("ΦA"), ligne::domaine::Reel); // brought within 30..80°
+    DefinirDomaine(txtphia, QStringLiteral("ΦA"), ligne::domaine::Angle); // brought within 30..80°
     y += HauteurLigne;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("AE"), 380, y, 300);
     txtphiae = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
-    DefinirDomaine(txtphiae, QStringLiteral("ΦAE"), ligne::domaine::Reel);
+    DefinirDomaine(txtphiae, QStringLiteral("ΦAE"), ligne::domaine::Angle);
     y += HauteurLigne * 1.5;
     // The minimum currents keep their decimals: 0.1 x In is below one ampere for a 1 A CT.
     auto ligneCourant = [&](const QString& libelle, ZoneNumerique*& zone, QLabel*& primaire) {
@@ -267,6 +269,9 @@ void frmsa511::ChargerReglages()
     if (courantSecondaireTC > 0)
         for (ZoneNumerique* z : {txtiph, txtie})
             DefinirDomaine(z, saisie::NomDomaine(z), ligne::domaine::PositifJusqua(CourantMinimalMax * courantSecondaireTC));
+    if (rapportImpedance > 0 && std::isfinite(xLigne / rapportImpedance))
+        DefinirDomaine(txtxm, saisie::NomDomaine(txtxm),
+                       ligne::domaine::Entre(-PorteeMiseEnRouteMax - std::fabs(xLigne / rapportImpedance), PorteeMiseEnRouteMax));
     CalculerReglagesInitiaux();
 }
 
