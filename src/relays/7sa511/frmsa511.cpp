@@ -129,9 +129,9 @@ void frmsa511::ConstruirePages()
     txtra2e = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA2E"), 1500, lblRA2E, bt);
     txtxv = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("X + A"), 1500, lblXV, bt);
     txtxm = LigneOhm(p, y += HauteurLigne, QStringLiteral("X - A"), 1500, lblXM, bt, ht);
-    // Signed: X+A less the line in BT, so at most the start-up reaches' bound, and at least that bound
-    // less this study's line (set when the form opens), whatever the line proposes.
-    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Entre(-PorteeMiseEnRouteMax, PorteeMiseEnRouteMax));
+    // Signed: X+A less the line in BT, so at most the start-up reaches' bound; below, as far as the
+    // line goes.
+    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Entre(-ligne::domaine::infini, PorteeMiseEnRouteMax));
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("A"), 380, y, 300);
@@ -269,9 +269,6 @@ void frmsa511::ChargerReglages()
     if (courantSecondaireTC > 0)
         for (ZoneNumerique* z : {txtiph, txtie})
             DefinirDomaine(z, saisie::NomDomaine(z), ligne::domaine::PositifJusqua(CourantMinimalMax * courantSecondaireTC));
-    if (rapportImpedance > 0 && std::isfinite(xLigne / rapportImpedance))
-        DefinirDomaine(txtxm, saisie::NomDomaine(txtxm),
-                       ligne::domaine::Entre(-PorteeMiseEnRouteMax - std::fabs(xLigne / rapportImpedance), PorteeMiseEnRouteMax));
     CalculerReglagesInitiaux();
 }
 
