@@ -684,7 +684,7 @@ ligne::Limites frmReseauOptions::LimitesZone(plateforme::ZoneNumerique* zone) co
     if (zone == txtcustomip) return domaine::PrimaireTC;
     if (zone == txtcustomup) return domaine::PrimaireTT;
     if (zone == txtcustomis) return domaine::SecondaireTC;
-    return domaine::PositifOuNul;
+    return domaine::PuissanceGroupe;
 }
 
 QString frmReseauOptions::MotifZoneTransit(plateforme::ZoneNumerique* zone) const

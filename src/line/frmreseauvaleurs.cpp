@@ -309,13 +309,13 @@ ligne::Limites frmreseauvaleurs::LimitesZone(ZoneNumerique* zone) const
 {
     // No line has a length, an R, an X or a modulus of 0 or below (the computation's floors of
     // 1 km, 0,1 and 0,01 ohm are for stored values); the k0 is held from -1/3 by the Z0 it gives,
-    // and above by what a line within those bounds derives.
+    // and above by what a line within those bounds derives; an argument is an angle.
     const auto parmi = [zone](const Zones& zones) { return std::find(zones.begin() + 1, zones.end(), zone) != zones.end(); };
     if (parmi(txtlongueur)) return domaine::LongueurTroncon;
     if (parmi(txtkto)) return domaine::ModuleK0;
     for (const Zones* zones : {&txtrl, &txtxl, &txtzl, &txtro, &txtxo, &txtzo})
         if (parmi(*zones)) return domaine::GrandeurTroncon;
-    return domaine::Reel;
+    return domaine::Angle;
 }
 
 bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<void()>& conversion)

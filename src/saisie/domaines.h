@@ -32,6 +32,11 @@ inline constexpr Limites PositifOuNulJusqua(double maximum) { return {true, maxi
 // What a box's variable can hold: a number beyond it is no setting (an Integer, a Long).
 inline constexpr double maxEntier = 32767, maxLong = 2147483647;
 
+// An angle in degrees: at most a turn either way. Beyond, the same direction is written otherwise,
+// and no wheel's position or Integer of an angle is reached by what is typed.
+inline constexpr double angleMax = 360;
+inline constexpr Limites Angle = Entre(-angleMax, angleMax);
+
 // The settings whose wheel, step or code the relay's computation takes in an Integer or a Long: a
 // number beyond that is no setting, refused before it is computed (the wheels' own clamps keep
 // every value below).
@@ -55,6 +60,8 @@ inline constexpr double impedanceTronconMax = 10000;
 inline constexpr double reactanceReseauMax = 100000;
 // A short-circuit current of the network: at most 100 000 A, above any circuit-breaker's rating.
 inline constexpr double courantReseauMax = 100000;
+// A plant's power: at most 100 000 MW or MVA, above the largest plant in service (22 500 MW).
+inline constexpr double puissanceGroupeMax = 100000;
 // A CT secondary of one's own: at most 10 A (1, 2 and 5 A are built).
 inline constexpr double courantSecondaireMax = 10;
 // A VT primary of one's own: at most 1 500 kV, above the highest voltage in service (1 150 kV).
@@ -67,9 +74,14 @@ static_assert(moduleK0Max >= (impedanceTronconMax - 0.001) / (3 * 0.001) - 1e-6)
 // What a stored line value may be to be read at all (past the bounds above, no column holds it).
 inline constexpr double valeurLigneMax = 1e7;
 static_assert(valeurLigneMax > moduleK0Max);
+// An earth factor a relay keeps as desired and sets on its last step beyond its range: what the
+// form proposes there is the line's k0, so at most the largest k0 a line within its bounds has.
+inline constexpr Limites FacteurTerreDesire{false, moduleK0Max, true, -1.0 / 3};
 
 // A load current: 0 is a passive end's; beyond 99 999 A no line carries it.
 inline constexpr Limites CourantTransit{true, 99999, true};
+// A plant's power: 0 keeps its own rules.
+inline constexpr Limites PuissanceGroupe = PositifOuNulJusqua(puissanceGroupeMax);
 // A transformer reactance: no zero, and no text.
 inline constexpr Limites ReactanceReseau = PositifJusqua(reactanceReseauMax);
 // The first-zone reach of the relay at the other end: 0 is the new line's, a reach not given, which

@@ -252,6 +252,9 @@ TEST_F(SaisieValeursReseau, UneLigneAuDelaDesBornesEstRefuseeUneLigneALaBornePri
         {formeK0, f->txtkto[1], "9999999999", "module de k0 : valeur supérieure à 3333333 (9999999999)"},
         // (3 x 1000 + 1) x 4,907 ohm.
         {formeK0, f->txtkto[1], "1000", "module de k0 : donne une impédance homopolaire supérieure à 10000 (1000)"},
+        // An angle: a turn either way, once taken and read back 0,000 with the Z0 derived from it.
+        {formeK0, f->txtkao[1], "9999999999", "argument de k0 : valeur supérieure à 360 (9999999999)"},
+        {formeK0, f->txtkao[1], "-361", "argument de k0 : valeur inférieure à -360 (-361)"},
     };
     for (const auto& r : refus) {
         if (r.forme) support::Cliquer(r.forme);

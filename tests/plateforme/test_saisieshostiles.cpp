@@ -34,6 +34,7 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/rel100/frmrel100.h"
 #include "relays/pxln/frmpxln.h"
+#include "relays/pxln/frmpxln_p.h"
 #include "relays/razoa/frmrazoa.h"
 #include "relays/rez1/frmrez1.h"
 #include "relays/s321/frms321.h"
@@ -272,6 +273,9 @@ std::vector<Dialogue> Dialogues()
              typeProtection = 7;
          },
          [] { AfficherModal<frmPXLN>(); }, [](QWidget* f) { return static_cast<frmPXLN*>(f)->Command1; }, false},
+        // The PXLN's parameter listing, as its settings form opens it.
+        {"ParametresPXLN", [] { typeProtection = 7; }, [] { AfficherModal<frmPXLN_p>(); },
+         [](QWidget* f) { return static_cast<frmPXLN_p*>(f)->Command1; }, false},
         {"ReglagesRAZOA",
          [] {
              reglerTout = -1;
@@ -297,6 +301,21 @@ std::vector<Dialogue> Dialogues()
          },
          [] { AfficherModal<frmRXAP>(); }, [](QWidget* f) { return static_cast<frmRXAP*>(f)->Command1; }, false},
     };
+}
+
+// A procedure's bare number (" erreur419") where a typed value, or a computation from values each
+// box takes, is to be said in words naming the box.
+bool NombreNu(const QString& message)
+{
+    static const QRegularExpression nu(QStringLiteral("^\\s*erreur\\s*\\d+\\s*$"));
+    return nu.match(message).hasMatch();
+}
+// The one bare number still let through: the line dialog's zero-sequence conversion (75), which its
+// README names as a step that failed; the relay forms and the other dialogs have none.
+bool NombreNuRefuse(const char* dialogue, const QString& message)
+{
+    const bool conversionLigne = std::string(dialogue).rfind("ValeursReseau", 0) == 0 && message.trimmed() == "erreur75";
+    return NombreNu(message) && !conversionLigne;
 }
 
 // Any other window that comes up on the way (a question, a message) is answered as a user
@@ -538,10 +557,13 @@ TEST_P(SaisiesHostiles, AucuneSaisieNArreteLeProgrammeNiNAtteintLaBase)
                     const QStringList messages = support::BoitesMessagesVues();
                     const bool ferme = !f || !f->isVisible() || !zp;
                     // An error that got out of its handler is not the dialog's message.
-                    for (const QString& m : messages)
+                    for (const QString& m : messages) {
                         EXPECT_FALSE(m.startsWith(QStringLiteral("Erreur d'exécution")))
                             << d.nom << " box " << suivante << " '" << t.texte.left(20).toStdString() << "' "
                             << m.toStdString();
+                        EXPECT_FALSE(NombreNuRefuse(d.nom, m)) << d.nom << " box " << suivante << " " << quoi << " '"
+                                                  << t.texte.left(20).toStdString() << "': a bare number, " << m.toStdString();
+                    }
                     if (d.refuseHorsLimites && t.hors) {
                         EXPECT_FALSE(messages.isEmpty()) << d.nom << " box " << suivante << " " << quoi;
                         // Left by Tab, the box takes back its value.
@@ -631,7 +653,7 @@ struct Domaine {
 };
 
 constexpr double Infini = std::numeric_limits<double>::infinity();
-constexpr Domaine Signe{};                       // an angle, a signed quantity
+constexpr Domaine Signe{};                       // a signed quantity the relay brings within its range
 constexpr Domaine Positif{0, false};             // a reach, a resistance, a voltage: no zero
 constexpr Domaine PositifOuNul{0, true};         // a delay: 0 is instantaneous
 constexpr Domaine FacteurTerre{-1.0 / 3, true};  // below, the zero-sequence impedance is negative
@@ -646,6 +668,12 @@ constexpr double Reactance7SA511 = 130; // ohm BT, the zones' reactances as thei
 constexpr double CourantMinimal7SA511 = 4; // A BT, 4 In
 constexpr double TerreREL100 = 10, CourantTerreREL100 = 100; // the REL 100's earth factors, its earth current (%)
 constexpr double LongueurMax = 5000, ImpedanceMax = 10000, ReactanceMax = 100000, CourantMax = 100000;
+constexpr double PuissanceMax = 100000; // MW, MVA: above the largest plant in service
+// An angle: a turn either way.
+constexpr Domaine Angle = Entre(-360, 360);
+// An earth factor kept as desired, set on the relay's last step above its range: at most the
+// largest k0 of a line within its bounds, what the form proposes there.
+constexpr Domaine FacteurTerreDesire = Entre(-1.0 / 3, 3333333);
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
 // by the dialog or the relay within what it can hold (a range, a step, a zero current stored as
@@ -660,6 +688,9 @@ struct Attendu {
     // there can be set, or computed on, only with the other boxes or the line otherwise than the
     // study has them (NaN: the bounds).
     double dedans = std::numeric_limits<double>::quiet_NaN();
+    // Kept as typed, however large, where the relay sets its last step beyond it and the desired
+    // value stays as its Part has it (the REZ1's reactances).
+    bool garde = false;
 };
 
 // Every box of every dialog and form, by dialog: a reach, a resistance, an impedance, a length, a
@@ -684,8 +715,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Sans cycle de réenclenchement (Intensités Transit)", Domaine{0, true, 99999, false}, true},
           // The far end's reach: 0 is a reach not given, as a new line has it.
           {"Impédance de première zone vue à l'autre extrémité (Impédances Puissance)", PositifOuNulJusqua(ReactanceMax)},
-          {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNul},
-          {"Puissance maximale du groupe (Impédances Puissance)", PositifOuNul},
+          {"Puissance maximale apparente du groupe (Impédances Puissance)", PositifOuNulJusqua(PuissanceMax)},
+          {"Puissance maximale du groupe (Impédances Puissance)", PositifOuNulJusqua(PuissanceMax)},
           {"impedance des transformateurs au poste A (Impédances Puissance)", PositifJusqua(ReactanceMax)},
           {"impedance des transformateurs au poste B (Impédances Puissance)", PositifJusqua(ReactanceMax)},
           {"intensité du primaire (autre) (TC et TT)", Entre(1, 99999)},
@@ -718,12 +749,13 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Résistance phase-terre de première zone allongée", PositifJusqua(Zone7SA511)},
           {"Résistance phase-terre de première zone", PositifJusqua(Zone7SA511)},
           {"X + A", PositifJusqua(MiseEnRoute7SA511)},
-          {"X - A", Signe, true},
+          // X+A less the line: at most the start-up reaches' bound.
+          {"X - A", Domaine{-Infini, false, MiseEnRoute7SA511, true}},
           {"dR/dt", Entre(0, 200)},
           {"déclenchement sur mise en route aval", PositifOuNul, false, 32000},
           {"ΔR", Entre(0.1, 50)},
-          {"ΦA", Signe, true},
-          {"ΦAE", Signe, true}}},
+          {"ΦA", Angle, true},
+          {"ΦAE", Angle, true}}},
         {"ReglagesEPAC",
          {
           // The thresholds and prolongations its Part clamps: any number above is brought back.
@@ -745,11 +777,11 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Seuil d'enclenchement sur défaut", Positif, true, 9.9},
           {"Seuil de courant pour le maintien", Positif, true, 1},
           // The panel the relay leaves undefined: its three boxes are neither read nor stored.
-          {"Seuil de détection phase ouverte", Positif},
+          {"Seuil de détection phase ouverte", PositifJusqua(20)},
           {"Seuil manque de tension", Positif, true, 1},
           {"Temporisation de cinquième stade", PositifOuNulJusqua(Long), true, 10000},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Long), true, 10000},
-          {"Temporisation de déclenchement", PositifOuNul},
+          {"Temporisation de déclenchement", PositifOuNulJusqua(30000)},
           {"Temporisation de déverrouillage sur pompage", Entre(0, 30000)},
           // Brought within 1..20 s, up to what its Integer holds.
           {"Temporisation de l'alarme fusion fusible", PositifOuNulJusqua(Entier), true, 20},
@@ -757,7 +789,7 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de prolongation du verrouillage amont", PositifOuNul, true, 150},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Long), true, 10000},
           {"Temporisation de troisième stade", PositifOuNulJusqua(Long), true, 10000},
-          {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNul}}},
+          {"Temporisation de verrouillage sur retombée de la mise en route", PositifOuNulJusqua(30000)}}},
         // The PD3A6562 at In = 1 A: its zones brought to the last steps its potentiometers set (the
         // aval to 2,49 times the second zone set, the 13,65 step the proposal's 13,33 takes), Rd to
         // 80, the delays to their last codes.
@@ -788,10 +820,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de deuxième stade rapide", PositifOuNul, false, 999},
           {"Temporisation de premier stade", PositifOuNul, false, 999},
           {"Temporisation de troisième stade", PositifOuNul, false, 9990},
-          {"argument de l'image de la ligne", Signe, true, 85}}},
+          {"argument de l'image de la ligne", Angle, true, 85}}},
         {"ReglagesPXLC",
          {
-          {"Angle Teta", Signe, true},
+          {"Angle Teta", Angle, true},
           // The PSEL 3002's wheels: X1, X2 and R set at their wheel's last position above 51,2, 16
           // and 32, up to what an Integer counts.
           {"Portée amont X2", PositifJusqua(Entier)},
@@ -811,8 +843,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           // Above 3 In the wheel stays at its last position.
           {"ir désiré", PositifJusqua(Entier)},
           {"k5", PositifOuNul, true},
-          {"ko désiré", FacteurTerre, true},
-          {"teta désiré", Signe, true},
+          {"ko désiré", FacteurTerreDesire, true},
+          {"teta désiré", Angle, true},
           // Lowered to 1 at most.
           {"Δ", PositifOuNul, false, 1}}},
         {"ReglagesPXLN",
@@ -837,6 +869,18 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de troisième stade", PositifOuNulJusqua(10000)},
           {"Troisième zone", PositifJusqua(1000)},
           {"ΔR", PositifJusqua(25)} /* a band of 0 is no band; 25, the proposal's widest */}},
+        // Each box brought within its caption's range when left, but the two thresholds with none,
+        // held within what an Integer counts.
+        {"ParametresPXLN",
+         {
+          {"Tension secondaire nominale", Positif, true, 120},
+          {"Seuil de confirmation par manque de tension", Positif, true, 1},
+          {"Temporisation déclenchement source faible", PositifOuNul, true, 1000},
+          {"Temporisation d'inhibition source faible", PositifOuNul, true, 1000},
+          {"Temporisation d'alarme", PositifOuNul, true, 20},
+          {"Seuil de courant homopolaire et inverse", PositifJusqua(Entier)},
+          {"Seuil de maintien du déclenchement", PositifJusqua(Entier)},
+          {"Seuil ampèremétrique de défaut à l'enclenchement", Positif, true, 10}}},
         {"ReglagesPXLP",
          {
           // Lowered to 1 at most.
@@ -859,7 +903,7 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"k5", PositifOuNul, true},
           {"ko désiré", Entre(-1.0 / 3, Entier), true},
           {"Δ", PositifOuNul, true},
-          {"θ désiré", Entre(-Entier, Entier), true}}},
+          {"θ désiré", Angle, true}}},
         {"ReglagesRAZOA",
          {
           // D is at most 1: above, no start-up is computed.
@@ -913,29 +957,31 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"R3 désiré", PositifJusqua(Entier / 2)},
           {"RE désiré", PositifJusqua(Entier / 2)},
           {"Rp désiré", PositifJusqua(Long / 2)},
-          {"Temporisation de bloquage", PositifOuNul},
-          {"Temporisation de deuxième stade", PositifOuNul},
-          {"Temporisation de troisième stade", PositifOuNul},
-          {"Temporisation de zone amont", PositifOuNul},
+          // Brought back to their last step.
+          {"Temporisation de bloquage", PositifOuNul, false, 75},
+          {"Temporisation de deuxième stade", PositifOuNul, false, 1195},
+          {"Temporisation de troisième stade", PositifOuNul, false, 3585},
+          {"Temporisation de zone amont", PositifOuNul, false, 4780},
           // Kept as typed: above the top step (250 ohm BT, Xp 310) the relay sets its top step, the
           // value printed.
-          {"X1 désiré", Positif},
-          {"X2 désiré", Positif},
-          {"X3 désiré", Positif},
-          {"XE désiré", Positif},
-          {"Xp désiré", Positif},
-          {"kn1 désiré", FacteurTerre, true},
-          {"kn2 désiré", FacteurTerre, true},
-          {"kn3 désiré", FacteurTerre, true},
-          {"knE désiré", FacteurTerre, true}}},
+          {.nom = "X1 désiré", .domaine = Positif, .garde = true},
+          {.nom = "X2 désiré", .domaine = Positif, .garde = true},
+          {.nom = "X3 désiré", .domaine = Positif, .garde = true},
+          {.nom = "XE désiré", .domaine = Positif, .garde = true},
+          {.nom = "Xp désiré", .domaine = Positif, .garde = true},
+          {"kn1 désiré", FacteurTerreDesire, true},
+          {"kn2 désiré", FacteurTerreDesire, true},
+          {"kn3 désiré", FacteurTerreDesire, true},
+          {"knE désiré", FacteurTerreDesire, true}}},
         {"ReglagesRXAP",
          {
           // The circular settings at the 5 A type the study is proposed with (2 to 6, 4 to 8).
           {"Antipompage", PositifJusqua(8)},
-          {"Coefficient de terre", FacteurTerre, true},
+          // Brought within 0,4 to 1 when the page is computed.
+          {"Coefficient de terre", FacteurTerre, true, 1},
           // An option clicked on the way sets the form to recalculate all: the image and the
           // ellipse it computes are proposed again.
-          {"Image", PositifOuNul, true},
+          {"Image", PositifOuNulJusqua(3), true},
           // Part of the ellipse, which exists only for an eccentricity below 2/√3.
           {"Excentricité de la mise en route", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
           {"Excentricité de l'antipompage", Domaine{0, false, 2 / std::sqrt(3.0), false}, true},
@@ -953,8 +999,8 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
         // a word; its delays are Integers.
         {"ReglagesS321",
          {
-          {"Argument du ko de première zone (KO1A)", Signe, true, 45},
-          {"Argument du ko des autres zones (KOA)", Signe, true, 45},
+          {"Argument du ko de première zone (KO1A)", Angle, true, 45},
+          {"Argument du ko des autres zones (KOA)", Angle, true, 45},
           {"Compensation amont (Z2R)", Signe, true, 64},
           {"Compensation aval (Z2F)", Signe, true, 64},
           {"Elément directionnel amont (50QR)", Positif, true, 5},
@@ -1043,7 +1089,7 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Réactance homopolaire", PositifJusqua(ImpedanceMax)},
           {"Résistance directe", PositifJusqua(ImpedanceMax)},
           {"Résistance homopolaire", PositifJusqua(ImpedanceMax)},
-          {"argument de k0", Signe},
+          {"argument de k0", Angle},
           // Typed, a k0 is held by the Z0 it gives, (3 k0 + 1) Z1: not below 0, at most 10000 on the
           // study's Z1 of 20,45 ohm (162,666); its own bound, 3333333, only on a Z1 of 0,001.
           {"module de k0", Domaine{-1.0 / 3, true, 162.665, true}}}},
@@ -1076,9 +1122,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Résistance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
           {"Résistance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
           {"Résistance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"argument de k0 (GRENOBLE - Piquage)", Signe},
-          {"argument de k0 (LYON - Piquage)", Signe},
-          {"argument de k0 (VIENNE - Piquage)", Signe},
+          {"argument de k0 (GRENOBLE - Piquage)", Angle},
+          {"argument de k0 (LYON - Piquage)", Angle},
+          {"argument de k0 (VIENNE - Piquage)", Angle},
           // As on the two-ended line, on each leg's Z1: 16,357, 20,45 and 24,536 ohm.
           {"module de k0 (GRENOBLE - Piquage)", Domaine{-1.0 / 3, true, 203.45, true}},
           {"module de k0 (LYON - Piquage)", Domaine{-1.0 / 3, true, 162.665, true}},
@@ -1184,10 +1230,13 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             for (Cas& c : cas)
                 if (c.pris && c.texte == borne) c.texte = Ecrire(dedans, dedans);
         }
+        // Ten digits in every box: refused beyond its finite bound, or brought back by the relay.
         if (!std::isinf(it->second.domaine.haut)) cas.push_back({demesure, false});
         else if (!std::isnan(it->second.plafond)) cas.push_back({demesure, true, it->second.plafond});
-        else if (it->second.ramene && it->second.domaine.bas == 0)
+        else if ((it->second.ramene && it->second.domaine.bas == 0) || it->second.garde)
             cas.push_back({demesure, true}); // a delay or threshold brought within what the relay sets
+        else
+            ADD_FAILURE() << d.nom << " '" << Nom(nom) << "': no finite bound, and nothing brings ten digits back";
         // A clamp its Part states: a value above it taken, and brought back to it.
         if (const double plafond = it->second.plafond; !std::isnan(plafond))
             cas.push_back({QString::number(std::round(plafond * 1.25)), true, plafond});
@@ -1276,6 +1325,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 ADD_FAILURE() << quoi << ": the dialog closed";
                 return false;
             }
+            for (const QString& m : messages) EXPECT_FALSE(NombreNuRefuse(d.nom, m)) << quoi << ": a bare number, " << Nom(m);
             // What the dialog showed itself, typed again, is its own and taken.
             if (montreNombre && montre == tape) return true;
             ++refusVus;
@@ -1335,13 +1385,15 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                 QPointer<QWidget> f(w);
                 Confirmer(w, z, Confirmation::Tab, d);
                 QStringList messages = support::BoitesMessagesVues();
-                // A number the relay brings back or sets on its last step is said, not refused.
+                // A number the relay brings back or sets on its last step is said, not refused, and
+                // never as a bare number.
                 bool dit = false;
                 for (const QString& m : messages) {
                     const bool borne = m.startsWith(nom + QString::fromUtf8(" : valeur ramenée à ")) ||
                                        m.startsWith(nom + QString::fromUtf8(" : valeur réglée au dernier cran, "));
                     dit = dit || (borne && m.endsWith(QStringLiteral(" (") + c.texte + ")"));
                     EXPECT_TRUE(borne || !m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused: " << Nom(m);
+                    EXPECT_FALSE(NombreNuRefuse(d.nom, m)) << quoi << ": a bare number, " << Nom(m);
                 }
                 if (!std::isnan(c.ramene) && QString(c.texte).replace(',', '.').toDouble() > c.ramene)
                     EXPECT_TRUE(dit) << quoi << " is brought back without a word: " << Nom(messages.join(" | "));
@@ -1355,8 +1407,10 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
                     EXPECT_NEAR(montre, QString(c.texte).replace(',', '.').toDouble(), Tolerance(zp)) << quoi;
                 Confirmer(w, zp, Confirmation::OK, d);
                 messages = support::BoitesMessagesVues();
-                for (const QString& m : messages)
+                for (const QString& m : messages) {
                     EXPECT_FALSE(m.startsWith(nom + QStringLiteral(" : "))) << quoi << " refused at OK: " << Nom(m);
+                    EXPECT_FALSE(NombreNuRefuse(d.nom, m)) << quoi << " at OK: a bare number, " << Nom(m);
+                }
                 confirme = !f || !f->isVisible();
                 // OK may stop on another box the way here left as no user would (an "autre" option
                 // clicked with its box empty): then nothing is stored, and nothing is to see.

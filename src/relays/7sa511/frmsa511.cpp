@@ -133,14 +133,16 @@ void frmsa511::ConstruirePages()
     txtra2e = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("RA2E"), 1500, lblRA2E, bt);
     txtxv = ligneNonNegative(p, y += HauteurLigne, QStringLiteral("X + A"), 1500, lblXV, bt);
     txtxm = LigneOhm(p, y += HauteurLigne, QStringLiteral("X - A"), 1500, lblXM, bt, ht);
-    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Reel);
+    // Signed: X+A less the line in BT, so at most the start-up reaches' bound; below, as far as the
+    // line goes.
+    DefinirDomaine(txtxm, QStringLiteral("X - A"), ligne::domaine::Entre(-ligne::domaine::infini, PorteeMiseEnRouteMax));
     y += HauteurLigne * 1.5;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
     Legende(p, QStringLiteral("A"), 380, y, 300);
     txtphia = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
-    DefinirDomaine(txtphia, QStringLiteral("ΦA"), ligne::domaine::Reel); // brought within 30..80°
+    DefinirDomaine(txtphia, QStringLiteral("ΦA"), ligne::domaine::Angle); // brought within 30..80°
     saisie::DefinirBornage(txtphia, saisie::RameneEntre(30, 80));
     y += HauteurLigne;
     Legende(p, QStringLiteral("F"), 200, y, 200, true);
@@ -148,7 +150,7 @@ void frmsa511::ConstruirePages()
     txtphiae = ZoneValeur(p, QStringLiteral("#0.00"), 1500, y);
     Legende(p, QStringLiteral("°"), 2460, y, 200);
     Legende(p, QStringLiteral("(entre 30° et 80°)"), 2700, y, 2000);
-    DefinirDomaine(txtphiae, QStringLiteral("ΦAE"), ligne::domaine::Reel);
+    DefinirDomaine(txtphiae, QStringLiteral("ΦAE"), ligne::domaine::Angle);
     saisie::DefinirBornage(txtphiae, saisie::RameneEntre(30, 80));
     y += HauteurLigne * 1.5;
     // The minimum currents keep their decimals: 0.1 x In is below one ampere for a 1 A CT.

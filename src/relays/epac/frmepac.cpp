@@ -75,6 +75,9 @@ template <size_t N> int CodeSelectionne(const std::array<QRadioButton*, N>& bout
 
 // The ranges the boxes' labels state (ohm BT, ms).
 constexpr double ResistanceMax = 200, ZoneMin = 0.1, ZoneMax = 200, BandeMax = 25, TempoDeverrouillageMax = 30000;
+// The panel its Part leaves undefined has no range of its own: at most the widest this relay's
+// captions give a current threshold (Imax, 20 In) and a delay (the unblocking, 30 000 ms).
+constexpr double SeuilPanneauMax = 20;
 
 double Borner(double v, double minimum, double maximum)
 {
@@ -229,18 +232,19 @@ void frmEpac::ConstruirePages()
     const double ya = 250;
     Legende(g, QStringLiteral("Seuil de détection phase ouverte"), 120, ya, 3300);
     txtvrmr = Zone(g, QString(), 3500, ya, 700);
-    DefinirDomaine(txtvrmr, QStringLiteral("Seuil de détection phase ouverte"), ligne::domaine::Positif);
+    DefinirDomaine(txtvrmr, QStringLiteral("Seuil de détection phase ouverte"), ligne::domaine::PositifJusqua(SeuilPanneauMax));
     Legende(g, QStringLiteral("In "), 4250, ya, 500);
     Legende(g, QStringLiteral("Temporisation de déclenchement"), 120, ya + Ligne, 3300);
     txtdecl = Zone(g, QString(), 3500, ya + Ligne, 700);
-    DefinirDomaine(txtdecl, QStringLiteral("Temporisation de déclenchement"), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txtdecl, QStringLiteral("Temporisation de déclenchement"),
+                   ligne::domaine::PositifOuNulJusqua(TempoDeverrouillageMax));
     Legende(g, QStringLiteral("ms"), 4250, ya + Ligne, 500);
     auto* l = Legende(g, QStringLiteral("Temporisation de verrouillage sur retombée de la mise en route"), 120,
                       ya + 2 * Ligne, 3300);
     l->setWordWrap(true);
     Placer(l, 120, ya + 2 * Ligne, 3300, 500);
     txtpho = Zone(g, QString(), 3500, ya + 2 * Ligne + 100, 700);
-    DefinirDomaine(txtpho, l->text(), ligne::domaine::PositifOuNul);
+    DefinirDomaine(txtpho, l->text(), ligne::domaine::PositifOuNulJusqua(TempoDeverrouillageMax));
     Legende(g, QStringLiteral("ms"), 4250, ya + 2 * Ligne + 100, 500);
     Legende(g, QStringLiteral("(panneau en attente de définition)"), 120, ya + 4 * Ligne, 4500);
 

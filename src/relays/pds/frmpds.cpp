@@ -149,7 +149,7 @@ void frmPDS::ConstruirePages()
     txtpKo = Afficheur(c, 2160, 420);
     c = Cadre(p, QStringLiteral("argument de l'image de la ligne"), 4260, 300, 3900, 840);
     txtteta = ZoneValeur(c, QStringLiteral("00"), 240, 420, 600);
-    DefinirDomaine(txtteta, QStringLiteral("argument de l'image de la ligne"), ligne::domaine::Reel);
+    DefinirDomaine(txtteta, QStringLiteral("argument de l'image de la ligne"), ligne::domaine::Angle);
     saisie::DefinirBornage(txtteta, saisie::RameneEntre(70, 85));
     Legende(c, QStringLiteral("°"), 900, 420, 200);
     Legende(c, QStringLiteral("(   ) :"), 1440, 420, 700);

@@ -169,9 +169,9 @@ void frmPXLC::ConstruirePages()
               QStringLiteral("#0.0#"), txtir, QStringLiteral("Pir"), txtPir, txtir_regle, QStringLiteral("A"),
               ligne::domaine::SeuilRoue);
     parametre(QStringLiteral("Coefficient de terre"), 4920, 240, QStringLiteral("ko désiré ="), QStringLiteral("0.000"),
-              txtko, QStringLiteral("Pko"), txtPko, txtko_regle, QString(), ligne::domaine::FacteurTerre);
+              txtko, QStringLiteral("Pko"), txtPko, txtko_regle, QString(), ligne::domaine::FacteurTerreDesire);
     parametre(QStringLiteral("Argument de la ligne"), 120, 1860, QStringLiteral("teta désiré ="), QStringLiteral("00"),
-              txtteta, QStringLiteral("Pteta"), txtPTETA, txtTETA_regle, QStringLiteral("°"), ligne::domaine::Reel);
+              txtteta, QStringLiteral("Pteta"), txtPTETA, txtTETA_regle, QStringLiteral("°"), ligne::domaine::Angle);
     c = Cadre(p, QStringLiteral("Antipompage"), 4920, 1860, 4680, 2400);
     Legende(c, QStringLiteral("D"), 120, 300, 200, true);
     Legende(c, QStringLiteral("="), 330, 300, 300);
@@ -290,7 +290,7 @@ void frmPXLC::ConstruirePages()
     txtpselrc4 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Angle Teta"), 4920, 1800, QStringLiteral("00"), txtpseltetades,
              QStringLiteral("Valeur réglée (44 + 2 * rc5)"), QStringLiteral("Roue codeuse n° 5 (de 1 à 16)"),
-             ligne::domaine::Reel);
+             ligne::domaine::Angle);
     txtpseltetareg = Affichage(c, 2400, 640, 450);
     txtpselrc5 = Affichage(c, 3200, 1020, 400);
     c = psel(QStringLiteral("Temporisation"), 120, 3420, QStringLiteral("###0"), txtpseltempodes,
@@ -556,8 +556,21 @@ void frmPXLC::txtX_bt_LostFocus(int zone)
 
 void frmPXLC::txtX4_bt_LostFocus()
 {
+    const QString precedent = txtX4_bt->textePrecedent();
     Pieger(238, [&] {
-        SaisirX4PXLC(LireNombre(txtX4_bt));
+        const QString tape = txtX4_bt->text();
+        const double x4 = LireNombre(txtX4_bt);
+        if (x4 <= 0) {
+            // A reach the box's two decimals make 0 (0,0001 typed): 500 / (In x X4) gives the
+            // wheels no position. Said under the box's name, never as the procedure's number.
+            plateforme::SignalerArret(saisie::NomDomaine(txtX4_bt) +
+                                          QString::fromUtf8(" : aucune position des roues N4 ne règle une portée nulle (") +
+                                          tape.left(24) + QStringLiteral(")"),
+                                      QStringLiteral("MORVELINE : Attention !"));
+            txtX4_bt->Refuser(precedent);
+            return;
+        }
+        SaisirX4PXLC(x4);
         const auto& r = reglagesPXLC;
         Montrer(txtX4_HT, r.reactancesZones[4].desireeHT, MotifOhm);
         Montrer(txtX4reg_BT, r.reactancesZones[4].regleeBT, MotifOhm);

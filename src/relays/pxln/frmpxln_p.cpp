@@ -258,12 +258,14 @@ void frmPXLN_p::ConstruirePages()
     Page ff{cadreFF, 300};
     Tempo_FFUS = ff.Boite(QStringLiteral("Temporisation d'alarme"), QStringLiteral("#0"),
                           QStringLiteral("s (valeurs entre 1 et 20)"), ligne::domaine::PositifOuNul);
+    // The two thresholds in In with no range of their own (50 In is taken): beyond what an Integer
+    // counts no current threshold is meant.
     ISeuil = ff.Boite(QStringLiteral("Seuil de courant homopolaire et inverse"), QStringLiteral("0.##"), QStringLiteral("In"),
-                      ligne::domaine::Positif);
+                      ligne::domaine::SeuilRoue);
     p.haut += 1100;
     SEALIN = p.Liste(QStringLiteral("Maintien du déclenchement sur seuil de courant"), false, QString(), 1600);
     SEALIN_seuil = p.Boite(QStringLiteral("      Seuil :"), QStringLiteral("0.0#"), QStringLiteral("In"),
-                           ligne::domaine::Positif, QStringLiteral("Seuil de maintien du déclenchement"));
+                           ligne::domaine::SeuilRoue, QStringLiteral("Seuil de maintien du déclenchement"));
     VERRENC = p.Liste(QStringLiteral("Verrouillage réenclencheur pour déclenchements temporisés"), false, QString(), 3000,
                       true);
     auto* cadreEnc = new QGroupBox(QStringLiteral("Paramètres d'enclenchement de la ligne"), p.cadre);

@@ -119,8 +119,8 @@ void frmPXLP::ConstruirePages()
     Legende(c, QStringLiteral("q"), 120, 300, 200, true);
     Legende(c, QStringLiteral("désiré ="), 330, 300, 1500);
     txtteta = ZoneValeur(c, QStringLiteral("00"), 2000, 300);
-    // Brought within 0..90°, once an Integer holds it.
-    DefinirDomaine(txtteta, QStringLiteral("θ désiré"), ligne::domaine::Entre(-ligne::domaine::maxEntier, ligne::domaine::maxEntier));
+    // An angle, brought within 0..90°.
+    DefinirDomaine(txtteta, QStringLiteral("θ désiré"), ligne::domaine::Angle);
     saisie::DefinirBornage(txtteta, saisie::RameneEntre(0, 90));
     Legende(c, QStringLiteral("°"), 2960, 300, 300);
     txtPTETA = LigneAffichage(c, QStringLiteral("Position Pteta ="), 700);

@@ -477,14 +477,25 @@ void frmRAZOA::CalculerZones()
     if (reussi) CalculerAntipompage();
 }
 
-void frmRAZOA::CalculerZonesSaisies()
+void frmRAZOA::CalculerZonesSaisies(ZoneNumerique* quittee)
 {
     // A refused entry leaves the settings as they were: the search writes as it goes.
     const ReglagesRAZOA avant = reglagesRAZOA;
     const bool reussi = Pieger(362, [&] {
         const double x1 = LireNombre(txtX1_bt), x2 = LireNombre(txtX2_bt), x3 = LireNombre(txtx3_bt);
         const double r1 = LireNombre(txtr1_bt);
-        if (!CalculerZonesSaisiesRAZOA(x1, x2, x3, r1)) vb::Lever(20);
+        if (!CalculerZonesSaisiesRAZOA(x1, x2, x3, r1)) {
+            // A search with no step for a zone, from values each box takes: said in words under
+            // the name of the box just left, never as the procedure's number.
+            const QString zone = reglagesRAZOA.razoaP2 == 4 ? QStringLiteral("la deuxième zone")
+                                                            : QStringLiteral("la troisième zone");
+            QString tape = quittee->text();
+            if (tape.size() > 24) tape = tape.left(24) + QStringLiteral("...");
+            plateforme::SignalerArret(saisie::NomDomaine(quittee) + QStringLiteral(" : aucun cran ne règle ") + zone +
+                                          QStringLiteral(" avec ces valeurs (") + tape + QStringLiteral(")"),
+                                      QStringLiteral("MORVELINE : Attention !"));
+            throw vb::ErreurExecution{20, vb::TexteErreur(20), true};
+        }
         AfficherValeur(txtdmini, reglagesRAZOA.razoaDmini);
         AfficherZones();
     });
@@ -503,7 +514,7 @@ void frmRAZOA::txtZone_LostFocus(ZoneNumerique* zone, int32_t numeroErreur)
 {
     const QString precedent = zone->textePrecedent();
     const uint64_t arrets = plateforme::NombreArrets();
-    Pieger(numeroErreur, [&] { CalculerZonesSaisies(); });
+    Pieger(numeroErreur, [&] { CalculerZonesSaisies(zone); });
     RefuserSiArret(zone, precedent, arrets);
 }
 

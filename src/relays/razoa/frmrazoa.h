@@ -26,7 +26,8 @@ public:
     void CalculerMiseEnRoute();
     void CalculerAutresReglages();
     void DiagnostiquerReglages();
-    void CalculerZonesSaisies();
+    // From the box the user just left, which a failing search names.
+    void CalculerZonesSaisies(plateforme::ZoneNumerique* quittee);
 
     // Events of the controls.
     void txtZone_LostFocus(plateforme::ZoneNumerique* zone, int32_t numeroErreur);

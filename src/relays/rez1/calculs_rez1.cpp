@@ -9,6 +9,7 @@
 #include "relays/commun/transit.h"
 #include "relays/rez1/etat.h"
 #include "dialogues/routines.h"
+#include <algorithm>
 #include <cmath>
 
 using vb::Diviser;
@@ -116,7 +117,8 @@ void NoterZone(int16_t& facteurA, double x, int zone)
 
 int32_t CodeXpREZ1(double xpDesire)
 {
-    int32_t code = PlancherLong((xpDesire - 10 - 0.1) / 20) + 1;
+    // Bounded before it is counted: past either end the code is the end's, whatever the desire.
+    int32_t code = PlancherLong(std::clamp((xpDesire - 10 - 0.1) / 20, -1.0, 16.0)) + 1;
     if (code < 0) code = 0;
     if (code > 15) code = 15;
     return code;
@@ -196,7 +198,8 @@ float CoefficientTerreREZ1(double kn, int16_t& c, int16_t& d)
 {
     // d + c / 10: 0 to 1.5 and 1.6 to 3.5; a negative coefficient gives 0.
     d = kn >= 1.6 ? 2 : 0;
-    c = PlancherEntier(vb::Decimale15(10 * (kn - d)) + 0.5);
+    // Bounded before it is counted: above 3.5 the wheel stays at its last position.
+    c = PlancherEntier(std::min(vb::Decimale15(10 * (kn - d)) + 0.5, 16.0));
     if (c > 15) c = 15;
     if (kn < 0) c = 0, d = 0;
     return vb::CSng(c * 0.1 + d);

@@ -264,7 +264,7 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
     c.lbl_b1 = Valeur(f, QStringLiteral("b1 = "), 2440, y, 520, 300);
     y += Interligne * 1.3;
     c.txt_kn_des = desire(QStringLiteral("kn") + n, QStringLiteral("0.000"), false);
-    DefinirDomaine(c.txt_kn_des, QStringLiteral("kn") + n + QStringLiteral(" désiré"), ligne::domaine::FacteurTerre);
+    DefinirDomaine(c.txt_kn_des, QStringLiteral("kn") + n + QStringLiteral(" désiré"), ligne::domaine::FacteurTerreDesire);
     c.lbl_kn_reg = regle(QStringLiteral("kn") + n, false);
     y += Interligne;
     c.lbl_c = Valeur(f, QStringLiteral("c ="), 1340, y, 600, 300);

@@ -191,7 +191,7 @@ void frmRXAP::ConstruirePages()
                     QStringLiteral("de 4 à 8 si type 5 A, de 6 à 12 si type 3,3 A  "), true, ligne::domaine::Positif,
                     &Label11[3], &Label11[6]);
     txtimag = ligne(Frame3D1[2], 1200, QStringLiteral("Image"), QStringLiteral("##0.00"),
-                    QStringLiteral("de 0 à 3 par pas de 0,15"), true, ligne::domaine::PositifOuNul, &Label12[6],
+                    QStringLiteral("de 0 à 3 par pas de 0,15"), true, ligne::domaine::PositifOuNulJusqua(3), &Label12[6],
                     &Label11[7]);
     // What the proposal set beyond what the captions state: said in red, the value kept.
     auto alerte = [&](double y) {

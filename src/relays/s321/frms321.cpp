@@ -274,9 +274,9 @@ void frmS321::ConstruirePages()
     txtko2 = Rangee(g, 240 + HauteurLigne, ko2, QString(), QStringLiteral("0.000"), Unite::Aucune,
                     ligne::domaine::FacteurTerre);
     txtako1 = Rangee(g, 240 + 2 * HauteurLigne, QStringLiteral("Argument du ko de première zone (KO1A)"), QString(),
-                     QStringLiteral("#0.000"), Unite::Degres, ligne::domaine::Reel);
+                     QStringLiteral("#0.000"), Unite::Degres, ligne::domaine::Angle);
     txtako2 = Rangee(g, 240 + 3 * HauteurLigne, QStringLiteral("Argument du ko des autres zones (KOA)"), QString(),
-                     QStringLiteral("#0.000"), Unite::Degres, ligne::domaine::Reel);
+                     QStringLiteral("#0.000"), Unite::Degres, ligne::domaine::Angle);
     Lier(txtzav_bt, [](double v) { reglagesS321.Zav = vb::CSng(v); }, true, false);
     Lier(txtzam_bt, [](double v) { reglagesS321.Zam = vb::CSng(v); }, true, false);
     Lier(txta2, [](double v) { reglagesS321.A2 = vb::CSng(v); }, false, false);

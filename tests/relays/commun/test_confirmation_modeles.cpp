@@ -464,6 +464,86 @@ TEST(ConfirmationDesModeles, UnReglageHorsDeSaGammeEstRefuseParSonNom)
     RefusesParLeurNom(cas, QStringLiteral("Gamme"));
 }
 
+// Ten digits in a box that had no bound above, once stored and printed as typed or a bare error
+// number: refused in words naming the box, by Tab as by Return. An angle has a turn either way, a
+// desired earth factor the largest k0 a line has (what the form proposes there), X - A the start-up
+// reaches' 200 ohm BT (X+A less the line), the RXAP's image its caption's 3. A reach the box's two decimals
+// make 0, where the PXLC's wheels have no position, is said the same way.
+TEST(ConfirmationDesModeles, DixChiffresSontRefusesParLeNomDeLaCase)
+{
+    const auto rez1 = [](int z) {
+        return [z](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[z].txt_kn_des; };
+    };
+    const CasNegatif cas[] = {
+        {"7 SA 511", 1, -1, Boite(&frmsa511::txtxm), "9999999999", "X - A : valeur supérieure à 200 (9999999999)",
+         [] { return reglages7SA511.xMiseEnRouteAmontBT; }},
+        {"7 SA 511", 1, -1, Boite(&frmsa511::txtphia), "9999999999", "ΦA : valeur supérieure à 360 (9999999999)",
+         [] { return reglages7SA511.phia; }},
+        {"PXLC", 5, -1, Boite(&frmPXLC::txtko), "9999999999", "ko désiré : valeur supérieure à 3333333 (9999999999)",
+         [] { return reglagesPXLC.koReglage; }},
+        {"PXLC", 5, -1, Boite(&frmPXLC::txtteta), "9999999999", "teta désiré : valeur supérieure à 360 (9999999999)",
+         [] { return double(reglagesPXLC.angleCaracteristique); }},
+        {"PXLC", 5, -1, Boite(&frmPXLC::txtpseltetades), "40000", "Angle Teta : valeur supérieure à 360 (40000)",
+         [] { return double(reglagesPXLC.pselTetaDesire); }},
+        {"PXLC", 5, -1, Boite(&frmPXLC::txtpseltetades), "9999999999", "Angle Teta : valeur supérieure à 360 (9999999999)",
+         [] { return double(reglagesPXLC.pselTetaDesire); }},
+        {"PXLC", 5, -1, Boite(&frmPXLC::txtX4_bt), "0,0001",
+         "X4 désiré : aucune position des roues N4 ne règle une portée nulle (0,0001)",
+         [] { return reglagesPXLC.reactancesZones[4].desireeBT; }},
+        {"PXLP", 6, -1, Boite(&frmPXLP::txtteta), "9999999999", "θ désiré : valeur supérieure à 360 (9999999999)",
+         [] { return double(reglagesPXLP.angleCaracteristique); }},
+        {"PDS", 4, -1, Boite(&frmPDS::txtteta), "9999999999",
+         "argument de l'image de la ligne : valeur supérieure à 360 (9999999999)",
+         [] { return double(reglagesPDS.angleCaracteristique); }},
+        {"S321-5", 12, -1, Boite(&frmS321::txtako1), "9999999999",
+         "Argument du ko de première zone (KO1A) : valeur supérieure à 360 (9999999999)",
+         [] { return double(reglagesS321.Ako1); }},
+        {"REZ1", 10, -1, rez1(1), "9999999999", "kn1 désiré : valeur supérieure à 3333333 (9999999999)",
+         [] { return double(reglagesREZ1.kn1Desire); }},
+        {"REZ1", 10, -1, rez1(4), "9999999999", "knE désiré : valeur supérieure à 3333333 (9999999999)",
+         [] { return double(reglagesREZ1.knEDesire); }},
+        {"RXAP", 11, -1, Boite(&frmRXAP::txtimag), "9999999999", "Image : valeur supérieure à 3 (9999999999)",
+         [] { return reglagesRXAP.reglageImage; }},
+    };
+    RefusesParLeurNom(cas, QStringLiteral("Dix"));
+}
+
+// What the REZ1 keeps as desired above its last step is set there, never a bare error number: a kn
+// of 40000 (its wheel's 3,5), an Xp of 10^13 (310 ohm BT), once " erreur419" and " erreur431".
+TEST(ConfirmationDesModeles, AuDelaDuDernierCranLeREZ1SeRegleSurLuiSansNumeroDErreur)
+{
+    support::Utilisateur utilisateur; // closes the messages of an opening
+    FeuilleReglages* f = FormulaireSurLaPage("REZ1", 10, QStringLiteral("Cran1"),
+                                             [](FeuilleReglages* f) { return static_cast<frmREZ1*>(f)->zones[1].txt_kn_des; });
+    ASSERT_NE(f, nullptr);
+    auto* rez1 = static_cast<frmREZ1*>(f);
+    const auto sansNumero = [](const QStringList& messages) {
+        for (const QString& m : messages)
+            EXPECT_FALSE(m.contains(QRegularExpression(QStringLiteral("^\\s*erreur\\d+$")))) << m.toStdString();
+    };
+    support::Taper(rez1->zones[1].txt_kn_des, QStringLiteral("40000"));
+    support::Touche(rez1->zones[1].txt_kn_des, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    sansNumero(support::BoitesMessagesVues());
+    EXPECT_FLOAT_EQ(reglagesREZ1.kn1Desire, 40000);
+    EXPECT_FLOAT_EQ(reglagesREZ1.kn1Regle, 3.5f);
+    support::Cliquer(f->TitreOnglet[PageDe(f, rez1->txt_x_apdes)]);
+    support::BoitesMessagesVues();
+    support::Taper(rez1->txt_x_apdes, QStringLiteral("10000000000000"));
+    support::Touche(rez1->txt_x_apdes, Qt::Key_Tab, {}, QString());
+    QApplication::processEvents();
+    sansNumero(support::BoitesMessagesVues());
+    EXPECT_EQ(reglagesREZ1.xpBT, 310);
+    support::Cliquer(f->Command1);
+    QApplication::processEvents();
+    sansNumero(support::BoitesMessagesVues());
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_FLOAT_EQ(reglagesREZ1.kn1Regle, 3.5f);
+    EXPECT_EQ(reglagesREZ1.xpBT, 310);
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
+    reglerTout = 0;
+}
+
 // OK as by Return.
 TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
 {

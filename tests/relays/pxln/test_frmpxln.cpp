@@ -501,6 +501,46 @@ TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
     EXPECT_EQ(f->ongletCourant, 0); // still on its page
 }
 
+// The two thresholds of the parameter listing whose caption gives no range, once stored and printed
+// with ten digits ("**ISEUIL 9999999999 In", "*SEALIN 9999999999,0 In"): beyond what an Integer
+// counts they are refused in words naming the box, typed and left by Tab; 50 In is still taken.
+TEST_F(FormulairePXLN, LesSeuilsSansPlageDesParametresRefusentDixChiffres)
+{
+    reglerTout = 0;
+    Stocker();
+    for (int k = 15; k <= 21; ++k) reglagesPXLN.parametresPXLN[k] = QString();
+    frmPXLN* f = Ouvrir();
+    support::Montrer(f);
+    QStringList refus, montres;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* p = qobject_cast<frmPXLN_p*>(w);
+        ASSERT_NE(p, nullptr);
+        support::Montrer(p);
+        support::Cliquer(p->bandeOnglets->TitreOnglet[4]);
+        for (plateforme::ZoneNumerique* z : {p->ISeuil, p->SEALIN_seuil}) {
+            support::BoitesMessagesVues();
+            support::Taper(z, QStringLiteral("9999999999"));
+            support::Touche(z, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            refus << support::BoitesMessagesVues();
+            montres << z->text();
+            support::Taper(z, QStringLiteral("50"));
+            support::Touche(z, Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+            refus << support::BoitesMessagesVues();
+        }
+        support::Cliquer(p->Command1);
+    });
+    support::Cliquer(f->Command2);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    EXPECT_EQ(refus, (QStringList{QString::fromUtf8("Seuil de courant homopolaire et inverse : valeur supérieure à 32767 (9999999999)"),
+                                  QString::fromUtf8("Seuil de maintien du déclenchement : valeur supérieure à 32767 (9999999999)")}));
+    EXPECT_EQ(montres, (QStringList{QStringLiteral("0"), QStringLiteral("0,0")}));
+    const auto& e = reglagesPXLN.parametresPXLN;
+    EXPECT_EQ(e[19].toString(), QStringLiteral("50"));
+    EXPECT_EQ(e[20].toString(), QStringLiteral("50,0"));
+}
+
 // In recalculate-all mode, as a new study opens, the form shown as "Régler" shows it: a delay typed
 // on "Tempo-risations", then "Paramètres..." closed by either button. The form is as the user left
 // it: the delay, its page.

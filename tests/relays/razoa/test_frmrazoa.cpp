@@ -535,12 +535,14 @@ TEST_F(FormulaireRAZOA, ZonesSaisiesRefuseesLaissentLesReglages)
     frmRAZOA* f = Ouvrir();
     const ReglagesRAZOA avant = reglagesRAZOA;
     const QString a = f->txta->text();
-    // R1 = 30 for X1 = 10: no p2 fits.
+    // R1 = 30 for X1 = 10: no p3 fits.
     f->txtX1_bt->setText("10");
     f->txtX2_bt->setText("15");
     f->txtx3_bt->setText("25");
     Saisir(f->txtr1_bt, "30", f->txtX1_bt);
-    EXPECT_TRUE(support::BoitesMessagesVues().contains(" erreur362"));
+    // Said under the box's name and the zone with no step, never as the procedure's number.
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Résistance de première zone : aucun cran ne règle la troisième zone avec ces valeurs (30)")});
     EXPECT_EQ(codeErreur, 20);
     EXPECT_EQ(reglagesRAZOA, avant);
     EXPECT_EQ(f->txta->text(), a);
@@ -678,7 +680,8 @@ TEST_F(FormulaireRAZOA, DminiSansProposantRefuseParSonNom)
 }
 
 // An exit that refuses what its box holds, by the box's domain (Dmini -5) or because it stops on its
-// own message (X1 63, within what the relay sets: " erreur362", no p1 above 4 reaches it), left by Return, its message box
+// own message (X1 2, within what the relay sets, where no p3 fits: said in words naming the box and
+// the zone with no step, once a bare " erreur362"), left by Return, its message box
 // closed by a click on its OK: the box takes back its value, the focus and its selection, the
 // settings are as they were; Return again closes the form with the value the box shows: never a
 // Dmini below 0, never an X1 shown but not stored.
@@ -692,8 +695,9 @@ TEST_F(FormulaireRAZOA, UneSortieArreteeRefuseLaValeur)
         const char* message;
     };
     const Cas cas[] = {{"Dmini", &frmRAZOA::txtdmini, 2, "-5", "Dmini : valeur négative (-5)"},
-                       // X1 = 2 leaves a = 23, too small for X2 = 15: no p2 fits.
-                       {"X1", &frmRAZOA::txtX1_bt, 0, "2", " erreur362"}};
+                       // X1 = 2 leaves a = 23, too small for the zones after it: no p3 fits.
+                       {"X1", &frmRAZOA::txtX1_bt, 0, "2",
+                        "Réactance de première zone : aucun cran ne règle la troisième zone avec ces valeurs (2)"}};
     const auto interception = plateforme::interceptionBoiteMessage;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
