@@ -901,13 +901,7 @@ void frmDemarre::mnuOptionsReseau_Click()
 
 void frmDemarre::CorrigerCourantSansZoneTransit()
 {
-    // The load-case computation run from here asks again for what it still lacks: said, not reopened.
-    static bool enCours = false;
-    if (enCours) {
-        SignalerCourantSansZoneTransit();
-        return;
-    }
-    enCours = true;
+    // Each dialog, once confirmed, computes the study again: what it still lacks opens its own next.
     const int16_t cas = casSansZoneTransit;
     switch (CauseSansZoneTransit(cas)) {
     case CauseSansZone::Courant:
@@ -935,7 +929,6 @@ void frmDemarre::CorrigerCourantSansZoneTransit()
         SelectionnerCas(cas);
         break;
     }
-    enCours = false;
 }
 
 void frmDemarre::mnuValeursReseau_Click()
