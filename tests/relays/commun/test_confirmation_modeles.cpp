@@ -1016,7 +1016,8 @@ TEST(ConfirmationDesModeles, UnReglageNegatifQueLaFormeMontreEstPris)
     QApplication::processEvents();
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{QString::fromUtf8("Réactance de première zone : valeur négative (-5)")});
-    EXPECT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
+    // Back to the value last taken: -4 as it was typed again.
+    EXPECT_EQ(f->txtx1->text(), QStringLiteral("-4"));
     support::Cliquer(f->Command1);
     QApplication::processEvents();
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
