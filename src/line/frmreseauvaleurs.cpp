@@ -330,11 +330,10 @@ bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<v
             c.defaire = [avant] {
                 for (auto it = avant.begin(); it != avant.end(); ++it) it.key()->setText(it.value());
             };
-            // What the number gives the other boxes may not be below 0, refused under the name of
-            // the box typed; nor, for a k0, a Z0 beyond its bound. The modulus first: a k0 below
-            // -1/3 is refused for the Z0 it gives.
-            const bool k0 = std::find(txtkto.begin() + 1, txtkto.end(), zone) != txtkto.end() ||
-                            std::find(txtkao.begin() + 1, txtkao.end(), zone) != txtkao.end();
+            // What the number gives the other boxes may not be below 0 nor beyond their bound,
+            // refused under the name of the box typed (an R, an X that gives a modulus beyond
+            // 10000, a k0 a Z0 beyond it). The modulus first: a k0 below -1/3 is refused for the
+            // Z0 it gives.
             const std::pair<const Zones*, const char*> bornees[] = {
                 {&txtzl, "une impédance directe"},
                 {&txtrl, "une résistance directe"},
@@ -349,7 +348,7 @@ bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<v
                     double v = 0;
                     if (z == zone || z->text() == avant.value(z) || !NombreAffiche(z, v)) continue;
                     const QString donne = QStringLiteral("donne ") + QString::fromUtf8(grandeur);
-                    if (const double maximum = LimitesZone(z).maximum; k0 && v > maximum)
+                    if (const double maximum = LimitesZone(z).maximum; v > maximum)
                         c.derivees.push_back({-1, donne + QString::fromUtf8(" supérieure à ") +
                                                       plateforme::FormaterNombre(maximum, QStringLiteral("#0.###"))});
                     else c.derivees.push_back({v, donne + QString::fromUtf8(" négative")});

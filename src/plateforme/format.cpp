@@ -168,6 +168,9 @@ void ZoneNumerique::focusOutEvent(QFocusEvent* e)
     ZoneNumerique* const englobante = std::exchange(sortieEnCours_, this);
     emit jugement();
     if (refus_ == refus) emit perteFocus();
+    // A number the exit took, whoever reads it later (a page chain, OK), is the box's last
+    // accepted value: a later refusal gives it back.
+    if (refus_ == refus && NombreArrets() == arrets && vb::EstNumerique(text())) textePrecedent_ = text();
     sortieEnCours_ = englobante;
     // Selected once the exit is over: its later handlers may show the box's value again.
     if (refus_ != refus)

@@ -233,7 +233,8 @@ TEST_F(SaisieValeursReseau, UneValeurSansGrandeursDeriveesFiniesEstRefusee)
 }
 
 // A length, an R, an X or a k0 beyond what any line has (the bounds of the domain table) is refused
-// in words naming the box and nothing is stored, as is a k0 whose Z0 would be beyond its bound; a
+// in words naming the box and nothing is stored, as is an R or a k0 whose modulus would be beyond
+// its bound; a
 // line at those bounds (its moduli within them too) is taken, saved and read back with no word, its
 // values as typed: the k0 a line of the least Z1 and the largest Z0 gives, derived or typed, too.
 TEST_F(SaisieValeursReseau, UneLigneAuDelaDesBornesEstRefuseeUneLigneALaBornePrise)
@@ -249,6 +250,11 @@ TEST_F(SaisieValeursReseau, UneLigneAuDelaDesBornesEstRefuseeUneLigneALaBornePri
     } refus[] = {
         {nullptr, f->txtlongueur[1], "9999999999", "Longueur de la ligne : valeur supérieure à 5000 (9999999999)"},
         {nullptr, f->txtxl[1], "10001", "Réactance directe : valeur supérieure à 10000 (10001)"},
+        // Within its own bound, an R whose modulus would pass it is refused in its own box, under
+        // its own name, the number typed: 10000 + j4,8 and 10000 + j14 ohm.
+        {nullptr, f->txtrl[1], "10000", "Résistance directe : donne une impédance directe supérieure à 10000 (10000)"},
+        {nullptr, f->txtro[1], "10000",
+         "Résistance homopolaire : donne une impédance homopolaire supérieure à 10000 (10000)"},
         {formeK0, f->txtkto[1], "9999999999", "module de k0 : valeur supérieure à 3333333 (9999999999)"},
         // (3 x 1000 + 1) x 4,907 ohm.
         {formeK0, f->txtkto[1], "1000", "module de k0 : donne une impédance homopolaire supérieure à 10000 (1000)"},
@@ -298,8 +304,9 @@ TEST_F(SaisieValeursReseau, UneLigneAuDelaDesBornesEstRefuseeUneLigneALaBornePri
             support::Cliquer(f->etiquettes[1][8]);
             TaperPuisTab(f->txtkto[1], l.homopolaire[0]);
         } else {
-            TaperPuisTab(f->txtro[1], l.homopolaire[0]);
+            // X0 first: R0 7071,067 beside the last line's X0 of 9995 would give a Z0 beyond 10000.
             TaperPuisTab(f->txtxo[1], l.homopolaire[1]);
+            TaperPuisTab(f->txtro[1], l.homopolaire[0]);
         }
         EXPECT_EQ(f->txtkto[1]->text(), l.homopolaire.size() == 1 ? l.homopolaire[0] : QString(l.k0Montre));
         support::Cliquer(f->Command1);

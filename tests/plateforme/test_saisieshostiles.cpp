@@ -674,6 +674,9 @@ constexpr Domaine Angle = Entre(-360, 360);
 // An earth factor kept as desired, set on the relay's last step above its range: at most the
 // largest k0 of a line within its bounds, what the form proposes there.
 constexpr Domaine FacteurTerreDesire = Entre(-1.0 / 3, 3333333);
+// An R, X, R0 or X0 at 10000 gives, beside the other of its pair, a modulus beyond 10000: refused in its
+// own box. What is taken near the bound: 9999.
+constexpr double Rien = std::numeric_limits<double>::quiet_NaN(), Module = 9999;
 
 // One box of the table, by the name its refusals give. `ramene`: a number the box takes is brought
 // by the dialog or the relay within what it can hold (a range, a step, a zero current stored as
@@ -1085,10 +1088,10 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Longueur de la ligne", PositifJusqua(LongueurMax)},
           {"Module impédance directe", PositifJusqua(ImpedanceMax)},
           {"Module impédance homopolaire", PositifJusqua(ImpedanceMax)},
-          {"Réactance directe", PositifJusqua(ImpedanceMax)},
-          {"Réactance homopolaire", PositifJusqua(ImpedanceMax)},
-          {"Résistance directe", PositifJusqua(ImpedanceMax)},
-          {"Résistance homopolaire", PositifJusqua(ImpedanceMax)},
+          {"Réactance directe", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Réactance homopolaire", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance directe", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance homopolaire", PositifJusqua(ImpedanceMax), false, Rien, Module},
           {"argument de k0", Angle},
           // Typed, a k0 is held by the Z0 it gives, (3 k0 + 1) Z1: not below 0, at most 10000 on the
           // study's Z1 of 20,45 ohm (162,666); its own bound, 3333333, only on a Z1 of 0,001.
@@ -1110,18 +1113,18 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Module impédance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
           {"Module impédance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
           {"Module impédance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Réactance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Réactance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Réactance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Réactance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Réactance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Réactance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Résistance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Résistance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Résistance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Résistance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Résistance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax)},
-          {"Résistance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax)},
+          {"Réactance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Réactance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Réactance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Réactance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Réactance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Réactance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance directe (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance directe (LYON - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance directe (VIENNE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance homopolaire (GRENOBLE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance homopolaire (LYON - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
+          {"Résistance homopolaire (VIENNE - Piquage)", PositifJusqua(ImpedanceMax), false, Rien, Module},
           {"argument de k0 (GRENOBLE - Piquage)", Angle},
           {"argument de k0 (LYON - Piquage)", Angle},
           {"argument de k0 (VIENNE - Piquage)", Angle},

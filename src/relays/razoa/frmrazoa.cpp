@@ -724,9 +724,13 @@ void frmRAZOA::CalculerAutresReglages()
         r.irDesire = 0.2 * r.razoaJo;
         AfficherValeur(txtJo, r.razoaJo);
         Montrer(txt_io, r.irDesire, "0.0");
-        if (reglerTout == -1) r.codeKo = vb::CInt(vb::Int(10 * koLigne));
+        if (reglerTout == -1) {
+            r.codeKo = vb::CInt(vb::Int(10 * koLigne));
+            // A line's k0 from -1/3 to -0,3 gives -4, whose ko would make its zero-sequence
+            // impedance negative: the proposal is the box's least value.
+            if (r.codeKo < -3) r.codeKo = -3;
+        }
         if (r.codeKo > 15) r.codeKo = 15;
-        if (r.codeKo < 0) r.codeKo = 0;
         r.koReglage = r.codeKo / 10.0;
         AfficherValeur(txt_y, r.codeKo);
         Montrer(txt_koprot, r.koReglage, "0.0");
@@ -775,9 +779,7 @@ void frmRAZOA::txt_y_LostFocus()
     auto& r = reglagesRAZOA;
     Pieger(369, [&] {
         double y = LireNombre(txt_y);
-        // Y below 0 would make ko negative.
         if (y > 15) y = 15;
-        if (y < 0) y = 0;
         r.codeKo = vb::CInt(y);
         r.koReglage = r.codeKo / 10.0;
         AfficherValeur(txt_y, r.codeKo);

@@ -6,6 +6,8 @@
 #include "etude/etat_ligne.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/format.h"
+#include "plateforme/vb.h"
+#include "saisie/saisie.h"
 #include "relays/commun/feuille.h"
 #include "relays/modeles.h"
 #include "relays/7sa511/etat.h"
@@ -48,6 +50,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -573,6 +576,199 @@ TEST(ConfirmationDesModeles, UnFacteurDeTerreEntreMoinsUnTiersEtZeroEstPris)
     reglerTout = 0;
 }
 
+// A value typed and taken by Tab, then a text typed over it and refused: the box gives back the value
+// taken, not the one the form opened with, and OK stores it. The 7SA511's zone reactances and the
+// REL 100's are read by the page chain only, never at their exit.
+TEST(ConfirmationDesModeles, UnRefusRendLaValeurPriseAvantLui)
+{
+    const CasNegatif cas[] = {
+        {"7 SA 511", 1, 2, Boite(&frmsa511::txtx2), "21", "Réactance de deuxième zone : valeur non numérique (abc)",
+         [] { return reglages7SA511.xZones[2]; }},
+        {"REL 100", 9, 1, Boite(&frmREL100::txtx1), "5", "Réactance de première zone (X1) : valeur non numérique (abc)",
+         [] { return reglagesREL100.xZones[1]; }},
+    };
+    support::Utilisateur utilisateur;
+    int liaison = 0;
+    for (const CasNegatif& c : cas) {
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Reprise%1").arg(++liaison), {}, c.page);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        ASSERT_NE(z->text(), QString::fromUtf8(c.texte) + QStringLiteral(",00"));
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        const QString pris = z->text();
+        EXPECT_EQ(QLocale().toDouble(pris), QLocale().toDouble(QString::fromUtf8(c.texte)));
+        support::Taper(z, QStringLiteral("abc"));
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(z->text(), pris);
+        support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_DOUBLE_EQ(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.texte)));
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
+namespace {
+
+// What the form shows: every box's text and every label's.
+QStringList TextesDuFormulaire(FeuilleReglages* f)
+{
+    QStringList t;
+    for (auto* z : f->findChildren<plateforme::ZoneNumerique*>()) t << z->text();
+    for (auto* l : f->findChildren<QLabel*>()) t << l->text();
+    return t;
+}
+
+} // namespace
+
+// A refusal computes nothing: a number typed beyond its box's domain, or a text that is no number,
+// left by Tab, is refused in words naming the box and no other box nor label of the form changes
+// (the PXLP's X5 once followed a refused X4, the RAZOA's Zr a refused Zf).
+TEST(ConfirmationDesModeles, UnRefusNeChangeAucuneAutreCase)
+{
+    // Each case after a value typed and taken in another box of the page, which the page's own
+    // computation would not give (X5 apart from k5 x X4, Zr apart from D x Zf).
+    struct Cas {
+        CasNegatif refus;
+        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> autre;
+        const char* autreTexte;
+    };
+    const Cas cas[] = {
+        {{"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "9999999999",
+          "Réactance de la mise en route aval (X4) : valeur supérieure à 500 (9999999999)", {}},
+         Boite(&frmPXLP::txtX5_bT), "13,16"},
+        {{"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "abc", "Réactance de la mise en route aval (X4) : valeur non numérique (abc)", {}},
+         Boite(&frmPXLP::txtX5_bT), "13,16"},
+        {{"RAZOA", 8, 2, Boite(&frmRAZOA::txtZf_bt), "1", "Impédance aval Zf : valeur inférieure à 2,39 (1)", {}},
+         Boite(&frmRAZOA::txtZr_bt), "4,12"},
+        {{"RAZOA", 8, 2, Boite(&frmRAZOA::txtZf_bt), "abc", "Impédance aval Zf : valeur non numérique (abc)", {}},
+         Boite(&frmRAZOA::txtZr_bt), "4,12"},
+        {{"RAZOA", 8, 2, Boite(&frmRAZOA::txtZr_bt), "abc", "Impédance amont Zr : valeur non numérique (abc)", {}},
+         Boite(&frmRAZOA::txtZf_bt), "8,5"},
+    };
+    support::Utilisateur utilisateur;
+    int liaison = 0;
+    for (const Cas& k : cas) {
+        const CasNegatif& c = k.refus;
+        SCOPED_TRACE(c.message);
+        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Rien%1").arg(++liaison), {}, c.page);
+        ASSERT_NE(f, nullptr);
+        plateforme::ZoneNumerique* z = c.zone(f);
+        support::Taper(k.autre(f), QString::fromUtf8(k.autreTexte));
+        support::Touche(k.autre(f), Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        support::Focaliser(z);
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        const QStringList avant = TextesDuFormulaire(f);
+        support::Taper(z, QString::fromUtf8(c.texte));
+        support::BoitesMessagesVues();
+        support::Touche(z, Qt::Key_Tab, {}, QString());
+        QApplication::processEvents();
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(TextesDuFormulaire(f), avant);
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    reglerTout = 0;
+}
+
+namespace {
+
+// A number of the box's domain that it does not show: a tenth below or above what it shows, one more
+// or less, its least value; the text typed for it, in the box's pattern.
+QStringList AutresValeursDuDomaine(plateforme::ZoneNumerique* z)
+{
+    saisie::Limites l;
+    double v = 0;
+    if (!saisie::DomaineDe(z, l) || !saisie::NombreTape(z, v)) return {};
+    QStringList textes;
+    for (double x : {v * 0.9, v * 1.1, v + 1, v - 1, l.minimum, 1.0, 0.5}) {
+        const QString t = plateforme::FormaterNombre(x, z->motif().isEmpty() ? QStringLiteral("0.##") : z->motif());
+        double lu = 0;
+        if (!std::isfinite(x) || t == z->text() || textes.contains(t) || !plateforme::Essayer([&] { lu = vb::CDbl(t); }) ||
+            !saisie::MotifRefus(lu, l).isEmpty() || lu == v)
+            continue;
+        textes << t;
+    }
+    return textes;
+}
+
+} // namespace
+
+// Every box of every model's form, page by page: a number of its domain typed and taken by Tab, then a
+// text that is no number typed and refused by Tab, in words naming the box: the box gives back the
+// number it took (as its exit showed it), whatever reads the box later.
+TEST(ConfirmationDesModeles, ChaqueCaseRendSaDerniereValeurPrise)
+{
+    const std::pair<int16_t, const char*> modeles[] = {
+        {1, "7 SA 511"}, {2, "EPAC"}, {3, "PD3A"}, {4, "PDS"},     {5, "PXLC"},  {6, "PXLP"},
+        {7, "PXLN"},     {8, "RAZOA"}, {9, "REL 100"}, {10, "REZ1"}, {11, "RXAP"}, {12, "S321-5"},
+    };
+    support::Utilisateur utilisateur;
+    int total = 0;
+    for (const auto& [type, nom] : modeles) {
+        SCOPED_TRACE(nom);
+        FeuilleReglages* f = FormulaireSurLaPage(nom, type, QStringLiteral("Prise%1").arg(type), {}, 0);
+        ASSERT_NE(f, nullptr);
+        int prises = 0;
+        for (int16_t page = 0; page < int16_t(f->options.size()) && f->isVisible(); ++page) {
+            if (!f->TitreOnglet[page]->isVisible()) continue;
+            if (page != f->ongletCourant) support::Cliquer(f->TitreOnglet[page]);
+            QApplication::processEvents();
+            if (f->ongletCourant != page) continue;
+            for (plateforme::ZoneNumerique* z : f->options[page]->findChildren<plateforme::ZoneNumerique*>()) {
+                if (!z->isVisible() || !z->isEnabled() || z->isReadOnly() || saisie::NomDomaine(z).isEmpty()) continue;
+                const QString caseNom = saisie::NomDomaine(z);
+                SCOPED_TRACE(caseNom.toStdString());
+                QString pris;
+                for (const QString& t : AutresValeursDuDomaine(z)) {
+                    support::Taper(z, t);
+                    support::BoitesMessagesVues();
+                    support::Touche(z, Qt::Key_Tab, {}, QString());
+                    QApplication::processEvents();
+                    bool refuse = false;
+                    for (const QString& m : support::BoitesMessagesVues())
+                        refuse = refuse || m.startsWith(caseNom + QStringLiteral(" : "));
+                    if (!refuse && z->isVisible()) {
+                        pris = z->text();
+                        break;
+                    }
+                }
+                if (pris.isEmpty() || !z->isVisible()) continue;
+                // Back in the box, the one left exits: what it computes may show this box again
+                // (the PXLP's X5 shows k5 as the relay keeps it), which is then its value.
+                support::Focaliser(z);
+                if (QApplication::focusWidget() != z) {
+                    std::cout << caseNom.toStdString() << ": no focus" << std::endl;
+                    continue;
+                }
+                pris = z->text();
+                ++prises;
+                support::Taper(z, QStringLiteral("abc"));
+                support::Touche(z, Qt::Key_Tab, {}, QString());
+                QApplication::processEvents();
+                EXPECT_TRUE(support::BoitesMessagesVues().contains(caseNom + QString::fromUtf8(" : valeur non numérique (abc)")));
+                EXPECT_EQ(z->text(), pris);
+            }
+        }
+        EXPECT_GT(prises, 3);
+        EXPECT_TRUE(f->isVisible());
+        total += prises;
+        if (f->isVisible()) support::Cliquer(f->Command1);
+        QApplication::processEvents();
+        support::FermerEtude(plateforme::Charger<frmDemarre>());
+    }
+    std::cout << total << " boxes" << std::endl;
+    reglerTout = 0;
+}
+
 // Each model's form: a reach or a resistance typed 0 or -5, a delay typed -100, and the boxes whose
 // rules once took a number below 0 as their least value (a delay, a band, a ratio, a current), are
 // refused by Tab in words that name the box; the box takes back its value, and OK stores the same
@@ -919,7 +1115,8 @@ TEST(ConfirmationDesModeles, UnReglageNegatifQueLaFormeMontreEstPris)
     QApplication::processEvents();
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{QString::fromUtf8("Réactance de première zone : valeur négative (-5)")});
-    EXPECT_EQ(f->txtx1->text(), QStringLiteral("-4,00"));
+    // Back to the value last taken: -4 as it was typed again.
+    EXPECT_EQ(f->txtx1->text(), QStringLiteral("-4"));
     support::Cliquer(f->Command1);
     QApplication::processEvents();
     EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});

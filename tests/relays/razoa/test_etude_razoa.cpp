@@ -191,3 +191,58 @@ TEST(EtudeRAZOA, LaZfProposeeAuDelaDeLaGammeEstPriseAuOKApresUnRefus)
     EXPECT_NEAR(reglagesRAZOA.razoaZfDesireBT, propose.razoaZfDesireBT, 0.005); // as its box shows it
     support::FermerEtude(f);
 }
+
+// Y typed -3 (a ko of -0,3, the least the box takes) through "Régler" and left with Tab: taken with
+// no word and shown as typed, its ko -0,3; OK keeps it, the save stores it, the study opened again
+// and its report show it.
+TEST(EtudeRAZOA, UnYNegatifTapeEstGardeEnregistreEtImprime)
+{
+    support::ModelesCommeAuDemarrage();
+    const support::Lien lien{"VESOUL", "LURE", 63, 10, "70", "85", "300", "250", "400", "20", "2", "8", "6", "24"};
+    QStringList vu;
+    frmDemarre* f = support::EntrerLien(8, lien, vu);
+    ASSERT_NE(f, nullptr);
+    QStringList messages;
+    QString montre, ko;
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* r = qobject_cast<frmRAZOA*>(w);
+        ASSERT_NE(r, nullptr);
+        support::BoitesMessagesVues();
+        support::Cliquer(r->TitreOnglet[3]);
+        support::Taper(r->txt_y, "-3");
+        QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+        montre = r->txt_y->text();
+        ko = r->txt_koprot->text();
+        support::Cliquer(r->Command1);
+        messages = support::BoitesMessagesVues();
+        if (r->isVisible()) r->Decharger(plateforme::FermetureCode);
+    });
+    support::Cliquer(f->chkpanneauprotection);
+    support::Cliquer(f->cmdextra);
+    EXPECT_TRUE(support::ReponsesEpuisees());
+    support::OublierReponses();
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(montre, QStringLiteral("-3"));
+    EXPECT_EQ(ko, QStringLiteral("-0,3"));
+    EXPECT_EQ(reglagesRAZOA.codeKo, -3);
+    EXPECT_DOUBLE_EQ(reglagesRAZOA.koReglage, -0.3);
+    f->hide();
+    NumeroPuisOK("1");
+    ASSERT_TRUE(SauverDonnees());
+    DechargerFormulairesReglages();
+    reglagesRAZOA = {};
+    idReglage = 0;
+    ChargerDonnees();
+    EXPECT_EQ(codeErreur, 0);
+    EXPECT_EQ(reglagesRAZOA.codeKo, -3);
+    PreparerEtude();
+    partiesImpression = {-1, -1, -1};
+    nombreCopies = 1;
+    ImprimerEtude();
+    ASSERT_FALSE(Printer().FichiersEcrits().isEmpty());
+    QString ligneKo;
+    for (const QString& l : pdf::Texte(Printer().FichiersEcrits().last()).split('\n'))
+        if (l.contains("Coefficient de terre : Ko")) ligneKo = l.simplified();
+    EXPECT_TRUE(ligneKo.contains("(Y) = -3 ") && ligneKo.endsWith(" -0,3")) << ligneKo.toStdString();
+    support::FermerEtude(plateforme::Charger<frmDemarre>());
+}

@@ -426,12 +426,13 @@ TEST_F(FormulaireRAZOA, JoYEtDelaisBornes)
     EXPECT_EQ(support::BoitesMessagesVues(),
               (QStringList{QString::fromUtf8("Jo : valeur ramenée à 8 (12)"), QStringLiteral("Jo : valeur nulle (0)"),
                            QString::fromUtf8("Jo : valeur non numérique (abc)")}));
-    for (const Cas& c : {Cas{"15", "15", "1,5"}, Cas{"20", "15", "1,5"}, Cas{"-3", "0", "0,0"}, Cas{"-4", "0", "0,0"},
+    // -3 is kept as typed, a ko of -0,3 (the least the line's k0 takes).
+    for (const Cas& c : {Cas{"15", "15", "1,5"}, Cas{"20", "15", "1,5"}, Cas{"-3", "-3", "-0,3"}, Cas{"-4", "-3", "-0,3"},
                          Cas{"9", "9", "0,9"}}) {
         Saisir(f->txt_y, QString::fromLatin1(c.tape), f->txtJo);
         EXPECT_EQ(f->txt_y->text(), QString::fromLatin1(c.montre)) << c.tape;
         EXPECT_EQ(f->txt_koprot->text(), QString::fromLatin1(c.io)) << c.tape;
-        EXPECT_GE(r.koReglage, 0);
+        EXPECT_DOUBLE_EQ(r.koReglage, r.codeKo / 10.0);
     }
     EXPECT_EQ(support::BoitesMessagesVues(), (QStringList{QString::fromUtf8("Y : valeur supérieure à 15 (20)"),
                                                           QString::fromUtf8("Y : valeur inférieure à -3 (-4)")}));
