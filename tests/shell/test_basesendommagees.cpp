@@ -1940,6 +1940,8 @@ TEST_F(SecondairesDesLiaisons, UnPosteSuperposeNouveauPrendLeSecondaireDeLaLiais
                       0);
         }
         support::QuitterSuperposition(s);
+    }
+}
 
 // On a link without a tap, a three-ended current stored as a text or below 0 is shown by no window
 // of the study: never named, it blocks nothing. The study prints as the sound one in every new run,
