@@ -617,9 +617,10 @@ void frmsuperposer::ChargerPoste(int16_t poste)
         ligneEtude[n] = LigneCourante();
         ligneCalculeePoste[n] = ligneCalculee;
         codeErreur = 0;
-        // Settings read or proposed with a zone at 0 were never computed: its study says so in the
-        // place of its checks, and there is nothing to draw.
-        if (!ZonesToutesReglees(Modele(typeProtection))) {
+        // Settings read or proposed with a zone at 0 were never computed, nor those of a plant link
+        // its model proposes nothing for: its study says so in the place of its checks, and there is
+        // nothing to draw.
+        if (!ZonesToutesReglees(Modele(typeProtection)) || !MotifSansReglagesModele(typeProtection).isEmpty()) {
             reglagesNonCalcules = -1;
             laisser();
         }

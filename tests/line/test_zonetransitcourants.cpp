@@ -44,7 +44,12 @@ void OptionsLien(QWidget* w, int tension, bool client, const QString& courantCli
 {
     auto* o = qobject_cast<frmReseauOptions*>(w);
     ASSERT_NE(o, nullptr) << w->metaObject()->className();
-    CliquerOption(client ? o->chkliaisonclient : o->chkinterconnexion);
+    // The dialog may open on another page (a link whose CT secondary is still to confirm): its
+    // first page brought to the front as the user does.
+    Cliquer(o->onglets[0].titre);
+    // A three-ended line is an interconnection, its choice already made and not shown.
+    QAbstractButton* liaison = client ? o->chkliaisonclient : o->chkinterconnexion;
+    if (!liaison->isChecked()) CliquerOption(liaison);
     Cliquer(o->onglets[1].titre);
     CliquerOption(o->Option3d4[tension]);
     CliquerOption(o->Option3D1[10]);
@@ -68,7 +73,8 @@ void IntensitesAvantLaLigne(QWidget* w, int tension, const QStringList& courants
     auto* o = qobject_cast<frmReseauOptions*>(w);
     ASSERT_NE(o, nullptr) << w->metaObject()->className();
     if (tension != 0) {
-        CliquerOption(o->chkinterconnexion);
+        Cliquer(o->onglets[0].titre);
+        if (!o->chkinterconnexion->isChecked()) CliquerOption(o->chkinterconnexion);
         Cliquer(o->onglets[1].titre);
         CliquerOption(o->Option3d4[tension]);
         CliquerOption(o->Option3D1[10]);

@@ -136,7 +136,8 @@ void OptionsInterconnexion225(QWidget* w, bool longue, const QString& courant)
 {
     auto* o = qobject_cast<frmReseauOptions*>(w);
     ASSERT_NE(o, nullptr);
-    CliquerOption(o->chkinterconnexion);
+    // A three-ended line is an interconnection, its choice already made and not shown.
+    if (!o->chkinterconnexion->isChecked()) CliquerOption(o->chkinterconnexion);
     if (longue) CliquerOption(o->chklignelongue);
     support::Cliquer(o->onglets[1].titre);
     CliquerOption(o->Option3d4[225]);

@@ -98,8 +98,9 @@ std::vector<Cas> TousLesCas()
     const std::pair<int16_t, const Lien*> echecs[] = {
         {8, &vesoulGray}, {3, &bugeyLoyettes}, {5, &bugeyLoyettes}, {8, &bugeyLoyettes}, {9, &bugeyLoyettes}};
     for (const auto& [type, lien] : echecs) {
-        // The new RAZOA of VESOUL - GRAY keeps zones 2 and 3 at 0, the REL 100 of a plant link all.
-        const bool nonCalcule = (type == 8 && lien == &vesoulGray) || type == 9;
+        // The new RAZOA of VESOUL - GRAY keeps zones 2 and 3 at 0, the REL 100 of a plant link all; the
+        // PD3A and the RAZOA of a plant link have nothing computed there either.
+        const bool nonCalcule = (type == 8 && lien == &vesoulGray) || type == 9 || ((type == 3 || type == 8) && lien == &bugeyLoyettes);
         cas.push_back({type, lien, 7, &gammaDelta, 1, false, false, nonCalcule});
         cas.push_back({7, &gammaDelta, type, lien, 2, false, false, nonCalcule});
     }
@@ -166,7 +167,9 @@ void LigneCommeTapee(const Lien& l)
 // list all at 0.
 void EnregistrerEtude(int16_t type, const Lien& l)
 {
-    if (type != 9 || !l.centrale) {
+    // The PD3A, the RAZOA and the REL 100 compute nothing on a plant link, and their study does not
+    // save there: saved as an interconnection, then made a plant link, as the last version stored them.
+    if ((type != 3 && type != 8 && type != 9) || !l.centrale) {
         support::Etudier(type, l);
         return;
     }
@@ -654,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(Matrice, PostesSuperposes, ::testing::Range(size_t(0), 
 // it, its "retour" button says no error number its study's "Retour" and "Régler" do not say (never
 // one of the superposed drawing); F n then stores what its study's save stores after that "Retour"
 // in a new run. One whose study saved a zone at 0 (the RAZOA of VESOUL - GRAY, the REL 100 of the
-// plant link) was never computed: the opening says so and nothing else, the poste is not drawn, a
+// plant link), or a plant link's PD3A or RAZOA, was never computed: the opening says so and nothing else, the poste is not drawn, a
 // position button, a redraw and its "retour" say nothing, and F n refuses, its list as it was.
 class EchecSuperpose : public ::testing::TestWithParam<size_t> {
 protected:

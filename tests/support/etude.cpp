@@ -177,7 +177,11 @@ frmDemarre* EntrerLien(int16_t type, const Lien& l, QStringList& vu)
         [&l](QWidget* w) {
             auto* o = qobject_cast<frmReseauOptions*>(w);
             ASSERT_NE(o, nullptr) << w->metaObject()->className();
-            CliquerOption(l.client ? o->chkliaisonclient : l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion);
+            // It may open on another page (a CT secondary to confirm first): the first one clicked.
+            Cliquer(o->onglets[0].titre);
+            // A three-ended line is an interconnection, its choice already made and not shown.
+            QAbstractButton* liaison = l.client ? o->chkliaisonclient : l.centrale ? o->chkliaisoncentrale : o->chkinterconnexion;
+            if (!liaison->isChecked()) CliquerOption(liaison);
             if (l.terne) CliquerOption(o->chktypeligne[l.terne]);
             if (l.longue) CliquerOption(o->chklignelongue);
             if (l.courte) CliquerOption(o->chklignecourte);
@@ -474,6 +478,7 @@ void OptionsDepartClient(frmDemarre* f)
     AgirSurProchainModal([](QWidget* w) {
         auto* o = qobject_cast<frmReseauOptions*>(w);
         ASSERT_NE(o, nullptr);
+        Cliquer(o->onglets[0].titre);
         CliquerOption(o->chkliaisonclient);
         Cliquer(o->onglets[1].titre);
         CliquerOption(o->Option3d4[63]);

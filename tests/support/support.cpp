@@ -215,8 +215,9 @@ bool CliquableSurLeServeur(QWidget* controle, const char* quoi)
     if (!fenetre->isVisible() && !fenetre->testAttribute(Qt::WA_WState_ExplicitShowHide)) Montrer(fenetre);
     if (!c) return false;
     if (c->isVisible()) return true;
+    const auto* bouton = qobject_cast<QAbstractButton*>(c.data());
     ADD_FAILURE() << quoi << " sur " << qPrintable(c->objectName()) << " (" << c->metaObject()->className()
-                  << ") de " << qPrintable(NomDeFenetre(c->window()))
+                  << (bouton ? " « " + bouton->text().toStdString() + " »" : std::string()) << ") de " << qPrintable(NomDeFenetre(c->window()))
                   << ", que l'utilisateur ne voit pas : aucun clic";
     return false;
 }

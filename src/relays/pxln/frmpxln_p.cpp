@@ -1,4 +1,5 @@
 #include "relays/pxln/frmpxln_p.h"
+#include "saisie/bornage.h"
 #include "data/etat.h"
 #include "etude/etat_ligne.h"
 #include "plateforme/ecran.h"
@@ -275,6 +276,13 @@ void frmPXLN_p::ConstruirePages()
                               QStringLiteral("In (valeur entre 1 et 10)"), ligne::domaine::Positif);
     ENCMONO = enc.Liste(QStringLiteral("Déclenchement monophasé après réenclenchement monophasé"), true,
                         QStringLiteral("ENCMONO"), 1600, true);
+    // Each box the window brings within its range says so at its exit, as the forms' boxes do.
+    saisie::DefinirBornage(Tension, saisie::RameneEntre(40, 120));
+    saisie::DefinirBornage(seuilCONFU, saisie::RameneEntre(0.2, 1));
+    saisie::DefinirBornage(Tempdec, saisie::RameneEntre(0, 1000));
+    saisie::DefinirBornage(TEMPVER, saisie::RameneEntre(0, 1000));
+    saisie::DefinirBornage(Tempo_FFUS, saisie::RameneEntre(0, 20));
+    saisie::DefinirBornage(Iseuil_divers, saisie::RameneEntre(0, 10));
     EMISSIO = enc.Liste(QStringLiteral("Emission de la téléac tion après déclenche ment sur un enclen chement de ligne"),
                         true, QStringLiteral("EMISSIO"), 5600, true);
 

@@ -141,6 +141,8 @@ void frmRXAP::ConstruirePages()
     Legende(Frame3D1[3], QStringLiteral("Coefficient de terre"), 200, 360, 2300);
     txtkoprot = ZoneValeur(Frame3D1[3], QStringLiteral("0.0"), 2600, 360, 700);
     DefinirDomaine(txtkoprot, QStringLiteral("Coefficient de terre"), ligne::domaine::FacteurTerre);
+    // Set within 0,4 to 1 by the page computation that its exit runs.
+    saisie::DefinirBornage(txtkoprot, saisie::RameneEntre(0.4, 1));
     Legende(Frame3D1[3], QStringLiteral("0,4; 0,5; 0,6; 0,7; 0,8; 0,9; 1"), 200, 700, 4300);
     chkPompage = new QCheckBox(QStringLiteral("Protection antipompée"), Frame3D1[3]);
     Placer(chkPompage, 200, 1020, 3000, 285);

@@ -634,25 +634,26 @@ QStringList TextesDuFormulaire(FeuilleReglages* f)
 // (the PXLP's X5 once followed a refused X4, the RAZOA's Zr a refused Zf).
 TEST(ConfirmationDesModeles, UnRefusNeChangeAucuneAutreCase)
 {
-    // Each case after a value typed and taken in another box of the page, which the page's own
-    // computation would not give (X5 apart from k5 x X4, Zr apart from D x Zf).
+    // Each case after values typed and taken in other boxes of the page, in that order, which the
+    // page's own computation would not give (X5 apart from k5 x X4, Zr apart from D x Zf, after a Zf
+    // within its range for the Zr it bounds).
+    using ZoneDe = std::function<plateforme::ZoneNumerique*(FeuilleReglages*)>;
     struct Cas {
         CasNegatif refus;
-        std::function<plateforme::ZoneNumerique*(FeuilleReglages*)> autre;
-        const char* autreTexte;
+        std::vector<std::pair<ZoneDe, const char*>> autres;
     };
     const Cas cas[] = {
         {{"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "9999999999",
-          "Réactance de la mise en route aval (X4) : valeur supérieure à 500 (9999999999)", {}},
-         Boite(&frmPXLP::txtX5_bT), "13,16"},
+          "Réactance de la mise en route aval (X4) : valeur supérieure à 32767 (9999999999)", {}},
+         {{Boite(&frmPXLP::txtX5_bT), "13,16"}}},
         {{"PXLP", 6, 2, Boite(&frmPXLP::txtX4_bt), "abc", "Réactance de la mise en route aval (X4) : valeur non numérique (abc)", {}},
-         Boite(&frmPXLP::txtX5_bT), "13,16"},
+         {{Boite(&frmPXLP::txtX5_bT), "13,16"}}},
         {{"RAZOA", 8, 2, Boite(&frmRAZOA::txtZf_bt), "1", "Impédance aval Zf : valeur inférieure à 2,39 (1)", {}},
-         Boite(&frmRAZOA::txtZr_bt), "4,12"},
+         {{Boite(&frmRAZOA::txtZf_bt), "8,5"}, {Boite(&frmRAZOA::txtZr_bt), "4,12"}}},
         {{"RAZOA", 8, 2, Boite(&frmRAZOA::txtZf_bt), "abc", "Impédance aval Zf : valeur non numérique (abc)", {}},
-         Boite(&frmRAZOA::txtZr_bt), "4,12"},
+         {{Boite(&frmRAZOA::txtZf_bt), "8,5"}, {Boite(&frmRAZOA::txtZr_bt), "4,12"}}},
         {{"RAZOA", 8, 2, Boite(&frmRAZOA::txtZr_bt), "abc", "Impédance amont Zr : valeur non numérique (abc)", {}},
-         Boite(&frmRAZOA::txtZf_bt), "8,5"},
+         {{Boite(&frmRAZOA::txtZf_bt), "8,5"}}},
     };
     support::Utilisateur utilisateur;
     int liaison = 0;
@@ -662,17 +663,19 @@ TEST(ConfirmationDesModeles, UnRefusNeChangeAucuneAutreCase)
         FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Rien%1").arg(++liaison), {}, c.page);
         ASSERT_NE(f, nullptr);
         plateforme::ZoneNumerique* z = c.zone(f);
-        support::Taper(k.autre(f), QString::fromUtf8(k.autreTexte));
-        support::Touche(k.autre(f), Qt::Key_Tab, {}, QString());
-        QApplication::processEvents();
+        for (const auto& [autre, texte] : k.autres) {
+            support::Taper(autre(f), QString::fromUtf8(texte));
+            support::Touche(autre(f), Qt::Key_Tab, {}, QString());
+            QApplication::processEvents();
+        }
         support::Focaliser(z);
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), "");
         const QStringList avant = TextesDuFormulaire(f);
         support::Taper(z, QString::fromUtf8(c.texte));
         support::BoitesMessagesVues();
         support::Touche(z, Qt::Key_Tab, {}, QString());
         QApplication::processEvents();
-        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(support::BoitesMessagesVues().join(" | ").toStdString(), c.message);
         EXPECT_EQ(TextesDuFormulaire(f), avant);
         support::FermerEtude(plateforme::Charger<frmDemarre>());
     }
