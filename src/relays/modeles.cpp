@@ -2,7 +2,6 @@
 #include "plateforme/fenetres.h"
 #include "relays/commun/listetr.h"
 #include "relays/commun/poste.h"
-#include "etude/etat_ligne.h"
 #include "relays/7sa511/etat.h"
 #include "relays/7sa511/caracteristique_7sa511.h"
 #include "relays/7sa511/frmsa511.h"
