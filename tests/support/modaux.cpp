@@ -343,6 +343,70 @@ QStringList BoitesMessagesVues()
     return l;
 }
 
+namespace {
+// The keys and clicks the test gives: a test driving a window is not waiting on it.
+struct SaisiesDuTest : QObject {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            saisies = 0;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    int saisies = 0; // looks (one a second) since the last key or click
+};
+
+// A modal window that stays in front while the event loop runs, with nothing answering it and no
+// key nor click given to any window, would hold the test until its time limit with nothing said: it
+// fails the test as an expired wait (scripts/test may run it once more) naming the window, and is
+// closed as an unexpected one. Counted in looks, not seconds: a test blocked in a child's wait
+// gives the loop no turn, and is not waiting on the window.
+constexpr int regardsAvantAbandon = 30;
+void Veiller(SaisiesDuTest* saisies)
+{
+    static QPointer<QWidget> vue;
+    static int fois = 0, regards = 0;
+    ++saisies->saisies;
+    QWidget* modal = QApplication::activeModalWidget();
+    const int montree = modal ? modal->property("morveline_montree").toInt() : 0;
+    if (!modal || !modal->isVisible() || modal != vue || montree != fois) {
+        vue = modal, fois = montree, regards = 0;
+        return;
+    }
+    if (++regards < regardsAvantAbandon || saisies->saisies < regardsAvantAbandon) return;
+    if (modal->property("morveline_action_en_cours").toBool()) return;
+    regards = 0;
+    AttenteExpiree(QString("la fenêtre modale %1 (« %2 ») est restée devant %3 s sans réponse ni saisie "
+                           "(%4 réponse(s) en attente) : fermée")
+                       .arg(NomFenetre(modal), TexteFenetre(modal))
+                       .arg(regardsAvantAbandon)
+                       .arg(File().size()));
+    OublierReponses();
+    FermerImprevu(modal);
+}
+
+// A modal window left in front 30 s with nothing answering it and no key nor click given fails the test
+// as an expired wait, naming it, and is closed: a test never hangs on it.
+void VeillerSurLesModaux()
+{
+    static bool installee = false;
+    if (installee) return;
+    installee = true;
+    auto* saisies = new SaisiesDuTest;
+    qApp->installEventFilter(saisies);
+    auto* t = new QTimer(qApp);
+    t->setInterval(1000);
+    QObject::connect(t, &QTimer::timeout, [saisies] { Veiller(saisies); });
+    t->start();
+}
+} // namespace
+
 void InstallerInterceptionBoites()
 {
     plateforme::interceptionBoiteMessage = [](const QString& texte, const QString& titre) {
@@ -362,7 +426,9 @@ void InstallerInterceptionBoites()
         }
         plateforme::interceptionBoiteMessage = interception;
     };
+    VeillerSurLesModaux();
 }
+
 
 void FermerLesModauxImprevus()
 {
