@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -123,6 +124,21 @@ bool RelachementDuPointeurX(const xcb_generic_event_t* e, uint8_t extension)
     return appareil != source;
 }
 
+// The window an event of the input extension (its code given) that is a press of the pointer's
+// button was given to (its event window at byte 24), or none.
+xcb_window_t AppuiDuPointeurX(const xcb_generic_event_t* e, uint8_t extension)
+{
+    const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+    if (extension == 0 || g->extension != extension || g->event_type != 4 /* XI_ButtonPress */) return XCB_NONE;
+    uint16_t appareil = 0, source = 0;
+    std::memcpy(&appareil, reinterpret_cast<const char*>(e) + 10, sizeof appareil);
+    std::memcpy(&source, reinterpret_cast<const char*>(e) + 56, sizeof source);
+    if (appareil == source) return XCB_NONE;
+    xcb_window_t w = XCB_NONE;
+    std::memcpy(&w, reinterpret_cast<const char*>(e) + 24, sizeof w);
+    return w;
+}
+
 // A window of this program's connection that nobody sees: a message sent to it comes back after all
 // the server sent before it.
 class Temoin : public QAbstractNativeEventFilter {
@@ -159,6 +175,10 @@ public:
     // seen it (a click gives the window the focus), so they may come after the message.
     int relachements = 0;
     int relachementsEnvoyes = 0;
+    // The windows of the program the last presses of the pointer's button went to, by their rank.
+    std::array<xcb_window_t, 64> fenetresDesAppuis{};
+    uint32_t appuis = 0;
+    void Appui(xcb_window_t w) { fenetresDesAppuis[++appuis % fenetresDesAppuis.size()] = w; }
 
 private:
     bool nativeEventFilter(const QByteArray& quoi, void* message, qintptr*) override
@@ -170,6 +190,9 @@ private:
         // manager lets go once it has seen the click, not the release of the test's device.
         const uint8_t genre = e->response_type & 0x7f;
         if (genre == XCB_BUTTON_RELEASE || (genre == XCB_GE_GENERIC && RelachementDuPointeur(e))) ++relachements;
+        if (genre == XCB_BUTTON_PRESS) Appui(reinterpret_cast<xcb_button_press_event_t*>(e)->event);
+        if (genre == XCB_GE_GENERIC)
+            if (const xcb_window_t w = AppuiDuPointeurX(e, entreesX); w != XCB_NONE) Appui(w);
         if (genre != XCB_CLIENT_MESSAGE) return false;
         auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
         if (m->window != fenetre || m->type != type) return false;
@@ -323,6 +346,16 @@ void Bouton(bool appui)
 {
     Envoyer(appui ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1);
     if (!appui) LeTemoin().relachementsEnvoyes++;
+}
+
+uint32_t Appuis() { return LeTemoin().appuis; }
+
+QWidget* FenetreDeLAppui(uint32_t rang)
+{
+    const Temoin& t = LeTemoin();
+    if (rang == 0 || rang > t.appuis || t.appuis - rang >= t.fenetresDesAppuis.size()) return nullptr;
+    QWidget* w = QWidget::find(static_cast<WId>(t.fenetresDesAppuis[rang % t.fenetresDesAppuis.size()]));
+    return w ? w->window() : nullptr;
 }
 
 bool Attendre()

@@ -4,6 +4,7 @@
 #pragma once
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
@@ -28,6 +29,11 @@ bool Viser(QWidget* fenetre, QPoint point, QPoint& global);
 // The pointer moved to that point of the screen; the left button pressed or released there.
 void Pointer(QPoint global);
 void Bouton(bool appui);
+// The presses of the pointer's button the program has had, and the top-level window of the program
+// the one of that rank (from 1) went to (none when it went to no window of the program's, or is
+// too old to be kept).
+uint32_t Appuis();
+QWidget* FenetreDeLAppui(uint32_t rang);
 // Waits until the program has taken all the server sent it up to now (the server keeps the order of
 // what it sends): false, the test failing as for a wait of the window system, when it has not in 5
 // seconds.

@@ -171,6 +171,8 @@ namespace {
 QElapsedTimer depuisLeDernierClic;
 QPoint dernierClic;
 
+QString NomDeFenetre(QWidget* w);
+
 // The given number of clicks at that point of the control through the server, the first one a new
 // click, those after it within the double-click time.
 void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint p, int clics)
@@ -190,16 +192,36 @@ void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs,
         // Aimed again from where the server has the window after the wait.
         if (!c || !serveur::Viser(c->window(), c->mapTo(c->window(), p), cible)) return;
     }
-    Frapper(true, Modificatrices(true, modificateurs));
-    serveur::Pointer(cible);
-    for (int i = 0; i < clics; ++i) {
-        serveur::Bouton(true);
-        serveur::Bouton(false);
+    // A popup grabs the pointer: the press goes to it wherever it is aimed.
+    const bool sousUnPopup = QApplication::activePopupWidget() != nullptr;
+    for (int essai = 0;; ++essai) {
+        const uint32_t appuis = serveur::Appuis();
+        Frapper(true, Modificatrices(true, modificateurs));
+        serveur::Pointer(cible);
+        for (int i = 0; i < clics; ++i) {
+            serveur::Bouton(true);
+            serveur::Bouton(false);
+        }
+        Frapper(true, Modificatrices(false, modificateurs));
+        const bool recu = serveur::Attendre();
+        dernierClic = cible;
+        depuisLeDernierClic.start();
+        if (!recu || !c || sousUnPopup || serveur::Appuis() == appuis) return;
+        // This click's own press: the press may have run a modal window answered by clicks of its own.
+        QWidget* recue = serveur::FenetreDeLAppui(appuis + 1);
+        if (!recue || recue == c->window()) return;
+        // The manager moved the window between the aim and the click, which went to a window of the
+        // program under it. Under a modal window, which blocks the others, that click did nothing:
+        // the user clicks again where the window now is.
+        const bool bloquee = QApplication::activeModalWidget() == c->window();
+        if (essai == 0 && bloquee && serveur::Viser(c->window(), c->mapTo(c->window(), p), cible) && c) {
+            QTest::qWaitFor([&] { return depuisLeDernierClic.elapsed() > h->mouseDoubleClickInterval(); }, 5000);
+            if (c && serveur::Viser(c->window(), c->mapTo(c->window(), p), cible)) continue;
+        }
+        AttenteExpiree(QString("le clic visé sur %1 de la fenêtre %2 est arrivé à la fenêtre %3")
+                           .arg(c ? c->objectName() : QString(), c ? NomDeFenetre(c->window()) : QString(), NomDeFenetre(recue)));
+        return;
     }
-    Frapper(true, Modificatrices(false, modificateurs));
-    serveur::Attendre();
-    dernierClic = cible;
-    depuisLeDernierClic.start();
 }
 } // namespace
 
