@@ -1520,33 +1520,41 @@ TEST_F(LiaisonTroisBouts, UnCourantIllisibleAttendSonDialogue)
 // A settings record whose plot view cannot be read (null, a text, past a Single, empty, 10 kB of
 // text) is said at the opening, which shows a new protection's view; a save leaves the stored view;
 // once the user changes the view, the save stores it, and the next opening says nothing.
-TEST_F(LiaisonsSaisies, UneVueIllisibleEstDiteEtGardee)
+class VueIllisible : public LiaisonsSaisies, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VueIllisible, EstDiteEtGardee)
 {
     const QString reglage = Reglage("ALPHA", "BETA");
     const QString vue = "SELECT quote(TypeReportCharge) || ' ' || quote(\"Left\") || ' ' || quote(\"Width\") || ' ' || "
                         "quote(\"Top\") || ' ' || quote(\"Height\") FROM Reglage WHERE id = " + reglage;
     const QString stockees = ValeursTR(reglage);
-    const char* const damages[] = {"\"Left\" = NULL", "\"Width\" = 'abc'", "\"Top\" = 1e308", "\"Height\" = ''",
-                                   "\"Width\" = printf('%.10000c', 'x')"};
     const std::string dit = "dit : Vue du tracé illisible : la vue d'une nouvelle protection est proposée ; la valeur "
                             "enregistrée est gardée tant que la vue n'est pas changée.";
-    for (const char* damage : damages) {
-        SCOPED_TRACE(damage);
-        Endommager({QString("UPDATE Reglage SET %1 WHERE id = %2").arg(damage, reglage)});
-        const QString abimee = Sql(vue).toString();
-        const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
-        ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
-        EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0");
-        EXPECT_EQ(vu[3].toStdString(), dit);
-        EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
-        EXPECT_EQ(Sql(vue).toString().toStdString(), abimee.toStdString());
-        EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
-        const QStringList change = Derouler("ouvrir:ALPHA|BETA|PD3A;zoom;sauver");
-        EXPECT_EQ(Filtrer(change, "vue").join('\n').toStdString(), "vue : -40 80 40 -80");
-        EXPECT_EQ(Sql(vue).toString().toStdString(), "0 -40.0 80.0 40.0 -80.0");
-        EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A")[3].toStdString(), "dit : ");
-    }
+    Endommager({QString("UPDATE Reglage SET %1 WHERE id = %2").arg(GetParam(), reglage)});
+    const QString abimee = Sql(vue).toString();
+    const QStringList vu = Derouler("ouvrir:ALPHA|BETA|PD3A;sauver");
+    ASSERT_EQ(vu.size(), 6) << vu.join('\n').toStdString();
+    EXPECT_EQ(vu[0].toStdString(), "ouverte : code 0 nouvelle 0");
+    EXPECT_EQ(vu[3].toStdString(), dit);
+    EXPECT_EQ(vu.mid(4).join('\n').toStdString(), "sauvee 1\nsauvegarde : ");
+    EXPECT_EQ(Sql(vue).toString().toStdString(), abimee.toStdString());
+    EXPECT_EQ(ValeursTR(reglage).toStdString(), stockees.toStdString());
+    const QStringList change = Derouler("ouvrir:ALPHA|BETA|PD3A;zoom;sauver");
+    EXPECT_EQ(Filtrer(change, "vue").join('\n').toStdString(), "vue : -40 80 40 -80");
+    EXPECT_EQ(Sql(vue).toString().toStdString(), "0 -40.0 80.0 40.0 -80.0");
+    EXPECT_EQ(Derouler("ouvrir:ALPHA|BETA|PD3A")[3].toStdString(), "dit : ");
 }
+
+std::string NomDeLaVue(const ::testing::TestParamInfo<const char*>& i)
+{
+    static const char* const noms[] = {"GaucheNulle", "LargeurTexte", "HautTropGrand", "HauteurVide", "LargeurDixKo"};
+    return noms[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Vues, VueIllisible,
+                         ::testing::Values("\"Left\" = NULL", "\"Width\" = 'abc'", "\"Top\" = 1e308", "\"Height\" = ''",
+                                           "\"Width\" = printf('%.10000c', 'x')"),
+                         NomDeLaVue);
 
 namespace {
 struct LiaisonFaite {
