@@ -16,6 +16,8 @@
 #include "print/frmdiagnostics.h"
 #include "etude/etat.h"
 #include "data/frmchoixprotection.h"
+#include "dialogues/frmmessage.h"
+#include "relays/commun/feuille.h"
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
@@ -67,13 +69,33 @@ QString IdLigne(const char* depart)
 }
 QString IdReglage(const char* depart) { return QString(IdLigne(depart)).replace("m.id_ligne", "m.id_reglage"); }
 
-// What a save may not change: the stored list and what the line record holds of the load area.
-QString Stocke(const char* depart)
+// The stored list of the study's settings, position by position.
+QString ListeStockee(const char* depart)
 {
     return Sql("SELECT group_concat(id_pos || '=' || Valeur, ' ') FROM (SELECT id_pos, Valeur FROM TR WHERE id_key = " +
                IdReglage(depart) + " ORDER BY id_pos)")
-               .toString() +
-           " | " + Sql("SELECT quote(XS) || ' ' || quote(n1) || ' ' || quote(CRt) FROM Ligne WHERE id = " + IdLigne(depart)).toString();
+        .toString();
+}
+
+// The positions of `liste` at 0 that `sain` holds another value at: a setting lost, stored as 0 (the
+// copies of the line's values a list holds follow its line).
+QStringList ZerosStockes(const QString& liste, const QString& sain)
+{
+    QMap<QString, QString> valeurs;
+    for (const QString& p : sain.split(' ', Qt::SkipEmptyParts)) valeurs.insert(p.section('=', 0, 0), p.section('=', 1));
+    QStringList perdus;
+    for (const QString& p : liste.split(' ', Qt::SkipEmptyParts)) {
+        const QString v = valeurs.value(p.section('=', 0, 0));
+        if (p.section('=', 1).toDouble() == 0 && !v.isEmpty() && v.toDouble() != 0) perdus << p + " (" + v + ")";
+    }
+    return perdus;
+}
+
+// What a save may not change: the stored list and what the line record holds of the load area.
+QString Stocke(const char* depart)
+{
+    return ListeStockee(depart) + " | " +
+           Sql("SELECT quote(XS) || ' ' || quote(n1) || ' ' || quote(CRt) FROM Ligne WHERE id = " + IdLigne(depart)).toString();
 }
 
 // The steps run by a new run of the program on the test's base, what it showed.
@@ -142,9 +164,12 @@ int ArcsDeTransit()
 //   cas:0|1|2                        that load-transfer case clicked, then "Régler", the network
 //                                    options it shows left by "Annuler";
 //   valeurs:longueur|R|X|R0|X0       "Valeurs Réseau..." typed, each box after it gone on with, the
-//                                    network options shown for a current left by "Annuler";
+//                                    network options shown for a current left by "Annuler"; the
+//                                    drawing then;
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
-//                                    window, printed, then each poste's save menu.
+//                                    window, printed, then each poste's save menu;
+//   regler                           "Régler", every box on the way noted (a message by its text)
+//                                    and gone on with, the form shown accepted by its OK.
 TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
@@ -232,6 +257,25 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
             support::OublierReponses();
             for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
             vu << "valeurs : " + boites.join(" | ");
+            dessin();
+        } else if (verbe == "regler") {
+            QStringList regle;
+            std::function<void(QWidget*)> suite = [&](QWidget* w) {
+                for (const QString& b : support::BoitesMessagesVues()) regle << "message : " + b;
+                regle << (qobject_cast<frmMessage*>(w) ? "frmMessage : " + texteMessage : w->metaObject()->className());
+                if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+                    support::Cliquer(p->Command1);
+                    return;
+                }
+                support::AgirSurProchainModal(suite);
+                EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+            };
+            support::AgirSurProchainModal(suite);
+            support::Cliquer(f->cmdextra);
+            support::OublierReponses();
+            for (const QString& b : support::BoitesMessagesVues()) regle << "message : " + b;
+            vu << "regler : " + regle.join(" | ");
+            dessin();
         } else if (verbe == "superposer") {
             frmsuperposer* s = support::SuperposerDepuisLeDepart(a[0], a[1], a[2], a[3], a[4], a[5]);
             ASSERT_NE(s, nullptr);
@@ -443,9 +487,10 @@ const char* const nomsDesCas[] = {"SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP"
 } // namespace
 
 // Each model's sound study, its line made 10 + j120 ohm in "Valeurs Réseau...": the 400 A then give
-// it no load area, said; the network options shown for it left by "Annuler", then Ctrl+S. A new run
-// says the words and nothing else, draws and prints the stored settings (the words on page 1), none
-// of them as 0; its own Ctrl+S then changes nothing stored.
+// it no load area, said; the network options shown for it left by "Annuler", then Ctrl+S, which
+// stores none of the sound study's settings as 0. A new run says the words and nothing else (no bare
+// error number), draws and prints the stored settings (the words on page 1), none of them as 0;
+// its own Ctrl+S then changes nothing stored.
 TEST_P(SansZoneTransitParModele, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnregistree)
 {
     const Modele& m = modeles[GetParam()];
@@ -456,14 +501,19 @@ TEST_P(SansZoneTransitParModele, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnreg
         return Reglages(v).filter(QRegularExpression("\\([0-9]+\\)|=")).join('\n').toStdString();
     };
     const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
+    const QString listeSaine = ListeStockee(m.depart);
+    ASSERT_FALSE(listeSaine.isEmpty());
     const QStringList saisie = Derouler(Ouvrir(m) + ";valeurs:30|10|120|9|36;sauver");
     EXPECT_TRUE(Filtrer(saisie, "valeurs").join(' ').contains("message : " + mots + " | frmReseauOptions"))
         << saisie.join('\n').toStdString();
+    EXPECT_EQ(saisie.filter(" erreur"), QStringList{}) << saisie.join('\n').toStdString();
     EXPECT_EQ(Filtrer(saisie, "sauvee"), QStringList{"1"}) << saisie.join('\n').toStdString();
     EXPECT_EQ(Sql("SELECT XL0 || ' ' || RL0 FROM Ligne WHERE id = " + IdLigne(m.depart)).toString(), "120.0 10.0");
+    EXPECT_EQ(ZerosStockes(ListeStockee(m.depart), listeSaine), QStringList{});
     const QString stocke = Stocke(m.depart);
     const QStringList vu = Derouler(Ouvrir(m) + ";imprimer;sauver");
     EXPECT_EQ(Filtrer(vu, "dit"), QStringList{mots}) << vu.join('\n').toStdString();
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join('\n').toStdString();
     // Its characteristic drawn (its shape follows the line for most models: the PXLP's is the
     // sound one), and the settings as the sound study prints them, none as 0 (those of the PXLP,
     // in ohms, all as they were: no figure of them reads the line).
