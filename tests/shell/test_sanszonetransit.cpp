@@ -16,6 +16,7 @@
 #include "print/frmdiagnostics.h"
 #include "etude/etat.h"
 #include "data/frmchoixprotection.h"
+#include "data/tableligne.h"
 #include "dialogues/frmmessage.h"
 #include "relays/commun/feuille.h"
 #include "shell/frmdemarre.h"
@@ -569,4 +570,63 @@ TEST_F(SansZoneTransit, LeChoixDuReportEtReglerNeCalculentRienDeLaZone)
     for (const QString& c : Filtrer(vu, "caracteristique"))
         EXPECT_EQ(c.toStdString(), Filtrer(sain, "caracteristique").value(0).toStdString());
     EXPECT_EQ(vu.filter(" erreur"), QStringList{});
+}
+
+// A sound PD3A study whose line "Valeurs Réseau..." makes 10 + j120 ohm: its 400 A then give it no
+// load area. The words name the current's box, then the network options open on that box, on its
+// page, the focus in it; the user types 100 A there and confirms: the area is computed again, the
+// state is gone (no words left, the area drawn), and what follows (the coefficient, the computed
+// values, the proposal) goes on as for a sound line.
+TEST(SansZoneTransitCorrigee, LeCourantNommeSeCorrigeDansSaCase)
+{
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    frmDemarre* f = support::EntrerLien(3, LienDe("RHO3"), vu);
+    ASSERT_NE(f, nullptr);
+    support::BoitesMessagesVues();
+    const QString mots = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
+                                           "zone de transit de la ligne ne peut pas être calculée (400)");
+    QStringList boites;
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
+        boites << w->metaObject()->className();
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            support::Cliquer(p->Command1);
+            return;
+        }
+        support::AgirSurProchainModal(suite);
+        if (auto* o = qobject_cast<frmReseauOptions*>(w)) {
+            boites << QString("page %1 focus %2").arg(o->ongletCourant).arg(support::Focalise() == o->txtittri);
+            support::Taper(o->txtittri, "100");
+            support::Cliquer(o->Command1);
+        } else {
+            EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+        }
+    };
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr) << w->metaObject()->className();
+        support::AgirSurProchainModal(suite);
+        support::RemplirValeursLigne(v, {"30", "10", "120", "9", "36"});
+        support::Cliquer(v->Command1);
+    });
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
+    // After the computed values and the coefficient confirmed.
+    const qsizetype dit = boites.indexOf("message : " + mots);
+    ASSERT_GE(dit, 0) << boites.join(" | ").toStdString();
+    EXPECT_EQ(boites.mid(0, dit).join(" | ").toStdString(), "frmValeurs | frmReportCharge");
+    EXPECT_EQ(boites.mid(dit, 3).join(" | ").toStdString(),
+              ("message : " + mots + " | frmReseauOptions | page 3 focus 1").toStdString())
+        << boites.join(" | ").toStdString();
+    EXPECT_EQ(boites.filter("ne peut pas être calculée").size(), 1) << boites.join(" | ").toStdString();
+    EXPECT_EQ(boites.filter(" erreur"), QStringList{});
+    EXPECT_EQ(Ittri, 100);
+    EXPECT_EQ(casSansZoneTransit, -1);
+    EXPECT_EQ(TexteSansZoneTransit(), QString());
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_GT(ArcsDeTransit(), 0);
+    donneesModifiees = 0;
+    support::Changer(f);
 }
