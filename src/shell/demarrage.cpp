@@ -1,6 +1,7 @@
 #include "shell/demarrage.h"
 #include "data/chargement.h"
 #include "data/etat.h"
+#include "data/reglagesmodeles.h"
 #include "data/tableligne.h"
 #include "data/sauvegarde.h"
 #include "data/suppression.h"
@@ -179,6 +180,9 @@ void ChargerProtection(int16_t& chargerSeulement)
     // The form's checks read the transformer reactances of this study, not those of the last redraw.
     DefinirReactancesTransfo();
 
+    // A link kind the model proposes nothing for, with no settings of the study yet: whatever its
+    // form left by its OK computed from its boxes is no proposal, and none stays.
+    const bool sansReglages = !MotifSansReglagesModele(typeProtection).isEmpty();
     // A form only looked at (closed unchanged) leaves nothing new to save.
     const int16_t modifieesAvant = donneesModifiees;
     QVariantList valeursAvant;
@@ -201,7 +205,9 @@ void ChargerProtection(int16_t& chargerSeulement)
         AfficherErreurCalcul();
         reglerTout = -1;
     } else {
-        reglageTrace = -1;
+        if (sansReglages) OublierReglagesModele(typeProtection);
+        // A link kind the model proposes nothing for leaves the study without settings: none drawn.
+        reglageTrace = MotifSansReglagesModele(typeProtection).isEmpty() ? -1 : 0;
         caracteristiqueTracee = 0;
         transitTrace = 0;
         if (EstChargee<frmReseauOptions>()) Decharger<frmReseauOptions>();

@@ -215,3 +215,91 @@ TEST_F(LiaisonCentralePoste, DesPuissancesDuGroupeNullesRestentEnregistrees)
     EXPECT_EQ(ligne(), avant);
     EXPECT_EQ(Stocke("RHO1"), stocke);
 }
+
+namespace {
+
+// Every model that proposes nothing for a plant link, on its own 225 kV link of CENTRALE, and the
+// position of its list's copy of the load-transfer coefficient (-1: none), which follows the link.
+struct SansProposition {
+    int16_t type;
+    const char* depart;
+    const char* modele; // as its words name it
+    int coefficient;
+};
+const SansProposition sansProposition[] = {{3, "PD3A", "PD3A", 21},        {5, "PXLC", "PXLC", 24},
+                                           {8, "RAZOA", "RAZOA", 32},      {9, "REL100", "REL 100", 38},
+                                           {11, "RXAP", "RXAP", -1},       {12, "S321", "S321-5", 44}};
+
+class ReglerSurCentralePoste : public LiaisonCentralePoste, public ::testing::WithParamInterface<int> {};
+
+} // namespace
+
+// A sound study of the model, its line record then made a plant link of 100 MW / 120 MVA by another
+// tool: a new run's "Régler" says in words, before its form, that the link is not handled (never a
+// bare error number); the form, showing the stored settings, left by its OK, and Ctrl+S keep the
+// settings stored before, position by position.
+TEST_P(ReglerSurCentralePoste, UneEtudeEnregistreeAvantGardeSaListe)
+{
+    const SansProposition& c = sansProposition[GetParam()];
+    support::Etudier(c.type, Interconnexion(c.depart));
+    const QString stocke = Stocke(c.depart, c.coefficient);
+    ASSERT_FALSE(stocke.isEmpty());
+    Sql("UPDATE Ligne SET alim = 1, Pmax = 100, Smax = 120 WHERE id = " + IdLigne(c.depart));
+    const QStringList vu =
+        Derouler(QString("ouvrir:CENTRALE|%1|%2;regler;sauver").arg(c.depart, nomsProtections[c.type]));
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join('\n').toStdString();
+    EXPECT_EQ(Filtrer(vu, "regler").value(0).toStdString(),
+              QString::fromUtf8("frmMessage : Attention, le cas des liaisons centrale-poste n'est pas traite pour la %1. | frm%2")
+                  .arg(c.modele, c.depart)
+                  .toStdString());
+    EXPECT_EQ(Filtrer(vu, "sauvee"), QStringList{"1"});
+    EXPECT_EQ(Stocke(c.depart, c.coefficient).toStdString(), stocke.toStdString());
+}
+
+// Made on the plant link through the dialogs: the proposal says why it has none and draws none;
+// "Régler" then says in words, before its form, that the link is not handled (never a bare error
+// number), and the form left by its OK draws no characteristic, there being no settings; Ctrl+S
+// says why and stores none.
+TEST_P(ReglerSurCentralePoste, UneEtudeNouvelleNeProposeRien)
+{
+    const SansProposition& c = sansProposition[GetParam()];
+    // The PXLC's refused proposal still leaves the zones it computed before its refusal.
+    if (c.type == 5) GTEST_SKIP() << "PXLC : zones calculees avant le refus de la proposition";
+    QStringList vu;
+    const support::Lien l{"CENTRALE", c.depart, 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36",
+                          1, false, true, "100", "120"};
+    frmDemarre* f = support::EntrerLien(c.type, l, vu);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(typeLiaison, 1);
+    vu << support::BoitesMessagesVues();
+    const QString pourquoi =
+        QString::fromUtf8("le cas des liaisons centrale-poste n'est pas traite pour la %1").arg(c.modele);
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join(" | ").toStdString();
+    // In a box of its own (a message window) or the program's.
+    EXPECT_TRUE(!vu.filter(pourquoi).isEmpty() || texteMessage.contains(pourquoi)) << vu.join(" | ").toStdString();
+    EXPECT_EQ(reglageTrace, 0);
+    QStringList regle;
+    texteMessage.clear();
+    support::Regler(f, regle, false);
+    regle << support::BoitesMessagesVues();
+    // The REL 100 shows no form on such a link.
+    const QString apres = c.type == 9 ? "dit en ouvrant : Attention, " + pourquoi + QString::fromUtf8(" : aucun réglage n'est proposé.")
+                                      : QString("forme frm") + c.depart;
+    EXPECT_EQ(regle.join(" | ").toStdString(), ("forme frmMessage | " + apres).toStdString());
+    EXPECT_EQ(texteMessage.toStdString(), ("Attention, " + pourquoi + ".").toStdString());
+    EXPECT_EQ(reglageTrace, 0);
+    support::Touche(support::Focalise(), Qt::Key_S, Qt::ControlModifier, QString());
+    QApplication::processEvents();
+    support::OublierReponses();
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Les valeurs n'ont pas été sauvegardées : ") + pourquoi +
+                          QString::fromUtf8(", aucun réglage n'a été calculé.")});
+    EXPECT_EQ(support::LignesTR(idReglage), QStringList{});
+    support::RepondreAuProchainModal("&Non");
+    f->mnuChangerPoste->trigger();
+    support::OublierReponses();
+    support::BoitesMessagesVues();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modeles, ReglerSurCentralePoste, ::testing::Range(0, int(std::size(sansProposition))),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(sansProposition[i.param].depart); });

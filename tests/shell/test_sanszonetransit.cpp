@@ -16,6 +16,9 @@
 #include "print/frmdiagnostics.h"
 #include "etude/etat.h"
 #include "data/frmchoixprotection.h"
+#include "data/tableligne.h"
+#include "dialogues/frmmessage.h"
+#include "relays/commun/feuille.h"
 #include "shell/frmdemarre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
@@ -67,13 +70,33 @@ QString IdLigne(const char* depart)
 }
 QString IdReglage(const char* depart) { return QString(IdLigne(depart)).replace("m.id_ligne", "m.id_reglage"); }
 
-// What a save may not change: the stored list and what the line record holds of the load area.
-QString Stocke(const char* depart)
+// The stored list of the study's settings, position by position.
+QString ListeStockee(const char* depart)
 {
     return Sql("SELECT group_concat(id_pos || '=' || Valeur, ' ') FROM (SELECT id_pos, Valeur FROM TR WHERE id_key = " +
                IdReglage(depart) + " ORDER BY id_pos)")
-               .toString() +
-           " | " + Sql("SELECT quote(XS) || ' ' || quote(n1) || ' ' || quote(CRt) FROM Ligne WHERE id = " + IdLigne(depart)).toString();
+        .toString();
+}
+
+// The positions of `liste` at 0 that `sain` holds another value at: a setting lost, stored as 0 (the
+// copies of the line's values a list holds follow its line).
+QStringList ZerosStockes(const QString& liste, const QString& sain)
+{
+    QMap<QString, QString> valeurs;
+    for (const QString& p : sain.split(' ', Qt::SkipEmptyParts)) valeurs.insert(p.section('=', 0, 0), p.section('=', 1));
+    QStringList perdus;
+    for (const QString& p : liste.split(' ', Qt::SkipEmptyParts)) {
+        const QString v = valeurs.value(p.section('=', 0, 0));
+        if (p.section('=', 1).toDouble() == 0 && !v.isEmpty() && v.toDouble() != 0) perdus << p + " (" + v + ")";
+    }
+    return perdus;
+}
+
+// What a save may not change: the stored list and what the line record holds of the load area.
+QString Stocke(const char* depart)
+{
+    return ListeStockee(depart) + " | " +
+           Sql("SELECT quote(XS) || ' ' || quote(n1) || ' ' || quote(CRt) FROM Ligne WHERE id = " + IdLigne(depart)).toString();
 }
 
 // The steps run by a new run of the program on the test's base, what it showed.
@@ -142,9 +165,12 @@ int ArcsDeTransit()
 //   cas:0|1|2                        that load-transfer case clicked, then "Régler", the network
 //                                    options it shows left by "Annuler";
 //   valeurs:longueur|R|X|R0|X0       "Valeurs Réseau..." typed, each box after it gone on with, the
-//                                    network options shown for a current left by "Annuler";
+//                                    network options shown for a current left by "Annuler"; the
+//                                    drawing then;
 //   superposer:poste|depart|protection|poste|depart|protection   the two superposed from the start
-//                                    window, printed, then each poste's save menu.
+//                                    window, printed, then each poste's save menu;
+//   regler                           "Régler", every box on the way noted (a message by its text)
+//                                    and gone on with, the form shown accepted by its OK.
 TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
 {
     const QString dossier = qEnvironmentVariable(variableDossier);
@@ -232,6 +258,25 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
             support::OublierReponses();
             for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
             vu << "valeurs : " + boites.join(" | ");
+            dessin();
+        } else if (verbe == "regler") {
+            QStringList regle;
+            std::function<void(QWidget*)> suite = [&](QWidget* w) {
+                for (const QString& b : support::BoitesMessagesVues()) regle << "message : " + b;
+                regle << (qobject_cast<frmMessage*>(w) ? "frmMessage : " + texteMessage : w->metaObject()->className());
+                if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+                    support::Cliquer(p->Command1);
+                    return;
+                }
+                support::AgirSurProchainModal(suite);
+                EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+            };
+            support::AgirSurProchainModal(suite);
+            support::Cliquer(f->cmdextra);
+            support::OublierReponses();
+            for (const QString& b : support::BoitesMessagesVues()) regle << "message : " + b;
+            vu << "regler : " + regle.join(" | ");
+            dessin();
         } else if (verbe == "superposer") {
             frmsuperposer* s = support::SuperposerDepuisLeDepart(a[0], a[1], a[2], a[3], a[4], a[5]);
             ASSERT_NE(s, nullptr);
@@ -443,9 +488,11 @@ const char* const nomsDesCas[] = {"SA511", "EPAC", "PD3A", "PDS", "PXLC", "PXLP"
 } // namespace
 
 // Each model's sound study, its line made 10 + j120 ohm in "Valeurs Réseau...": the 400 A then give
-// it no load area, said; the network options shown for it left by "Annuler", then Ctrl+S. A new run
-// says the words and nothing else, draws and prints the stored settings (the words on page 1), none
-// of them as 0; its own Ctrl+S then changes nothing stored.
+// it no load area, said; the network options shown for it left by "Annuler": the window draws no
+// area and no zone computed from the line before; then Ctrl+S, which stores none of the sound
+// study's settings as 0. A new run says the words and nothing else (no bare
+// error number), draws and prints the stored settings (the words on page 1), none of them as 0;
+// its own Ctrl+S then changes nothing stored.
 TEST_P(SansZoneTransitParModele, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnregistree)
 {
     const Modele& m = modeles[GetParam()];
@@ -456,20 +503,32 @@ TEST_P(SansZoneTransitParModele, UneEtudeSauveeParLesDialoguesSeRouvreCommeEnreg
         return Reglages(v).filter(QRegularExpression("\\([0-9]+\\)|=")).join('\n').toStdString();
     };
     const QStringList sain = Derouler(Ouvrir(m) + ";imprimer");
+    const QString listeSaine = ListeStockee(m.depart);
+    ASSERT_FALSE(listeSaine.isEmpty());
     const QStringList saisie = Derouler(Ouvrir(m) + ";valeurs:30|10|120|9|36;sauver");
     EXPECT_TRUE(Filtrer(saisie, "valeurs").join(' ').contains("message : " + mots + " | frmReseauOptions"))
         << saisie.join('\n').toStdString();
+    EXPECT_EQ(saisie.filter(" erreur"), QStringList{}) << saisie.join('\n').toStdString();
     EXPECT_EQ(Filtrer(saisie, "sauvee"), QStringList{"1"}) << saisie.join('\n').toStdString();
     EXPECT_EQ(Sql("SELECT XL0 || ' ' || RL0 FROM Ligne WHERE id = " + IdLigne(m.depart)).toString(), "120.0 10.0");
+    EXPECT_EQ(ZerosStockes(ListeStockee(m.depart), listeSaine), QStringList{});
     const QString stocke = Stocke(m.depart);
     const QStringList vu = Derouler(Ouvrir(m) + ";imprimer;sauver");
     EXPECT_EQ(Filtrer(vu, "dit"), QStringList{mots}) << vu.join('\n').toStdString();
+    EXPECT_EQ(vu.filter(" erreur"), QStringList{}) << vu.join('\n').toStdString();
     // Its characteristic drawn (its shape follows the line for most models: the PXLP's is the
     // sound one), and the settings as the sound study prints them, none as 0 (those of the PXLP,
     // in ohms, all as they were: no figure of them reads the line).
     EXPECT_EQ(Filtrer(vu, "trace"), QStringList{"-1"});
     EXPECT_NE(Filtrer(vu, "caracteristique").value(0), "");
     EXPECT_EQ(Filtrer(vu, "arcs de transit"), QStringList{"0"});
+    // The window, once the line is typed, draws no area and no zone computed before it: the
+    // characteristic the new run draws from the stored settings. Not yet so for the PXLN (its
+    // zones on the line typed before) and the PXLC (its last arc).
+    EXPECT_EQ(Filtrer(saisie, "arcs de transit").value(1), "0") << saisie.join('\n').toStdString();
+    if (m.type != 5 && m.type != 7)
+        EXPECT_EQ(Filtrer(saisie, "caracteristique").value(1).toStdString(),
+                  Filtrer(vu, "caracteristique").value(0).toStdString());
     if (m.type == 6) {
         EXPECT_EQ(Filtrer(vu, "caracteristique").join('\n').toStdString(),
                   Filtrer(sain, "caracteristique").join('\n').toStdString());
@@ -519,4 +578,63 @@ TEST_F(SansZoneTransit, LeChoixDuReportEtReglerNeCalculentRienDeLaZone)
     for (const QString& c : Filtrer(vu, "caracteristique"))
         EXPECT_EQ(c.toStdString(), Filtrer(sain, "caracteristique").value(0).toStdString());
     EXPECT_EQ(vu.filter(" erreur"), QStringList{});
+}
+
+// A sound PD3A study whose line "Valeurs Réseau..." makes 10 + j120 ohm: its 400 A then give it no
+// load area. The words name the current's box, then the network options open on that box, on its
+// page, the focus in it; the user types 100 A there and confirms: the area is computed again, the
+// state is gone (no words left, the area drawn), and what follows (the coefficient, the computed
+// values, the proposal) goes on as for a sound line.
+TEST(SansZoneTransitCorrigee, LeCourantNommeSeCorrigeDansSaCase)
+{
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    frmDemarre* f = support::EntrerLien(3, LienDe("RHO3"), vu);
+    ASSERT_NE(f, nullptr);
+    support::BoitesMessagesVues();
+    const QString mots = QString::fromUtf8("Admettant un cycle de réenclenchement triphasé (Intensités Transit) : la "
+                                           "zone de transit de la ligne ne peut pas être calculée (400)");
+    QStringList boites;
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
+        boites << w->metaObject()->className();
+        if (auto* p = qobject_cast<FeuilleReglages*>(w)) {
+            support::Cliquer(p->Command1);
+            return;
+        }
+        support::AgirSurProchainModal(suite);
+        if (auto* o = qobject_cast<frmReseauOptions*>(w)) {
+            boites << QString("page %1 focus %2").arg(o->ongletCourant).arg(support::Focalise() == o->txtittri);
+            support::Taper(o->txtittri, "100");
+            support::Cliquer(o->Command1);
+        } else {
+            EXPECT_TRUE(support::Continuer(w)) << w->metaObject()->className();
+        }
+    };
+    support::AgirSurProchainModal([&](QWidget* w) {
+        auto* v = qobject_cast<frmreseauvaleurs*>(w);
+        ASSERT_NE(v, nullptr) << w->metaObject()->className();
+        support::AgirSurProchainModal(suite);
+        support::RemplirValeursLigne(v, {"30", "10", "120", "9", "36"});
+        support::Cliquer(v->Command1);
+    });
+    f->mnuValeursReseau->trigger();
+    support::OublierReponses();
+    for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
+    // After the computed values and the coefficient confirmed.
+    const qsizetype dit = boites.indexOf("message : " + mots);
+    ASSERT_GE(dit, 0) << boites.join(" | ").toStdString();
+    EXPECT_EQ(boites.mid(0, dit).join(" | ").toStdString(), "frmValeurs | frmReportCharge");
+    EXPECT_EQ(boites.mid(dit, 3).join(" | ").toStdString(),
+              ("message : " + mots + " | frmReseauOptions | page 3 focus 1").toStdString())
+        << boites.join(" | ").toStdString();
+    EXPECT_EQ(boites.filter("ne peut pas être calculée").size(), 1) << boites.join(" | ").toStdString();
+    EXPECT_EQ(boites.filter(" erreur"), QStringList{});
+    EXPECT_EQ(Ittri, 100);
+    EXPECT_EQ(casSansZoneTransit, -1);
+    EXPECT_EQ(TexteSansZoneTransit(), QString());
+    EXPECT_EQ(reglageTrace, -1);
+    EXPECT_GT(ArcsDeTransit(), 0);
+    donneesModifiees = 0;
+    support::Changer(f);
 }
