@@ -243,9 +243,10 @@ void frmreseauvaleurs::ActiverSaisie(int16_t section)
     });
 }
 
-void frmreseauvaleurs::ConvertirImpedances(int16_t section)
+bool frmreseauvaleurs::ConvertirImpedances(int16_t section)
 {
-    Pieger(75, [&] {
+    // A step the values do not allow is the box's refusal, said in words by its exit.
+    return plateforme::Essayer([&] {
         const int i = section;
         if (i < 1 || i > 3) vb::Lever(9);
         auto z1 = [&] { return LireNombre(txtzl[i]); };
@@ -318,15 +319,19 @@ ligne::Limites frmreseauvaleurs::LimitesZone(ZoneNumerique* zone) const
     return domaine::Angle;
 }
 
-bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<void()>& conversion)
+bool frmreseauvaleurs::AccepterSaisie(ZoneNumerique* zone, const std::function<bool()>& conversion)
 {
     std::function<ligne::Conversion()> convertir;
     if (conversion) {
         convertir = [&] {
             QHash<ZoneNumerique*, QString> avant;
             for (ZoneNumerique* z : findChildren<ZoneNumerique*>()) avant.insert(z, z->text());
-            conversion();
+            const bool converti = conversion();
             ligne::Conversion c;
+            // A value as the program put it keeps what its conversion could show, as before.
+            if (!converti && zone->text() != zone->textePrecedent())
+                c.derivees.push_back(
+                    {-1, QString::fromUtf8("la conversion entre impédance homopolaire et k0 est impossible avec ces valeurs")});
             c.defaire = [avant] {
                 for (auto it = avant.begin(); it != avant.end(); ++it) it.key()->setText(it.value());
             };
@@ -519,30 +524,38 @@ void frmreseauvaleurs::chkhpol_Click(int i)
 static void DepuisCartesien(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
     f->AccepterSaisie(quittee, [&] {
+        bool converti = true;
         Pieger(numero, [&] {
             const double r = LireNombre(f->txtrl[i]), x = LireNombre(f->txtxl[i]);
             AfficherValeur(f->txtzl[i], vb::Racine(std::fabs(r * r + x * x)));
             AfficherValeur(f->txtphi[i], ArgumentDegres(LireNombre(f->txtrl[i]), LireNombre(f->txtxl[i])));
-            f->ConvertirImpedances(static_cast<int16_t>(i));
+            converti = f->ConvertirImpedances(static_cast<int16_t>(i));
         });
+        return converti;
     });
 }
 
 static void DepuisPolaire(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
     f->AccepterSaisie(quittee, [&] {
+        bool converti = true;
         Pieger(numero, [&] {
             const double z = LireNombre(f->txtzl[i]), angle = LireNombre(f->txtphi[i]);
             AfficherValeur(f->txtrl[i], z * Cosinus(angle));
             AfficherValeur(f->txtxl[i], z * Sinus(angle));
-            f->ConvertirImpedances(static_cast<int16_t>(i));
+            converti = f->ConvertirImpedances(static_cast<int16_t>(i));
         });
+        return converti;
     });
 }
 
 static void Homopolaire(frmreseauvaleurs* f, int i, ZoneNumerique* quittee, int32_t numero)
 {
-    f->AccepterSaisie(quittee, [&] { Pieger(numero, [&] { f->ConvertirImpedances(static_cast<int16_t>(i)); }); });
+    f->AccepterSaisie(quittee, [&] {
+        bool converti = true;
+        Pieger(numero, [&] { converti = f->ConvertirImpedances(static_cast<int16_t>(i)); });
+        return converti;
+    });
 }
 
 void frmreseauvaleurs::txtrl_LostFocus(int i) { DepuisCartesien(this, i, txtrl.at(i), 84); }

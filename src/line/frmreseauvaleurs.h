@@ -17,7 +17,10 @@ public:
     void AfficherValeurs();
     void AfficherOnglet(int16_t onglet);
     void ActiverSaisie(int16_t section);
-    void ConvertirImpedances(int16_t section);
+    // The zero-sequence forms of the section from the form in use; false when its values give none
+    // (a Z0 equal to Z1 in modulus and angle leaves k0 no argument, a k0 whose argument passes what
+    // 1 + 3 k0 allows no Z0): nothing is said, the box left is refused in words.
+    bool ConvertirImpedances(int16_t section);
     // False when a box holds no number, or one whose derived values would not be finite: nothing
     // is stored then.
     bool EnregistrerValeurs();
@@ -26,8 +29,9 @@ public:
     // A box left: a number whose derived values would not be finite, or a negative length, R, X,
     // modulus, R0 or X0, is refused (said, naming the box, which takes back the user's last value);
     // then the conversion it starts runs, and is undone and the box refused in the same way when it
-    // would give its section a negative R, X, R0, X0 or modulus. False when the box was refused.
-    bool AccepterSaisie(plateforme::ZoneNumerique* zone, const std::function<void()>& conversion = {});
+    // would give its section a negative R, X, R0, X0 or modulus, or when it returns false (its values
+    // give no conversion). False when the box was refused.
+    bool AccepterSaisie(plateforme::ZoneNumerique* zone, const std::function<bool()>& conversion = {});
 
     void Command1_Click();
     void Command2_Click();

@@ -22,7 +22,8 @@ std::vector<int> SlotsDiagnosticsModele(int32_t type)
         return l;
     };
     // The PXLC's PSEL 3002 delay and X2 (88, 89) follow its other wheel check (28); a PD3A's and a
-    // PDS's fault resistance set to 0 (90, 91) come after their checks.
+    // PDS's fault resistance set to 0 (90, 91) come after their checks; the S321-5's first zones
+    // beyond the second (92, 93) before its own.
     static const std::vector<int> listes[13] = {{},
                                                 plage(1, 6),
                                                 plage(7, 12),
@@ -35,7 +36,7 @@ std::vector<int> SlotsDiagnosticsModele(int32_t type)
                                                 plage(57, 62),
                                                 plage(64, 70),
                                                 plage(71, 76),
-                                                plage(79, 87)};
+                                                {92, 93, 79, 80, 81, 82, 83, 84, 85, 86, 87}};
     if (type < 1 || type > 12) return {};
     return listes[type];
 }

@@ -44,6 +44,10 @@ inline constexpr Limites Angle = Entre(-angleMax, angleMax);
 // last position is reached long before).
 inline constexpr Limites FacteurTerreRoue{false, maxEntier, true, -1.0 / 3};
 inline constexpr Limites SeuilRoue{true, maxEntier, false};
+// A reach kept as desired while its zone is set on the relay's last step beyond it (the REZ1's
+// zones and Xp, the RXAP's zones): what the form proposes there follows the line, past every
+// step; up to what an Integer counts, as the PXLC's and PXLP's X4, beyond which no reach is meant.
+inline constexpr Limites PorteeDesiree{true, maxEntier, false};
 // A resistance coded in half ohms: in an Integer (the zones) or a Long (the power swing).
 inline constexpr Limites ResistanceDemiOhmEntier{true, maxEntier / 2, false};
 inline constexpr Limites ResistanceDemiOhmLong{true, maxLong / 2, false};

@@ -460,11 +460,14 @@ TEST_F(SaisieValeursReseau, CasParticuliersDeLaFormeCartesienne)
     f->txtxo_LostFocus(1);
     EXPECT_EQ(f->txtzo[1]->text(), "0,000");
     EXPECT_EQ(f->txtphio[1]->text(), "70");
-    // The polar form has no such test: Z1 = 0 is reported.
+    // The polar form has no such test: with Z1 = 0 as the program showed it, nothing is computed
+    // and no step's number is said.
     support::BoitesMessagesVues();
     f->chkhpol[1]->setChecked(true);
+    const QString k0 = f->txtkto[1]->text();
     f->txtzo_LostFocus(1);
-    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur75"});
+    EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+    EXPECT_EQ(f->txtkto[1]->text(), k0);
     f->Command2_Click();
 }
 
@@ -865,7 +868,8 @@ TEST_F(SaisieValeursReseau, LaLongueurEstJugeeAChaqueSortie)
 
 // A k0 whose Z0 would be below 0 is refused in words, with no " erreur75" of the conversion first;
 // a k0 the conversion cannot follow (its argument beyond what 1 + 3k allows) but whose Z0 is not
-// below 0 keeps its " erreur75", and the box takes back its value: no Z0, R0, X0 of another k0 stay.
+// below 0 is refused in words naming its box too, never as the step's number, and the box takes back
+// its value: no Z0, R0, X0 of another k0 stay.
 TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
 {
     TaperLigneSaine();
@@ -874,7 +878,7 @@ TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
         {nullptr, "-0,34", {QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-0,34)")}},
         {nullptr, "-1", {QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-1)")}},
         {"-30", "-0,34", {QString::fromUtf8("module de k0 : donne une impédance homopolaire négative (-0,34)")}},
-        {"-30", "-0,3", {" erreur75"}},
+        {"-30", "-0,3", {QString::fromUtf8("module de k0 : la conversion entre impédance homopolaire et k0 est impossible avec ces valeurs (-0,3)")}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.module);
@@ -887,6 +891,26 @@ TEST_F(SaisieValeursReseau, K0RefuseSansErreurDeConversion)
         EXPECT_EQ(f->txtkto[1]->text(), "0,669");
         support::Cliquer(f->Command2);
     }
+}
+
+// R0 and X0 typed equal to R and X give k0 = 0, whose argument no step computes: refused in words
+// naming the box just left, never as the step's number; the box takes back its value and the other
+// boxes keep what they showed.
+TEST_F(SaisieValeursReseau, UnZ0EgalAZ1EstRefuseEnMots)
+{
+    TaperLigneSaine();
+    frmreseauvaleurs* f = Montrer();
+    TaperPuisTab(f->txtxo[1], "12");
+    const QString avant = f->txtro[1]->text();
+    const QStringList formes = Textes(f);
+    support::BoitesMessagesVues();
+    TaperPuisTab(f->txtro[1], "1,8");
+    EXPECT_EQ(support::BoitesMessagesVues(),
+              QStringList{QString::fromUtf8("Résistance homopolaire : la conversion entre impédance homopolaire et k0 est "
+                                            "impossible avec ces valeurs (1,8)")});
+    EXPECT_EQ(f->txtro[1]->text(), avant);
+    EXPECT_EQ(Textes(f), formes);
+    support::Cliquer(f->Command2);
 }
 
 // A stored k0 whose Z0 would be below 0 (a record written before it was refused) opens as it is;
@@ -1003,7 +1027,8 @@ TEST_F(SaisieValeursReseau, ApresUnRefusLaValeurSuivanteEstConvertie)
 }
 
 // The k0 form: module -0,2 left by Tab, then an argument of 30 that the conversion cannot follow
-// (arcsin 1,25), left by Return: " erreur75" is said, its box closed by a click; the argument takes
+// (arcsin 1,25), left by Return: refused in words naming the box (no " erreur75"), the message box
+// closed by a click; the argument takes
 // back its value (-1,395), the focus and its selection, and the Z0, R0, X0 shown are those of that
 // argument. A second Return stores the line that -0,2 typed alone stores: never an argument of 30
 // with the Z0 of another one.
@@ -1034,7 +1059,9 @@ TEST_F(SaisieValeursReseau, UnK0QueLaConversionNeSuitPasEstRefuse)
             interceptionBoiteMessage = interception;
             EXPECT_TRUE(support::ReponsesEpuisees());
             support::OublierReponses();
-            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{" erreur75"});
+            EXPECT_EQ(support::BoitesMessagesVues(),
+                      QStringList{QString::fromUtf8("argument de k0 : la conversion entre impédance homopolaire et k0 est "
+                                                    "impossible avec ces valeurs (30)")});
             ASSERT_TRUE(EstChargee<frmreseauvaleurs>());
             EXPECT_EQ(a->text(), avant);
             EXPECT_EQ(Textes(f), formes);

@@ -25,6 +25,7 @@
 #include "../data/outils.h"
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -614,6 +615,57 @@ TEST(ZoneTransitCourants, UnCourantReleveParLesOptionsEstDit)
         EXPECT_DOUBLE_EQ(Itmax, c.maximal);
         EXPECT_DOUBLE_EQ(Ittri, c.courants[0].toDouble());
         EXPECT_DOUBLE_EQ(Itmono, c.courants[1].toDouble());
+        donneesModifiees = 0;
+        support::Changer(f);
+    }
+}
+
+// The study of the test below, whose load area leaves the fault resistance no room: that is said
+// once per computation that gives it. Once at the proposal through the network dialogs; once more
+// at "Régler" in "Retour", which proposes again; the page changes by clicks on their tabs (back to
+// the first page, which computes every page again, included) and OK, which compute again from the
+// same values, say nothing more.
+TEST(ZoneTransitCourants, UneResistanceSansPlaceEstDiteUneFoisParCalcul)
+{
+    const QString sansPlace = QString::fromUtf8(
+        " : la zone de transit de la ligne ne laisse aucune place à la résistance de défaut, proposée nulle (5000)");
+    // Each lack of room said, by the box of the current that leaves none (the PDS says each case's),
+    // and how many times the one said most often is.
+    const auto compter = [&](const QStringList& l) {
+        QStringList dits = l.filter(sansPlace);
+        for (QString& d : dits) d.remove(QStringLiteral("dit en ouvrant : "));
+        qsizetype plus = 0;
+        for (const QString& d : dits) plus = std::max(plus, dits.count(d));
+        return plus;
+    };
+    for (const int16_t type : {3, 4}) {
+        SCOPED_TRACE(type);
+        support::ModelesCommeAuDemarrage();
+        support::BoitesMessagesVues();
+        QStringList vu;
+        const support::Lien l{"PIERREL", type == 3 ? "QUINSAC" : "DAVEZE", 63, 5, "30", "35", "500", "5000", "450",
+                              "30", "3", "12", "9", "36"};
+        frmDemarre* f = support::EntrerLien(type, l, vu);
+        ASSERT_NE(f, nullptr);
+        vu << support::BoitesMessagesVues();
+        EXPECT_EQ(compter(vu), 1) << vu.join(" | ").toStdString();
+
+        QStringList regler, pages;
+        support::Regler(f, regler, true, [&](FeuilleReglages* w) {
+            const int n = int(w->bandeOnglets->TitreOnglet.size());
+            for (int page = 1; page < n; ++page) support::Cliquer(w->bandeOnglets->TitreOnglet[page]);
+            // Back to the first page, which asks before it computes every page again.
+            support::RepondreAuProchainModal("&Continuer");
+            support::Cliquer(w->bandeOnglets->TitreOnglet[0]);
+            EXPECT_TRUE(support::ReponsesEpuisees());
+            support::OublierReponses();
+            pages = support::BoitesMessagesVues();
+        });
+        EXPECT_EQ(compter(regler), 1) << regler.join(" | ").toStdString();
+        EXPECT_EQ(compter(regler.filter("dit en ouvrant : ")), 1) << regler.join(" | ").toStdString();
+        EXPECT_EQ(compter(pages), 0) << pages.join(" | ").toStdString();
+        EXPECT_EQ(type == 3 ? reglagesPD3A.resistanceRegleeBT : reglagesPDS.resistanceDesireeBT, 0);
+        support::BoitesMessagesVues();
         donneesModifiees = 0;
         support::Changer(f);
     }

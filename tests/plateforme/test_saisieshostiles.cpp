@@ -310,13 +310,8 @@ bool NombreNu(const QString& message)
     static const QRegularExpression nu(QStringLiteral("^\\s*erreur\\s*\\d+\\s*$"));
     return nu.match(message).hasMatch();
 }
-// The one bare number still let through: the line dialog's zero-sequence conversion (75), which its
-// README names as a step that failed; the relay forms and the other dialogs have none.
-bool NombreNuRefuse(const char* dialogue, const QString& message)
-{
-    const bool conversionLigne = std::string(dialogue).rfind("ValeursReseau", 0) == 0 && message.trimmed() == "erreur75";
-    return NombreNu(message) && !conversionLigne;
-}
+// No dialog or form lets one through, the line dialog's zero-sequence conversion included.
+bool NombreNuRefuse(const char*, const QString& message) { return NombreNu(message); }
 
 // Any other window that comes up on the way (a question, a message) is answered as a user
 // would, so that nothing waits for ever.
@@ -691,9 +686,6 @@ struct Attendu {
     // there can be set, or computed on, only with the other boxes or the line otherwise than the
     // study has them (NaN: the bounds).
     double dedans = std::numeric_limits<double>::quiet_NaN();
-    // Kept as typed, however large, where the relay sets its last step beyond it and the desired
-    // value stays as its Part has it (the REZ1's reactances).
-    bool garde = false;
 };
 
 // Every box of every dialog and form, by dialog: a reach, a resistance, an impedance, a length, a
@@ -966,12 +958,12 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Temporisation de troisième stade", PositifOuNul, false, 3585},
           {"Temporisation de zone amont", PositifOuNul, false, 4780},
           // Kept as typed: above the top step (250 ohm BT, Xp 310) the relay sets its top step, the
-          // value printed.
-          {.nom = "X1 désiré", .domaine = Positif, .garde = true},
-          {.nom = "X2 désiré", .domaine = Positif, .garde = true},
-          {.nom = "X3 désiré", .domaine = Positif, .garde = true},
-          {.nom = "XE désiré", .domaine = Positif, .garde = true},
-          {.nom = "Xp désiré", .domaine = Positif, .garde = true},
+          // value printed; beyond what an Integer counts, refused.
+          {"X1 désiré", PositifJusqua(Entier)},
+          {"X2 désiré", PositifJusqua(Entier)},
+          {"X3 désiré", PositifJusqua(Entier)},
+          {"XE désiré", PositifJusqua(Entier)},
+          {"Xp désiré", PositifJusqua(Entier)},
           {"kn1 désiré", FacteurTerreDesire, true},
           {"kn2 désiré", FacteurTerreDesire, true},
           {"kn3 désiré", FacteurTerreDesire, true},
@@ -991,9 +983,9 @@ const std::map<std::string, std::vector<Attendu>>& TableDesDomaines()
           {"Distance focale", PositifJusqua(12)},
           {"Mise en route", PositifJusqua(6)},
           // The desired reach is kept as typed; the zone is set on the relay's largest step beyond
-          // it (6,4 times the type factor).
-          {"Réactance de deuxième zone", Positif, true},
-          {"Réactance de première zone", Positif, true},
+          // it (6,4 times the type factor), up to what an Integer counts.
+          {"Réactance de deuxième zone", PositifJusqua(Entier), true},
+          {"Réactance de première zone", PositifJusqua(Entier), true},
           {"Temporisation de deuxième stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de premier stade", PositifOuNulJusqua(Entier)},
           {"Temporisation de quatrième stade", PositifOuNulJusqua(Entier)},
@@ -1236,7 +1228,7 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
         // Ten digits in every box: refused beyond its finite bound, or brought back by the relay.
         if (!std::isinf(it->second.domaine.haut)) cas.push_back({demesure, false});
         else if (!std::isnan(it->second.plafond)) cas.push_back({demesure, true, it->second.plafond});
-        else if ((it->second.ramene && it->second.domaine.bas == 0) || it->second.garde)
+        else if (it->second.ramene && it->second.domaine.bas == 0)
             cas.push_back({demesure, true}); // a delay or threshold brought within what the relay sets
         else
             ADD_FAILURE() << d.nom << " '" << Nom(nom) << "': no finite bound, and nothing brings ten digits back";
@@ -1332,11 +1324,20 @@ TEST_P(DomainesDesZones, ChaqueZoneSuitLeDomaineDeSaGrandeur)
             // What the dialog showed itself, typed again, is its own and taken.
             if (montreNombre && montre == tape) return true;
             ++refusVus;
+            // A number brought back or set on the last step is taken, not refused: its words are
+            // no refusal.
             bool nomme = false;
-            for (const QString& m : messages)
-                nomme = nomme || (m.startsWith(nom + QStringLiteral(" : ")) && m.endsWith(QStringLiteral(" (") + c.texte + ")"));
+            for (const QString& m : messages) {
+                const bool borne = m.startsWith(nom + QString::fromUtf8(" : valeur ramenée à ")) ||
+                                   m.startsWith(nom + QString::fromUtf8(" : valeur réglée au dernier cran, "));
+                nomme = nomme || (!borne && m.startsWith(nom + QStringLiteral(" : ")) &&
+                                  m.endsWith(QStringLiteral(" (") + c.texte + ")"));
+            }
             EXPECT_TRUE(nomme) << quoi << " is not refused in words naming the box: " << Nom(messages.join(" | "));
             EXPECT_NE(zp->text(), c.texte) << quoi;
+            // Nor kept as the box's pattern writes it.
+            double garde = 0;
+            EXPECT_FALSE(ligne::NombreTape(zp, garde) && garde == tape) << quoi << " is kept: " << Nom(zp->text());
             return true;
         });
     }

@@ -120,7 +120,7 @@ TEST_F(PagesCommunes, DiagnosticsAvecLeursLimites)
 TEST_F(PagesCommunes, DiagnosticsSansEchecOuModeleInconnu)
 {
     const struct { int32_t type; const char* attendu; int etapes; } cas[] = {
-        {12, "Aucune non-conformite avec le guide de reglage.", 9},
+        {12, "Aucune non-conformite avec le guide de reglage.", 11}, // its checks, its first zones beyond the second
         {3, "Aucune non conformite avec le guide de reglages.", 8}, // its checks and its fault resistance set to 0
         {0, nullptr, 0},
     };
@@ -165,7 +165,7 @@ TEST_F(PagesCommunes, DiagnosticsDUneEtudeJamaisCalculee)
         OuvrirPage1();
         DemarrerProgression(100, "Page 1 : diagnostics");
         ImprimerDiagnostics();
-        EXPECT_EQ(Etapes(), type == 1 ? 6 : 9);
+        EXPECT_EQ(Etapes(), type == 1 ? 6 : 11);
         const QString t = Simplifie(Terminer());
         EXPECT_TRUE(t.contains("Les reglages n'ont pas ete calcules : pas de diagnostic.")) << t.toStdString();
         EXPECT_FALSE(t.contains("Aucune")) << t.toStdString();

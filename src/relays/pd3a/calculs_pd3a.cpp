@@ -141,6 +141,33 @@ void DegagerSecteurPD3A(double* distances)
         if (distances[i] < distancesTransit[1]) distancesTransit[1] = distances[i];
 }
 
+namespace {
+
+// The load area's lack of room for the fault resistance as last said: its case and the resistance
+// left. A computation that gives the same again (a page change or OK proposing from the same
+// values) says nothing more; one that leaves room forgets it.
+struct SansPlaceDite {
+    bool dite = false;
+    int16_t cas = 0;
+    double resistance = 0;
+};
+SansPlaceDite sansPlaceDite;
+
+void AvertirSansPlace(bool sansPlace, int16_t cas, double resistance)
+{
+    if (!sansPlace) {
+        sansPlaceDite = {};
+        return;
+    }
+    if (sansPlaceDite.dite && sansPlaceDite.cas == cas && sansPlaceDite.resistance == resistance) return;
+    sansPlaceDite = {true, cas, resistance};
+    SignalerSansPlaceResistance(cas);
+}
+
+} // namespace
+
+void OublierAvertissementsPD3A() { sansPlaceDite = {}; }
+
 void CalculerLimitesTransitPD3A(bool avertir)
 {
     auto& r = reglagesPD3A;
@@ -167,7 +194,7 @@ void CalculerLimitesTransitPD3A(bool avertir)
         if (r.resistanceMaxReportMonophase < rd) rd = r.resistanceMaxReportMonophase, limitant = 1;
         r.resistanceDesireeHT = rd;
         // A load area that leaves it no room: the resistance proposed is 0, said by its current's box.
-        if (avertir && rd <= 0) SignalerSansPlaceResistance(limitant);
+        if (avertir) AvertirSansPlace(rd <= 0, limitant, rd);
         break;
     }
     case 3: {
@@ -181,7 +208,7 @@ void CalculerLimitesTransitPD3A(bool avertir)
         r.resistanceDesireeHT = vb::Verifier(
             (racine3 * distancesTransit[1] / (vb::Diviser(std::cos(phiLigne), std::sin(phiLigne)) + racine3) - bande) *
             2);
-        if (avertir && r.resistanceDesireeHT <= 0) SignalerSansPlaceResistance(modeReport);
+        if (avertir) AvertirSansPlace(r.resistanceDesireeHT <= 0, modeReport, r.resistanceDesireeHT);
         break;
     }
     default: break;

@@ -25,6 +25,9 @@ void DefinirBandesAntipompagePD3A();
 // says "donnees incompatibles". Leaves modeReport at 1 for an interconnection line: its
 // callers (the page chain, the check box) put the study's case back.
 void CalculerLimitesTransitPD3A(bool avertir);
+// A load area that leaves the fault resistance no room is said once per computation that gives it:
+// the same again says nothing until the form's next opening, which forgets what was said.
+void OublierAvertissementsPD3A();
 
 // The sector rule on corners 3 to 6 of pointsTransit, then the clearance of the six points into
 // `distances` (1 to 6) and the smallest into distancesTransit[1].

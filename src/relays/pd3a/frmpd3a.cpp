@@ -400,6 +400,8 @@ void frmPD3A::AfficherHorsPlage()
 void frmPD3A::ChargerReglages()
 {
     auto& r = reglagesPD3A;
+    // Each opening says once what its proposal gives.
+    OublierAvertissementsPD3A();
     Pieger(291, [&] {
         // The controls show the settings without their click reactions: the chain below computes.
         if (reglerTout != -1) ChargerCase(chkPompage, r.protectionAntipompee != 0);

@@ -103,7 +103,7 @@ void frmREZ1::ConstruirePages()
     Placer(fraXp, 5040, 720, 4500, 1800);
     Legende(fraXp, QStringLiteral("Xp désiré :"), 160, 360, 1200);
     txt_x_apdes = ZoneValeur(fraXp, QStringLiteral("##0.00"), 1400, 360, 900);
-    DefinirDomaine(txt_x_apdes, QStringLiteral("Xp désiré"), ligne::domaine::Positif);
+    DefinirDomaine(txt_x_apdes, QStringLiteral("Xp désiré"), ligne::domaine::PorteeDesiree);
     // 10 to 310 ohm BT in steps of 20.
     saisie::DefinirBornage(txt_x_apdes, saisie::DernierCranAu(310));
     UniteOhm(fraXp, QStringLiteral("BT"), 2360, 360, 400);
@@ -231,7 +231,7 @@ void frmREZ1::ConstruireZone(QWidget* page, int z, double gauche)
         // factor's domain is stated below.
         if (ohm)
             DefinirDomaine(b, nom + QStringLiteral(" désiré"),
-                           nom.startsWith('R') ? ligne::domaine::ResistanceDemiOhmEntier : ligne::domaine::Positif);
+                           nom.startsWith('R') ? ligne::domaine::ResistanceDemiOhmEntier : ligne::domaine::PorteeDesiree);
         if (ohm) UniteOhm(f, QStringLiteral("BT"), 2140, y, 300);
         return b;
     };

@@ -124,8 +124,8 @@ void frmRXAP::ConstruirePages()
     txtInerr->setStyleSheet(QStringLiteral("color: red"));
     Placer(txtInerr, 200, 3600, 9000, 285);
     txtInerr->setVisible(false);
-    DefinirDomaine(txtX1_bt, QStringLiteral("Réactance de première zone"), ligne::domaine::Positif);
-    DefinirDomaine(txtX2_bt, QStringLiteral("Réactance de deuxième zone"), ligne::domaine::Positif);
+    DefinirDomaine(txtX1_bt, QStringLiteral("Réactance de première zone"), ligne::domaine::PorteeDesiree);
+    DefinirDomaine(txtX2_bt, QStringLiteral("Réactance de deuxième zone"), ligne::domaine::PorteeDesiree);
     // The desired reach stays; beyond the last step, 6,4 times the type's factor, the zone is set there.
     for (ZoneNumerique* zone : {txtX1_bt, txtX2_bt})
         saisie::DefinirBornage(zone, [] {

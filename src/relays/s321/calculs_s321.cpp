@@ -263,6 +263,9 @@ void DiagnostiquerS321()
     const double aval = 0.8 * xTransfoAval + 0.9 * xLigne;
     const double amont = 0.8 * xTransfoAmont;
     const double lf = aval / 1.15, lr = amont / 1.15;
+    // A first zone beyond the second (a slip set on the top step) is said as the other zones are.
+    NoterDiagnostic(92, r.xHT[1] > r.xHT[2], r.xHT[2]);
+    NoterDiagnostic(93, r.Z1 > r.impedanceZ2, r.impedanceZ2);
     NoterDiagnostic(79, 1.2 * r.xHT[2] > r.xHT[4], 1.2 * r.xHT[2]);
     NoterDiagnostic(80, 1.2 * r.impedanceZ2 > r.Z4, 1.2 * r.impedanceZ2);
     NoterDiagnostic(81, 1.15 * r.xHT[4] > aval, lf);

@@ -18,10 +18,16 @@
 #include "relays/pxlp/frmpxlp.h"
 #include "relays/rez1/etat.h"
 #include "relays/rez1/frmrez1.h"
+#include "relays/rxap/frmrxap.h"
+#include "relays/s321/etat.h"
+#include "relays/s321/frms321.h"
+#include "print/frmdiagnostics.h"
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +262,119 @@ TEST(EtudeREZ1, UneReactanceTapeeAuDelaDuDernierEchelonEstDite)
     });
     EXPECT_EQ(vu.filter(QString::fromUtf8("désiré")), QStringList{}) << vu.join(" | ").toStdString();
     EXPECT_EQ(reglagesREZ1.xpBT, 310);
+}
+
+// A desired reactance that the REZ1 or the RXAP keeps while it sets its last step beyond it is
+// refused beyond what an Integer counts, in words naming the box, before anything is computed:
+// 9999999999 and 32768 typed give back the value before; 32767 is taken and set on the last step.
+TEST(EtudeREZ1, UneReactanceDesireeAuDelaDeCeQuUnEntierCompteEstRefusee)
+{
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    const support::Lien l{"AVOINE", "CHINON", 63, 10, "40", "40", "100", "100", "100", "30", "3", "12", "9", "36"};
+    frmDemarre* principale = support::EntrerLien(10, l, vu);
+    ASSERT_NE(principale, nullptr);
+    support::Regler(principale, vu, false, [&](FeuilleReglages* w) {
+        auto* f = static_cast<frmREZ1*>(w);
+        const std::pair<ZoneNumerique*, const char*> boites[] = {
+            {f->zones[1].txt_x_des, "X1 désiré"}, {f->zones[4].txt_x_des, "XE désiré"}, {f->txt_x_apdes, "Xp désiré"}};
+        for (const auto& [zone, nom] : boites) {
+            SCOPED_TRACE(nom);
+            const QString avant = zone->text();
+            const QString regle = f->lbl_X_apreg->text() + f->zones[1].lbl_X_reg->text() + f->zones[4].lbl_X_reg->text();
+            for (const char* texte : {"9999999999", "32768"}) {
+                EXPECT_EQ(TaperPuisTab(f, zone, QString::fromLatin1(texte)),
+                          QStringList{QString::fromUtf8(nom) + QString::fromUtf8(" : valeur supérieure à 32767 (") + texte + ")"});
+                EXPECT_EQ(zone->text(), avant);
+                EXPECT_EQ(f->lbl_X_apreg->text() + f->zones[1].lbl_X_reg->text() + f->zones[4].lbl_X_reg->text(), regle);
+            }
+            const QStringList pris = TaperPuisTab(f, zone, QStringLiteral("32767"));
+            ASSERT_EQ(pris.size(), 1);
+            EXPECT_TRUE(pris[0].startsWith(QString::fromUtf8(nom) + QString::fromUtf8(" : valeur réglée au dernier cran, "))) << pris[0].toStdString();
+            EXPECT_EQ(Montre(zone), 32767);
+        }
+    });
+    EXPECT_EQ(reglagesREZ1.x1Desire, 32767);
+    EXPECT_EQ(reglagesREZ1.xpDesire, 32767);
+    EXPECT_EQ(reglagesREZ1.xpBT, 310);
+}
+
+TEST(EtudeRXAP, UneReactanceDesireeAuDelaDeCeQuUnEntierCompteEstRefusee)
+{
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    const support::Lien l{"GAMMA", "DELTA", 90, 5, "30", "35", "400", "350", "450", "12", "1,44", "4,8", "4,8", "14,4", 5};
+    frmDemarre* principale = support::EntrerLien(11, l, vu);
+    ASSERT_NE(principale, nullptr);
+    support::Regler(principale, vu, false, [&](FeuilleReglages* w) {
+        auto* f = static_cast<frmRXAP*>(w);
+        const std::pair<ZoneNumerique*, const char*> boites[] = {{f->txtX1_bt, "Réactance de première zone"},
+                                                                 {f->txtX2_bt, "Réactance de deuxième zone"}};
+        for (const auto& [zone, nom] : boites) {
+            SCOPED_TRACE(nom);
+            const QString avant = zone->text();
+            for (const char* texte : {"9999999999", "32768"}) {
+                EXPECT_EQ(TaperPuisTab(f, zone, QString::fromLatin1(texte)),
+                          QStringList{QString::fromUtf8(nom) + QString::fromUtf8(" : valeur supérieure à 32767 (") + texte + ")"});
+                EXPECT_EQ(zone->text(), avant);
+            }
+            const QStringList pris = TaperPuisTab(f, zone, QStringLiteral("32767"));
+            ASSERT_EQ(pris.size(), 1);
+            EXPECT_TRUE(pris[0].startsWith(QString::fromUtf8(nom) + QString::fromUtf8(" : valeur réglée au dernier cran, "))) << pris[0].toStdString();
+            EXPECT_EQ(Montre(zone), 32767);
+        }
+    });
+}
+
+// The S321-5's first phase-to-phase zone typed 70 (a slip for 7,0) is brought to its top step,
+// 64 ohm BT, beyond the second zone: said at the exit, the box showing 64 at once; the diagnostics
+// window and page 1 of the print follow the value set and name a first zone beyond the second, as
+// the other zone checks are named. A first zone within the second is not named.
+TEST(EtudeS321, UnePremiereZoneAuDelaDeLaDeuxiemeEstDiagnostiquee)
+{
+    const QString fenetre = QString::fromUtf8("La première zone biphasée dépasse la deuxième zone biphasée, soit:");
+    const QString imprime = QStringLiteral("La premiere zone biphasee depasse la deuxieme zone biphasee, soit:");
+    support::ModelesCommeAuDemarrage();
+    QStringList vu;
+    const support::Lien l{"AVOINE", "CHINON", 63, 10, "40", "40", "100", "100", "100", "30", "3", "12", "9", "36"};
+    frmDemarre* principale = support::EntrerLien(12, l, vu);
+    ASSERT_NE(principale, nullptr);
+    const auto diagnostics = [&] {
+        QStringList textes;
+        support::AgirSurProchainModal([&](QWidget* w) {
+            auto* d = qobject_cast<frmDiagnostics*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            for (QLabel* e : d->Panel3D1[12]->findChildren<QLabel*>())
+                if (e->isVisibleTo(d)) textes << e->text();
+            support::Cliquer(d->Command1);
+        });
+        support::Cliquer(principale->cmdDiagnostics);
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        return textes;
+    };
+    EXPECT_FALSE(diagnostics().contains(fenetre));
+    EXPECT_FALSE(support::ImprimerParLeBouton(principale).split('\f').value(0).simplified().contains(imprime));
+    const double z2 = reglagesS321.impedanceZ2;
+
+    support::Regler(principale, vu, false, [&](FeuilleReglages* w) {
+        auto* f = static_cast<frmS321*>(w);
+        EXPECT_EQ(TaperPuisTab(f, f->txtz[1], QStringLiteral("70")),
+                  QStringList{QString::fromUtf8("impédance biphasée première zone (Z1MG) : valeur ramenée à 64 (70)")});
+        EXPECT_EQ(f->txtz[1]->text(), QStringLiteral("64,00"));
+    });
+    EXPECT_NEAR(reglagesS321.Z1, 64 * rapportImpedance, 1e-3);
+    ASSERT_GT(reglagesS321.Z1, z2);
+    const QStringList textes = diagnostics();
+    const int i = int(textes.indexOf(fenetre));
+    ASSERT_GE(i, 0) << textes.join(" | ").toStdString();
+    EXPECT_EQ(textes.value(i + 1), plateforme::FormaterNombre(z2, "##0.0#"));
+    const QString page1 = support::ImprimerParLeBouton(principale).split('\f').value(0).simplified();
+    EXPECT_TRUE(page1.contains(imprime + " " + plateforme::FormaterNombre(z2, "##0.0#"))) << page1.toStdString();
+    const QString rapport = support::ImprimerParLeBouton(principale).simplified();
+    EXPECT_TRUE(rapport.contains("Z1MG 64 ")) << rapport.toStdString();
+    support::BoitesMessagesVues();
+    donneesModifiees = 0;
+    support::Changer(principale);
 }
 
 } // namespace

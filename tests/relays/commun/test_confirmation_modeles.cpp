@@ -512,7 +512,8 @@ TEST(ConfirmationDesModeles, DixChiffresSontRefusesParLeNomDeLaCase)
 }
 
 // What the REZ1 keeps as desired above its last step is set there, never a bare error number: a kn
-// of 40000 (its wheel's 3,5), an Xp of 10^13 (310 ohm BT), once " erreur419" and " erreur431".
+// of 40000 (its wheel's 3,5), an Xp of 32767, what an Integer counts (310 ohm BT), once " erreur419"
+// and " erreur431" (an Xp of 10^13 is now refused in words).
 TEST(ConfirmationDesModeles, AuDelaDuDernierCranLeREZ1SeRegleSurLuiSansNumeroDErreur)
 {
     support::Utilisateur utilisateur; // closes the messages of an opening
@@ -532,7 +533,7 @@ TEST(ConfirmationDesModeles, AuDelaDuDernierCranLeREZ1SeRegleSurLuiSansNumeroDEr
     EXPECT_FLOAT_EQ(reglagesREZ1.kn1Regle, 3.5f);
     support::Cliquer(f->TitreOnglet[PageDe(f, rez1->txt_x_apdes)]);
     support::BoitesMessagesVues();
-    support::Taper(rez1->txt_x_apdes, QStringLiteral("10000000000000"));
+    support::Taper(rez1->txt_x_apdes, QStringLiteral("32767"));
     support::Touche(rez1->txt_x_apdes, Qt::Key_Tab, {}, QString());
     QApplication::processEvents();
     sansNumero(support::BoitesMessagesVues());

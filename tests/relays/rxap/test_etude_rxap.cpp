@@ -233,10 +233,10 @@ TEST(EtudeRXAP, AuDelaDeSaPlageUnReglageEstRefuseEtLesZonesSurLeDernierEchelon)
 
     support::Regler(principale, vu, false, [&](FeuilleReglages* feuille) {
         auto* f = static_cast<frmRXAP*>(feuille);
-        EXPECT_EQ(taper(f->txtX1_bt, "9999999999"),
-                  QStringList{QString::fromUtf8("Réactance de première zone : valeur réglée au dernier cran, 6,4 (9999999999)")});
-        EXPECT_EQ(taper(f->txtX2_bt, "9999999999"),
-                  QStringList{QString::fromUtf8("Réactance de deuxième zone : valeur réglée au dernier cran, 6,4 (9999999999)")});
+        EXPECT_EQ(taper(f->txtX1_bt, "32767"),
+                  QStringList{QString::fromUtf8("Réactance de première zone : valeur réglée au dernier cran, 6,4 (32767)")});
+        EXPECT_EQ(taper(f->txtX2_bt, "32767"),
+                  QStringList{QString::fromUtf8("Réactance de deuxième zone : valeur réglée au dernier cran, 6,4 (32767)")});
         EXPECT_EQ(f->zone1.regleeBT->text(), QStringLiteral("6,40"));
         EXPECT_EQ(f->zone2.regleeBT->text(), QStringLiteral("6,40"));
         support::Cliquer(f->TitreOnglet[1]);
