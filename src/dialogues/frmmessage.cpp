@@ -67,6 +67,7 @@ void AfficherMessage(const QString& texte, const QString& titre, int16_t icone)
     titreMessage = titre;
     iconeMessage = icone;
     texteMessage = texte;
+    AttendreFenetreDevantPeinte();
     AfficherModal<frmMessage>();
 }
 
