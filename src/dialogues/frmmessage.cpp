@@ -67,7 +67,6 @@ void AfficherMessage(const QString& texte, const QString& titre, int16_t icone)
     titreMessage = titre;
     iconeMessage = icone;
     texteMessage = texte;
-    AttendreFenetreDevantPeinte();
     AfficherModal<frmMessage>();
 }
 

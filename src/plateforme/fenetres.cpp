@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -46,43 +45,9 @@ QWidget* FenetreDevant()
 }
 } // namespace
 
-void AttendreFenetreDevantPeinte()
-{
-    // The window whose handler says it (its first activation), else the one in front: the window
-    // manager may still be putting it up while another window is the active one.
-    QWidget* devant = nullptr;
-    const auto& pile = FeuillesEnLivraison();
-    for (auto it = pile.rbegin(); it != pile.rend() && !devant; ++it)
-        if (*it && (*it)->isVisible() && !(*it)->estDechargee()) devant = it->data();
-    if (!devant) devant = FenetreDevant();
-    QWindow* fenetre = devant ? devant->windowHandle() : nullptr;
-    if (!fenetre || !devant->isVisible() || fenetre->isExposed()) return;
-    struct Guet : QObject {
-        QWindow* fenetre;
-        QEventLoop boucle;
-        bool eventFilter(QObject* objet, QEvent* e) override
-        {
-            // Once its expose is handled (its first paint with it), the box may come.
-            if (objet == fenetre && (e->type() == QEvent::Expose || e->type() == QEvent::Hide))
-                QTimer::singleShot(0, &boucle, [this] {
-                    if (!fenetre->isVisible() || fenetre->isExposed()) boucle.quit();
-                });
-            return false;
-        }
-    } guet;
-    guet.fenetre = fenetre;
-    QPointer<QWindow> garde(fenetre);
-    fenetre->installEventFilter(&guet);
-    // A window manager that never puts it on the screen does not hold the box back for long.
-    QTimer::singleShot(2000, &guet.boucle, &QEventLoop::quit);
-    guet.boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    if (garde) fenetre->removeEventFilter(&guet);
-}
-
 void PreparerBoiteDevant(QDialog* boite)
 {
     boite->setWindowModality(Qt::ApplicationModal);
-    AttendreFenetreDevantPeinte();
     QWidget* devant = FenetreDevant();
     if (!devant || devant == boite || !devant->windowHandle()) return;
     // Placed over it (centred when shown) without being its child: the link lapses with the window.

@@ -131,10 +131,6 @@ private:
     QPointer<QWidget> devant;
 };
 
-// A box is shown over the window in front once that window is on the screen: one shown from a
-// window's first activation, while its window manager still maps it, waits until it is exposed and
-// painted (2 seconds at most), so that the box is never left unpainted while the window comes up.
-void AttendreFenetreDevantPeinte();
 // Prepares a box or dialog of the platform (message box, colour chooser) to be shown modally over
 // the window in front. It belongs to no window: the one in front may be a form unloaded just before,
 // whose posted deletion runs while the box is open and would take the box with it.

@@ -24,14 +24,8 @@
 #include "support/utilisateur.h"
 #include "line/frmreseauoptions.h"
 #include "plateforme/format.h"
-#include "dialogues/frmmessage.h"
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QScreen>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -273,74 +267,4 @@ TEST(EtudeREL100, UneEtudeEnregistreeSurUneLiaisonCentralePosteGardeSesReglages)
     verifier(f);
     donneesModifiees = 0;
     support::Changer(f);
-}
-
-namespace {
-
-// Each box of the study shown while it is watched (the platform's message box and the program's own
-// frmMessage), with what lies under it as it shows: the window it is shown in front of, whether that
-// window was on the screen (exposed), and on an X server how much of the box's own area the screen
-// showed painted when its button was pressed.
-class BoitesPeintes : public QObject {
-public:
-    BoitesPeintes() { qApp->installEventFilter(this); }
-    ~BoitesPeintes() override { qApp->removeEventFilter(this); }
-    QStringList vues;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
-        auto* boite = qobject_cast<QDialog*>(objet);
-        if (!boite || !(qobject_cast<QMessageBox*>(boite) || qobject_cast<frmMessage*>(boite))) return false;
-        if (e->type() == QEvent::Show) {
-            // The form the box was said from, shown already: it must be on the screen under it.
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<frmREL100*>(w); f && f->isVisible())
-                    vues << QString("%1 devant le formulaire %2")
-                                .arg(boite->metaObject()->className(),
-                                     f->windowHandle() && f->windowHandle()->isExposed() ? "affiche" : "pas encore affiche");
-        } else if (e->type() == QEvent::MouseButtonPress && QGuiApplication::platformName() == "xcb" && boite->isVisible()) {
-            const QImage image = boite->screen()->grabWindow(boite->winId()).toImage();
-            qsizetype peints = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) peints += image.pixel(x, y) != qRgb(0, 0, 0);
-            vues << QString("%1 peinte %2").arg(boite->metaObject()->className()).arg(peints * 10 > image.width() * image.height() * 9);
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-// A second REL 100 on a plant link (its n° 1 a 7SA511), from the start window: its "Régler" says
-// in words that the link is not treated, from the form's first activation. The box says it in front
-// of the form once the form is on the screen, never over a form its window manager is still
-// putting up (where the box could stay an unpainted black square); on an X server the box is painted
-// when the user closes it.
-TEST(EtudeREL100, UneSecondeProtectionSurUneLiaisonCentralePosteDitSonRefusDevantLeFormulaireAffiche)
-{
-    support::ModelesCommeAuDemarrage();
-    support::Lien l{"CENTRALE", "POSTE", 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36"};
-    l.centrale = true;
-    l.pmax = "100";
-    l.smax = "120";
-    support::Etudier(1, l);
-    support::FermerLesModauxImprevus();
-    support::CreerDepuisLeDepart("CENTRALE", "POSTE", 9);
-    ASSERT_EQ(codeErreur, 0);
-    frmDemarre* f = support::MontrerEtude();
-    ASSERT_EQ(typeLiaison, 1);
-    support::BoitesMessagesVues();
-    QStringList regle;
-    BoitesPeintes boites;
-    support::Regler(f, regle, false);
-    regle << support::BoitesMessagesVues();
-    EXPECT_TRUE(regle.join(" | ").contains(QString::fromUtf8(
-        "Attention, le cas des liaisons centrale-poste n'est pas traite pour la REL 100 : aucun réglage n'est proposé.")))
-        << regle.join(" | ").toStdString();
-    // Offscreen the platform's box is only noted, and windows are on the screen once shown.
-    if (QGuiApplication::platformName() == "xcb") ASSERT_FALSE(boites.vues.isEmpty());
-    EXPECT_EQ(boites.vues.filter("pas encore affiche"), QStringList{}) << boites.vues.join(" | ").toStdString();
-    EXPECT_EQ(boites.vues.filter("peinte 0"), QStringList{}) << boites.vues.join(" | ").toStdString();
-    support::FermerEtude(f);
 }
