@@ -25,9 +25,10 @@ QPoint Position(QWidget* fenetre, QPoint point);
 // placed it, nothing covers it), the point on the screen, read from the server's geometry at that
 // moment. Waits 5 seconds at most: then false, the test failing as for a wait of the window system.
 bool Viser(QWidget* fenetre, QPoint point, QPoint& global);
-// The pointer moved to that point of the screen; the left button pressed or released there.
+// The pointer moved to that point of the screen; a button pressed or released there (the server's
+// numbers: 1 the left one, 3 the right one).
 void Pointer(QPoint global);
-void Bouton(bool appui);
+void Bouton(bool appui, int bouton = 1);
 // Waits until the program has taken all the server sent it up to now (the server keeps the order of
 // what it sends): false, the test failing as for a wait of the window system, when it has not in 5
 // seconds.
