@@ -26,7 +26,6 @@ int main(int argc, char** argv)
     support::CreerBase(dossier.path());
     support::InstallerInterceptionBoites();
     support::InstallerMarqueDesAttentes();
-    support::InstallerClicsDesReponses();
     const int r = RUN_ALL_TESTS();
     QDir::setCurrent(QDir::tempPath());
     // Once the tests have run, the process ends within seconds: one held at its exit (a window, a
