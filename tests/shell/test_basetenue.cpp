@@ -1,7 +1,7 @@
 // Another program holding the base with an exclusive lock, as a program in the middle of its commit
-// holds it, while the user opens a study, superposes two postes or creates a protection from the
-// start window: what is said, what is asked, what the window keeps, and the same click once the
-// base is free.
+// holds it, while the user opens a study, superposes two postes, creates or deletes from the start
+// window: what is said, what is asked, what the window keeps, and the same click once the base is
+// free.
 #include "data/etat.h"
 #include "data/frmchoixprotection.h"
 #include "etude/etat.h"
@@ -10,6 +10,7 @@
 #include "plateforme/fenetres.h"
 #include "shell/demarrage.h"
 #include "shell/frmdemarre.h"
+#include "shell/frmsupprimerposte.h"
 #include "shell/frmtitre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
@@ -289,4 +290,82 @@ TEST_F(BaseTenueParUnAutreProgramme, ChangerRevientSansRienDemander)
     EXPECT_EQ(choixValide, -1);
     EXPECT_EQ(typeProtection, 2);
     DechargerFenetresDeLEtude();
+}
+
+// The start window's "&Supprimer" while the other program holds the base, for the protection, the
+// link and the poste A chosen in the deletion dialog and confirmed: the deletion says the base held,
+// asks nothing more, deletes nothing and keeps the selection; once the base is free the same steps
+// delete it.
+TEST_F(BaseTenueParUnAutreProgramme, UneSuppressionNeSupprimeRienEtLeDit)
+{
+    support::EnregistrerEtudeSaisie("EPAC", 2, "P4", "D4");
+    support::BoitesMessagesVues();
+    struct Cas {
+        const char* quoi;
+        const char* poste;
+        const char* depart;
+        const char* protection;
+        QRadioButton* frmSupprimerPoste::*option;
+        const char* compte; // what the deletion done removes
+    };
+    const Cas cas[] = {
+        {"protection", "P2", "D2", "EPAC", &frmSupprimerPoste::chksupprimerprotection,
+         "SELECT count(*) FROM Morveline WHERE id_protection = 2 AND id_poste = (SELECT id FROM Poste WHERE nom = 'P2')"},
+        {"liaison", "D2", "P2", "PXLC", &frmSupprimerPoste::chksupprimerdepart,
+         "SELECT count(*) FROM Morveline WHERE id_poste = (SELECT id FROM Poste WHERE nom = 'D2')"},
+        {"poste A", "P4", "D4", "EPAC", &frmSupprimerPoste::chksupprimerposte, "SELECT count(*) FROM Poste WHERE nom = 'P4'"},
+    };
+    const QString nonFaite = QString::fromUtf8("La suppression n'a pas été faite : la base de données est utilisée par un autre programme.");
+    // "&Supprimer" of the start window, the option clicked in the dialog, its OK, "&Supprimer" to the
+    // question; false when the dialog did not come.
+    auto supprimer = [](frmtitre* titre, QRadioButton* frmSupprimerPoste::*option) {
+        bool vue = false;
+        support::AgirSurProchainModal([&vue, option](QWidget* w) {
+            auto* s = qobject_cast<frmSupprimerPoste*>(w);
+            ASSERT_NE(s, nullptr) << w->metaObject()->className();
+            vue = true;
+            // From the dialog's own loop, so that the question its OK asks is answered.
+            QTimer::singleShot(0, s, [s, option] {
+                support::CliquerOption(s->*option);
+                support::Cliquer(s->cmdOK);
+            });
+        });
+        support::RepondreAuProchainModal("&Supprimer");
+        support::Cliquer(titre->cmdSupprimer);
+        EXPECT_TRUE(support::ReponsesEpuisees());
+        support::OublierReponses();
+        return vue;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        frmtitre* titre = Charger<frmtitre>();
+        support::MontrerPeinte(titre);
+        support::Taper(titre->txtposte, c.poste);
+        support::Taper(titre->txtDepart, c.depart);
+        support::Choisir(titre->txtProtection, c.protection);
+        support::Choisir(titre->txtnumero, "1");
+        support::Focaliser(titre->cmdOK);
+        const QString choisie = Selection(titre, false);
+        const int associations = Associations();
+        const int avant = verif::Nombre(c.compte);
+        ASSERT_GT(avant, 0);
+        support::BoitesMessagesVues();
+        {
+            AutreProgrammeTenant autre;
+            ASSERT_TRUE(supprimer(titre, c.option));
+            EXPECT_EQ(support::BoitesMessagesVues(), QStringList{nonFaite});
+            ASSERT_TRUE(EstChargee<frmtitre>());
+            EXPECT_FALSE(EstChargee<frmSupprimerPoste>());
+            EXPECT_EQ(Selection(titre, false).toStdString(), choisie.toStdString());
+            EXPECT_TRUE(titre->cmdSupprimer->isEnabled());
+            EXPECT_TRUE(titre->cmdOK->isEnabled());
+        }
+        EXPECT_EQ(Associations(), associations);
+        EXPECT_EQ(verif::Nombre(c.compte), avant);
+        ASSERT_TRUE(supprimer(titre, c.option));
+        EXPECT_EQ(support::BoitesMessagesVues(), QStringList{});
+        EXPECT_EQ(verif::Nombre(c.compte), 0);
+        Decharger<frmtitre>();
+        PatienterEvenements();
+    }
 }

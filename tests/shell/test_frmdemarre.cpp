@@ -58,13 +58,8 @@ protected:
         DefinirVue(-300, 300, 600, -600);
         donneesModifiees = 0; // the load's case click marked the study modified
     }
-    void Touche(int touche, const QString& texte = QString())
-    {
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(f->Status, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QApplication::sendEvent(f->Status, &relache);
-    }
+    // A key typed into the window, as the keyboard gives it (the window takes every key first).
+    void Touche(int touche, const QString& texte = QString()) { support::Touche(f, touche, Qt::NoModifier, texte); }
     void Survoler(QWidget* w)
     {
         QEvent entree(QEvent::Enter);
@@ -169,7 +164,7 @@ TEST_F(FenetreTest, DoubleClicSurUneOptionDesactiveeNeFaitRien)
             boiteVue = true;
             w->hide();
         });
-        QTest::mouseDClick(option, Qt::LeftButton, {}, QPoint(5, 5));
+        support::DoubleCliquer(option);
         support::OublierReponses();
         EXPECT_FALSE(boiteVue);
         EXPECT_EQ(donneesModifiees, 0);
@@ -256,12 +251,15 @@ TEST_F(FenetreTest, SauvegardeNonFaiteGardeLaFenetreOuverte)
             QFile::remove(support::DossierTest() + "/bd1.db");
             support::RepondreAuProchainModal("&Oui");
         } else {
-            // The number request, then the number window cancelled.
+            // The number request, then the number window cancelled: "Annuller" shows once a number
+            // is typed and "OK" clicked.
             support::RepondreAuxProchainsModaux({"&Oui", "OK"});
             support::AgirSurProchainModal([](QWidget* w) {
                 auto* n = qobject_cast<frmnumero*>(w);
                 ASSERT_NE(n, nullptr);
-                n->Command2->click();
+                support::Taper(n->txtnumero, "1");
+                support::Cliquer(n->Command1);
+                support::Cliquer(n->Command2);
             });
         }
         support::BoitesMessagesVues();
@@ -342,9 +340,9 @@ TEST_F(FenetreTest, CouleurChoisieAppliqueeEtGardee)
         std::function<void()> ouvrir;
         int32_t couleur;
     } cas[] = {
-        {[this] { f->mnuCouleur[1]->trigger(); }, vb::RGB(200, 100, 50)},
-        {[this] { QTest::mouseClick(f->etiquettesLegende[3], Qt::RightButton); }, vb::RGB(0, 128, 255)},
-        {[this] { QTest::mouseClick(f->etiquettesLegende[7], Qt::RightButton); }, vb::RGB(10, 20, 30)},
+        {[this] { support::ChoisirAuMenu(f->barreMenus, f->mnuCouleurs, f->mnuCouleur[1]); }, vb::RGB(200, 100, 50)},
+        {[this] { support::CliquerDroit(f->etiquettesLegende[3]); }, vb::RGB(0, 128, 255)},
+        {[this] { support::CliquerDroit(f->etiquettesLegende[7]); }, vb::RGB(10, 20, 30)},
     };
     for (const auto& c : cas) {
         QColor depart;
@@ -519,7 +517,7 @@ TEST_F(FenetreTest, UnClicSurUnTexteDuTraceLeSelectionne)
         return n;
     };
     f->cmdoption_Click(1);
-    QTest::mouseClick(f->imgCaracteristique, Qt::LeftButton, {}, QPoint(200, 150));
+    support::Cliquer(f->imgCaracteristique, Qt::NoModifier, QPoint(200, 150));
     ASSERT_NE(texteEnCours, nullptr);
     QPointer<Etiquette> e = texteEnCours;
     Touche(Qt::Key_A, "a");
@@ -528,7 +526,7 @@ TEST_F(FenetreTest, UnClicSurUnTexteDuTraceLeSelectionne)
     ASSERT_EQ(texteEnCours, nullptr);
     const int avant = charges();
 
-    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, 2));
+    support::Cliquer(e, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(charges(), avant);
     EXPECT_EQ(texteEnCours, e);
     Touche(Qt::Key_C, "c");
@@ -537,7 +535,7 @@ TEST_F(FenetreTest, UnClicSurUnTexteDuTraceLeSelectionne)
 
     f->cmdoption_Click(4);
     const int arcs = nbArcsTraces;
-    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(2, 2));
+    support::Cliquer(e, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(charges(), avant);
     EXPECT_EQ(nbArcsTraces, arcs);
     EXPECT_EQ(f->imgCaracteristique->DrawMode, ModeCopie);
@@ -689,7 +687,10 @@ TEST_F(FenetreTest, ImpressionAnnuleeNImprimeRienEtRangeLePanneau)
                          !f->Label1->isVisible();
         EXPECT_EQ(f->printstatus->text(), "impression du reglage");
         for (QPushButton* b : w->findChildren<QPushButton*>())
-            if (b->text() == "&Annuller") b->click();
+            if (b->text() == "&Annuller") {
+                support::Cliquer(b); // the dialog may be gone after its click
+                return;
+            }
     });
     f->cmdprint_Click();
     EXPECT_TRUE(support::ReponsesEpuisees());
@@ -713,8 +714,7 @@ TEST_F(FenetreTest, EntreeAppuieSurReglerQuiChoisitDAbordLeCas)
     modeReport = 1;
     reglerTout = -1;
     f->chkreglertout->setChecked(true);
-    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(f->Status, &appui);
+    Touche(Qt::Key_Return, "\r");
     EXPECT_TRUE(f->chkmonophase->isChecked());
     EXPECT_EQ(modeReport, 1);
     EXPECT_EQ(codeErreur, 0);
@@ -786,7 +786,7 @@ TEST_F(FenetreTest, QuitterPendantUneImpressionLaisseFinirLImpression)
             if (quitte || !garde) return;
             quitte = true;
             support::AttendreActivation(garde); // back in front once the print dialog has gone
-            if (c.parTouche) QTest::keyClick(garde, Qt::Key_X, Qt::ControlModifier);
+            if (c.parTouche) support::Touche(garde, Qt::Key_X, Qt::ControlModifier, QString());
             else support::Cliquer(garde->cmdQuitter);
         };
         support::AgirSurProchainModal([&](QWidget* w) {
@@ -794,7 +794,10 @@ TEST_F(FenetreTest, QuitterPendantUneImpressionLaisseFinirLImpression)
             QObject::connect(garde->printbar, &QProgressBar::valueChanged, garde, [&] { QTimer::singleShot(0, quitter); },
                              Qt::SingleShotConnection);
             for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->text() == "&OK") b->click();
+                if (b->text() == "&OK") {
+                    support::Cliquer(b); // the dialog may be gone after its click
+                    return;
+                }
         });
         support::RepondreAuProchainModal("&Quitter");
         // The files written are told at the very end of the print.
@@ -804,12 +807,9 @@ TEST_F(FenetreTest, QuitterPendantUneImpressionLaisseFinirLImpression)
             intercepter(texte, titre);
         };
         if (c.parMenu) {
-            QTest::mouseClick(f->barreMenus, Qt::LeftButton, {},
-                              f->barreMenus->actionGeometry(f->mnuCouleurs->menuAction()).center());
-            ASSERT_TRUE(f->mnuCouleurs->isVisible());
-            QTest::mouseClick(f->mnuCouleurs, Qt::LeftButton, {}, f->mnuCouleurs->actionGeometry(f->mnuImprimer).center());
+            support::ChoisirAuMenu(f->barreMenus, f->mnuCouleurs, f->mnuImprimer);
         } else {
-            QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+            support::Touche(f, Qt::Key_P, Qt::ControlModifier, QString());
         }
         plateforme::interceptionBoiteMessage = intercepter;
         EXPECT_TRUE(support::ReponsesEpuisees());

@@ -342,9 +342,9 @@ void Pointer(QPoint global)
     Envoyer(XCB_MOTION_NOTIFY, 0, static_cast<int16_t>(global.x()), static_cast<int16_t>(global.y()), Ecran(c)->root);
 }
 
-void Bouton(bool appui)
+void Bouton(bool appui, int bouton)
 {
-    Envoyer(appui ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1);
+    Envoyer(appui ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, static_cast<uint8_t>(bouton));
     if (!appui) LeTemoin().relachementsEnvoyes++;
 }
 

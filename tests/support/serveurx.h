@@ -26,9 +26,10 @@ QPoint Position(QWidget* fenetre, QPoint point);
 // placed it, nothing covers it), the point on the screen, read from the server's geometry at that
 // moment. Waits 5 seconds at most: then false, the test failing as for a wait of the window system.
 bool Viser(QWidget* fenetre, QPoint point, QPoint& global);
-// The pointer moved to that point of the screen; the left button pressed or released there.
+// The pointer moved to that point of the screen; a button pressed or released there (the server's
+// numbers: 1 the left one, 3 the right one).
 void Pointer(QPoint global);
-void Bouton(bool appui);
+void Bouton(bool appui, int bouton = 1);
 // The presses of the pointer's button the program has had, and the top-level window of the program
 // the one of that rank (from 1) went to (none when it went to no window of the program's, or is
 // too old to be kept).

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
@@ -85,6 +87,27 @@ void InstallerMarqueDesAttentes()
 {
     signalerAttenteExpiree = [](const QString& quoi) { ADD_FAILURE() << enteteAttente << quoi.toStdString(); };
     ::testing::UnitTest::GetInstance()->listeners().Append(new MarqueDesAttentes);
+}
+
+void InstallerClicsDesReponses()
+{
+    cliquerBouton = [](QAbstractButton* b) {
+        if (!serveur::Actif()) {
+            b->click();
+            return;
+        }
+        const QPointer<QAbstractButton> bouton(b);
+        const QString nom = SansEsperluette(b->text());
+        bool clique = false;
+        const QMetaObject::Connection vu = QObject::connect(b, &QAbstractButton::clicked, [&clique] { clique = true; });
+        Cliquer(b);
+        if (bouton) QObject::disconnect(vu);
+        if (clique || !bouton || !bouton->isVisible() || !bouton->isEnabled()) return;
+        // The window must not stay open on the test: it is answered all the same, the test failing.
+        ADD_FAILURE() << "le clic de l'utilisateur n'a pas atteint le bouton « " << nom.toStdString()
+                      << " » : cliqué par Qt";
+        bouton->click();
+    };
 }
 
 QString DossierTest() { return QDir::currentPath(); }
@@ -175,12 +198,12 @@ QString NomDeFenetre(QWidget* w);
 
 // The given number of clicks at that point of the control through the server, the first one a new
 // click, those after it within the double-click time.
-void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint p, int clics)
+void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint p, int clics, int bouton = 1)
 {
     // Where the user sees it, in the window in front: the server gives the click to the window
-    // under the pointer.
+    // under the pointer. A menu dropped down is never made active: the window it drops from is.
     const QPointer<QWidget> c(controle);
-    AttendreActivation(controle);
+    if (controle->window()->windowType() != Qt::Popup) AttendreActivation(controle);
     if (!c) return;
     // A new click, not the second of a double click: on the place of the last one, it comes once
     // the double-click time counted from the last one (received) has passed.
@@ -199,8 +222,8 @@ void CliquerParLeServeur(QWidget* controle, Qt::KeyboardModifiers modificateurs,
         Frapper(true, Modificatrices(true, modificateurs));
         serveur::Pointer(cible);
         for (int i = 0; i < clics; ++i) {
-            serveur::Bouton(true);
-            serveur::Bouton(false);
+            serveur::Bouton(true, bouton);
+            serveur::Bouton(false, bouton);
         }
         Frapper(true, Modificatrices(false, modificateurs));
         const bool recu = serveur::Attendre();
@@ -258,6 +281,32 @@ void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs, QPoint poin
     QTest::mousePress(controle, Qt::LeftButton, modificateurs, p);
     if (cible) QTest::mouseRelease(cible, Qt::LeftButton, modificateurs, p);
     QApplication::processEvents();
+}
+
+void CliquerDroit(QWidget* controle)
+{
+    const QPoint p = controle->rect().center();
+    if (serveur::Actif()) {
+        if (CliquableSurLeServeur(controle, "un clic droit")) CliquerParLeServeur(controle, Qt::NoModifier, p, 1, 3);
+        return;
+    }
+    QPointer<QWidget> cible(controle);
+    QTest::mousePress(controle, Qt::RightButton, {}, p);
+    if (cible) QTest::mouseRelease(cible, Qt::RightButton, {}, p);
+    QApplication::processEvents();
+}
+
+void ChoisirAuMenu(QMenuBar* barre, QMenu* menu, QAction* entree)
+{
+    const QPointer<QMenu> m(menu);
+    Cliquer(barre, Qt::NoModifier, barre->actionGeometry(menu->menuAction()).center());
+    // On an X server the menu drops down as the server maps it.
+    if (!m || !QTest::qWaitFor([&m] { return !m || m->isVisible(); }, 5000) || !m) {
+        if (m) ADD_FAILURE() << "le menu « " << qPrintable(SansEsperluette(m->title())) << " » ne s'est pas déroulé : « "
+                             << qPrintable(SansEsperluette(entree->text())) << " » n'est pas choisi";
+        return;
+    }
+    Cliquer(m, Qt::NoModifier, m->actionGeometry(entree).center());
 }
 
 void DoubleCliquer(QWidget* controle)

@@ -7,6 +7,15 @@
 
 namespace support {
 
+namespace {
+// Clicked as the answers click (cliquerBouton): the user's click.
+void CliquerBouton(QAbstractButton* b)
+{
+    if (cliquerBouton) cliquerBouton(b);
+    else b->click();
+}
+} // namespace
+
 Utilisateur::Utilisateur()
 {
     QObject::connect(&minuterie, &QTimer::timeout, [this] { Regarder(); });
@@ -24,7 +33,7 @@ void Utilisateur::Regarder()
             attente = 0;
         } else if (++attente == 5 && f->Command1) {
             if (avantOK) avantOK();
-            f->Command1->click();
+            CliquerBouton(f->Command1);
         }
         return;
     }
@@ -43,7 +52,7 @@ void Utilisateur::Regarder()
     }
     for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
         if (b->isVisible() && b->isEnabled()) {
-            b->click();
+            CliquerBouton(b);
             return;
         }
     }

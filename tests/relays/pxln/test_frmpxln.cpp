@@ -65,7 +65,7 @@ protected:
         z->setFocus();
         QApplication::processEvents();
         z->selectAll();
-        QTest::keyClicks(z, texte);
+        support::TaperALaSuite(texte, z);
         suivant->setFocus();
         QApplication::processEvents();
     }
@@ -203,6 +203,7 @@ TEST_F(FormulairePXLN, UneBandePlusLargeQueLeDegagementEstSignalee)
 TEST_F(FormulairePXLN, LesReglagesStockesSontRelusTelsQuels)
 {
     reglerTout = 0;
+    typeLigne = 1; // a double line: the master or slave choice is shown
     Stocker();
     frmPXLN* f = Ouvrir();
     const auto& r = reglagesPXLN;
@@ -229,14 +230,14 @@ TEST_F(FormulairePXLN, LesReglagesStockesSontRelusTelsQuels)
     EXPECT_NEAR(r.xZonesHT[5], 10, 1e-12);
 
     // Master chosen on page 4 and the page left to the right.
-    f->show();
+    support::Montrer(f);
     f->ChangerOnglet(4);
-    QTest::mouseClick(f->chkmaitre, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    support::CliquerOption(f->chkmaitre);
     f->ChangerOnglet(5);
     EXPECT_EQ(r.ligneDoubleMaitre, -1);
     f->ChangerOnglet(4);
     EXPECT_TRUE(f->chkmaitre->isChecked()); // a later timer page keeps the choice
-    QTest::mouseClick(f->chkPorteeEtendue, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    support::CliquerOption(f->chkPorteeEtendue);
     EXPECT_EQ(r.porteeReduite, 0);
     EXPECT_TRUE(f->Panel3D3->isHidden());
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
@@ -298,9 +299,9 @@ TEST_F(FormulairePXLN, SaisiesBorneesAuClavier)
     // The label "Temporisation" toggles the fast tripping: twice gives it back.
     f->ChangerOnglet(3);
     const bool avant = f->chkDeclenchementRapide->isChecked();
-    QTest::mouseClick(f->Label15, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    support::Cliquer(f->Label15, Qt::NoModifier, QPoint(4, 4));
     EXPECT_NE(f->chkDeclenchementRapide->isChecked(), avant);
-    QTest::mouseClick(f->Label15, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    support::Cliquer(f->Label15, Qt::NoModifier, QPoint(4, 4));
     EXPECT_EQ(f->chkDeclenchementRapide->isChecked(), avant);
     EXPECT_TRUE(support::BoitesMessagesVues().isEmpty());
 }
@@ -363,7 +364,7 @@ TEST_F(FormulairePXLN, UneBandeDontLeCalculEchoueGardeLeFormulaireOuvert)
     const auto interception = plateforme::interceptionBoiteMessage;
     plateforme::interceptionBoiteMessage = nullptr; // the real box, which takes the activation
     support::CliquerAuProchainModal("OK");
-    QTest::keyClick(f->txt_deltar, Qt::Key_Return);
+    support::Touche(f->txt_deltar, Qt::Key_Return, Qt::NoModifier, QString());
     QApplication::processEvents();
     plateforme::interceptionBoiteMessage = interception;
     EXPECT_TRUE(support::ReponsesEpuisees());
@@ -377,7 +378,7 @@ TEST_F(FormulairePXLN, UneBandeDontLeCalculEchoueGardeLeFormulaireOuvert)
     EXPECT_EQ(f->txt_deltar->text(), QStringLiteral("1,5"));
     EXPECT_EQ(f->txt_deltar->selectedText(), QStringLiteral("1,5"));
     xLigne = 10;
-    QTest::keyClick(f->txt_deltar, Qt::Key_Return);
+    support::Touche(f->txt_deltar, Qt::Key_Return, Qt::NoModifier, QString());
     QApplication::processEvents();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(reglagesPXLN.bandeAntipompageBT, 1.5);
@@ -386,36 +387,28 @@ TEST_F(FormulairePXLN, UneBandeDontLeCalculEchoueGardeLeFormulaireOuvert)
 TEST_F(FormulairePXLN, OngletsAuClavierEtQuestionEnRecalcul)
 {
     frmPXLN* f = Ouvrir();
-    f->show();
-    auto touche = [&](int code, QChar texte) {
-        QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, QString(texte));
-        QApplication::sendEvent(f->Command1, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, QString(texte));
-        QApplication::sendEvent(f->Command1, &relache);
-        QApplication::processEvents();
-    };
-    touche(Qt::Key_Z, 'Z');
+    // The page keys typed on the form's OK, as the user types them.
+    support::Focaliser(f->Command1);
+    support::Touche(f->Command1, Qt::Key_Z, Qt::ShiftModifier, "Z");
     EXPECT_EQ(f->ongletCourant, 0); // no Alt-click yet
-    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                      Qt::AltModifier);
-    QApplication::sendEvent(f, &appui);
+    support::Cliquer(f, Qt::AltModifier, QPoint(3, 3));
     EXPECT_EQ(f->clicAvecAlt, -1);
-    touche(Qt::Key_Y, 'Y');
+    support::Touche(f, Qt::Key_Y, Qt::ShiftModifier, "Y");
     EXPECT_EQ(f->ongletCourant, 5);
-    touche(Qt::Key_L, 'l');
+    support::Touche(f, Qt::Key_L, Qt::NoModifier, "l");
     EXPECT_EQ(f->ongletCourant, 5);
     // Going left in recalculate-all mode asks: "&Annuler" keeps the page.
     support::RepondreAuProchainModal("&Annuler");
-    QTest::mouseClick(f->TitreOnglet[3], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[3]);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(f->ongletCourant, 5);
     support::RepondreAuProchainModal("&Continuer");
-    QTest::mouseClick(f->TitreOnglet[2], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[2]);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(f->ongletCourant, 2);
     // Outside recalculate-all mode nothing is asked.
     reglerTout = 0;
-    QTest::mouseClick(f->TitreOnglet[1], Qt::LeftButton);
+    support::Cliquer(f->TitreOnglet[1]);
     EXPECT_EQ(f->ongletCourant, 1);
 }
 
@@ -461,9 +454,9 @@ TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
         EXPECT_EQ(p->SPII_comm[0]->text(), QStringLiteral("Non"));
         EXPECT_EQ(p->TypeDecl_divers->text(), QStringLiteral("MONO"));
         p->VERRENC->setCurrentIndex(2);
-        p->Command2->click();
+        support::Cliquer(p->Command2);
     });
-    f->Command2->click();
+    support::Cliquer(f->Command2);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(reglagesPXLN.parametresPXLN[13].toInt(), -1);
 
@@ -487,9 +480,9 @@ TEST_F(FormulairePXLN, FenetreDesParametresSupplementaires)
         }
         p->VERRENC->setCurrentIndex(2);
         p->HF->setEditText(QStringLiteral("rien de tel"));
-        p->Command1->click();
+        support::Cliquer(p->Command1);
     });
-    f->Command2->click();
+    support::Cliquer(f->Command2);
     EXPECT_TRUE(support::ReponsesEpuisees());
     const auto& e = reglagesPXLN.parametresPXLN;
     EXPECT_EQ(e[13].toInt(), 2);
