@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
@@ -327,11 +326,11 @@ TEST(FenetreDepart, NouvelleLiaisonCreeeParLeModeleEtCreer)
     // First refused at "Creer ?": the window stays, on its protection.
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = static_cast<frmChoixProtection*>(w);
-        c->Option3D1[2]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[2]);
+        support::Cliquer(c->Command1);
     });
     support::RepondreAuProchainModal("&Annuler");
-    f->cmdOK->click();
+    support::Cliquer(f->cmdOK);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(codeErreur, -1);
     EXPECT_TRUE(EstChargee<frmtitre>());
@@ -340,11 +339,11 @@ TEST(FenetreDepart, NouvelleLiaisonCreeeParLeModeleEtCreer)
 
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = static_cast<frmChoixProtection*>(w);
-        c->Option3D1[2]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[2]);
+        support::Cliquer(c->Command1);
     });
     support::RepondreAuProchainModal("&Creer");
-    f->cmdOK->click();
+    support::Cliquer(f->cmdOK);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
@@ -375,20 +374,20 @@ TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
         Saisir(f, f->txtProtection, "(Nouvelle Protection)");
         support::AgirSurProchainModal([](QWidget* w) {
             auto* c = static_cast<frmChoixProtection*>(w);
-            c->Option3D1[2]->click();
-            c->Command1->click();
+            support::CliquerOption(c->Option3D1[2]);
+            support::Cliquer(c->Command1);
         });
         support::RepondreAuProchainModal("&Creer");
-        f->cmdOK->click();
+        support::Cliquer(f->cmdOK);
         ASSERT_EQ(codeErreur, 0);
         PatienterEvenements();
         support::RepondreAuProchainModal("OK"); // "choisis un numero de 1 a 6"
         support::AgirSurProchainModal([](QWidget* w) {
             auto* n = qobject_cast<frmnumero*>(w);
             ASSERT_NE(n, nullptr);
-            n->txtnumero->setText("2");
-            n->Command1->click();
-            n->Command3->click();
+            support::Taper(n->txtnumero, "2");
+            support::Cliquer(n->Command1);
+            support::Cliquer(n->Command3);
         });
         ASSERT_TRUE(SauverDonnees());
 
@@ -405,7 +404,7 @@ TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
         EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
         EXPECT_EQ(f->txtnumero->currentText(), "2");
         support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
-        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        support::Cliquer(f->cmdOK);
         EXPECT_FALSE(support::ReponsesEpuisees());
         support::OublierReponses();
         EXPECT_EQ(codeErreur, 0);
@@ -436,7 +435,7 @@ TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
     Saisir(f, f->txtnumero, "3");
     EXPECT_EQ(idNumero, 3);
     Charger<frmsa511>(); // left loaded by the last study
-    f->cmdOK->click(); // no question: everything exists
+    support::Cliquer(f->cmdOK); // no question: everything exists
     EXPECT_FALSE(EstChargee<frmsa511>()); // the new study initialises its own form
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
@@ -489,14 +488,14 @@ TEST(FenetreDepart, SuppressionConfirmee)
             vus << s->windowTitle() << s->lblPoste->text() << s->lblDepart->text() << s->lblPiquage->text()
                 << s->lblProtection->text() << s->lblnumero->text();
             EXPECT_TRUE(s->chksupprimerprotection->isChecked());
-            s->cmdOK->click(); // answered "&Annuler": nothing deleted, the dialog stays
+            support::Cliquer(s->cmdOK); // answered "&Annuler": nothing deleted, the dialog stays
             vus << titreMessage << texteMessage;
             EXPECT_TRUE(EstChargee<frmSupprimerPoste>());
-            s->cmdOK->click(); // answered "&Supprimer"
+            support::Cliquer(s->cmdOK); // answered "&Supprimer"
         });
     });
     support::RepondreAuxProchainsModaux({"&Annuler", "&Supprimer"});
-    f->cmdSupprimer->click();
+    support::Cliquer(f->cmdSupprimer);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(vus, (QStringList{"MORVELINE : Suppression", "TAVEL", "GRANDE ILE", "", "EPAC", "1",
                                 "MORVELINE : Suppression de protection",
@@ -576,11 +575,11 @@ TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
                     auto* s = static_cast<frmSupprimerPoste*>(w);
                     QRadioButton* choix[] = {s->chksupprimerprotection, s->chksupprimerdepart, s->chksupprimerposte};
                     support::CliquerOption(choix[option]);
-                    s->cmdOK->click();
+                    support::Cliquer(s->cmdOK);
                 });
             });
             support::RepondreAuProchainModal("&Supprimer");
-            f->cmdSupprimer->click();
+            support::Cliquer(f->cmdSupprimer);
             EXPECT_TRUE(support::ReponsesEpuisees());
             tenue.exec("ROLLBACK");
             EXPECT_EQ(support::BoitesMessagesVues(),
@@ -673,7 +672,7 @@ TEST(FenetreDepart, SuperpositionDeDeuxProtections)
     f->txtnumero2_LostFocus();
     EXPECT_EQ(idNumero2, 2);
 
-    f->cmdOK->click();
+    support::Cliquer(f->cmdOK);
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
     EXPECT_EQ(modeSuperposition, -1);
@@ -703,14 +702,14 @@ TEST(FenetreDepart, UnNouvelUtilisateurArriveALaFenetreDEtude)
             Saisir(f, f->txtposte, "TAVEL");
             Saisir(f, f->txtDepart, "GRANDE ILE");
             Saisir(f, f->txtProtection, "(Nouvelle Protection)");
-            f->cmdOK->click();
+            support::Cliquer(f->cmdOK);
         });
     });
     support::AgirSurProchainModal([&vues](QWidget* w) {
         vues << w->metaObject()->className();
         auto* c = static_cast<frmChoixProtection*>(w);
-        c->Option3D1[1]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[1]);
+        support::Cliquer(c->Command1);
     });
     support::RepondreAuProchainModal("&Creer");
     // The start window is still in front for a moment after the question: wait for the main window.
@@ -779,10 +778,10 @@ TEST(FenetreDepart, LeModeleDUneNouvelleProtectionEstAttendu)
         QPointer<frmChoixProtection> c = qobject_cast<frmChoixProtection*>(w);
         ASSERT_NE(c, nullptr);
         support::Cliquer(c->Command1);
-        if (c) QTest::keyClick(c, Qt::Key_Return);
+        if (c) support::Touche(c, Qt::Key_Return, {}, "\r");
         restee = c && c->isVisible() && EstChargee<frmChoixProtection>();
         if (!restee) return;
-        QTest::mouseClick(c->Option3D1[8], Qt::LeftButton, {}, QPoint(5, c->Option3D1[8]->height() / 2));
+        support::CliquerOption(c->Option3D1[8]);
         support::Cliquer(c->Command1);
     });
     QString question;
@@ -838,7 +837,7 @@ TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = qobject_cast<frmChoixProtection*>(w);
         ASSERT_NE(c, nullptr);
-        QTest::mouseClick(c->Option3D1[8], Qt::LeftButton, {}, QPoint(5, c->Option3D1[8]->height() / 2));
+        support::CliquerOption(c->Option3D1[8]);
         support::Cliquer(c->Command1);
     });
     QString question;
@@ -861,9 +860,9 @@ TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
         auto* n = qobject_cast<frmnumero*>(w);
         ASSERT_NE(n, nullptr);
         demande = true;
-        n->txtnumero->setText("4");
-        n->Command1->click();
-        n->Command3->click();
+        support::Taper(n->txtnumero, "4");
+        support::Cliquer(n->Command1);
+        support::Cliquer(n->Command3);
     });
     ASSERT_TRUE(SauverDonnees());
     EXPECT_TRUE(demande);
@@ -886,7 +885,7 @@ TEST(FenetreDepart, UneBaseNonInstalleeEstDiteUneFoisParOuverture)
                 support::Focaliser(f->txtDepart);
                 support::Focaliser(f->txtposte);
                 support::Focaliser(f->txtDepart);
-                f->cmdQuitter->click();
+                support::Cliquer(f->cmdQuitter);
             });
         });
         AfficherModal<frmtitre>();
@@ -927,20 +926,14 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
         support::Taper(f->txtDepart, "GRANDE ILE");
         support::Choisir(f->txtProtection, "(Nouvelle Protection)");
         const support::LimiteTailleFichiers disquePlein(0);
-        const QPoint p = f->cmdOK->rect().center();
-        QMouseEvent appui(QEvent::MouseButtonPress, p, f->cmdOK->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(f->cmdOK, &appui);
-        QMouseEvent relache(QEvent::MouseButtonRelease, p, f->cmdOK->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(f->cmdOK, &relache);
+        support::Cliquer(f->cmdOK);
         clicFini = true;
     });
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = qobject_cast<frmChoixProtection*>(w);
         ASSERT_NE(c, nullptr);
-        c->Option3D1[12]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[12]);
+        support::Cliquer(c->Command1);
     });
     // "&Creer", then the click on "Quitter": its press and release come from the screen while the
     // program waits for events. The start window, in front again before the question comes, waits.
@@ -949,15 +942,19 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
             support::AgirSurProchainModal(creerPuisQuitter);
             return;
         }
+        // Comes as soon as the program waits for events after the click on "&Creer".
         QTimer::singleShot(0, [&] {
             if (titre) support::Cliquer(titre->cmdQuitter);
         });
         for (auto* b : w->findChildren<QPushButton*>())
-            if (b->text() == "&Creer") b->click();
+            if (b->text() == "&Creer") support::Cliquer(b);
     };
     support::AgirSurProchainModal(creerPuisQuitter);
     AfficherModal<frmtitre>();
     QApplication::processEvents();
+    // The deletion the window posted once the click was over, delivered as the study loop's next wait
+    // delivers it (offscreen the click's events come from no loop of their own).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{"La liaison n'a pas été créée : la base de données ne peut pas être écrite (le disque "
