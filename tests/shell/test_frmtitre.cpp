@@ -105,23 +105,18 @@ QStringList Entrees(QComboBox* liste)
     return l;
 }
 
-// What the user does in a box: the focus comes, a text is typed or an entry chosen, the focus leaves.
+// What the user does in a box of the start window on the screen: the focus comes, a text is typed
+// (an empty one deleted) or an entry chosen, then Tab leaves the box.
 void Saisir(frmtitre* f, ZoneListe* zone, const QString& texte)
 {
-    auto entrer = zone == f->txtposte        ? &frmtitre::txtposte_GotFocus
-                  : zone == f->txtDepart     ? &frmtitre::txtDepart_GotFocus
-                  : zone == f->txtPiquage    ? &frmtitre::txtPiquage_GotFocus
-                  : zone == f->txtProtection ? &frmtitre::txtProtection_GotFocus
-                                             : &frmtitre::txtnumero_GotFocus;
-    auto sortir = zone == f->txtposte        ? &frmtitre::txtposte_LostFocus
-                  : zone == f->txtDepart     ? &frmtitre::txtDepart_LostFocus
-                  : zone == f->txtPiquage    ? &frmtitre::txtPiquage_LostFocus
-                  : zone == f->txtProtection ? &frmtitre::txtProtection_LostFocus
-                                             : &frmtitre::txtnumero_LostFocus;
-    (f->*entrer)();
-    if (zone->isEditable()) zone->setEditText(texte);
-    else zone->setCurrentIndex(zone->findText(texte));
-    (f->*sortir)();
+    if (!f->isVisible()) support::Montrer(f);
+    if (!zone->isEditable()) {
+        support::Choisir(zone, texte);
+    } else {
+        support::Taper(zone, texte);
+        if (texte.isEmpty()) support::Touche(zone, Qt::Key_Delete, {}, QString());
+    }
+    support::Touche(zone, Qt::Key_Tab, {}, QString());
 }
 
 // TAVEL - GRANDE ILE with EPAC n° 3 and n° 1 (rows in that order) and PXLC n° 2.
@@ -147,9 +142,7 @@ frmtitre* ChoisirEpac1DeTavel()
     frmtitre* f = Charger<frmtitre>();
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
-    f->txtProtection_GotFocus();
-    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
-    f->txtProtection_LostFocus();
+    Saisir(f, f->txtProtection, "EPAC");
     Saisir(f, f->txtnumero, "1");
     return f;
 }
@@ -425,11 +418,11 @@ TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
     Saisir(f, f->txtPiquage, "");
-    f->txtProtection_GotFocus();
+    support::Focaliser(f->txtProtection);
     EXPECT_EQ(Entrees(f->txtProtection), (QStringList{"(Nouvelle Protection)", "EPAC", "PXLC"}));
-    f->txtProtection->setCurrentIndex(1);
+    support::Choisir(f->txtProtection, "EPAC");
     EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
-    f->txtProtection_LostFocus();
+    support::Touche(f->txtProtection, Qt::Key_Tab, {}, QString());
     EXPECT_TRUE(f->cmdSupprimer->isEnabled());
     EXPECT_EQ(Entrees(f->txtnumero), (QStringList{"1", "3"}));
     Saisir(f, f->txtnumero, "3");
@@ -647,9 +640,9 @@ TEST(FenetreDepart, SuperpositionDeDeuxProtections)
     f->chksuperposer->setChecked(true);
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
-    f->txtProtection_GotFocus();
+    support::Focaliser(f->txtProtection);
     EXPECT_EQ(Entrees(f->txtProtection), QStringList{"EPAC"}); // no new protection while superposing
-    f->txtProtection_LostFocus();
+    support::Touche(f->txtProtection, Qt::Key_Tab, {}, QString());
     Saisir(f, f->txtnumero, "1");
 
     f->Onglet_Click(1);
