@@ -918,9 +918,10 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
         support::Taper(f->txtposte, "TAVEL");
         support::Taper(f->txtDepart, "GRANDE ILE");
         support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+        // Connected after the window's own handler: the click is over once that has returned.
+        QObject::connect(f->cmdOK, &QPushButton::clicked, [&] { clicFini = true; });
         const support::LimiteTailleFichiers disquePlein(0);
         support::Cliquer(f->cmdOK);
-        clicFini = true;
     });
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = qobject_cast<frmChoixProtection*>(w);
@@ -940,7 +941,10 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
             if (titre) support::Cliquer(titre->cmdQuitter);
         });
         for (auto* b : w->findChildren<QPushButton*>())
-            if (b->text() == "&Creer") support::Cliquer(b);
+            if (b->text() == "&Creer") {
+                support::Cliquer(b); // the box may be gone once the click is over
+                break;
+            }
     };
     support::AgirSurProchainModal(creerPuisQuitter);
     AfficherModal<frmtitre>();
