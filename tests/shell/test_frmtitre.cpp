@@ -204,12 +204,14 @@ TEST(FenetreDepart, RetourParChangerCacheLeNumero)
     EXPECT_FALSE(f->lblnumero->isVisibleTo(f));
     EXPECT_EQ(retourParChanger, 0);
     EXPECT_EQ(angleImpossible1, 0);
-    f->txtProtection->setCurrentIndex(0);
-    f->txtProtection->setCurrentIndex(1);
+    support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+    support::Choisir(f->txtProtection, "EPAC");
     EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
 }
 
-// "&Ouvrir" follows the boxes as the focus moves, and the status label says what is missing.
+// "&Ouvrir" follows the boxes as the focus moves, and the status label says what is missing. The
+// boxes' entries are run from code, the window never shown: each rule alone, in states (a box emptied
+// behind the focus) that the user's Tab order would not reach one by one.
 TEST(FenetreDepart, OuvrirSuitLaSelection)
 {
     frmtitre* f = Charger<frmtitre>();
@@ -501,7 +503,9 @@ TEST(FenetreDepart, SuppressionConfirmee)
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 5"), 1);
 }
 
-// The three deletions: their question and which boxes of the start window they empty.
+// The three deletions: their question and which boxes of the start window they empty. The dialog's
+// OK is run from code on a tap that the base does not hold (no user selection reaches it); the
+// deletions clicked as the user clicks them are SuppressionConfirmee's.
 TEST(FenetreDepart, SuppressionDeLiaisonEtDePoste)
 {
     struct Cas { int option; const char* titre; const char* texte; bool posteVide; int postesRestants; };
@@ -609,24 +613,27 @@ TEST(FenetreDepart, LeFocusDeclencheLesRegles)
     support::Montrer(f);
     ASSERT_EQ(QApplication::focusWidget(), f->txtposte);
     EXPECT_EQ(Entrees(f->txtposte), QStringList{"TAVEL"});
-    f->txtposte->setEditText("TAVEL");
+    support::Taper(f->txtposte, "TAVEL");
+    // Dropped and closed from code: on a server the open list takes the keyboard and the pointer.
     f->txtposte->showPopup();
     PatienterEvenements();
     f->txtposte->hidePopup();
     PatienterEvenements();
     EXPECT_EQ(f->txtDepart->count(), 0); // still in the box
-    f->txtDepart->setFocus(Qt::TabFocusReason);
+    support::Touche(f->txtposte, Qt::Key_Tab, {}, QString());
     PatienterEvenements();
     EXPECT_EQ(nomPoste, "TAVEL");
     EXPECT_EQ(Entrees(f->txtDepart), QStringList{"GRANDE ILE"});
     EXPECT_FALSE(f->Status->isVisibleTo(f));
-    f->txtPiquage->setFocus(Qt::TabFocusReason);
+    support::Touche(f->txtDepart, Qt::Key_Tab, {}, QString());
     PatienterEvenements();
     EXPECT_EQ(f->Status->text(), "Tu dois selectionner un poste et un depart prealablement");
     EXPECT_TRUE(f->Status->isVisibleTo(f));
 }
 
-// Two protections: "&Ouvrir" hands both selections over and makes poste 1 the working one.
+// Two protections: "&Ouvrir" hands both selections over and makes poste 1 the working one. Poste 2's
+// tab and boxes are run from code (their entries and exits one by one); its typing and its tab
+// clicked as the user does are support::SuperposerDepuisLeDepart's.
 TEST(FenetreDepart, SuperpositionDeDeuxProtections)
 {
     {
