@@ -105,23 +105,23 @@ TEST(ErreursDesGestionnaires, MontreesParLaFenetreQuiContinue)
     auto* f = Charger<FeuilleFautive>();
     support::Montrer(f);
     // A click whose handler fails: the error is shown, the window goes on and takes the next click.
-    QTest::mouseClick(f->bouton, Qt::LeftButton);
-    QTest::mouseClick(f->bouton, Qt::LeftButton);
+    support::Cliquer(f->bouton);
+    support::Cliquer(f->bouton);
     EXPECT_EQ(f->clics, 2);
     QStringList vues = support::BoitesMessagesVues();
     ASSERT_EQ(vues.size(), 2);
     EXPECT_TRUE(vues.at(0).contains(vb::TexteErreur(6))) << vues.at(0).toStdString();
     // Space on a check box, Tab out of a box whose lost-focus fails, Enter on the default button
     // (which leaves the box first).
-    f->option->setFocus();
-    QTest::keyClick(f->option, Qt::Key_Space);
+    support::Focaliser(f->option);
+    support::Touche(f->option, Qt::Key_Space, {}, " ");
     EXPECT_EQ(f->options, 1);
-    f->zone->setFocus();
-    QTest::keyClick(f->zone, Qt::Key_Tab);
+    support::Focaliser(f->zone);
+    support::Touche(f->zone, Qt::Key_Tab, {}, QString());
     EXPECT_EQ(f->sorties, 1);
     EXPECT_TRUE(f->suivante->hasFocus());
-    f->zone->setFocus();
-    QTest::keyClick(f->zone, Qt::Key_Return);
+    support::Focaliser(f->zone);
+    support::Touche(f->zone, Qt::Key_Return, {}, "\r");
     EXPECT_EQ(f->clics, 3);
     vues = support::BoitesMessagesVues();
     ASSERT_GE(vues.size(), 4);
@@ -160,16 +160,16 @@ TEST(ZonesEtFocus, UneBoiteDeMessageNeFaitPasQuitterLaZone)
     interceptionBoiteMessage = nullptr; // a real message box, taking the focus
     auto* f = Charger<FeuilleDeuxZones>();
     support::Montrer(f);
-    f->premiere->setFocus(Qt::MouseFocusReason);
+    support::Focaliser(f->premiere);
     support::RepondreAuProchainModal("OK");
-    QTest::keyClick(f->premiere, Qt::Key_Tab);
+    support::Touche(f->premiere, Qt::Key_Tab, {}, QString());
     EXPECT_TRUE(support::ReponsesEpuisees());
     QApplication::processEvents();
     EXPECT_EQ(f->sorties, QStringList{"premiere"});
     // Back in the window, leaving the second box is a real leaving.
     EXPECT_TRUE(support::AttendreActivation(f));
-    f->seconde->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(f->seconde, Qt::Key_Tab);
+    support::Focaliser(f->seconde);
+    support::Touche(f->seconde, Qt::Key_Tab, {}, QString());
     EXPECT_EQ(f->sorties, (QStringList{"premiere", "seconde"}));
     interceptionBoiteMessage = interception;
     EXPECT_TRUE(Decharger<FeuilleDeuxZones>());
@@ -224,12 +224,12 @@ TEST(ConfirmationParLeClavier, LaCaseEstQuitteeAvantLeBouton)
         QApplication::processEvents();
         support::Taper(f->zone, "12");
         ASSERT_EQ(QApplication::activeWindow(), f);
-        QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
+        support::Touche(f->zone, c.touche, c.modificateurs, c.texte);
         support::AttendreClicsDesRaccourcis();
         EXPECT_EQ(f->journal, (QStringList{"sortie 12", "OK 12"}));
         support::Taper(f->zone, "-3");
         f->journal.clear();
-        QTest::keyClick(f->zone, Qt::Key(c.touche), c.modificateurs);
+        support::Touche(f->zone, c.touche, c.modificateurs, c.texte);
         support::AttendreClicsDesRaccourcis();
         EXPECT_EQ(f->journal, QStringList{"sortie -3"});
         EXPECT_EQ(f->zone->text(), "12");
@@ -280,7 +280,7 @@ TEST(BoitesDevantLaFenetre, CentreesSurElleSansLuiAppartenir)
             for (QPushButton* b : boite->findChildren<QPushButton*>())
                 if (b->isVisible() && b->text() == reponse) {
                     repondue = true;
-                    b->click();
+                    support::Cliquer(b);
                     break;
                 }
         });
@@ -303,17 +303,17 @@ const char* NomSortie(Sortie s)
     return noms[int(s)];
 }
 
-// The box left as the user leaves it, keys and clicks sent to the controls as they come.
+// The box left as the user leaves it, by the keyboard or the mouse.
 void Sortir(FeuilleConfirmee* f, Sortie s)
 {
     switch (s) {
-    case Sortie::Retour: QTest::keyClick(f->zone, Qt::Key_Return); break;
-    case Sortie::Entree: QTest::keyClick(f->zone, Qt::Key_Enter, Qt::KeypadModifier); break;
-    case Sortie::MajEntree: QTest::keyClick(f->zone, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier); break;
-    case Sortie::AltO: QTest::keyClick(f->zone, Qt::Key_O, Qt::AltModifier); break;
-    case Sortie::Echap: QTest::keyClick(f->zone, Qt::Key_Escape); break;
-    case Sortie::Tab: QTest::keyClick(f->zone, Qt::Key_Tab); break;
-    case Sortie::ClicOK: QTest::mouseClick(f->ok, Qt::LeftButton); break; // the press moves the focus
+    case Sortie::Retour: support::Touche(f->zone, Qt::Key_Return, {}, "\r"); break;
+    case Sortie::Entree: support::Touche(f->zone, Qt::Key_Enter, Qt::KeypadModifier, "\r"); break;
+    case Sortie::MajEntree: support::Touche(f->zone, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, "\r"); break;
+    case Sortie::AltO: support::Touche(f->zone, Qt::Key_O, Qt::AltModifier, QString()); break;
+    case Sortie::Echap: support::Touche(f->zone, Qt::Key_Escape, {}, QString()); break;
+    case Sortie::Tab: support::Touche(f->zone, Qt::Key_Tab, {}, QString()); break;
+    case Sortie::ClicOK: support::Cliquer(f->ok); break; // the press moves the focus
     }
     support::AttendreClicsDesRaccourcis();
 }
@@ -352,8 +352,8 @@ TEST(ConfirmationParLeClavier, ApresUnRefusLaSortieSuivanteConvertitCommeLaPremi
                 EXPECT_EQ(QApplication::focusWidget(), f->zone);
                 EXPECT_EQ(f->zone->text(), "5,00");
                 EXPECT_EQ(f->zone->selectedText(), "5,00");
-                QTest::keyClick(f->zone, Qt::Key_Z, Qt::AltModifier);
-                QTest::keyClicks(f->zone, "12");
+                support::Touche(f->zone, Qt::Key_Z, Qt::AltModifier, QString());
+                support::TaperALaSuite("12", f->zone);
                 EXPECT_EQ(f->zone->text(), "12");
                 Sortir(f, seconde);
                 if (seconde == Sortie::Tab) {
@@ -428,17 +428,17 @@ TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f)); // a window manager gives it the keyboard
         support::Cliquer(f->zone);
-        QTest::keyClick(f->zone, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f->zone, "-3");
+        support::Touche(f->zone, Qt::Key_A, Qt::ControlModifier, QString());
+        support::TaperALaSuite("-3", f->zone);
         f->journal.clear();
         support::BoitesMessagesVues();
         support::CliquerAuProchainModal("OK");
         switch (voie) {
-        case Voie::Tab: QTest::keyClick(f->zone, Qt::Key_Tab); break;
-        case Voie::MajTab: QTest::keyClick(f->zone, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Voie::Tab: support::Touche(f->zone, Qt::Key_Tab, {}, QString()); break;
+        case Voie::MajTab: support::Touche(f->zone, Qt::Key_Backtab, Qt::ShiftModifier, QString()); break;
         case Voie::ClicAutre: support::Cliquer(f->autre); break;
         case Voie::ClicOK: support::Cliquer(f->ok); break;
-        case Voie::Retour: QTest::keyClick(f->zone, Qt::Key_Return); break;
+        case Voie::Retour: support::Touche(f->zone, Qt::Key_Return, {}, "\r"); break;
         case Voie::ClicAnnuler: support::Cliquer(f->annuler); break;
         }
         QApplication::processEvents();
@@ -455,10 +455,10 @@ TEST(ConfirmationParLeClavier, UnRefusRendLeFocusALaCaseQuelleQueSoitLaSortie)
         EXPECT_TRUE(support::AttendreActivation(f)); // in front again once the box has gone
         EXPECT_EQ(QApplication::focusWidget(), f->zone);
         EXPECT_EQ(f->zone->selectedText(), "5,00");
-        QTest::keyClicks(support::Focalise(), "12");
+        support::TaperALaSuite("12", f->zone);
         EXPECT_EQ(f->zone->text(), "12");
         EXPECT_EQ(f->autre->text(), "7,00");
-        QTest::keyClick(f->zone, Qt::Key_Return);
+        support::Touche(f->zone, Qt::Key_Return, {}, "\r");
         EXPECT_EQ(f->journal, (QStringList{"sortie -3", "sortie 12", "OK 12"}));
         EXPECT_TRUE(Decharger<FeuilleRefusEtAnnulation>());
         QApplication::processEvents();
@@ -482,7 +482,9 @@ public:
 
 // Each press the keyboard gives is previewed once, whether the control gives it to the window (Qt's
 // key clicks) or the window system gives it to the window: the Shift press before its letter, a key
-// held, a key pressed before the last one is released. Each is built where the last one was.
+// held, a key pressed before the last one is released. Each is built where the last one was. The
+// presses are Qt's own, given to the control or the window on purpose (a held key's repeats, Caps
+// Lock, a press before a release: no user's path gives them one by one), and offscreen only.
 TEST(ApercuDesTouches, ChaqueAppuiVuUneFois)
 {
     struct Frappe {

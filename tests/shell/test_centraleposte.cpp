@@ -9,6 +9,7 @@
 #include "shell/frmdemarre.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include "../data/outils.h"
 #include <QApplication>
 #include <QDir>
@@ -179,7 +180,7 @@ TEST_F(LiaisonCentralePoste, UneEtudeSaisieSurLaLiaisonNeSauveAucunReglage)
         EXPECT_EQ(donneesModifiees, -1);
         EXPECT_EQ(support::LignesTR(idReglage), QStringList{});
         support::RepondreAuProchainModal("&Non");
-        f->mnuChangerPoste->trigger();
+        support::ChoisirAuMenu(f->mnuChangerPoste);
         support::OublierReponses();
         support::BoitesMessagesVues();
     }

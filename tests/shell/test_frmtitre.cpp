@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
@@ -106,23 +105,18 @@ QStringList Entrees(QComboBox* liste)
     return l;
 }
 
-// What the user does in a box: the focus comes, a text is typed or an entry chosen, the focus leaves.
+// What the user does in a box of the start window on the screen: the focus comes, a text is typed
+// (an empty one deleted) or an entry chosen, then Tab leaves the box.
 void Saisir(frmtitre* f, ZoneListe* zone, const QString& texte)
 {
-    auto entrer = zone == f->txtposte        ? &frmtitre::txtposte_GotFocus
-                  : zone == f->txtDepart     ? &frmtitre::txtDepart_GotFocus
-                  : zone == f->txtPiquage    ? &frmtitre::txtPiquage_GotFocus
-                  : zone == f->txtProtection ? &frmtitre::txtProtection_GotFocus
-                                             : &frmtitre::txtnumero_GotFocus;
-    auto sortir = zone == f->txtposte        ? &frmtitre::txtposte_LostFocus
-                  : zone == f->txtDepart     ? &frmtitre::txtDepart_LostFocus
-                  : zone == f->txtPiquage    ? &frmtitre::txtPiquage_LostFocus
-                  : zone == f->txtProtection ? &frmtitre::txtProtection_LostFocus
-                                             : &frmtitre::txtnumero_LostFocus;
-    (f->*entrer)();
-    if (zone->isEditable()) zone->setEditText(texte);
-    else zone->setCurrentIndex(zone->findText(texte));
-    (f->*sortir)();
+    if (!f->isVisible()) support::Montrer(f);
+    if (!zone->isEditable()) {
+        support::Choisir(zone, texte);
+    } else {
+        support::Taper(zone, texte);
+        if (texte.isEmpty()) support::Touche(zone, Qt::Key_Delete, {}, QString());
+    }
+    support::Touche(zone, Qt::Key_Tab, {}, QString());
 }
 
 // TAVEL - GRANDE ILE with EPAC n° 3 and n° 1 (rows in that order) and PXLC n° 2.
@@ -148,9 +142,7 @@ frmtitre* ChoisirEpac1DeTavel()
     frmtitre* f = Charger<frmtitre>();
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
-    f->txtProtection_GotFocus();
-    f->txtProtection->setCurrentIndex(f->txtProtection->findText("EPAC"));
-    f->txtProtection_LostFocus();
+    Saisir(f, f->txtProtection, "EPAC");
     Saisir(f, f->txtnumero, "1");
     return f;
 }
@@ -212,12 +204,14 @@ TEST(FenetreDepart, RetourParChangerCacheLeNumero)
     EXPECT_FALSE(f->lblnumero->isVisibleTo(f));
     EXPECT_EQ(retourParChanger, 0);
     EXPECT_EQ(angleImpossible1, 0);
-    f->txtProtection->setCurrentIndex(0);
-    f->txtProtection->setCurrentIndex(1);
+    support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+    support::Choisir(f->txtProtection, "EPAC");
     EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
 }
 
-// "&Ouvrir" follows the boxes as the focus moves, and the status label says what is missing.
+// "&Ouvrir" follows the boxes as the focus moves, and the status label says what is missing. The
+// boxes' entries are run from code, the window never shown: each rule alone, in states (a box emptied
+// behind the focus) that the user's Tab order would not reach one by one.
 TEST(FenetreDepart, OuvrirSuitLaSelection)
 {
     frmtitre* f = Charger<frmtitre>();
@@ -327,11 +321,11 @@ TEST(FenetreDepart, NouvelleLiaisonCreeeParLeModeleEtCreer)
     // First refused at "Creer ?": the window stays, on its protection.
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = static_cast<frmChoixProtection*>(w);
-        c->Option3D1[2]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[2]);
+        support::Cliquer(c->Command1);
     });
     support::RepondreAuProchainModal("&Annuler");
-    f->cmdOK->click();
+    support::Cliquer(f->cmdOK);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(codeErreur, -1);
     EXPECT_TRUE(EstChargee<frmtitre>());
@@ -340,11 +334,11 @@ TEST(FenetreDepart, NouvelleLiaisonCreeeParLeModeleEtCreer)
 
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = static_cast<frmChoixProtection*>(w);
-        c->Option3D1[2]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[2]);
+        support::Cliquer(c->Command1);
     });
     support::RepondreAuProchainModal("&Creer");
-    f->cmdOK->click();
+    support::Cliquer(f->cmdOK);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
@@ -375,20 +369,20 @@ TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
         Saisir(f, f->txtProtection, "(Nouvelle Protection)");
         support::AgirSurProchainModal([](QWidget* w) {
             auto* c = static_cast<frmChoixProtection*>(w);
-            c->Option3D1[2]->click();
-            c->Command1->click();
+            support::CliquerOption(c->Option3D1[2]);
+            support::Cliquer(c->Command1);
         });
         support::RepondreAuProchainModal("&Creer");
-        f->cmdOK->click();
+        support::Cliquer(f->cmdOK);
         ASSERT_EQ(codeErreur, 0);
         PatienterEvenements();
         support::RepondreAuProchainModal("OK"); // "choisis un numero de 1 a 6"
         support::AgirSurProchainModal([](QWidget* w) {
             auto* n = qobject_cast<frmnumero*>(w);
             ASSERT_NE(n, nullptr);
-            n->txtnumero->setText("2");
-            n->Command1->click();
-            n->Command3->click();
+            support::Taper(n->txtnumero, "2");
+            support::Cliquer(n->Command1);
+            support::Cliquer(n->Command3);
         });
         ASSERT_TRUE(SauverDonnees());
 
@@ -405,7 +399,7 @@ TEST(FenetreDepart, LaProtectionSauveeSeRouvreDUnClic)
         EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
         EXPECT_EQ(f->txtnumero->currentText(), "2");
         support::RepondreAuProchainModal("&Annuler"); // a creation question would take it
-        QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        support::Cliquer(f->cmdOK);
         EXPECT_FALSE(support::ReponsesEpuisees());
         support::OublierReponses();
         EXPECT_EQ(codeErreur, 0);
@@ -426,17 +420,17 @@ TEST(FenetreDepart, EtudeExistanteRouverteDepuisLesListes)
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
     Saisir(f, f->txtPiquage, "");
-    f->txtProtection_GotFocus();
+    support::Focaliser(f->txtProtection);
     EXPECT_EQ(Entrees(f->txtProtection), (QStringList{"(Nouvelle Protection)", "EPAC", "PXLC"}));
-    f->txtProtection->setCurrentIndex(1);
+    support::Choisir(f->txtProtection, "EPAC");
     EXPECT_TRUE(f->txtnumero->isVisibleTo(f));
-    f->txtProtection_LostFocus();
+    support::Touche(f->txtProtection, Qt::Key_Tab, {}, QString());
     EXPECT_TRUE(f->cmdSupprimer->isEnabled());
     EXPECT_EQ(Entrees(f->txtnumero), (QStringList{"1", "3"}));
     Saisir(f, f->txtnumero, "3");
     EXPECT_EQ(idNumero, 3);
     Charger<frmsa511>(); // left loaded by the last study
-    f->cmdOK->click(); // no question: everything exists
+    support::Cliquer(f->cmdOK); // no question: everything exists
     EXPECT_FALSE(EstChargee<frmsa511>()); // the new study initialises its own form
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
@@ -489,14 +483,14 @@ TEST(FenetreDepart, SuppressionConfirmee)
             vus << s->windowTitle() << s->lblPoste->text() << s->lblDepart->text() << s->lblPiquage->text()
                 << s->lblProtection->text() << s->lblnumero->text();
             EXPECT_TRUE(s->chksupprimerprotection->isChecked());
-            s->cmdOK->click(); // answered "&Annuler": nothing deleted, the dialog stays
+            support::Cliquer(s->cmdOK); // answered "&Annuler": nothing deleted, the dialog stays
             vus << titreMessage << texteMessage;
             EXPECT_TRUE(EstChargee<frmSupprimerPoste>());
-            s->cmdOK->click(); // answered "&Supprimer"
+            support::Cliquer(s->cmdOK); // answered "&Supprimer"
         });
     });
     support::RepondreAuxProchainsModaux({"&Annuler", "&Supprimer"});
-    f->cmdSupprimer->click();
+    support::Cliquer(f->cmdSupprimer);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(vus, (QStringList{"MORVELINE : Suppression", "TAVEL", "GRANDE ILE", "", "EPAC", "1",
                                 "MORVELINE : Suppression de protection",
@@ -509,7 +503,9 @@ TEST(FenetreDepart, SuppressionConfirmee)
     EXPECT_EQ(b.Compter("Morveline", "id_protection = 5"), 1);
 }
 
-// The three deletions: their question and which boxes of the start window they empty.
+// The three deletions: their question and which boxes of the start window they empty. The dialog's
+// OK is run from code on a tap that the base does not hold (no user selection reaches it); the
+// deletions clicked as the user clicks them are SuppressionConfirmee's.
 TEST(FenetreDepart, SuppressionDeLiaisonEtDePoste)
 {
     struct Cas { int option; const char* titre; const char* texte; bool posteVide; int postesRestants; };
@@ -576,11 +572,11 @@ TEST(FenetreDepart, UneSuppressionRefuseeParUnAutreProgrammeLeDit)
                     auto* s = static_cast<frmSupprimerPoste*>(w);
                     QRadioButton* choix[] = {s->chksupprimerprotection, s->chksupprimerdepart, s->chksupprimerposte};
                     support::CliquerOption(choix[option]);
-                    s->cmdOK->click();
+                    support::Cliquer(s->cmdOK);
                 });
             });
             support::RepondreAuProchainModal("&Supprimer");
-            f->cmdSupprimer->click();
+            support::Cliquer(f->cmdSupprimer);
             EXPECT_TRUE(support::ReponsesEpuisees());
             tenue.exec("ROLLBACK");
             EXPECT_EQ(support::BoitesMessagesVues(),
@@ -617,24 +613,27 @@ TEST(FenetreDepart, LeFocusDeclencheLesRegles)
     support::Montrer(f);
     ASSERT_EQ(QApplication::focusWidget(), f->txtposte);
     EXPECT_EQ(Entrees(f->txtposte), QStringList{"TAVEL"});
-    f->txtposte->setEditText("TAVEL");
+    support::Taper(f->txtposte, "TAVEL");
+    // Dropped and closed from code: on a server the open list takes the keyboard and the pointer.
     f->txtposte->showPopup();
     PatienterEvenements();
     f->txtposte->hidePopup();
     PatienterEvenements();
     EXPECT_EQ(f->txtDepart->count(), 0); // still in the box
-    f->txtDepart->setFocus(Qt::TabFocusReason);
+    support::Touche(f->txtposte, Qt::Key_Tab, {}, QString());
     PatienterEvenements();
     EXPECT_EQ(nomPoste, "TAVEL");
     EXPECT_EQ(Entrees(f->txtDepart), QStringList{"GRANDE ILE"});
     EXPECT_FALSE(f->Status->isVisibleTo(f));
-    f->txtPiquage->setFocus(Qt::TabFocusReason);
+    support::Touche(f->txtDepart, Qt::Key_Tab, {}, QString());
     PatienterEvenements();
     EXPECT_EQ(f->Status->text(), "Tu dois selectionner un poste et un depart prealablement");
     EXPECT_TRUE(f->Status->isVisibleTo(f));
 }
 
-// Two protections: "&Ouvrir" hands both selections over and makes poste 1 the working one.
+// Two protections: "&Ouvrir" hands both selections over and makes poste 1 the working one. Poste 2's
+// tab and boxes are run from code (their entries and exits one by one); its typing and its tab
+// clicked as the user does are support::SuperposerDepuisLeDepart's.
 TEST(FenetreDepart, SuperpositionDeDeuxProtections)
 {
     {
@@ -648,9 +647,9 @@ TEST(FenetreDepart, SuperpositionDeDeuxProtections)
     f->chksuperposer->setChecked(true);
     Saisir(f, f->txtposte, "TAVEL");
     Saisir(f, f->txtDepart, "GRANDE ILE");
-    f->txtProtection_GotFocus();
+    support::Focaliser(f->txtProtection);
     EXPECT_EQ(Entrees(f->txtProtection), QStringList{"EPAC"}); // no new protection while superposing
-    f->txtProtection_LostFocus();
+    support::Touche(f->txtProtection, Qt::Key_Tab, {}, QString());
     Saisir(f, f->txtnumero, "1");
 
     f->Onglet_Click(1);
@@ -673,7 +672,7 @@ TEST(FenetreDepart, SuperpositionDeDeuxProtections)
     f->txtnumero2_LostFocus();
     EXPECT_EQ(idNumero2, 2);
 
-    f->cmdOK->click();
+    support::Cliquer(f->cmdOK);
     EXPECT_EQ(codeErreur, 0);
     EXPECT_EQ(choixValide, -1);
     EXPECT_EQ(modeSuperposition, -1);
@@ -703,14 +702,14 @@ TEST(FenetreDepart, UnNouvelUtilisateurArriveALaFenetreDEtude)
             Saisir(f, f->txtposte, "TAVEL");
             Saisir(f, f->txtDepart, "GRANDE ILE");
             Saisir(f, f->txtProtection, "(Nouvelle Protection)");
-            f->cmdOK->click();
+            support::Cliquer(f->cmdOK);
         });
     });
     support::AgirSurProchainModal([&vues](QWidget* w) {
         vues << w->metaObject()->className();
         auto* c = static_cast<frmChoixProtection*>(w);
-        c->Option3D1[1]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[1]);
+        support::Cliquer(c->Command1);
     });
     support::RepondreAuProchainModal("&Creer");
     // The start window is still in front for a moment after the question: wait for the main window.
@@ -779,10 +778,10 @@ TEST(FenetreDepart, LeModeleDUneNouvelleProtectionEstAttendu)
         QPointer<frmChoixProtection> c = qobject_cast<frmChoixProtection*>(w);
         ASSERT_NE(c, nullptr);
         support::Cliquer(c->Command1);
-        if (c) QTest::keyClick(c, Qt::Key_Return);
+        if (c) support::Touche(c, Qt::Key_Return, {}, "\r");
         restee = c && c->isVisible() && EstChargee<frmChoixProtection>();
         if (!restee) return;
-        QTest::mouseClick(c->Option3D1[8], Qt::LeftButton, {}, QPoint(5, c->Option3D1[8]->height() / 2));
+        support::CliquerOption(c->Option3D1[8]);
         support::Cliquer(c->Command1);
     });
     QString question;
@@ -838,7 +837,7 @@ TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = qobject_cast<frmChoixProtection*>(w);
         ASSERT_NE(c, nullptr);
-        QTest::mouseClick(c->Option3D1[8], Qt::LeftButton, {}, QPoint(5, c->Option3D1[8]->height() / 2));
+        support::CliquerOption(c->Option3D1[8]);
         support::Cliquer(c->Command1);
     });
     QString question;
@@ -861,9 +860,9 @@ TEST(FenetreDepart, UneNouvelleEtudeNAPasDeNumeroAvantSaPremiereSauvegarde)
         auto* n = qobject_cast<frmnumero*>(w);
         ASSERT_NE(n, nullptr);
         demande = true;
-        n->txtnumero->setText("4");
-        n->Command1->click();
-        n->Command3->click();
+        support::Taper(n->txtnumero, "4");
+        support::Cliquer(n->Command1);
+        support::Cliquer(n->Command3);
     });
     ASSERT_TRUE(SauverDonnees());
     EXPECT_TRUE(demande);
@@ -886,7 +885,7 @@ TEST(FenetreDepart, UneBaseNonInstalleeEstDiteUneFoisParOuverture)
                 support::Focaliser(f->txtDepart);
                 support::Focaliser(f->txtposte);
                 support::Focaliser(f->txtDepart);
-                f->cmdQuitter->click();
+                support::Cliquer(f->cmdQuitter);
             });
         });
         AfficherModal<frmtitre>();
@@ -926,21 +925,16 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
         support::Taper(f->txtposte, "TAVEL");
         support::Taper(f->txtDepart, "GRANDE ILE");
         support::Choisir(f->txtProtection, "(Nouvelle Protection)");
+        // Connected after the window's own handler: the click is over once that has returned.
+        QObject::connect(f->cmdOK, &QPushButton::clicked, [&] { clicFini = true; });
         const support::LimiteTailleFichiers disquePlein(0);
-        const QPoint p = f->cmdOK->rect().center();
-        QMouseEvent appui(QEvent::MouseButtonPress, p, f->cmdOK->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(f->cmdOK, &appui);
-        QMouseEvent relache(QEvent::MouseButtonRelease, p, f->cmdOK->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(f->cmdOK, &relache);
-        clicFini = true;
+        support::Cliquer(f->cmdOK);
     });
     support::AgirSurProchainModal([](QWidget* w) {
         auto* c = qobject_cast<frmChoixProtection*>(w);
         ASSERT_NE(c, nullptr);
-        c->Option3D1[12]->click();
-        c->Command1->click();
+        support::CliquerOption(c->Option3D1[12]);
+        support::Cliquer(c->Command1);
     });
     // "&Creer", then the click on "Quitter": its press and release come from the screen while the
     // program waits for events. The start window, in front again before the question comes, waits.
@@ -949,15 +943,22 @@ TEST(FenetreDepart, QuitterJusteApresCreerSurUnDisquePlein)
             support::AgirSurProchainModal(creerPuisQuitter);
             return;
         }
+        // Comes as soon as the program waits for events after the click on "&Creer".
         QTimer::singleShot(0, [&] {
             if (titre) support::Cliquer(titre->cmdQuitter);
         });
         for (auto* b : w->findChildren<QPushButton*>())
-            if (b->text() == "&Creer") b->click();
+            if (b->text() == "&Creer") {
+                support::Cliquer(b); // the box may be gone once the click is over
+                break;
+            }
     };
     support::AgirSurProchainModal(creerPuisQuitter);
     AfficherModal<frmtitre>();
     QApplication::processEvents();
+    // The deletion the window posted once the click was over, delivered as the study loop's next wait
+    // delivers it (offscreen the click's events come from no loop of their own).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(support::ReponsesEpuisees());
     EXPECT_EQ(support::BoitesMessagesVues(),
               QStringList{"La liaison n'a pas été créée : la base de données ne peut pas être écrite (le disque "

@@ -11,8 +11,8 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include <QApplication>
-#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_P(BornesDuPoste, ChaquePosteJugeParLeSecondaireDeSonEtude)
             if (avant[n].isNull()) avant[n] = z->text();
             support::BoitesMessagesVues();
             support::Taper(z, m.tape);
-            QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+            support::Touche(z, Qt::Key_Tab, {}, QString());
             QApplication::processEvents();
             dit = support::BoitesMessagesVues();
             apres[n] = z->text();
@@ -119,7 +119,7 @@ TEST_P(BornesDuPoste, ChaquePosteJugeParLeSecondaireDeSonEtude)
         EXPECT_EQ(Nombre(apres[n]), Nombre(prend(n) ? m.tape : avant[n]));
     }
     for (QAction* sauve : {s->mnusauve1, s->mnusauve2}) {
-        sauve->trigger();
+        support::ChoisirAuMenu(sauve);
         support::OublierReponses();
     }
     support::BoitesMessagesVues();

@@ -27,6 +27,7 @@
 #include "shell/frmtitre.h"
 #include "superposition/frmsuperposer.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
@@ -287,7 +288,7 @@ void QuitterSuperposition(frmsuperposer* s)
 {
     s->posteModifie = {};
     donneesModifiees = 0;
-    s->mnuchangerposte->trigger();
+    ChoisirAuMenu(s->mnuchangerposte);
     OublierReponses();
     QApplication::processEvents();
     EXPECT_FALSE(plateforme::EstChargee<frmsuperposer>());
@@ -319,7 +320,7 @@ void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t ty
 void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
                    const std::function<void(frmReportCharge*)>& saisir)
 {
-    ActionPuisSuite([menu] { menu->trigger(); }, premiere, vu, saisir);
+    ActionPuisSuite([menu] { ChoisirAuMenu(menu); }, premiere, vu, saisir);
 }
 
 void ActionPuisSuite(const std::function<void()>& action, const std::function<void(QWidget*)>& premiere,
@@ -391,7 +392,7 @@ frmDemarre* MontrerEtude()
 bool Changer(frmDemarre* principale)
 {
     RepondreAuProchainModal("&Non");
-    principale->mnuChangerPoste->trigger();
+    ChoisirAuMenu(principale->mnuChangerPoste);
     QApplication::processEvents();
     const bool demandee = ReponsesEpuisees();
     OublierReponses();
@@ -489,7 +490,7 @@ void OptionsDepartClient(frmDemarre* f)
         Taper(o->txtitclient, "400");
         Cliquer(o->Command1);
     });
-    f->mnuOptionsReseau->trigger();
+    ChoisirAuMenu(f->mnuOptionsReseau);
 }
 
 void Regler7SA511()

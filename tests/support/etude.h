@@ -62,9 +62,9 @@ frmDemarre* OuvrirEtude();
 // code) on poste - depart (- piquage), "&Ouvrir" then "&Creer".
 void CreerDepuisLeDepart(const QString& poste, const QString& depart, int16_t type, const QString& piquage = {});
 
-// `menu` of the main window triggered, `premiere` acting on the box it opens, then every box that
-// follows noted in `vu` and gone on with, `saisir` acting on the load-transfer dialog first; the
-// settings form accepted as proposed.
+// `menu` of the main window chosen as the user chooses it (ChoisirAuMenu), `premiere` acting on the
+// box it opens, then every box that follows noted in `vu` and gone on with, `saisir` acting on the
+// load-transfer dialog first; the settings form accepted as proposed.
 void MenuPuisSuite(QAction* menu, const std::function<void(QWidget*)>& premiere, QStringList& vu,
                    const std::function<void(frmReportCharge*)>& saisir = {});
 // The same after any action of the user on the main window (a double click on a load-transfer

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+
 namespace support {
 
 class Utilisateur {
@@ -28,5 +30,11 @@ private:
     QPointer<QWidget> dernier, formulaire;
     int attente = 0;
 };
+
+// An item of a window's menus chosen as the user chooses it: a click on its menu's title in the
+// window's menu bar, then one on the item in the list that opens (on an X server both through the
+// server). An item the user cannot reach (no menu bar of a window on the screen, hidden, disabled)
+// is not chosen: the test fails saying so.
+void ChoisirAuMenu(QAction* element);
 
 } // namespace support

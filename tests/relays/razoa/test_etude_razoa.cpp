@@ -23,7 +23,6 @@
 #include "support/support.h"
 #include <QApplication>
 #include <QDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plateforme;
@@ -169,7 +168,7 @@ TEST(EtudeRAZOA, LaZfProposeeAuDelaDeLaGammeEstPriseAuOKApresUnRefus)
         support::Cliquer(r->TitreOnglet[2]);
         const QString zf = r->txtZf_bt->text();
         support::Taper(r->txtZf_bt, "1000");
-        QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+        support::Touche(r->txtZf_bt, Qt::Key_Tab, {}, QString());
         refus = support::BoitesMessagesVues();
         EXPECT_EQ(r->txtZf_bt->text(), zf);
         EXPECT_EQ(QApplication::focusWidget(), r->txtZf_bt);
@@ -210,7 +209,7 @@ TEST(EtudeRAZOA, UnYNegatifTapeEstGardeEnregistreEtImprime)
         support::BoitesMessagesVues();
         support::Cliquer(r->TitreOnglet[3]);
         support::Taper(r->txt_y, "-3");
-        QTest::keyClick(support::Focalise(), Qt::Key_Tab);
+        support::Touche(r->txt_y, Qt::Key_Tab, {}, QString());
         montre = r->txt_y->text();
         ko = r->txt_koprot->text();
         support::Cliquer(r->Command1);

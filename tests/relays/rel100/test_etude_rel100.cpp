@@ -179,10 +179,10 @@ TEST(EtudeREL100, UneLiaisonCentralePosteLeDitEnMotsSansRienCalculer)
     const std::pair<const char*, std::function<void()>> sauvegardes[] = {
         {"Ctrl+S", [] { support::Touche(support::Focalise(), Qt::Key_S, Qt::ControlModifier, QString()); }},
         {"bouton", [f] { support::Cliquer(f->cmdsave); }},
-        {"menu", [f] { f->mnuSauvegarde->trigger(); }},
+        {"menu", [f] { support::ChoisirAuMenu(f->mnuSauvegarde); }},
         {"fermeture", [f] {
              support::RepondreAuProchainModal("&Oui");
-             f->mnuChangerPoste->trigger();
+             support::ChoisirAuMenu(f->mnuChangerPoste);
              EXPECT_TRUE(support::ReponsesEpuisees());
              support::OublierReponses();
          }},
