@@ -18,6 +18,7 @@
 #include "data/frmnumero.h"
 #include "dialogues/frmquery.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -340,7 +341,7 @@ TEST_F(FenetreTest, CouleurChoisieAppliqueeEtGardee)
         std::function<void()> ouvrir;
         int32_t couleur;
     } cas[] = {
-        {[this] { support::ChoisirAuMenu(f->barreMenus, f->mnuCouleurs, f->mnuCouleur[1]); }, vb::RGB(200, 100, 50)},
+        {[this] { support::ChoisirAuMenu(f->mnuCouleur[1]); }, vb::RGB(200, 100, 50)},
         {[this] { support::CliquerDroit(f->etiquettesLegende[3]); }, vb::RGB(0, 128, 255)},
         {[this] { support::CliquerDroit(f->etiquettesLegende[7]); }, vb::RGB(10, 20, 30)},
     };
@@ -807,7 +808,7 @@ TEST_F(FenetreTest, QuitterPendantUneImpressionLaisseFinirLImpression)
             intercepter(texte, titre);
         };
         if (c.parMenu) {
-            support::ChoisirAuMenu(f->barreMenus, f->mnuCouleurs, f->mnuImprimer);
+            support::ChoisirAuMenu(f->mnuImprimer);
         } else {
             support::Touche(f, Qt::Key_P, Qt::ControlModifier, QString());
         }

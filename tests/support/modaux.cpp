@@ -82,12 +82,6 @@ int& BoitesDeLUtilisateurOuvertes()
 
 QString SansEsperluette(QString s) { return s.remove('&'); }
 
-void CliquerBouton(QAbstractButton* b)
-{
-    if (cliquerBouton) cliquerBouton(b);
-    else b->click();
-}
-
 // Forgets the last answered window as soon as it hides: the same window may be shown again at once.
 struct OubliAuMasquage : QObject {
     bool eventFilter(QObject* objet, QEvent* e) override
@@ -141,7 +135,7 @@ void FermerImprevu(QWidget* modal)
     for (QAbstractButton* b : boutons)
         if (SansEsperluette(b->text()).startsWith("Annul")) choisi = b;
     QPointer<QWidget> fenetre = modal;
-    if (choisi) CliquerBouton(choisi);
+    if (choisi) choisi->click();
     // A window its button leaves open (or without one) is hidden, which ends its modal loop.
     if (fenetre && fenetre->isVisible()) fenetre->hide();
 }
@@ -244,7 +238,7 @@ void Examiner(QWidget* seulement = nullptr)
         if (b->text() == r.legende || SansEsperluette(b->text()) == SansEsperluette(r.legende)) {
             File().pop_front();
             Retenir(modal);
-            CliquerBouton(b);
+            b->click();
             return;
         }
     }
@@ -442,7 +436,6 @@ void FermerLesModauxImprevus()
     Demarrer();
 }
 
-std::function<void(QAbstractButton*)> cliquerBouton;
 std::function<void(const QString&)> signalerAttenteExpiree;
 
 void AttenteExpiree(const QString& quoi)

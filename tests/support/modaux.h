@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <functional>
 
-class QAbstractButton;
 class QWidget;
 
 namespace support {
@@ -48,11 +47,6 @@ void FermerLesModauxImprevus();
 // run such a test once more); without one (the benchmarks) written on the error output.
 void AttenteExpiree(const QString& quoi);
 extern std::function<void(const QString&)> signalerAttenteExpiree;
-
-// How an answer clicks a button of the window it answers: the tests set it to the user's click
-// (through the X server on its lane, the box left first); without it (the benchmarks), the button's
-// own click.
-extern std::function<void(QAbstractButton*)> cliquerBouton;
 
 // The user's left press on the window, near its corner where no control is, posted as the window
 // system queues one: delivered after the events queued before it.

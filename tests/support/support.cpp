@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
@@ -87,27 +85,6 @@ void InstallerMarqueDesAttentes()
 {
     signalerAttenteExpiree = [](const QString& quoi) { ADD_FAILURE() << enteteAttente << quoi.toStdString(); };
     ::testing::UnitTest::GetInstance()->listeners().Append(new MarqueDesAttentes);
-}
-
-void InstallerClicsDesReponses()
-{
-    cliquerBouton = [](QAbstractButton* b) {
-        if (!serveur::Actif()) {
-            b->click();
-            return;
-        }
-        const QPointer<QAbstractButton> bouton(b);
-        const QString nom = SansEsperluette(b->text());
-        bool clique = false;
-        const QMetaObject::Connection vu = QObject::connect(b, &QAbstractButton::clicked, [&clique] { clique = true; });
-        Cliquer(b);
-        if (bouton) QObject::disconnect(vu);
-        if (clique || !bouton || !bouton->isVisible() || !bouton->isEnabled()) return;
-        // The window must not stay open on the test: it is answered all the same, the test failing.
-        ADD_FAILURE() << "le clic de l'utilisateur n'a pas atteint le bouton « " << nom.toStdString()
-                      << " » : cliqué par Qt";
-        bouton->click();
-    };
 }
 
 QString DossierTest() { return QDir::currentPath(); }
@@ -294,19 +271,6 @@ void CliquerDroit(QWidget* controle)
     QTest::mousePress(controle, Qt::RightButton, {}, p);
     if (cible) QTest::mouseRelease(cible, Qt::RightButton, {}, p);
     QApplication::processEvents();
-}
-
-void ChoisirAuMenu(QMenuBar* barre, QMenu* menu, QAction* entree)
-{
-    const QPointer<QMenu> m(menu);
-    Cliquer(barre, Qt::NoModifier, barre->actionGeometry(menu->menuAction()).center());
-    // On an X server the menu drops down as the server maps it.
-    if (!m || !QTest::qWaitFor([&m] { return !m || m->isVisible(); }, 5000) || !m) {
-        if (m) ADD_FAILURE() << "le menu « " << qPrintable(SansEsperluette(m->title())) << " » ne s'est pas déroulé : « "
-                             << qPrintable(SansEsperluette(entree->text())) << " » n'est pas choisi";
-        return;
-    }
-    Cliquer(m, Qt::NoModifier, m->actionGeometry(entree).center());
 }
 
 void DoubleCliquer(QWidget* controle)

@@ -14,8 +14,6 @@
 class FeuilleReglages;
 class QAction;
 class QComboBox;
-class QMenu;
-class QMenuBar;
 class QProcess;
 class QWidget;
 
@@ -35,9 +33,6 @@ void Cliquer(QWidget* controle, Qt::KeyboardModifiers modificateurs = Qt::NoModi
 // A right click at the middle of a control, as the mouse gives it (press then release); on an X
 // server through the server.
 void CliquerDroit(QWidget* controle);
-// A menu of a window's bar chosen as the user does it: a click on its title in the bar, then one on
-// the entry in the menu that drops down (on an X server through the server, once it is shown).
-void ChoisirAuMenu(QMenuBar* barre, QMenu* menu, QAction* entree);
 // A double click at the middle of a control, as the mouse gives it: on an X server two clicks
 // within the double-click time, else the first click, the second press as a double click and its
 // release.
@@ -127,12 +122,6 @@ void Choisir(QComboBox* liste, const QString& texte);
 // after the test in the folder MORVELINE_MARQUES_ATTENTE gives) when it is the test's first failure,
 // its own or a child program's (DemarrerTestEnfant).
 void InstallerMarqueDesAttentes();
-
-// The answers to the modal windows (modaux.h) and the user in front of a settings form
-// (utilisateur.h) click their buttons as the user does: on an X server through the server (Cliquer),
-// the box typed into left first; a button that click did not reach is clicked by Qt, and the test
-// fails saying so.
-void InstallerClicsDesReponses();
 
 // Starts this test program on that one test (Suite.Nom) as a child process, another program, with
 // the given environment variables added, on this process's platform (offscreen, or xcb on an X

@@ -15,15 +15,6 @@
 
 namespace support {
 
-namespace {
-// Clicked as the answers click (cliquerBouton): the user's click.
-void CliquerBouton(QAbstractButton* b)
-{
-    if (cliquerBouton) cliquerBouton(b);
-    else b->click();
-}
-} // namespace
-
 Utilisateur::Utilisateur()
 {
     QObject::connect(&minuterie, &QTimer::timeout, [this] { Regarder(); });
@@ -41,7 +32,7 @@ void Utilisateur::Regarder()
             attente = 0;
         } else if (++attente == 5 && f->Command1) {
             if (avantOK) avantOK();
-            CliquerBouton(f->Command1);
+            f->Command1->click();
         }
         return;
     }
@@ -60,7 +51,7 @@ void Utilisateur::Regarder()
     }
     for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
         if (b->isVisible() && b->isEnabled()) {
-            CliquerBouton(b);
+            b->click();
             return;
         }
     }
