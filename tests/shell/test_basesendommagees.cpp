@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QProcess>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -1822,8 +1823,9 @@ TEST_F(LiaisonTroisBouts, UneLigneTapeeHorsDeLOrdreNEstPasCalculee)
         support::MenuPuisSuite(
             f->mnuValeursReseau,
             [&](QWidget* w) {
-                auto* v = qobject_cast<frmreseauvaleurs*>(w);
-                ASSERT_NE(v, nullptr) << w->metaObject()->className();
+                // Null once OK has unloaded the dialog.
+                const QPointer<frmreseauvaleurs> v = qobject_cast<frmreseauvaleurs*>(w);
+                ASSERT_NE(v.data(), nullptr) << w->metaObject()->className();
                 for (int i = 1; i <= 3; ++i) {
                     support::Cliquer(v->onglets[i].titre);
                     support::RemplirValeursLigne(v, c.troncons[i - 1], true, i);
@@ -1831,7 +1833,7 @@ TEST_F(LiaisonTroisBouts, UneLigneTapeeHorsDeLOrdreNEstPasCalculee)
                 support::BoitesMessagesVues();
                 support::Cliquer(v->Command1);
                 ditALaConfirmation = support::BoitesMessagesVues();
-                resteOuverte = v->isVisible();
+                resteOuverte = v && v->isVisible();
                 if (resteOuverte) support::Cliquer(v->Command2);
             },
             vu);

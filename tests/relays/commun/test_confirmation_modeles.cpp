@@ -592,8 +592,10 @@ TEST(ConfirmationDesModeles, UnRefusRendLaValeurPriseAvantLui)
     int liaison = 0;
     for (const CasNegatif& c : cas) {
         SCOPED_TRACE(c.message);
-        FeuilleReglages* f = FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Reprise%1").arg(++liaison), {}, c.page);
-        ASSERT_NE(f, nullptr);
+        // Null once OK has unloaded the form.
+        const QPointer<FeuilleReglages> f =
+            FormulaireSurLaPage(c.modele, c.type, QStringLiteral("Reprise%1").arg(++liaison), {}, c.page);
+        ASSERT_NE(f.data(), nullptr);
         plateforme::ZoneNumerique* z = c.zone(f);
         ASSERT_NE(z->text(), QString::fromUtf8(c.texte) + QStringLiteral(",00"));
         support::Taper(z, QString::fromUtf8(c.texte));
@@ -610,7 +612,7 @@ TEST(ConfirmationDesModeles, UnRefusRendLaValeurPriseAvantLui)
         EXPECT_EQ(z->text(), pris);
         support::Cliquer(f->Command1);
         QApplication::processEvents();
-        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(!f || !f->isVisible());
         EXPECT_DOUBLE_EQ(c.reglage(), QLocale().toDouble(QString::fromUtf8(c.texte)));
         support::FermerEtude(plateforme::Charger<frmDemarre>());
     }
