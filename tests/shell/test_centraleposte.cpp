@@ -159,7 +159,7 @@ TEST_F(LiaisonCentralePoste, UneEtudeSaisieSurLaLiaisonNeSauveAucunReglage)
         SCOPED_TRACE(c.depart);
         QStringList vu;
         const support::Lien l{"CENTRALE", c.depart, 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36",
-                              1, false, true, "100", "120"};
+                              1, false, false, true, "100", "120"};
         frmDemarre* f = support::EntrerLien(c.type, l, vu);
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(typeLiaison, 1);
@@ -268,7 +268,7 @@ TEST_P(ReglerSurCentralePoste, UneEtudeNouvelleNeProposeRien)
     if (c.type == 5) GTEST_SKIP() << "PXLC : zones calculees avant le refus de la proposition";
     QStringList vu;
     const support::Lien l{"CENTRALE", c.depart, 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36",
-                          1, false, true, "100", "120"};
+                          1, false, false, true, "100", "120"};
     frmDemarre* f = support::EntrerLien(c.type, l, vu);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(typeLiaison, 1);

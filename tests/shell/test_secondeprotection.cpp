@@ -222,9 +222,8 @@ const Liaison liaisons[] = {
 bool SansCentralePoste(int16_t type) { return type == 3 || type == 5 || type == 8 || type == 9 || type == 11 || type == 12; }
 bool RefusAlaProposition(int16_t type) { return type == 3 || type == 5 || type == 8 || type == 9; }
 // Those whose study made there is not saved; the PXLC keeps the zones computed before its proposal
-// stopped, and the S321-5 proposes its whole settings (its form only warning), as their first study
-// on the link does.
-bool NonSauveeSurCentrale(int16_t type) { return SansCentralePoste(type) && type != 5 && type != 12; }
+// stopped, as its first study on the link does.
+bool NonSauveeSurCentrale(int16_t type) { return SansCentralePoste(type) && type != 5; }
 
 // What the second protection's study says once shown, beside what a plant link makes the six say:
 // on CESTAS - BRUGES, the PDS's fault resistance the load area leaves no room for.
@@ -332,7 +331,7 @@ TEST_P(SecondeProtection, PrendLeReseauDeLaLiaison)
     EXPECT_EQ(Joindre(deux.mid(0, 3)),
               QString("ouverte : code 0 nouvelle 0 : \netude : ligne calculee -1 trace %1 titre MORVELINE [%2] - Courant "
                       "secondaire des TC : %3 A, repris de la protection n° 1 de la liaison (%4)\ndit : %5")
-                  .arg(l.lien.centrale && RefusAlaProposition(type) ? 0 : -1)
+                  .arg(l.lien.centrale && SansCentralePoste(type) ? 0 : -1)
                   .arg(l.lien.poste)
                   .arg(l.lien.secondaireTC)
                   .arg(LegendeModele(premiere), DitALaProposition(l, type))

@@ -56,7 +56,7 @@ const Lien phiChi{"PHI", "CHI", 225, 10, "60", "70", "900", "800", "1100", "40",
 // zones cannot be set), a plant link (PD3A, PXLC, RAZOA and REL 100 propose nothing for it).
 const Lien vesoulGray{"VESOUL", "GRAY", 225, 30, "70", "85", "1500", "1300", "1750", "85", "4,25", "34", "17", "110", 1, true};
 const Lien mouthePontarlier{"MOUTHE", "PONTARLIER", 63, 10, "20", "25", "400", "350", "500", "15", "1,8", "6", "5,4", "18"};
-const Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24", 1, false, true, "300", "350"};
+const Lien bugeyLoyettes{"BUGEY", "LOYETTES", 225, 10, "", "40", "", "", "", "20", "1", "8", "3", "24", 1, false, false, true, "300", "350"};
 
 // The other poste of the matrix: an EPAC, a PXLC or a PXLP, each on its own link.
 const Lien& LienPartenaire(int16_t type) { return type == 2 ? thetaIota : type == 5 ? epsilonZeta : phiChi; }

@@ -393,7 +393,7 @@ TEST(FormulairesDesModeles, UneLiaisonCentralePosteSansPropositionLeDitEnMots)
         QStringList vu;
         const QByteArray depart = "POSTE" + QByteArray::number(type);
         const support::Lien l{"CENTRALE", depart.constData(), 225, 10, "30", "35", "400", "400", "400", "30", "3", "12",
-                              "9", "36", 1, false, true, "100", "120"};
+                              "9", "36", 1, false, false, true, "100", "120"};
         frmDemarre* f = support::EntrerLien(type, l, vu);
         ASSERT_NE(f, nullptr);
         const QStringList messages = support::BoitesMessagesVues();

@@ -148,7 +148,7 @@ TEST(EtudeREL100, UneLiaisonCentralePosteLeDitEnMotsSansRienCalculer)
     support::BoitesMessagesVues();
     QStringList vu;
     const support::Lien l{"CENTRALE", "POSTE", 225, 10, "30", "35", "400", "400", "400", "30", "3", "12", "9", "36",
-                          1, false, true, "100", "120"};
+                          1, false, false, true, "100", "120"};
     frmDemarre* f = support::EntrerLien(9, l, vu);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(typeLiaison, 1);
