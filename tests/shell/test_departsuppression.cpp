@@ -11,6 +11,7 @@
 #include "support/etude.h"
 #include "support/support.h"
 #include "../data/outils.h"
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -41,7 +42,12 @@ Proposee Supprimer(frmtitre* titre, bool confirmer)
             vu.protectionOfferte = s->chksupprimerprotection->isEnabled();
             vu.protectionCochee = s->chksupprimerprotection->isChecked();
             vu.liaisonCochee = s->chksupprimerdepart->isChecked();
+            // Driven by this answer until its click returns: once the question is answered and
+            // before the click's deletion has closed it, no look takes it for an unexpected window.
+            const QPointer<QWidget> garde(w);
+            w->setProperty("morveline_action_en_cours", true);
             support::Cliquer(confirmer ? s->cmdOK : s->cmdcancel);
+            if (garde) garde->setProperty("morveline_action_en_cours", false);
         });
     });
     if (confirmer) support::RepondreAuProchainModal("&Supprimer");
