@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <QDir>
+#include <QRegularExpression>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -73,8 +74,11 @@ class MarqueDesAttentes : public ::testing::EmptyTestEventListener {
         const QString dossier = qEnvironmentVariable(variableMarques);
         if (!test.result()->Failed() || premiere != Attente || dossier.isEmpty()) return;
         const QString nom = QString("%1.%2").arg(test.test_suite_name(), test.name());
+        // CTest names a test of a printable parameter by its value in place of its index.
+        QString nomCTest = nom;
+        if (test.value_param()) nomCTest.replace(QRegularExpression("/[0-9]+$"), QString("/") + test.value_param());
         QFile marque(QDir(dossier).filePath(QString(nom).replace('/', '_')));
-        if (marque.open(QIODevice::WriteOnly)) marque.write((nom + '\n' + raison + '\n').toUtf8());
+        if (marque.open(QIODevice::WriteOnly)) marque.write((nom + '\n' + nomCTest + '\n' + raison + '\n').toUtf8());
     }
     enum { Aucune, Attente, Autre } premiere = Aucune;
     QString raison;
