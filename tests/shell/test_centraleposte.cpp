@@ -297,7 +297,7 @@ TEST_P(ReglerSurCentralePoste, UneEtudeNouvelleNeProposeRien)
                           QString::fromUtf8(", aucun réglage n'a été calculé.")});
     EXPECT_EQ(support::LignesTR(idReglage), QStringList{});
     support::RepondreAuProchainModal("&Non");
-    f->mnuChangerPoste->trigger();
+    support::ChoisirAuMenu(f->mnuChangerPoste);
     support::OublierReponses();
     support::BoitesMessagesVues();
 }

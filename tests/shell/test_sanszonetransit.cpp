@@ -23,6 +23,7 @@
 #include "superposition/frmsuperposer.h"
 #include "support/etude.h"
 #include "support/support.h"
+#include "support/utilisateur.h"
 #include "../data/outils.h"
 #include <QAction>
 #include <QApplication>
@@ -254,7 +255,7 @@ TEST(SansZoneTransitEnfant, EtapesDansUnNouveauProgramme)
                 support::RemplirValeursLigne(v, a);
                 support::Cliquer(v->Command1);
             });
-            f->mnuValeursReseau->trigger();
+            support::ChoisirAuMenu(f->mnuValeursReseau);
             support::OublierReponses();
             for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
             vu << "valeurs : " + boites.join(" | ");
@@ -618,7 +619,7 @@ TEST(SansZoneTransitCorrigee, LeCourantNommeSeCorrigeDansSaCase)
         support::RemplirValeursLigne(v, {"30", "10", "120", "9", "36"});
         support::Cliquer(v->Command1);
     });
-    f->mnuValeursReseau->trigger();
+    support::ChoisirAuMenu(f->mnuValeursReseau);
     support::OublierReponses();
     for (const QString& b : support::BoitesMessagesVues()) boites << "message : " + b;
     // After the computed values and the coefficient confirmed.
